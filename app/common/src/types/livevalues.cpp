@@ -1,0 +1,23 @@
+#include "livevalues.h"
+
+#include "messages.pb.h"
+
+LiveValues liveValuesFromSignalValues(const api::SignalValues &message)
+{
+    LiveValues batch;
+    batch.reserve(message.livevalue_size());
+    for (const api::SignalValue &v : message.livevalue()) {
+        const TavrelId id(v.channelid());
+        if (id.isString())
+            batch.append({ id, QVariant(QString::fromStdString(v.valuestr())) });
+        else
+            batch.append({ id, QVariant(v.value()) });
+    }
+    return batch;
+}
+
+void registerLiveValueTypes()
+{
+    qRegisterMetaType<TavrelId>("TavrelId");
+    qRegisterMetaType<LiveValues>("LiveValues");
+}

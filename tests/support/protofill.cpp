@@ -1,0 +1,90 @@
+#include "protofill.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <string>
+
+namespace TestSupport {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+namespace {
+
+int enumNumber(const FieldDescriptor *field, int value)
+{
+    // A non-zero number, so the field is written even under implicit presence.
+    const auto *type = field->enum_type();
+    int index = value % type->value_count();
+    if (type->value(index)->number() == 0)
+        index = (index + 1) % type->value_count();
+    return type->value(index)->number();
+}
+
+void setScalar(Message *m, const FieldDescriptor *f, int v, bool repeated)
+{
+    const Reflection *r = m->GetReflection();
+    const std::string text = f->name() + "-" + std::to_string(v);
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        repeated ? r->AddInt32(m, f, -v) : r->SetInt32(m, f, -v);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        repeated ? r->AddUInt32(m, f, v) : r->SetUInt32(m, f, v);
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        repeated ? r->AddInt64(m, f, -v) : r->SetInt64(m, f, -v);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        repeated ? r->AddUInt64(m, f, 10000000000ull + v) : r->SetUInt64(m, f, 10000000000ull + v);
+        break;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        repeated ? r->AddDouble(m, f, v + 0.25) : r->SetDouble(m, f, v + 0.25);
+        break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        repeated ? r->AddFloat(m, f, v + 0.5f) : r->SetFloat(m, f, v + 0.5f);
+        break;
+    case FieldDescriptor::CPPTYPE_BOOL:
+        repeated ? r->AddBool(m, f, true) : r->SetBool(m, f, true);
+        break;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        repeated ? r->AddEnumValue(m, f, enumNumber(f, v)) : r->SetEnumValue(m, f, enumNumber(f, v));
+        break;
+    case FieldDescriptor::CPPTYPE_STRING:
+        repeated ? r->AddString(m, f, text) : r->SetString(m, f, text);
+        break;
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        break;
+    }
+}
+
+}
+
+void fillMessage(Message *message, int depth, int seed)
+{
+    const auto *d = message->GetDescriptor();
+    const Reflection *r = message->GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const FieldDescriptor *f = d->field(i);
+        const int v = seed * 100 + f->number();
+        if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (depth <= 0)
+                continue;
+            if (f->is_repeated()) {
+                for (int k = 0; k < 2; ++k)
+                    fillMessage(r->AddMessage(message, f), depth - 1, v + k);
+            } else {
+                fillMessage(r->MutableMessage(message, f), depth - 1, v);
+            }
+        } else if (f->is_repeated()) {
+            setScalar(message, f, v, true);
+            setScalar(message, f, v + 1, true);
+        } else {
+            setScalar(message, f, v, false);
+        }
+    }
+}
+
+}
