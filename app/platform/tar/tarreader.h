@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tarmembername.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// Reads the regular-file entries of a tar archive held in memory (version-7 header layout).
+/// The walk ends at the end-of-archive block or at the first header that cannot be read; entries
+/// whose names TarMemberName does not accept are left out and logged.
+class TarReader
+{
+public:
+    struct Entry
+    {
+        QString name;
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+
+    explicit TarReader(QByteArray archive,
+                       const QStringList &documents = TarMemberName::configArchiveDocuments());
+
+    /// The accepted entries in archive order.
+    const QList<Entry> &entries() const { return m_entries; }
+
+    QByteArray data(const Entry &entry) const;
+
+    /// The bytes of the first entry with this name, if there is one.
+    std::optional<QByteArray> file(const QString &name) const;
+
+private:
+    QByteArray m_archive;
+    QList<Entry> m_entries;
+};

@@ -1,0 +1,405 @@
+#include "tarmembername.h"
+#include "tarreader.h"
+#include "tarwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QStringList *capturedLog = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedLog)
+        capturedLog->append(message);
+}
+
+// Collects the messages logged while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { capturedLog = &lines; }
+    ~LogCapture() { capturedLog = nullptr; }
+    QStringList lines;
+};
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray out(size, Qt::Uninitialized);
+    for (char &c : out)
+        c = char(generator.generate() & 0xff);
+    return out;
+}
+
+// A version-7 header written the way other tar programs do (zero-padded fields), with any name
+// bytes, so the reader can be fed names our writer refuses.
+QByteArray rawHeader(const QByteArray &name, qint64 size, char type = '0')
+{
+    QByteArray header(512, '\0');
+    std::memcpy(header.data(), name.constData(), std::size_t(qMin<qsizetype>(name.size(), 100)));
+    std::snprintf(header.data() + 100, 8, "%07o", 0644);
+    std::snprintf(header.data() + 108, 8, "%07o", 0);
+    std::snprintf(header.data() + 116, 8, "%07o", 0);
+    std::snprintf(header.data() + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    std::snprintf(header.data() + 136, 12, "%011o", 0);
+    header[156] = type;
+    std::memset(header.data() + 148, ' ', 8);
+    unsigned sum = 0;
+    for (const char c : std::as_const(header))
+        sum += quint8(c);
+    std::snprintf(header.data() + 148, 8, "%06o", sum);
+    header[155] = ' ';
+    return header;
+}
+
+QByteArray rawEntry(const QByteArray &name, const QByteArray &data, char type = '0')
+{
+    return rawHeader(name, data.size(), type) + data
+            + QByteArray((512 - data.size() % 512) % 512, '\0');
+}
+
+QByteArray endBlocks()
+{
+    return QByteArray(1024, '\0');
+}
+
+struct ToolRun
+{
+    bool ok = false;
+    QByteArray output;
+};
+
+ToolRun runTar(const QStringList &arguments)
+{
+    QProcess process;
+    process.start("tar", arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!ok || !process.readAllStandardError().isEmpty())
+        return { false, process.readAllStandardError() };
+    return { true, process.readAllStandardOutput() };
+}
+
+QList<QPair<QString, QByteArray>> sampleEntries()
+{
+    return {
+        { "config.bin", randomBytes(1000, 1) },
+        { "channels.db", randomBytes(3000, 2) },
+        { "assets/images/logo.png", randomBytes(512, 3) },
+        { "assets/media/start.wav", randomBytes(513, 4) },
+        { "assets/fonts/empty.ttf", QByteArray() },
+        { QString::fromUtf8("assets/laptiming/Nürburg ring.trk"), QByteArray("track") },
+    };
+}
+
+// A log line as the code writes it: text, then the name quoted and escaped by QDebug.
+QString logLine(const char *text, const QString &name)
+{
+    QString line;
+    QDebug(&line) << text << name;
+    return line.trimmed();
+}
+
+QStringList names(const TarReader &reader)
+{
+    QStringList out;
+    for (const TarReader::Entry &entry : reader.entries())
+        out.append(entry.name);
+    return out;
+}
+
+}
+
+class TestTar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void headerLayout();
+    void gnuTarReadsOurArchive();
+    void weReadGnuTarV7Archive();
+    void memberNames_data();
+    void memberNames();
+    void otherDocumentNames();
+    void damagedArchives_data();
+    void damagedArchives();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTar::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    qInstallMessageHandler(captureMessage);
+}
+
+void TestTar::headerLayout()
+{
+    QByteArray archive;
+    TarWriter writer(&archive);
+    QVERIFY(writer.addFile("config.bin", QByteArray(700, 'c')));
+    writer.finish();
+
+    QCOMPARE(archive.size(), 512 + 1024 + 1024);
+    const QByteArray header = archive.left(512);
+    QCOMPARE(header.left(100), QByteArray("config.bin") + QByteArray(90, '\0'));
+    QCOMPARE(header.mid(100, 8), QByteArray("664\0\0\0\0\0", 8));
+    QCOMPARE(header.mid(108, 8), QByteArray("0\0\0\0\0\0\0\0", 8));
+    QCOMPARE(header.mid(116, 8), QByteArray(8, '\0'));
+    QCOMPARE(header.mid(124, 12), QByteArray("1274") + QByteArray(8, '\0'));
+    QCOMPARE(header.mid(136, 12), QByteArray("0") + QByteArray(11, '\0'));
+    QCOMPARE(header.at(156), '0');
+    QCOMPARE(header.mid(157), QByteArray(355, '\0'));
+
+    unsigned sum = 0;
+    for (int i = 0; i < 512; ++i)
+        sum += (i >= 148 && i < 156) ? ' ' : quint8(header[i]);
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "%06o", sum);
+    QCOMPARE(header.mid(148, 8), QByteArray(expected, 7) + ' ');
+
+    QCOMPARE(archive.mid(512, 700), QByteArray(700, 'c'));
+    QCOMPARE(archive.mid(512 + 700), QByteArray(324 + 1024, '\0'));
+}
+
+void TestTar::gnuTarReadsOurArchive()
+{
+    QByteArray archive;
+    TarWriter writer(&archive);
+    for (const auto &[name, data] : sampleEntries())
+        QVERIFY(writer.addFile(name, data));
+    writer.finish();
+    QCOMPARE(archive.size() % 512, 0);
+
+    const QString tarPath = m_dir.filePath("ours.tar");
+    QFile file(tarPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(archive);
+    file.close();
+
+    const ToolRun listing = runTar({ "-tf", tarPath });
+    QVERIFY2(listing.ok, listing.output.constData());
+    QStringList expected;
+    for (const auto &entry : sampleEntries())
+        expected.append(entry.first);
+    QCOMPARE(QString::fromUtf8(listing.output).split('\n', Qt::SkipEmptyParts), expected);
+
+    const ToolRun verbose = runTar({ "-tvf", tarPath });
+    QVERIFY2(verbose.ok, verbose.output.constData());
+    QVERIFY(verbose.output.startsWith("-rw-rw-r-- 0/0"));
+
+    const QString out = m_dir.filePath("extracted");
+    QVERIFY(QDir().mkpath(out));
+    const ToolRun extract = runTar({ "-xf", tarPath, "-C", out });
+    QVERIFY2(extract.ok, extract.output.constData());
+    for (const auto &[name, data] : sampleEntries()) {
+        QFile extracted(out + '/' + name);
+        QVERIFY2(extracted.open(QIODevice::ReadOnly), qPrintable(name));
+        QCOMPARE(extracted.readAll(), data);
+    }
+}
+
+void TestTar::weReadGnuTarV7Archive()
+{
+    const QString source = m_dir.filePath("source");
+    for (const auto &[name, data] : sampleEntries()) {
+        const QString path = source + '/' + name;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    const QString tarPath = m_dir.filePath("gnu.tar");
+    const ToolRun create = runTar({ "--format=v7", "-cf", tarPath, "-C", source, "config.bin",
+                                    "channels.db", "assets" });
+    QVERIFY2(create.ok, create.output.constData());
+    QFile file(tarPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    LogCapture log;
+    const TarReader reader(file.readAll());
+    QCOMPARE(log.lines, QStringList()); // the folder entries are stepped over quietly
+    QStringList found = names(reader);
+    QStringList expected;
+    for (const auto &[name, data] : sampleEntries()) {
+        expected.append(name);
+        QCOMPARE(reader.file(name).value_or("missing"), data);
+    }
+    // GNU tar orders a folder's files its own way; the set is what counts.
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+void TestTar::memberNames_data()
+{
+    QTest::addColumn<QByteArray>("name"); // UTF-8
+    QTest::addColumn<int>("verdict");
+    const int accepted = int(TarMemberName::Verdict::Accepted);
+    const int tooLong = int(TarMemberName::Verdict::TooLong);
+    const int refused = int(TarMemberName::Verdict::Refused);
+
+    QTest::newRow("config") << QByteArray("config.bin") << accepted;
+    QTest::newRow("channels") << QByteArray("channels.db") << accepted;
+    QTest::newRow("image") << QByteArray("assets/images/logo.png") << accepted;
+    QTest::newRow("media") << QByteArray("assets/media/a.mp3") << accepted;
+    QTest::newRow("font") << QByteArray("assets/fonts/a.ttf") << accepted;
+    QTest::newRow("track") << QByteArray("assets/laptiming/home.trk") << accepted;
+    QTest::newRow("dots inside a name") << QByteArray("assets/images/..logo..png") << accepted;
+    QTest::newRow("99 bytes") << "assets/images/" + QByteArray(85, 'x') << accepted;
+    QTest::newRow("100 bytes") << "assets/images/" + QByteArray(86, 'x') << tooLong;
+    QTest::newRow("98 bytes + one two-byte character")
+            << "assets/images/" + QByteArray(84, 'x') + "\xc3\xbc" << tooLong;
+
+    QTest::newRow("parent") << QByteArray("../x") << refused;
+    QTest::newRow("absolute") << QByteArray("/etc/x") << refused;
+    QTest::newRow("category escape") << QByteArray("images/../../x") << refused;
+    QTest::newRow("asset escape") << QByteArray("assets/images/../../x") << refused;
+    QTest::newRow("asset parent") << QByteArray("assets/../x") << refused;
+    QTest::newRow("asset dot-dot name") << QByteArray("assets/images/..") << refused;
+    QTest::newRow("asset dot name") << QByteArray("assets/images/.") << refused;
+    QTest::newRow("category folder only") << QByteArray("assets/images/") << refused;
+    QTest::newRow("sub folder") << QByteArray("assets/images/sub/x.png") << refused;
+    QTest::newRow("unknown category") << QByteArray("assets/other/x.png") << refused;
+    QTest::newRow("no category") << QByteArray("assets/x.png") << refused;
+    QTest::newRow("backslash") << QByteArray("assets/images/a\\b.png") << refused;
+    QTest::newRow("backslash folders") << QByteArray("assets\\images\\a.png") << refused;
+    QTest::newRow("drive letter") << QByteArray("assets/images/C:x.png") << refused;
+    QTest::newRow("windows path") << QByteArray("C:\\x") << refused;
+    QTest::newRow("control character") << QByteArray("assets/images/a\x01.png") << refused;
+    QTest::newRow("bare asset") << QByteArray("logo.png") << refused;
+    QTest::newRow("document case") << QByteArray("Config.bin") << refused;
+    QTest::newRow("document as folder") << QByteArray("config.bin/../x") << refused;
+    QTest::newRow("capital assets") << QByteArray("Assets/images/a.png") << refused;
+    QTest::newRow("assets prefix without slash") << QByteArray("assetsimages/a.png") << refused;
+}
+
+void TestTar::memberNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, verdict);
+    const QString member = QString::fromUtf8(name);
+    const auto expected = TarMemberName::Verdict(verdict);
+    QCOMPARE(TarMemberName::check(member, TarMemberName::configArchiveDocuments()), expected);
+    const bool ok = expected == TarMemberName::Verdict::Accepted;
+    const char *refusal = expected == TarMemberName::Verdict::TooLong
+            ? "Archive entry name too long:"
+            : "Refused archive entry name:";
+
+    // The writer refuses the name whole; nothing is truncated or appended.
+    QByteArray archive;
+    TarWriter writer(&archive);
+    {
+        LogCapture log;
+        QCOMPARE(writer.addFile(member, "data"), ok);
+        QCOMPARE(log.lines, ok ? QStringList() : QStringList { logLine(refusal, member) });
+    }
+    QCOMPARE(archive.size(), ok ? 1024 : 0);
+
+    // The reader leaves out such an entry, logs it and goes on with the next one.
+    const QByteArray raw = rawEntry(name, "hostile") + rawEntry("config.bin", "document") + endBlocks();
+    LogCapture log;
+    const TarReader reader(raw);
+    QCOMPARE(names(reader), ok && member != "config.bin"
+                     ? QStringList({ member, "config.bin" })
+                     : (ok ? QStringList({ "config.bin", "config.bin" }) : QStringList { "config.bin" }));
+    QCOMPARE(reader.file("config.bin").value_or(QByteArray()),
+             member == "config.bin" ? QByteArray("hostile") : QByteArray("document"));
+    if (!ok) {
+        const QString readLine = expected == TarMemberName::Verdict::TooLong
+                ? logLine(refusal, member)
+                : logLine("Skipped archive entry:", member);
+        QCOMPARE(log.lines, QStringList { readLine });
+    }
+}
+
+void TestTar::otherDocumentNames()
+{
+    QByteArray archive;
+    TarWriter writer(&archive, { "screen.bin" });
+    QVERIFY(writer.addFile("screen.bin", "screen"));
+    QVERIFY(writer.addFile("assets/images/a.png", "image"));
+    LogCapture log;
+    QVERIFY(!writer.addFile("config.bin", "config"));
+    writer.finish();
+
+    const TarReader reader(archive + rawEntry("layer.bin", "layer"), { "screen.bin" });
+    QCOMPARE(names(reader), QStringList({ "screen.bin", "assets/images/a.png" }));
+    QCOMPARE(TarMemberName::assetName("assets/images/a.png"), QString("images/a.png"));
+    QVERIFY(TarMemberName::assetName("assets/images/../a.png").isNull());
+    QVERIFY(TarMemberName::assetName("screen.bin").isNull());
+}
+
+void TestTar::damagedArchives_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("entries");
+
+    const QByteArray first = rawEntry("config.bin", "config");
+    const QByteArray second = rawEntry("channels.db", QByteArray(600, 'd'));
+    const QStringList both { "config.bin", "channels.db" };
+
+    QTest::newRow("complete") << first + second + endBlocks() << both;
+    QTest::newRow("no end blocks") << first + second << both;
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("only end blocks") << endBlocks() << QStringList();
+    QTest::newRow("header cut short") << first + second.left(300) << QStringList { "config.bin" };
+    QTest::newRow("data cut short") << first + second.left(1000) << QStringList { "config.bin" };
+    QTest::newRow("padding cut short") << first + second.left(1112) << both;
+
+    QByteArray badChecksum = second;
+    badChecksum[0] = 'C';
+    QTest::newRow("bad checksum stops the walk")
+            << first + badChecksum + first + endBlocks() << QStringList { "config.bin" };
+
+    QByteArray hugeSize = rawHeader("channels.db", 077777777777);
+    QTest::newRow("size beyond the data") << first + hugeSize + endBlocks() << QStringList { "config.bin" };
+
+    QByteArray badSize = rawHeader("channels.db", 0);
+    badSize.replace(124, 11, "0000000009x");
+    std::memset(badSize.data() + 148, ' ', 8);
+    unsigned sum = 0;
+    for (const char c : std::as_const(badSize))
+        sum += quint8(c);
+    std::snprintf(badSize.data() + 148, 8, "%06o", sum);
+    badSize[155] = ' ';
+    QTest::newRow("size not octal") << first + badSize + endBlocks() << QStringList { "config.bin" };
+
+    QTest::newRow("folders and links stepped over")
+            << rawEntry("assets/", {}, '5') + rawEntry("assets/images/a.png", "target", '2')
+                    + rawEntry("assets/images/l.png", "pointer", '1') + first + endBlocks()
+            << QStringList { "config.bin" };
+    QTest::newRow("entries after the end block are ignored")
+            << first + endBlocks() + second << QStringList { "config.bin" };
+}
+
+void TestTar::damagedArchives()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, entries);
+    const TarReader reader(archive);
+    QCOMPARE(names(reader), entries);
+    if (entries.contains("config.bin"))
+        QCOMPARE(reader.file("config.bin").value_or(QByteArray()), QByteArray("config"));
+    if (entries.contains("channels.db"))
+        QCOMPARE(reader.file("channels.db").value_or(QByteArray()), QByteArray(600, 'd'));
+    QVERIFY(!reader.file("missing").has_value());
+}
+
+QTEST_GUILESS_MAIN(TestTar)
+#include "tst_tar.moc"
