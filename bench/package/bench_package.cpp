@@ -7,22 +7,21 @@
 #include "packager.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <lz4.h>
+#include <map>
+#include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-
-#include <cstdio>
-#include <cstring>
-#include <map>
-#include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,7 +55,8 @@ QByteArray mixedPayload(qsizetype size)
         case 2:
         case 3: // text
             for (qsizetype i = 0; i < n; ++i)
-                p[i] = (i % 97 == 0) ? char('0' + next() % 10) : words[(i + at / 7) % (sizeof words - 1)];
+                p[i] = (i % 97 == 0) ? char('0' + next() % 10)
+                                     : words[(i + at / 7) % (sizeof words - 1)];
             break;
         default: // database pages: small records in mostly empty pages
             std::memset(p, 0, std::size_t(n));
@@ -104,7 +104,8 @@ std::size_t barePack(const QByteArray &data, const PackageKeys &keys)
     std::unique_ptr<char[]> out(new char[std::size_t(bound)]);
     auto *bytes = reinterpret_cast<unsigned char *>(out.get());
     RAND_bytes(bytes + 8, 16);
-    const int n = LZ4_compress_default(data.constData(), out.get() + 24, int(data.size()), bound - 56);
+    const int n =
+            LZ4_compress_default(data.constData(), out.get() + 24, int(data.size()), bound - 56);
     cipher(bytes + 24, bytes + 24, n, keys, bytes + 8);
     unsigned int macLength = 0;
     HMAC(EVP_sha256(), keys.mac, 32, bytes, std::size_t(24 + n), bytes + 24 + n, &macLength);

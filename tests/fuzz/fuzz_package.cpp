@@ -4,18 +4,19 @@
 #include "packagecontainer.h"
 #include "packager.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include <cstdint>
-#include <cstdlib>
-
 namespace {
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 bool setUp()
 {

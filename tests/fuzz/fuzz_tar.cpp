@@ -4,14 +4,16 @@
 #include "tarreader.h"
 #include "tarwriter.h"
 
-#include <QCoreApplication>
-
 #include <cstdint>
 #include <cstdlib>
 
+#include <QCoreApplication>
+
 namespace {
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 }
 

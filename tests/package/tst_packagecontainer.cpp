@@ -1,8 +1,11 @@
 #include "packagecontainer.h"
 #include "packager.h"
 
+#include <csignal>
+#include <functional>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,10 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -48,7 +47,8 @@ QByteArray textPayload(int size)
 {
     QByteArray out;
     for (int i = 0; out.size() < size; ++i)
-        out += "channel " + QByteArray::number(i % 97) + " value " + QByteArray::number(i * 7) + "\n";
+        out += "channel " + QByteArray::number(i % 97) + " value " + QByteArray::number(i * 7) +
+                "\n";
     out.truncate(size);
     return out;
 }
@@ -85,7 +85,8 @@ QByteArray aesCtr(const QByteArray &key16, const QByteArray &iv, const QByteArra
                        reinterpret_cast<const unsigned char *>(key16.constData()),
                        reinterpret_cast<const unsigned char *>(iv.constData()));
     EVP_EncryptUpdate(context, reinterpret_cast<unsigned char *>(out.data()), &written,
-                      reinterpret_cast<const unsigned char *>(input.constData()), int(input.size()));
+                      reinterpret_cast<const unsigned char *>(input.constData()),
+                      int(input.size()));
     EVP_CIPHER_CTX_free(context);
     return out;
 }
@@ -214,8 +215,8 @@ void TestPackageContainer::cleanupTestCase()
 {
     qInstallMessageHandler(nullptr);
     for (const QString &line : std::as_const(allLogLines)) {
-        QVERIFY2(!line.contains(testAesKey) && !line.contains(QByteArray(testAesKey).left(16))
-                         && !line.contains(testMacKey),
+        QVERIFY2(!line.contains(testAesKey) && !line.contains(QByteArray(testAesKey).left(16)) &&
+                         !line.contains(testMacKey),
                  qPrintable(line));
     }
 }
@@ -272,7 +273,8 @@ void TestPackageContainer::opensslAndLz4ReadOurContainer()
     const QByteArray container = Packager::packString(payload);
     const int n = int(container.size()) - 56;
 
-    QCOMPARE(macByOpenssl(container.left(24 + n)), QString::fromLatin1(container.right(32).toHex()));
+    QCOMPARE(macByOpenssl(container.left(24 + n)),
+             QString::fromLatin1(container.right(32).toHex()));
 
     const ToolRun block = cipherByOpenssl(container.mid(8, 16), container.mid(24, n));
     QVERIFY(block.ok);
@@ -294,7 +296,8 @@ void TestPackageContainer::containerMadeWithOpensslAndLz4Unpacks_data()
     const QByteArray text = textPayload(100000);
     QTest::newRow("random iv") << text << QByteArray();
     // The counter is one 128-bit big-endian number: carries must run across all bytes and wrap.
-    QTest::newRow("carry into byte 7") << text << QByteArray::fromHex("0102030405060708fffffffffffffffe");
+    QTest::newRow("carry into byte 7")
+            << text << QByteArray::fromHex("0102030405060708fffffffffffffffe");
     QTest::newRow("wrap at 2^128") << text << QByteArray(16, '\xff');
     QTest::newRow("mixed") << textPayload(1000000) + randomPayload(300000, 5) << QByteArray();
 }
@@ -414,12 +417,14 @@ void TestPackageContainer::sealedButMalformed_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QByteArray>("expected"); // the payload read back, or empty on failure
-    QTest::addColumn<QString>("message"); // "<code>" after "Failed to unpack file"; "<0" for any LZ4 error
+    QTest::addColumn<QString>(
+            "message"); // "<code>" after "Failed to unpack file"; "<0" for any LZ4 error
 
     const QByteArray text = textPayload(20000);
     const Edit none = [](QByteArray &, QByteArray &) {};
     QTest::newRow("empty payload") << QByteArray() << none << QByteArray() << "0";
-    QTest::newRow("wrong magic") << text << Edit([](QByteArray &head, QByteArray &) { head[2] = 2; })
+    QTest::newRow("wrong magic") << text
+                                 << Edit([](QByteArray &head, QByteArray &) { head[2] = 2; })
                                  << QByteArray() << "-1";
     QTest::newRow("stored length short")
             << text << Edit([](QByteArray &head, QByteArray &) { writeLe32(head, 4, 19999); })
@@ -446,7 +451,13 @@ void TestPackageContainer::sealedButMalformed_data()
             << text << Edit([](QByteArray &, QByteArray &block) { block = "\xf0\xff\xff"; })
             << QByteArray() << "<0";
     QTest::newRow("block overruns its match offset")
-            << text << Edit([](QByteArray &, QByteArray &block) { block = QByteArray("\x1f" "a" "\x40\x00" "\x00", 5); })
+            << text << Edit([](QByteArray &, QByteArray &block) {
+                   block = QByteArray("\x1f"
+                                      "a"
+                                      "\x40\x00"
+                                      "\x00",
+                                      5);
+               })
             << QByteArray() << "<0";
 }
 
@@ -527,7 +538,8 @@ void TestPackageContainer::keysComeFromSettings()
     }
 
     // Only the first 16 characters of the AES key string are the key.
-    settings.setValue(Packager::aesKeySetting, QByteArray(testAesKey).left(16) + QByteArray(16, '#'));
+    settings.setValue(Packager::aesKeySetting,
+                      QByteArray(testAesKey).left(16) + QByteArray(16, '#'));
     settings.setValue(Packager::macKeySetting, testMacKey);
     QCOMPARE(Packager::unpackString(withTestKeys), payload);
 
@@ -554,8 +566,8 @@ void TestPackageContainer::header_data()
     QTest::newRow("empty header and data") << QString() << QByteArray() << QString();
     QTest::newRow("1024 Latin-1 bytes, no terminator")
             << QString(1024, QChar(0xe9)) << QByteArray("\0data", 5) << QString(1024, QChar(0xe9));
-    QTest::newRow("outside Latin-1") << QString::fromUtf8("Ω gauge ✓ é")
-                                     << QByteArray("x") << QString::fromUtf8("? gauge ? é");
+    QTest::newRow("outside Latin-1") << QString::fromUtf8("Ω gauge ✓ é") << QByteArray("x")
+                                     << QString::fromUtf8("? gauge ? é");
     QTest::newRow("1025 bytes") << QString(1025, 'a') << QByteArray("x") << QString();
     QTest::newRow("1024 with replacements") << QString(1022, 'a') + QString::fromUtf8("Ω✓")
                                             << QByteArray("x") << QString(1022, 'a') + "??";
@@ -619,7 +631,8 @@ void TestPackageContainer::unopenableFiles()
     const UnpackedFile missing = Packager::unpackFile(path("no-such-file"));
     QVERIFY(!missing.ok);
     QVERIFY(missing.data.isEmpty());
-    const UnpackedFileWithHeader missingHeader = Packager::unpackFileWithHeader(path("no-such-file"));
+    const UnpackedFileWithHeader missingHeader =
+            Packager::unpackFileWithHeader(path("no-such-file"));
     QVERIFY(!missingHeader.ok);
     QVERIFY(missingHeader.header.isEmpty() && missingHeader.payload.isEmpty());
     QCOMPARE(log.lines, QStringList());

@@ -2,6 +2,9 @@
 #include "tarreader.h"
 #include "tarwriter.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,9 +12,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -64,8 +64,8 @@ QByteArray rawHeader(const QByteArray &name, qint64 size, char type = '0')
 
 QByteArray rawEntry(const QByteArray &name, const QByteArray &data, char type = '0')
 {
-    return rawHeader(name, data.size(), type) + data
-            + QByteArray((512 - data.size() % 512) % 512, '\0');
+    return rawHeader(name, data.size(), type) + data +
+            QByteArray((512 - data.size() % 512) % 512, '\0');
 }
 
 QByteArray endBlocks()
@@ -225,8 +225,8 @@ void TestTar::weReadGnuTarV7Archive()
         file.write(data);
     }
     const QString tarPath = m_dir.filePath("gnu.tar");
-    const ToolRun create = runTar({ "--format=v7", "-cf", tarPath, "-C", source, "config.bin",
-                                    "channels.db", "assets" });
+    const ToolRun create = runTar(
+            { "--format=v7", "-cf", tarPath, "-C", source, "config.bin", "channels.db", "assets" });
     QVERIFY2(create.ok, create.output.constData());
     QFile file(tarPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -312,12 +312,14 @@ void TestTar::memberNames()
     QCOMPARE(archive.size(), ok ? 1024 : 0);
 
     // The reader leaves out such an entry, logs it and goes on with the next one.
-    const QByteArray raw = rawEntry(name, "hostile") + rawEntry("config.bin", "document") + endBlocks();
+    const QByteArray raw =
+            rawEntry(name, "hostile") + rawEntry("config.bin", "document") + endBlocks();
     LogCapture log;
     const TarReader reader(raw);
-    QCOMPARE(names(reader), ok && member != "config.bin"
-                     ? QStringList({ member, "config.bin" })
-                     : (ok ? QStringList({ "config.bin", "config.bin" }) : QStringList { "config.bin" }));
+    QCOMPARE(names(reader),
+             ok && member != "config.bin" ? QStringList({ member, "config.bin" })
+                                          : (ok ? QStringList({ "config.bin", "config.bin" })
+                                                : QStringList { "config.bin" }));
     QCOMPARE(reader.file("config.bin").value_or(QByteArray()),
              member == "config.bin" ? QByteArray("hostile") : QByteArray("document"));
     if (!ok) {
@@ -368,7 +370,8 @@ void TestTar::damagedArchives_data()
             << first + badChecksum + first + endBlocks() << QStringList { "config.bin" };
 
     QByteArray hugeSize = rawHeader("channels.db", 077777777777);
-    QTest::newRow("size beyond the data") << first + hugeSize + endBlocks() << QStringList { "config.bin" };
+    QTest::newRow("size beyond the data")
+            << first + hugeSize + endBlocks() << QStringList { "config.bin" };
 
     QByteArray badSize = rawHeader("channels.db", 0);
     badSize.replace(124, 11, "0000000009x");
@@ -378,11 +381,12 @@ void TestTar::damagedArchives_data()
         sum += quint8(c);
     std::snprintf(badSize.data() + 148, 8, "%06o", sum);
     badSize[155] = ' ';
-    QTest::newRow("size not octal") << first + badSize + endBlocks() << QStringList { "config.bin" };
+    QTest::newRow("size not octal")
+            << first + badSize + endBlocks() << QStringList { "config.bin" };
 
     QTest::newRow("folders and links stepped over")
-            << rawEntry("assets/", {}, '5') + rawEntry("assets/images/a.png", "target", '2')
-                    + rawEntry("assets/images/l.png", "pointer", '1') + first + endBlocks()
+            << rawEntry("assets/", {}, '5') + rawEntry("assets/images/a.png", "target", '2') +
+                    rawEntry("assets/images/l.png", "pointer", '1') + first + endBlocks()
             << QStringList { "config.bin" };
     QTest::newRow("entries after the end block are ignored")
             << first + endBlocks() + second << QStringList { "config.bin" };

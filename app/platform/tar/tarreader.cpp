@@ -1,10 +1,10 @@
 #include "tarreader.h"
 
-#include <QDebug>
-
 #include <cstring>
 #include <limits>
 #include <utility>
+
+#include <QDebug>
 
 namespace {
 

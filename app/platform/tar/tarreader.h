@@ -2,12 +2,12 @@
 
 #include "tarmembername.h"
 
+#include <optional>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 /// Reads the regular-file entries of a tar archive held in memory (version-7 header layout).
 /// The walk ends at the end-of-archive block or at the first header that cannot be read; entries

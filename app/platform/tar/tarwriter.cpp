@@ -1,11 +1,11 @@
 #include "tarwriter.h"
 
-#include <QDebug>
-
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include <QDebug>
 
 namespace {
 
@@ -21,8 +21,7 @@ void putOctal(char *field, std::size_t width, unsigned long long value, const ch
 }
 
 TarWriter::TarWriter(QByteArray *archive, QStringList documents)
-    : m_archive(archive)
-    , m_documents(std::move(documents))
+    : m_archive(archive), m_documents(std::move(documents))
 {
 }
 

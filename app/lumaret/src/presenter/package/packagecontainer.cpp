@@ -1,15 +1,14 @@
 #include "packagecontainer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <lz4.h>
+#include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-
-#include <algorithm>
-#include <climits>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -34,7 +33,7 @@ std::uint32_t readLe32(const char *at)
 bool applyCipher(char *block, int length, const unsigned char *iv, const PackageKeys &keys)
 {
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                             &EVP_CIPHER_CTX_free);
+                                                                            &EVP_CIPHER_CTX_free);
     if (!context)
         return false;
     if (EVP_EncryptInit_ex(context.get(), EVP_aes_128_ctr(), nullptr, keys.aes, iv) != 1)
@@ -44,25 +43,24 @@ bool applyCipher(char *block, int length, const unsigned char *iv, const Package
     if (length > 0 && EVP_EncryptUpdate(context.get(), bytes, &written, bytes, length) != 1)
         return false;
     int tail = 0;
-    return EVP_EncryptFinal_ex(context.get(), bytes + written, &tail) == 1
-            && written + tail == length;
+    return EVP_EncryptFinal_ex(context.get(), bytes + written, &tail) == 1 &&
+            written + tail == length;
 }
 
-bool computeMac(const char *data, std::size_t length, const PackageKeys &keys,
-                unsigned char *mac)
+bool computeMac(const char *data, std::size_t length, const PackageKeys &keys, unsigned char *mac)
 {
     unsigned int macLength = 0;
     return HMAC(EVP_sha256(), keys.mac, sizeof keys.mac,
-                reinterpret_cast<const unsigned char *>(data), length, mac, &macLength)
-            && macLength == PackageContainer::macSize;
+                reinterpret_cast<const unsigned char *>(data), length, mac, &macLength) &&
+            macLength == PackageContainer::macSize;
 }
 
 }
 
 bool PackageKeys::isKeyString(std::string_view text)
 {
-    return text.size() == 32
-            && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+    return text.size() == 32 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
 std::optional<PackageKeys> PackageKeys::fromStrings(std::string_view aesString,
@@ -99,8 +97,8 @@ int PackageContainer::pack(const char *data, int length, char *out, unsigned cap
         return -1;
     if (!applyCipher(out + headSize, n, iv, keys))
         return -1;
-    if (!computeMac(out, std::size_t(headSize) + n,
-                    keys, reinterpret_cast<unsigned char *>(out + headSize + n)))
+    if (!computeMac(out, std::size_t(headSize) + n, keys,
+                    reinterpret_cast<unsigned char *>(out + headSize + n)))
         return -1;
     return n + overhead;
 }

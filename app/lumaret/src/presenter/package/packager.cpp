@@ -1,13 +1,13 @@
 #include "packager.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
-
-#include <algorithm>
-#include <climits>
-#include <optional>
 
 namespace {
 
@@ -17,9 +17,8 @@ constexpr char defaultMacKey[] = "bOWgVlGvBe9Cbd1UIQcVLVXfmbQKHiMB";
 
 QByteArray keySetting(const QSettings &settings, const char *key, const char *fallback)
 {
-    const QByteArray value = settings.value(QLatin1String(key), QLatin1String(fallback))
-                                     .toString()
-                                     .toUtf8();
+    const QByteArray value =
+            settings.value(QLatin1String(key), QLatin1String(fallback)).toString().toUtf8();
     // The value itself never goes to the log.
     if (!PackageKeys::isKeyString(value.toStdString())) {
         qWarning() << "Ignoring the malformed setting" << key;
@@ -55,8 +54,8 @@ struct Unpacking
 Unpacking unpackBytes(QByteArray &package)
 {
     const PackageKeys keys = Packager::keys();
-    if (package.size() > INT_MAX
-        || !PackageContainer::verify(package.constData(), int(package.size()), keys))
+    if (package.size() > INT_MAX ||
+        !PackageContainer::verify(package.constData(), int(package.size()), keys))
         return { Outcome::Tampered, -1, {} };
 
     const int plain = PackageContainer::plainLength(package.constData(), unsigned(package.size()));
