@@ -1,0 +1,3 @@
+#include "displaytouser.h"
+
+Q_LOGGING_CATEGORY(displayToUser, "displayToUser")
