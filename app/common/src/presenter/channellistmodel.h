@@ -1,0 +1,28 @@
+#pragma once
+
+#include "channeldefinition.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+/// Lists catalogue records with the shared channel roles. The records belong to the catalogue;
+/// the model shows them in place.
+class ChannelListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit ChannelListModel(QObject *parent = nullptr);
+
+    /// Called by the catalogue whenever it has rebuilt the list; resets the model.
+    void setChannels(const QList<ChannelDefinition> *channels);
+    /// Announces that the catalogue changed the record of this row in place.
+    void notifyRowChanged(int row);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    const QList<ChannelDefinition> *m_channels = nullptr;
+};

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "channeldefinition.h"
+#include "channellistmodel.h"
+#include "channelmanagercommon.h"
+#include "channelonlyfilter.h"
+#include "enumlistmodel.h"
+#include "eventonlyfilter.h"
+#include "listmodelconcatenator.h"
+#include "persistentfilter.h"
+#include "unitconversion.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSqlQueryModel>
+#include <QStringListModel>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace api {
+class Channels;
+class UserEnums;
+class EnumAssociations;
+}
+
+/// The application's channel catalogue: the fixed channels and events of the device's channel
+/// database, the user channels of the configuration, and the user's display preferences stored
+/// in a second database attached to the same connection.
+class ChannelManager : public ChannelManagerCommon
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(ChannelListModel *fixedChannelsAndEvents READ fixedChannelsAndEvents CONSTANT)
+    Q_PROPERTY(ChannelOnlyFilter *fixedChannels READ fixedChannels CONSTANT)
+    Q_PROPERTY(EventOnlyFilter *fixedEvents READ fixedEvents CONSTANT)
+    Q_PROPERTY(PersistentFilter *persistentChannels READ persistentChannels CONSTANT)
+    Q_PROPERTY(ChannelListModel *userChannelsAndEvents READ userChannelsAndEvents CONSTANT)
+    Q_PROPERTY(ChannelOnlyFilter *userChannels READ userChannels CONSTANT)
+    Q_PROPERTY(EventOnlyFilter *userEvents READ userEvents CONSTANT)
+    Q_PROPERTY(ListModelConcatenator *allChannelsAndEvents READ allChannelsAndEvents CONSTANT)
+    Q_PROPERTY(ListModelConcatenator *allChannels READ allChannels CONSTANT)
+    Q_PROPERTY(ListModelConcatenator *allEvents READ allEvents CONSTANT)
+    Q_PROPERTY(QStringListModel *allUnits READ allUnits CONSTANT)
+    Q_PROPERTY(EnumListModel *fixedEnums READ fixedEnums CONSTANT)
+    Q_PROPERTY(EnumListModel *userEnums READ userEnums CONSTANT)
+    Q_PROPERTY(QSqlQueryModel *queryResult READ queryResult CONSTANT)
+    Q_PROPERTY(QString sqlError READ sqlError NOTIFY sqlErrorChanged)
+
+public:
+    ChannelManager(const QString &viewPrefix, const QString &locale, QObject *parent = nullptr);
+    ~ChannelManager() override;
+
+    bool ready() const { return m_ready; }
+    ChannelListModel *fixedChannelsAndEvents() const { return m_fixedChannelsAndEvents; }
+    ChannelOnlyFilter *fixedChannels() const { return m_fixedChannels; }
+    EventOnlyFilter *fixedEvents() const { return m_fixedEvents; }
+    PersistentFilter *persistentChannels() const { return m_persistentChannels; }
+    ChannelListModel *userChannelsAndEvents() const { return m_userChannelsAndEvents; }
+    ChannelOnlyFilter *userChannels() const { return m_userChannels; }
+    EventOnlyFilter *userEvents() const { return m_userEvents; }
+    ListModelConcatenator *allChannelsAndEvents() const { return m_allChannelsAndEvents; }
+    ListModelConcatenator *allChannels() const { return m_allChannels; }
+    ListModelConcatenator *allEvents() const { return m_allEvents; }
+    QStringListModel *allUnits() const { return m_allUnits; }
+    EnumListModel *fixedEnums() const { return m_fixedEnums; }
+    EnumListModel *userEnums() const { return m_userEnums; }
+    QSqlQueryModel *queryResult() const { return m_queryResult; }
+    QString sqlError() const { return m_sqlError; }
+
+    QString name(TavrelId::Raw id) const override;
+    QString variableName(TavrelId::Raw id) const override;
+    QString displayValue(TavrelId::Raw id, const QVariant &value, bool convertUnits = true) const override;
+    QString units(TavrelId::Raw id) const override;
+    int decPlaces(TavrelId::Raw id) const override;
+    double value(TavrelId::Raw id, double rawValue) const override;
+    double rawValue(TavrelId::Raw id, double value) const override;
+    int accessLevel(TavrelId::Raw id) const override;
+    QByteArray getPreferencesDatabaseAsBytes() const override;
+    void setPreferencesDatabaseFromBytes(const QByteArray &data) override;
+    bool exportEnabled(TavrelId::Raw id) const override;
+
+    /// The base unit followed by every unit it converts into.
+    Q_INVOKABLE QStringList availableUnits(TavrelId::Raw id) const;
+    Q_INVOKABLE QString enumName(quint32 enumId) const;
+    Q_INVOKABLE TavrelId::Raw findChannelIdByVariableName(const QString &variableName) const;
+
+    /// Reloads the catalogue when the locale selects another language.
+    void setLanguage(const QString &locale);
+    QString language() const { return m_language; }
+    QString channelsDatabasePath() const { return m_channelsDatabasePath; }
+    QString preferencesDatabasePath() const { return m_preferencesDatabasePath; }
+
+    /// The whole channel database file; empty when it cannot be read.
+    QByteArray channelsDatabaseFileData() const;
+    /// The whole preference database file; empty when it cannot be read.
+    QByteArray preferencesDatabaseFileData() const;
+
+    const ChannelDefinition *channelDefinition(TavrelId::Raw id) const;
+    /// Sets each record's shown unit and decimal places from its override and the conversions.
+    void resolveDisplayUnits(QList<ChannelDefinition> &channels) const;
+    void closeDatabase();
+
+    void setEnumAssociationsFromProtobuf(std::shared_ptr<api::EnumAssociations> associations);
+
+    double lowpassFrequency(TavrelId::Raw id) const;
+    double lowpassTimeConstant(TavrelId::Raw id) const;
+    bool neverStale(TavrelId::Raw id) const;
+    /// Base unit to shown unit of the channel; empty when they are the same or unconvertible.
+    std::optional<UnitConversion::Conversion> unitConversion(TavrelId::Raw id) const;
+    const UnitConversion &unitConversions() const { return m_unitConversion; }
+
+    // Preference overrides; unit, decimal places and low-pass filter apply per base id.
+    void setUnitOverride(uint baseId, const QString &unitSymbol);
+    void overrideUnit(const QString &fromSymbol, const QString &toSymbol);
+    void setDecimalPlaces(uint baseId, int places);
+    void clearDecimalPlaces(uint baseId);
+    void setLowpassFilter(uint baseId, double frequencyHz);
+    void clearLowpassFilter(uint baseId);
+    void clearAllLowpassFilters();
+    void setExportEnabled(uint channelId, bool enabled);
+
+public slots:
+    void loadFixedChannelsFromDatabaseFile();
+    void loadFixedChannelsFromDatabaseData(const QByteArray &fileData);
+    void setChannelsDatabaseFilePath(const QString &filePath);
+    void setPreferencesDatabaseFilePath(const QString &filePath);
+    void setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> channels);
+    void setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> userEnums);
+    void sqlQuery(const QString &query);
+    void loadPreferencesFromDatabaseData(const QByteArray &fileData);
+    void readPreferencesFromFile(const QUrl &filepath);
+    void writePreferencesToFile(const QUrl &filepath);
+
+signals:
+    void readyChanged(bool ready);
+    void sqlErrorChanged(const QString &sqlError);
+    void userErrorMessage(const QString &error);
+
+private:
+    using EnumValues = QMap<uint, QMap<int, QString>>;
+
+    void setReady(bool ready);
+    bool setupDatabase();
+    void loadFixedEnums();
+    QList<ChannelDefinition> loadChannelRows();
+    void reloadExportedChannels();
+    void reloadDecimalPlacesOffsets();
+    void reloadLowpassOverrides();
+    void applyUnitOverride(ChannelDefinition &c, uint overrideUnitsId) const;
+    QString viewName() const;
+    QHash<uint, QList<int>> fixedRowsById() const;
+    void replacePreferencesDatabase(const QByteArray &fileData);
+    bool preferencesDataAcceptable(const QByteArray &fileData, QString *reason) const;
+
+    bool m_ready = false;
+    ChannelListModel *m_fixedChannelsAndEvents;
+    ChannelOnlyFilter *m_fixedChannels;
+    EventOnlyFilter *m_fixedEvents;
+    PersistentFilter *m_persistentChannels;
+    ChannelListModel *m_userChannelsAndEvents;
+    ChannelOnlyFilter *m_userChannels;
+    EventOnlyFilter *m_userEvents;
+    ListModelConcatenator *m_allChannelsAndEvents;
+    ListModelConcatenator *m_allChannels;
+    ListModelConcatenator *m_allEvents;
+    QStringListModel *m_allUnits;
+    EnumListModel *m_fixedEnums;
+    EnumListModel *m_userEnums;
+    QSqlQueryModel *m_queryResult;
+    QString m_sqlError;
+    QString m_viewPrefix;
+    UnitConversion m_unitConversion;
+    EnumValues m_fixedEnumValues;
+    QMap<uint, QString> m_fixedEnumNames;
+    EnumValues m_fixedEnumShortNames;
+    EnumValues m_userEnumValues;
+    QMap<uint, QString> m_userEnumNames;
+    EnumValues m_userEnumShortNames;
+    QMap<uint, uint> m_enumAssociations;
+    QList<ChannelDefinition> m_fixedChannelList;
+    QHash<uint, int> m_fixedChannelIndex;
+    QList<ChannelDefinition> m_userChannelList;
+    QHash<uint, int> m_userChannelIndex;
+    QString m_channelsDatabasePath;
+    QString m_preferencesDatabasePath;
+    QSet<uint> m_exportedChannels;
+    QString m_language;
+};

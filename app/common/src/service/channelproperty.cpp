@@ -1,0 +1,84 @@
+#include "channelproperty.h"
+
+#include "channelmanagercommon.h"
+
+#include <QPointer>
+
+namespace {
+
+// One catalogue for the whole application; the first binder that needs it finds it in its QML
+// context. A guarded pointer, so a catalogue that goes away is looked up again.
+QPointer<ChannelManagerCommon> &sharedCatalogue()
+{
+    static QPointer<ChannelManagerCommon> catalogue;
+    return catalogue;
+}
+
+}
+
+ChannelProperty::ChannelProperty(QObject *parent) : QObject(parent)
+{
+    connect(this, &ChannelProperty::channelIdChanged, this, &ChannelProperty::update);
+    connect(this, &ChannelProperty::propertyChanged, this, &ChannelProperty::update);
+}
+
+bool ChannelProperty::set_property(ChannelProperty::PropertyType property)
+{
+    if (m_property == property)
+        return false;
+    m_property = property;
+    emit propertyChanged(m_property);
+    return true;
+}
+
+bool ChannelProperty::set_channelId(int channelId)
+{
+    if (m_channelId == channelId)
+        return false;
+    m_channelId = channelId;
+    emit channelIdChanged(m_channelId);
+    return true;
+}
+
+void ChannelProperty::setTarget(const QQmlProperty &target)
+{
+    QPointer<ChannelManagerCommon> &catalogue = sharedCatalogue();
+    if (!catalogue)
+        catalogue = channelManagerFromContext(this);
+    if (!catalogue) {
+        qCritical("ChannelProperty::setTarget: ChannelManager instance not found in QML context");
+        Q_ASSERT_X(false, "ChannelProperty::setTarget", "ChannelManager instance not found in QML context");
+        return;
+    }
+    connect(catalogue, &ChannelManagerCommon::channelUnitsChanged, this, [this](TavrelId id) {
+        if (id.raw() == TavrelId::Raw(m_channelId))
+            update();
+    });
+    connect(catalogue, &ChannelManagerCommon::channelPropertiesChanged, this, &ChannelProperty::update);
+    m_target = target;
+    update();
+}
+
+void ChannelProperty::update()
+{
+    ChannelManagerCommon *catalogue = sharedCatalogue();
+    if (!catalogue || !m_target.isValid()) {
+        m_target.write(QString());
+        return;
+    }
+    const auto id = TavrelId::Raw(m_channelId);
+    switch (m_property) {
+    case Name:
+        m_target.write(catalogue->name(id));
+        break;
+    case Units:
+        m_target.write(catalogue->units(id));
+        break;
+    case NameWithUnits:
+        m_target.write(QStringLiteral("%1 (%2)").arg(catalogue->name(id), catalogue->units(id)));
+        break;
+    case DecPlaces:
+        m_target.write(catalogue->decPlaces(id));
+        break;
+    }
+}
