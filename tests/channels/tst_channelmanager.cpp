@@ -178,6 +178,11 @@ private slots:
                                                                       "sqlite_master where type='table' order by name)")),
                  QStringLiteral("decimal_places_override,export_enabled,lowpass_filter_override,units_override"));
 
+        // Views and triggers of outside files run untrusted.
+        QSqlQuery trusted(QSqlDatabase::database());
+        QVERIFY(trusted.exec(QStringLiteral("PRAGMA trusted_schema")) && trusted.next());
+        QCOMPARE(trusted.value(0).toInt(), 0);
+
         QCOMPARE(m->enumName(1), QStringLiteral("Engine State"));
         QCOMPARE(m->enumName(30), QStringLiteral("Enum 30"));
         QCOMPARE(m->enumName(31), QStringLiteral("Unknown Enum: 31")); // empty definition: skipped
@@ -340,6 +345,11 @@ private slots:
         }
         m->setUserEnumsFromProtobuf(userEnums);
         const uint userKey = TavrelEnum::make(1, true).raw();
+        // Views and triggers of outside files run untrusted.
+        QSqlQuery trusted(QSqlDatabase::database());
+        QVERIFY(trusted.exec(QStringLiteral("PRAGMA trusted_schema")) && trusted.next());
+        QCOMPARE(trusted.value(0).toInt(), 0);
+
         QCOMPARE(m->enumName(1), QStringLiteral("Engine State"));
         QCOMPARE(m->enumName(userKey), QStringLiteral("Pit Board (User)"));
 

@@ -1,11 +1,9 @@
 #include "channelproperties.h"
 
-namespace {
-
-// Registered before main so that the name resolves and variants holding the map can be iterated
-// (read-only and in place) wherever they travel.
-[[maybe_unused]] const int channelIdToPropertiesType = qRegisterMetaType<ChannelIdToProperties>("ChannelIdToProperties");
-
+void ChannelProperties::registerMetaTypes()
+{
+    // The name resolves, and variants holding the map can be iterated read-only and in place.
+    qRegisterMetaType<ChannelIdToProperties>("ChannelIdToProperties");
 }
 
 QJsonObject ChannelProperties::toJson() const

@@ -61,6 +61,9 @@ public:
     /// Reads back what toJson writes except "color"; color and variableName keep their values.
     void fromJson(const QJsonObject &object);
 
+    /// Registers "ChannelIdToProperties" with its iterable converters; runs before main.
+    static void registerMetaTypes();
+
     /// Compares every field but variableName.
     friend bool operator==(const ChannelProperties &a, const ChannelProperties &b);
     friend bool operator!=(const ChannelProperties &a, const ChannelProperties &b) { return !(a == b); }

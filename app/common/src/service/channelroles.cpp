@@ -1,5 +1,7 @@
 #include "channelroles.h"
 
+#include "channelproperties.h"
+
 namespace {
 
 QHash<int, QByteArray> buildRoleNames()
@@ -47,4 +49,12 @@ QHash<int, QByteArray> channelRoleNames()
 {
     static const QHash<int, QByteArray> table = buildRoleNames();
     return table;
+}
+
+namespace {
+
+// The channel vocabulary is ready before main runs: the role table built and the presentation
+// map type registered. Every channel model links this file, so the registration always comes along.
+[[maybe_unused]] const bool channelVocabularyReady = (channelRoleNames(), ChannelProperties::registerMetaTypes(), true);
+
 }
