@@ -730,6 +730,25 @@ private slots:
         QCOMPARE(m->name(engineSpeed), QStringLiteral("Unknown - 1001 0"));
     }
 
+    void setupFailureKeepsTheCatalogue()
+    {
+        auto m = loaded();
+        const int rows = m->fixedChannelsAndEvents()->rowCount();
+        m->setPreferencesDatabaseFilePath(m_home->path() + QStringLiteral("/no such folder/prefs.db"));
+        QSignalSpy error(m.get(), &ChannelManager::userErrorMessage);
+        QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Prefs attach failed")));
+        m->loadFixedChannelsFromDatabaseFile();
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(error.first().first().toString(),
+                 QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving."));
+        QVERIFY(!m->ready());
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
+        QCOMPARE(m->name(engineSpeed), QStringLiteral("Engine Speed"));
+        QCOMPARE(m->lowpassTimeConstant(TavrelId(engineSpeed)), 1.0 / (2 * std::numbers::pi * 20));
+    }
+
     void freshInstallation()
     {
         auto m = std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en"));

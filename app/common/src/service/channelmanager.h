@@ -108,6 +108,7 @@ public:
 
     double lowpassFrequency(TavrelId::Raw id) const;
     double lowpassTimeConstant(TavrelId::Raw id) const;
+    double lowpassTimeConstant(TavrelId id) const { return lowpassTimeConstant(id.raw()); }
     bool neverStale(TavrelId::Raw id) const;
     /// Base unit to shown unit of the channel; empty when they are the same or unconvertible.
     std::optional<UnitConversion::Conversion> unitConversion(TavrelId::Raw id) const;
