@@ -49,19 +49,23 @@ class Writer
 public:
     explicit Writer(QTextStream &out) : m_out(out) { }
 
-    void property(const char *type, const QString &name, qint64 value)
+    void id(const QString &name, qint64 value) { line("    readonly property var %1: %2", name, value); }
+    void number(const QString &name, qint64 value) { line("    readonly property int %1: %2", name, value); }
+
+    void comment(const QString &text) { m_out << "    // " << text << '\n'; }
+    void raw(const char *text) { m_out << text << '\n'; }
+
+private:
+    // Names are made unique by a numeric suffix should two labels come out the same.
+    void line(const char *format, const QString &name, qint64 value)
     {
         QString unique = name;
         for (int n = 2; m_used.contains(unique); ++n)
             unique = name + u'_' + QString::number(n);
         m_used.insert(unique);
-        m_out << "    readonly property " << type << ' ' << unique << ": " << value << '\n';
+        m_out << QString::fromLatin1(format).arg(unique).arg(value) << '\n';
     }
 
-    void comment(const QString &text) { m_out << "    // " << text << '\n'; }
-    void blank() { m_out << '\n'; }
-
-private:
     QTextStream &m_out;
     QSet<QString> m_used;
 };
@@ -118,25 +122,21 @@ int main(int argc, char *argv[])
         // The prefix is a build option of ours, not outside text.
         QSqlQuery channels = run(db, QStringLiteral("SELECT qualified_id, name FROM %1base").arg(parser.value(prefixOption)));
         while (channels.next())
-            w.property("var", QStringLiteral("id") + identifierPart(channels.value(1).toString()),
-                       channels.value(0).toLongLong());
+            w.id(QStringLiteral("id") + identifierPart(channels.value(1).toString()), channels.value(0).toLongLong());
 
-        w.blank();
-        w.comment(QStringLiteral("Instance Indices"));
+        w.raw("\n    // Instance Indices");
         QSqlQuery instances = run(db, QStringLiteral("SELECT instance_index, name FROM instance_names ORDER BY instance_index"));
         while (instances.next())
-            w.property("int", QStringLiteral("index") + identifierPart(instances.value(1).toString()),
-                       instances.value(0).toLongLong());
+            w.number(QStringLiteral("index") + identifierPart(instances.value(1).toString()),
+                     instances.value(0).toLongLong());
 
-        w.blank();
-        w.comment(QStringLiteral("Devices"));
+        w.raw("\n    // Devices");
         QSqlQuery devices = run(db, QStringLiteral("SELECT id, name FROM device_kinds ORDER BY id"));
         while (devices.next())
-            w.property("int", QStringLiteral("device") + identifierPart(devices.value(1).toString()),
-                       devices.value(0).toLongLong());
+            w.number(QStringLiteral("device") + identifierPart(devices.value(1).toString()),
+                     devices.value(0).toLongLong());
 
-        w.blank();
-        w.comment(QStringLiteral("Enum Channel Values"));
+        w.raw("\n    // Enum Channel Values");
         QSqlQuery enums = run(db, QStringLiteral("SELECT id, name, definition FROM enums ORDER BY id"));
         while (enums.next()) {
             const std::vector<EnumParser::Entry> entries = EnumParser::parse(enums.value(2).toString().trimmed());
@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
                 QString label = identifierPart(e.name);
                 if (label.isEmpty())
                     label = QStringLiteral("Value%1").arg(e.value);
-                w.property("int", QStringLiteral("enum") + identifierPart(enumName) + label, e.value);
+                w.number(QStringLiteral("enum") + identifierPart(enumName) + label, e.value);
             }
         }
         out << "}\n";
