@@ -1,8 +1,10 @@
 #include "channelmanager.h"
 #include "channelroles.h"
+#include "messages.pb.h"
 #include "tavrelenum.h"
 
-#include "messages.pb.h"
+#include <cmath>
+#include <numbers>
 
 #include <QAbstractItemModelTester>
 #include <QProcess>
@@ -12,9 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -43,9 +42,10 @@ const quint16 brakeTempBase = 1109;
 QString sqlite(const QString &database, const QString &statement)
 {
     QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), database, statement});
+    process.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), database, statement });
     if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed: ") + QString::fromUtf8(process.readAllStandardError());
+        return QStringLiteral("sqlite3 failed: ") +
+                QString::fromUtf8(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -66,7 +66,8 @@ QByteArray makeDatabase(const QString &folder, const QStringList &statements)
     const QString path = folder + QStringLiteral("/made.db");
     QFile::remove(path);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
@@ -78,8 +79,9 @@ QByteArray makeDatabase(const QString &folder, const QStringList &statements)
     return readFile(path);
 }
 
-api::ChannelProperties *addUserChannel(google::protobuf::RepeatedPtrField<api::ChannelProperties> *list, TavrelId::Raw id,
-                                       const char *name, const char *variable)
+api::ChannelProperties *
+addUserChannel(google::protobuf::RepeatedPtrField<api::ChannelProperties> *list, TavrelId::Raw id,
+               const char *name, const char *variable)
 {
     api::ChannelProperties *p = list->Add();
     p->set_id(id);
@@ -102,11 +104,15 @@ class TestChannelManager : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_home;
 
-    static QString appData() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    static QString appData()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
 
     // A catalogue loaded from a copy of the given channel database.
-    std::unique_ptr<ChannelManager> loaded(const QString &database = QStringLiteral(FIXTURE_CHANNELS_DB),
-                                           const QString &locale = QStringLiteral("en_GB"))
+    std::unique_ptr<ChannelManager>
+    loaded(const QString &database = QStringLiteral(FIXTURE_CHANNELS_DB),
+           const QString &locale = QStringLiteral("en_GB"))
     {
         auto manager = std::make_unique<ChannelManager>(QStringLiteral("display_"), locale);
         QFile::remove(manager->channelsDatabasePath());
@@ -143,7 +149,8 @@ private slots:
     void loadsTheCatalogue()
     {
         const QString db = QStringLiteral(FIXTURE_CHANNELS_DB);
-        auto m = std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en_GB"));
+        auto m = std::make_unique<ChannelManager>(QStringLiteral("display_"),
+                                                  QStringLiteral("en_GB"));
         QVERIFY(QDir(appData() + QStringLiteral("/device")).exists());
         QVERIFY(!m->ready());
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 0);
@@ -156,27 +163,38 @@ private slots:
         QCOMPARE(ready.size(), 1);
         QCOMPARE(properties.size(), 1);
 
-        const int rows = sqliteCount(db, QStringLiteral("select count(*) from display_base where qualified_id <> 0"));
-        const int events = sqliteCount(db, QStringLiteral("select count(*) from display_base where is_event"));
+        const int rows = sqliteCount(
+                db, QStringLiteral("select count(*) from display_base where qualified_id <> 0"));
+        const int events =
+                sqliteCount(db, QStringLiteral("select count(*) from display_base where is_event"));
         QVERIFY(rows > 300);
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows + 1);
-        QCOMPARE(m->fixedChannelsAndEvents()->index(0, 0).data(ChannelRoles::Name).toString(), QStringLiteral("NO CHANNEL"));
-        QCOMPARE(m->fixedChannelsAndEvents()->index(0, 0).data(ChannelRoles::ChannelId).toUInt(), 0u);
+        QCOMPARE(m->fixedChannelsAndEvents()->index(0, 0).data(ChannelRoles::Name).toString(),
+                 QStringLiteral("NO CHANNEL"));
+        QCOMPARE(m->fixedChannelsAndEvents()->index(0, 0).data(ChannelRoles::ChannelId).toUInt(),
+                 0u);
         QCOMPARE(m->fixedEvents()->rowCount(), events);
         QCOMPARE(m->fixedChannels()->rowCount(), rows - events + 1);
         QCOMPARE(m->persistentChannels()->rowCount(),
-                 sqliteCount(db, QStringLiteral("select count(*) from display_base where not is_runtime")));
+                 sqliteCount(
+                         db,
+                         QStringLiteral("select count(*) from display_base where not is_runtime")));
         QCOMPARE(m->allChannelsAndEvents()->rowCount(), rows + 1);
         QCOMPARE(m->allEvents()->rowCount(), events);
         QCOMPARE(m->fixedEnums()->rowCount(),
-                 sqliteCount(db, QStringLiteral("select count(*) from enums where id <> 0 and trim(definition) <> ''")));
-        QCOMPARE(m->allUnits()->rowCount(), sqliteCount(db, QStringLiteral("select count(*) from units")));
+                 sqliteCount(db,
+                             QStringLiteral("select count(*) from enums where id <> 0 and "
+                                            "trim(definition) <> ''")));
+        QCOMPARE(m->allUnits()->rowCount(),
+                 sqliteCount(db, QStringLiteral("select count(*) from units")));
         QVERIFY(m->allUnits()->stringList().contains(QStringLiteral("°F")));
 
         // The preference database is created beside it with its four tables.
-        QCOMPARE(sqlite(m->preferencesDatabasePath(), QStringLiteral("select group_concat(name) from (select name from "
-                                                                      "sqlite_master where type='table' order by name)")),
-                 QStringLiteral("decimal_places_override,export_enabled,lowpass_filter_override,units_override"));
+        QCOMPARE(sqlite(m->preferencesDatabasePath(),
+                        QStringLiteral("select group_concat(name) from (select name from "
+                                       "sqlite_master where type='table' order by name)")),
+                 QStringLiteral("decimal_places_override,export_enabled,lowpass_filter_override,"
+                                "units_override"));
 
         // Views and triggers of outside files run untrusted.
         QSqlQuery trusted(QSqlDatabase::database());
@@ -189,7 +207,8 @@ private slots:
         QCOMPARE(m->neverStale(tyrePressureFL), true);
         QCOMPARE(m->neverStale(engineSpeed), false);
         QCOMPARE(m->accessLevel(fixed(2108)), 4);
-        QCOMPARE(m->findChannelIdByVariableName(QStringLiteral("tyre_pressure_fl")), tyrePressureFL);
+        QCOMPARE(m->findChannelIdByVariableName(QStringLiteral("tyre_pressure_fl")),
+                 tyrePressureFL);
         QCOMPARE(m->findChannelIdByVariableName(QString()), 0u);
         QCOMPARE(m->findChannelIdByVariableName(QStringLiteral("TYRE_PRESSURE_FL")), 0u);
     }
@@ -204,32 +223,32 @@ private slots:
                 i = model->index(row, 0);
         }
         QVERIFY(i.isValid());
-        const QList<std::pair<int, QVariant>> expected{
-            {ChannelRoles::ChannelId, brakePressureFront},
-            {ChannelRoles::BaseId, 1203u},
-            {ChannelRoles::InstanceId, 109u},
-            {ChannelRoles::Name, QStringLiteral("Brake Pressure Front")},
-            {ChannelRoles::Abbreviation, QStringLiteral("Brk P Front")},
-            {ChannelRoles::BaseUnits, QStringLiteral("bar")},
-            {ChannelRoles::BaseUnitsId, 9u},
-            {ChannelRoles::Units, QStringLiteral("bar")},
-            {ChannelRoles::UnitsId, 9u},
-            {ChannelRoles::Quantity, QStringLiteral("Pressure")},
-            {ChannelRoles::Version, 0},
-            {ChannelRoles::IsEvent, false},
-            {ChannelRoles::IsString, false},
-            {ChannelRoles::IsPersistent, false},
-            {ChannelRoles::Category, QStringLiteral("Brakes")},
-            {ChannelRoles::Color, QString()},
-            {ChannelRoles::DecPlaces, 1},
-            {ChannelRoles::DisplayMin, 0.0},
-            {ChannelRoles::DisplayMax, 120.0},
-            {ChannelRoles::WarningMin, 0.0},
-            {ChannelRoles::WarningMax, 120.0},
-            {ChannelRoles::Interpolate, true},
-            {ChannelRoles::VariableName, QStringLiteral("brake_pressure_front")},
-            {ChannelRoles::AccessLevel, 0},
-            {ChannelRoles::IsUser, false},
+        const QList<std::pair<int, QVariant>> expected {
+            { ChannelRoles::ChannelId, brakePressureFront },
+            { ChannelRoles::BaseId, 1203u },
+            { ChannelRoles::InstanceId, 109u },
+            { ChannelRoles::Name, QStringLiteral("Brake Pressure Front") },
+            { ChannelRoles::Abbreviation, QStringLiteral("Brk P Front") },
+            { ChannelRoles::BaseUnits, QStringLiteral("bar") },
+            { ChannelRoles::BaseUnitsId, 9u },
+            { ChannelRoles::Units, QStringLiteral("bar") },
+            { ChannelRoles::UnitsId, 9u },
+            { ChannelRoles::Quantity, QStringLiteral("Pressure") },
+            { ChannelRoles::Version, 0 },
+            { ChannelRoles::IsEvent, false },
+            { ChannelRoles::IsString, false },
+            { ChannelRoles::IsPersistent, false },
+            { ChannelRoles::Category, QStringLiteral("Brakes") },
+            { ChannelRoles::Color, QString() },
+            { ChannelRoles::DecPlaces, 1 },
+            { ChannelRoles::DisplayMin, 0.0 },
+            { ChannelRoles::DisplayMax, 120.0 },
+            { ChannelRoles::WarningMin, 0.0 },
+            { ChannelRoles::WarningMax, 120.0 },
+            { ChannelRoles::Interpolate, true },
+            { ChannelRoles::VariableName, QStringLiteral("brake_pressure_front") },
+            { ChannelRoles::AccessLevel, 0 },
+            { ChannelRoles::IsUser, false },
         };
         for (const auto &[role, value] : expected)
             QVERIFY2(i.data(role) == value, channelRoleNames().value(role).constData());
@@ -252,24 +271,60 @@ private slots:
         QTest::addColumn<double>("shownValue");
 
         const quint16 none = 0;
-        QTest::newRow("rpm, no places") << none << QString() << engineSpeed << QVariant(6543.4) << true << "6543" << "rpm" << 0 << 6543.4;
-        QTest::newRow("two places") << none << QString() << batteryVoltage << QVariant(13.456) << true << "13.46" << "V" << 2 << 13.456;
-        QTest::newRow("not a number") << none << QString() << batteryVoltage << QVariant(std::nan("")) << true << "NAN" << "V" << 2 << std::nan("");
-        QTest::newRow("text value") << none << QString() << batteryVoltage << QVariant(QStringLiteral("12.5")) << true << "12.50" << "V" << 2 << 12.5;
-        QTest::newRow("°C shown as °F") << quint16(1101) << "°F" << coolantTemp << QVariant(100) << true << "212" << "°F" << 0 << 212.0;
-        QTest::newRow("°F without conversion") << quint16(1101) << "°F" << coolantTemp << QVariant(100) << false << "100" << "°F" << 0 << 212.0;
-        QTest::newRow("kPa shown as bar") << quint16(1201) << "bar" << oilPressure << QVariant(350) << true << "3.50" << "bar" << 2 << 3.5;
-        QTest::newRow("bar places, base value") << quint16(1201) << "bar" << oilPressure << QVariant(350) << false << "350.00" << "bar" << 2 << 3.5;
-        QTest::newRow("km/h shown as mph") << quint16(1501) << "mph" << vehicleSpeed << QVariant(100) << true << "62.1" << "mph" << 1 << 62.1371192;
-        QTest::newRow("kPa to psi") << quint16(1201) << "psi" << oilPressure << QVariant(400) << true << "58.0" << "psi" << 1 << 58.0150952;
-        QTest::newRow("no conversion to rpm") << quint16(1101) << "rpm" << coolantTemp << QVariant(90) << true << "90" << "°C" << 0 << 90.0;
-        QTest::newRow("unknown unit symbol") << quint16(1101) << "furlong" << coolantTemp << QVariant(90) << true << "90" << "°C" << 0 << 90.0;
-        QTest::newRow("json enumeration") << none << QString() << engineState << QVariant(2) << true << "Running" << "" << 0 << 2.0;
-        QTest::newRow("value outside enumeration") << none << QString() << engineState << QVariant(7) << true << "Unknown: 7" << "" << 0 << 7.0;
-        QTest::newRow("text enumeration with line breaks") << none << QString() << fanState1 << QVariant(1.0) << true << "Low Speed" << "" << 0 << 1.0;
-        QTest::newRow("gear") << none << QString() << gear << QVariant(15) << true << "R" << "" << 0 << 15.0;
-        QTest::newRow("string channel") << none << QString() << gnssDate << QVariant(QStringLiteral("2024-05-01")) << true << "2024-05-01" << "" << 0 << 0.0;
-        QTest::newRow("unknown channel") << none << QString() << fixed(9999) << QVariant(3.25) << true << "3.25" << "" << 0 << 3.25;
+        QTest::newRow("rpm, no places")
+                << none << QString() << engineSpeed << QVariant(6543.4) << true << "6543"
+                << "rpm" << 0 << 6543.4;
+        QTest::newRow("two places")
+                << none << QString() << batteryVoltage << QVariant(13.456) << true << "13.46"
+                << "V" << 2 << 13.456;
+        QTest::newRow("not a number")
+                << none << QString() << batteryVoltage << QVariant(std::nan("")) << true << "NAN"
+                << "V" << 2 << std::nan("");
+        QTest::newRow("text value") << none << QString() << batteryVoltage
+                                    << QVariant(QStringLiteral("12.5")) << true << "12.50"
+                                    << "V" << 2 << 12.5;
+        QTest::newRow("°C shown as °F")
+                << quint16(1101) << "°F" << coolantTemp << QVariant(100) << true << "212"
+                << "°F" << 0 << 212.0;
+        QTest::newRow("°F without conversion")
+                << quint16(1101) << "°F" << coolantTemp << QVariant(100) << false << "100"
+                << "°F" << 0 << 212.0;
+        QTest::newRow("kPa shown as bar")
+                << quint16(1201) << "bar" << oilPressure << QVariant(350) << true << "3.50"
+                << "bar" << 2 << 3.5;
+        QTest::newRow("bar places, base value")
+                << quint16(1201) << "bar" << oilPressure << QVariant(350) << false << "350.00"
+                << "bar" << 2 << 3.5;
+        QTest::newRow("km/h shown as mph")
+                << quint16(1501) << "mph" << vehicleSpeed << QVariant(100) << true << "62.1"
+                << "mph" << 1 << 62.1371192;
+        QTest::newRow("kPa to psi")
+                << quint16(1201) << "psi" << oilPressure << QVariant(400) << true << "58.0"
+                << "psi" << 1 << 58.0150952;
+        QTest::newRow("no conversion to rpm")
+                << quint16(1101) << "rpm" << coolantTemp << QVariant(90) << true << "90"
+                << "°C" << 0 << 90.0;
+        QTest::newRow("unknown unit symbol")
+                << quint16(1101) << "furlong" << coolantTemp << QVariant(90) << true << "90"
+                << "°C" << 0 << 90.0;
+        QTest::newRow("json enumeration")
+                << none << QString() << engineState << QVariant(2) << true << "Running"
+                << "" << 0 << 2.0;
+        QTest::newRow("value outside enumeration")
+                << none << QString() << engineState << QVariant(7) << true << "Unknown: 7"
+                << "" << 0 << 7.0;
+        QTest::newRow("text enumeration with line breaks")
+                << none << QString() << fanState1 << QVariant(1.0) << true << "Low Speed"
+                << "" << 0 << 1.0;
+        QTest::newRow("gear") << none << QString() << gear << QVariant(15) << true << "R"
+                              << "" << 0 << 15.0;
+        QTest::newRow("string channel")
+                << none << QString() << gnssDate << QVariant(QStringLiteral("2024-05-01")) << true
+                << "2024-05-01"
+                << "" << 0 << 0.0;
+        QTest::newRow("unknown channel")
+                << none << QString() << fixed(9999) << QVariant(3.25) << true << "3.25"
+                << "" << 0 << 3.25;
     }
 
     void displayValues()
@@ -297,8 +352,9 @@ private slots:
         const auto conversion = m->unitConversion(id);
         QCOMPARE(conversion.has_value(), overrideBase != 0 && units == overrideUnit);
         if (conversion)
-            QVERIFY(qFuzzyCompare((value.toDouble() + conversion->offsetPreMultiply) * conversion->multiplier
-                                      + conversion->offsetPostMultiply,
+            QVERIFY(qFuzzyCompare((value.toDouble() + conversion->offsetPreMultiply) *
+                                                  conversion->multiplier +
+                                          conversion->offsetPostMultiply,
                                   shownValue));
     }
 
@@ -324,8 +380,8 @@ private slots:
         QStringList units = m->availableUnits(coolantTemp);
         QCOMPARE(units.takeFirst(), QStringLiteral("°C"));
         units.sort();
-        QCOMPARE(units, (QStringList{"K", "°F"}));
-        QCOMPARE(m->availableUnits(engineSpeed), QStringList{QStringLiteral("rpm")});
+        QCOMPARE(units, (QStringList { "K", "°F" }));
+        QCOMPARE(m->availableUnits(engineSpeed), QStringList { QStringLiteral("rpm") });
         m->setUnitOverride(1101, QStringLiteral("°F"));
         QCOMPARE(m->availableUnits(coolantTemp).first(), QStringLiteral("°C"));
     }
@@ -337,7 +393,8 @@ private slots:
         api::UserEnum *e = userEnums->add_enums();
         e->set_id(1); // the same 20 bits as the fixed "Engine State"
         e->set_name("Pit Board");
-        for (auto [value, name, shortName] : {std::tuple{0, "Box", "B"}, std::tuple{1, "Push", ""}}) {
+        for (auto [value, name, shortName] :
+             { std::tuple { 0, "Box", "B" }, std::tuple { 1, "Push", "" } }) {
             api::EnumValue *v = e->add_values();
             v->set_value(value);
             v->set_name(name);
@@ -359,10 +416,10 @@ private slots:
             a->set_channelid(channel);
             a->set_enumid(key);
         };
-        associate(engineSpeed, 2);          // fixed "Off On"
+        associate(engineSpeed, 2); // fixed "Off On"
         associate(batteryVoltage, userKey); // user "Pit Board"
-        associate(engineState, 99);         // no such enumeration
-        associate(gnssDate, 2);             // string channels stay text
+        associate(engineState, 99); // no such enumeration
+        associate(gnssDate, 2); // string channels stay text
         m->setEnumAssociationsFromProtobuf(associations);
 
         QCOMPARE(m->displayValue(engineSpeed, 1), QStringLiteral("On"));
@@ -381,14 +438,17 @@ private slots:
         auto m = loaded();
         const int fixedRows = m->allChannelsAndEvents()->rowCount();
         const int fixedChannels = m->allChannels()->rowCount();
-        QAbstractItemModelTester tester(m->allChannelsAndEvents(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(m->allChannelsAndEvents(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         const TavrelId::Raw ratio = TavrelId::make(1, 0, false, 0, true).raw();
         const TavrelId::Raw mode = TavrelId::make(2, 0, false, 0, true).raw();
         const TavrelId::Raw marker = TavrelId::make(3, 0, false, 0, true, true).raw();
         auto channels = std::make_shared<api::Channels>();
-        addUserChannel(channels->mutable_channels(), ratio, "  Ratio  ", "user_ratio")->set_lowpassfrequencyhz(4);
-        api::ChannelProperties *modeChannel = addUserChannel(channels->mutable_channels(), mode, "Mode", "engine_speed");
+        addUserChannel(channels->mutable_channels(), ratio, "  Ratio  ", "user_ratio")
+                ->set_lowpassfrequencyhz(4);
+        api::ChannelProperties *modeChannel =
+                addUserChannel(channels->mutable_channels(), mode, "Mode", "engine_speed");
         modeChannel->set_enumerationtext(" 0=Road;1=Track ");
         modeChannel->set_lowpassfrequencyoverridehz(2);
         addUserChannel(channels->mutable_events(), marker, "Marker", "user_marker");
@@ -401,8 +461,10 @@ private slots:
         QCOMPARE(m->userEvents()->rowCount(), 1);
         QCOMPARE(m->allChannelsAndEvents()->rowCount(), fixedRows + 3);
         QCOMPARE(m->allChannels()->rowCount(), fixedChannels + 2);
-        QCOMPARE(m->allChannels()->index(fixedChannels, 0).data(ChannelRoles::Name).toString(), QStringLiteral("  Ratio  "));
-        QCOMPARE(m->allChannels()->index(fixedChannels, 0).data(ChannelRoles::Units).toString(), QStringLiteral("V"));
+        QCOMPARE(m->allChannels()->index(fixedChannels, 0).data(ChannelRoles::Name).toString(),
+                 QStringLiteral("  Ratio  "));
+        QCOMPARE(m->allChannels()->index(fixedChannels, 0).data(ChannelRoles::Units).toString(),
+                 QStringLiteral("V"));
 
         QCOMPARE(m->name(mode), QStringLiteral("Mode"));
         QCOMPARE(m->units(ratio), QStringLiteral("V"));
@@ -415,7 +477,8 @@ private slots:
         // The fixed channel comes first when both carry the name.
         QCOMPARE(m->findChannelIdByVariableName(QStringLiteral("engine_speed")), engineSpeed);
         // A fixed id without the user bit is not found among user channels.
-        QCOMPARE(m->name(TavrelId(ratio).raw() & ~TavrelId::UserBit), QStringLiteral("Unknown - 1 0"));
+        QCOMPARE(m->name(TavrelId(ratio).raw() & ~TavrelId::UserBit),
+                 QStringLiteral("Unknown - 1 0"));
 
         // A fixed reload leaves the user half alone.
         m->loadFixedChannelsFromDatabaseFile();
@@ -444,7 +507,8 @@ private slots:
     void userEnumerations()
     {
         auto m = loaded();
-        QAbstractItemModelTester tester(m->userEnums(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(m->userEnums(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         auto userEnums = std::make_shared<api::UserEnums>();
         auto add = [&](uint id, const char *name, int values) {
             api::UserEnum *e = userEnums->add_enums();
@@ -462,20 +526,24 @@ private slots:
         add(6, "", 1);
         m->setUserEnumsFromProtobuf(userEnums);
         QCOMPARE(m->userEnums()->rowCount(), 2);
-        QCOMPARE(m->userEnums()->index(0, 0).data(EnumListModel::EnumIdRole).toUInt(), TavrelEnum::make(4, true).raw());
+        QCOMPARE(m->userEnums()->index(0, 0).data(EnumListModel::EnumIdRole).toUInt(),
+                 TavrelEnum::make(4, true).raw());
         QCOMPARE(m->userEnums()->index(0, 0).data(EnumListModel::ValuesRole).toList().size(), 3);
-        QCOMPARE(m->userEnums()->index(1, 0).data(EnumListModel::EnumNameRole).toString(), QString());
+        QCOMPARE(m->userEnums()->index(1, 0).data(EnumListModel::EnumNameRole).toString(),
+                 QString());
         QCOMPARE(m->enumName(TavrelEnum::make(6, true).raw()), QStringLiteral(" (User)"));
 
         m->setUserEnumsFromProtobuf(nullptr);
         QCOMPARE(m->userEnums()->rowCount(), 0);
-        QCOMPARE(m->enumName(TavrelEnum::make(4, true).raw()), QStringLiteral("Unknown Enum: %1").arg(TavrelEnum::make(4, true).raw()));
+        QCOMPARE(m->enumName(TavrelEnum::make(4, true).raw()),
+                 QStringLiteral("Unknown Enum: %1").arg(TavrelEnum::make(4, true).raw()));
     }
 
     void unitOverrides()
     {
         auto m = loaded();
-        QAbstractItemModelTester tester(m->fixedChannelsAndEvents(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(m->fixedChannelsAndEvents(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy unitsChanged(m.get(), &ChannelManagerCommon::channelUnitsChanged);
         QSignalSpy rowsChanged(m->fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
 
@@ -483,7 +551,7 @@ private slots:
         m->setUnitOverride(brakeTempBase, QStringLiteral("°F"));
         QCOMPARE(unitsChanged.size(), 4);
         QCOMPARE(rowsChanged.size(), 4);
-        for (quint8 wheel : {105, 106, 107, 108})
+        for (quint8 wheel : { 105, 106, 107, 108 })
             QCOMPARE(m->units(fixed(brakeTempBase, wheel)), QStringLiteral("°F"));
         QCOMPARE(unitsChanged.first().first().value<TavrelId>().baseId(), brakeTempBase);
 
@@ -500,13 +568,18 @@ private slots:
         m->setUnitOverride(1101, QStringLiteral("kPa"));
         QCOMPARE(m->units(coolantTemp), QStringLiteral("°C"));
         QCOMPARE(m->displayValue(coolantTemp, 90), QStringLiteral("90"));
-        QCOMPARE(sqlite(m->preferencesDatabasePath(), QStringLiteral("select units_id from units_override where channel_base_id = 1101")),
-                 QStringLiteral("8"));
+        QCOMPARE(
+                sqlite(m->preferencesDatabasePath(),
+                       QStringLiteral(
+                               "select units_id from units_override where channel_base_id = 1101")),
+                QStringLiteral("8"));
 
         // Bulk change: every channel shown in km/h goes to mph.
         unitsChanged.clear();
         m->overrideUnit(QStringLiteral("km/h"), QStringLiteral("mph"));
-        const int kmh = sqliteCount(QStringLiteral(FIXTURE_CHANNELS_DB), QStringLiteral("select count(*) from display_base where units = 'km/h'"));
+        const int kmh = sqliteCount(
+                QStringLiteral(FIXTURE_CHANNELS_DB),
+                QStringLiteral("select count(*) from display_base where units = 'km/h'"));
         QCOMPARE(unitsChanged.size(), kmh);
         QCOMPARE(m->units(vehicleSpeed), QStringLiteral("mph"));
         QCOMPARE(m->units(fixed(1502, 107)), QStringLiteral("mph"));
@@ -526,7 +599,8 @@ private slots:
         QCOMPARE(m->decPlaces(oilPressure), 4);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(m->displayValue(oilPressure, 123.0), QStringLiteral("1.2300"));
-        QCOMPARE(sqlite(m->preferencesDatabasePath(), QStringLiteral("select dec_places_offset from decimal_places_override")),
+        QCOMPARE(sqlite(m->preferencesDatabasePath(),
+                        QStringLiteral("select dec_places_offset from decimal_places_override")),
                  QStringLiteral("2"));
 
         // The offset stays when the unit changes back: 0 + 2.
@@ -588,7 +662,9 @@ private slots:
         m->setExportEnabled(tyrePressureFL, true);
         QVERIFY(m->exportEnabled(tyrePressureFL));
         QVERIFY(!m->exportEnabled(fixed(1204, 106)));
-        QCOMPARE(sqliteCount(m->preferencesDatabasePath(), QStringLiteral("select count(*) from export_enabled")), 1);
+        QCOMPARE(sqliteCount(m->preferencesDatabasePath(),
+                             QStringLiteral("select count(*) from export_enabled")),
+                 1);
         m->setExportEnabled(engineSpeed, false);
         QCOMPARE(exported.size(), 3);
         QCOMPARE(properties.size(), 3);
@@ -609,7 +685,8 @@ private slots:
             bytes = m->getPreferencesDatabaseAsBytes();
             QCOMPARE(readFile(file), bytes);
             QCOMPARE(m->preferencesDatabaseFileData(), bytes);
-            QCOMPARE(sqlite(file, QStringLiteral("select units_id from units_override")), QStringLiteral("6"));
+            QCOMPARE(sqlite(file, QStringLiteral("select units_id from units_override")),
+                     QStringLiteral("6"));
         }
         // Another installation takes them over from the file and from bytes.
         init();
@@ -626,7 +703,10 @@ private slots:
             m->loadPreferencesFromDatabaseData(QByteArray());
             QCOMPARE(m->units(coolantTemp), QStringLiteral("°C"));
             QVERIFY(!m->exportEnabled(engineSpeed));
-            QCOMPARE(sqliteCount(m->preferencesDatabasePath(), QStringLiteral("select count(*) from sqlite_master where type='table'")), 4);
+            QCOMPARE(sqliteCount(m->preferencesDatabasePath(),
+                                 QStringLiteral(
+                                         "select count(*) from sqlite_master where type='table'")),
+                     4);
 
             m->setPreferencesDatabaseFromBytes(bytes);
             QCOMPARE(m->units(coolantTemp), QStringLiteral("°F"));
@@ -650,24 +730,34 @@ private slots:
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QByteArray>("raw");
-        const QStringList tables{
-            QStringLiteral("CREATE TABLE units_override (channel_base_id INTEGER PRIMARY KEY NOT NULL, units_id INTEGER NOT NULL)"),
+        const QStringList tables {
+            QStringLiteral("CREATE TABLE units_override (channel_base_id INTEGER PRIMARY KEY NOT "
+                           "NULL, units_id INTEGER NOT NULL)"),
             QStringLiteral("CREATE TABLE export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL)"),
         };
-        QTest::newRow("not a database") << QStringList() << QByteArray("this is not a database at all");
+        QTest::newRow("not a database")
+                << QStringList() << QByteArray("this is not a database at all");
         QTest::newRow("header only") << QStringList() << QByteArray("SQLite format 3\0garbage", 23);
-        QTest::newRow("trigger") << (tables + QStringList{QStringLiteral(
-                                        "CREATE TRIGGER t AFTER INSERT ON export_enabled BEGIN DELETE FROM units_override; END")})
+        QTest::newRow("trigger") << (tables +
+                                     QStringList { QStringLiteral(
+                                             "CREATE TRIGGER t AFTER INSERT ON export_enabled "
+                                             "BEGIN DELETE FROM units_override; END") })
                                  << QByteArray();
-        QTest::newRow("view") << (tables + QStringList{QStringLiteral("CREATE VIEW v AS SELECT * FROM units_override")}) << QByteArray();
-        QTest::newRow("foreign table") << (tables + QStringList{QStringLiteral("CREATE TABLE extra (x)")}) << QByteArray();
+        QTest::newRow("view") << (tables +
+                                  QStringList { QStringLiteral(
+                                          "CREATE VIEW v AS SELECT * FROM units_override") })
+                              << QByteArray();
+        QTest::newRow("foreign table")
+                << (tables + QStringList { QStringLiteral("CREATE TABLE extra (x)") })
+                << QByteArray();
     }
 
     void badPreferencesAreRefused()
     {
         QFETCH(QStringList, statements);
         QFETCH(QByteArray, raw);
-        const QByteArray offered = statements.isEmpty() ? raw : makeDatabase(m_home->path(), statements);
+        const QByteArray offered =
+                statements.isEmpty() ? raw : makeDatabase(m_home->path(), statements);
         QVERIFY(!offered.isEmpty());
 
         auto m = loaded();
@@ -675,7 +765,8 @@ private slots:
         const QByteArray before = m->preferencesDatabaseFileData();
         QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
 
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("previous preferences are kept")));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral("previous preferences are kept")));
         m->loadPreferencesFromDatabaseData(offered);
         QCOMPARE(m->preferencesDatabaseFileData(), before);
         QCOMPARE(m->units(coolantTemp), QStringLiteral("°F"));
@@ -692,11 +783,16 @@ private slots:
     {
         auto m = loaded();
         const QByteArray partial = makeDatabase(
-            m_home->path(), {QStringLiteral("CREATE TABLE units_override (channel_base_id INTEGER PRIMARY KEY NOT NULL, units_id INTEGER NOT NULL)"),
-                             QStringLiteral("INSERT INTO units_override VALUES (1501, 3)")});
+                m_home->path(),
+                { QStringLiteral("CREATE TABLE units_override (channel_base_id INTEGER PRIMARY KEY "
+                                 "NOT NULL, units_id INTEGER NOT NULL)"),
+                  QStringLiteral("INSERT INTO units_override VALUES (1501, 3)") });
         m->loadPreferencesFromDatabaseData(partial);
         QCOMPARE(m->units(vehicleSpeed), QStringLiteral("mph"));
-        QCOMPARE(sqliteCount(m->preferencesDatabasePath(), QStringLiteral("select count(*) from sqlite_master where type='table'")), 4);
+        QCOMPARE(sqliteCount(
+                         m->preferencesDatabasePath(),
+                         QStringLiteral("select count(*) from sqlite_master where type='table'")),
+                 4);
     }
 
     void channelDatabaseReplacement()
@@ -708,7 +804,8 @@ private slots:
 
         // Not a database: refused, the old file stays and loads again.
         QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("previous channels are kept")));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral("previous channels are kept")));
         m->loadFixedChannelsFromDatabaseData(QByteArray("<html>404</html>"));
         QCOMPARE(m->channelsDatabaseFileData(), before);
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
@@ -734,14 +831,16 @@ private slots:
     {
         auto m = loaded();
         const int rows = m->fixedChannelsAndEvents()->rowCount();
-        m->setPreferencesDatabaseFilePath(m_home->path() + QStringLiteral("/no such folder/prefs.db"));
+        m->setPreferencesDatabaseFilePath(m_home->path() +
+                                          QStringLiteral("/no such folder/prefs.db"));
         QSignalSpy error(m.get(), &ChannelManager::userErrorMessage);
         QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Prefs attach failed")));
         m->loadFixedChannelsFromDatabaseFile();
         QCOMPARE(error.size(), 1);
         QCOMPARE(error.first().first().toString(),
-                 QStringLiteral("Unable to load channels. Please try writing to a device, reading back and then saving."));
+                 QStringLiteral("Unable to load channels. Please try writing to a device, reading "
+                                "back and then saving."));
         QVERIFY(!m->ready());
         QCOMPARE(ready.size(), 1);
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
@@ -757,7 +856,10 @@ private slots:
         QVERIFY(m->ready());
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 0);
         QCOMPARE(m->allUnits()->rowCount(), 0);
-        QCOMPARE(sqliteCount(m->preferencesDatabasePath(), QStringLiteral("select count(*) from sqlite_master where type='table'")), 4);
+        QCOMPARE(sqliteCount(
+                         m->preferencesDatabasePath(),
+                         QStringLiteral("select count(*) from sqlite_master where type='table'")),
+                 4);
         // Preference changes before any channels simply find none.
         m->setUnitOverride(1101, QStringLiteral("°F"));
         QCOMPARE(m->units(coolantTemp), QString());
@@ -772,7 +874,9 @@ private slots:
         QVERIFY(m->fixedChannelsAndEvents()->rowCount() > 300);
         m->setUnitOverride(1101, QStringLiteral("°F"));
         QCOMPARE(m->units(coolantTemp), QStringLiteral("°F"));
-        QCOMPARE(sqliteCount(m->preferencesDatabasePath(), QStringLiteral("select count(*) from units_override")), 1);
+        QCOMPARE(sqliteCount(m->preferencesDatabasePath(),
+                             QStringLiteral("select count(*) from units_override")),
+                 1);
     }
 
     void translatedCatalogue()
@@ -815,7 +919,8 @@ private slots:
         m->sqlQuery(QStringLiteral("select name, units from display_base where base_id = 1204"));
         QCOMPARE(m->sqlError(), QStringLiteral("OK"));
         QCOMPARE(m->queryResult()->rowCount(), 4);
-        QCOMPARE(m->queryResult()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("units"));
+        QCOMPARE(m->queryResult()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("units"));
         m->sqlQuery(QStringLiteral("select * from prefs.units_override"));
         QCOMPARE(m->sqlError(), QStringLiteral("OK"));
         QCOMPARE(error.size(), 1);

@@ -56,7 +56,8 @@ private slots:
     void emptyBeforeLoad()
     {
         ChannelListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(!model.data(model.index(0, 0), ChannelRoles::Name).isValid());
         QCOMPARE(model.roleNames(), channelRoleNames());
@@ -64,11 +65,12 @@ private slots:
 
     void rolesOfOneRow()
     {
-        const QList<ChannelDefinition> list{
+        const QList<ChannelDefinition> list {
             record(TavrelId::make(42, 5, true), QStringLiteral("Oil Pressure")),
         };
         ChannelListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.setChannels(&list);
         QCOMPARE(reset.size(), 1);
@@ -100,19 +102,20 @@ private slots:
         QCOMPARE(i.data(ChannelRoles::VariableName), QVariant(QStringLiteral("oil pressure")));
         QCOMPARE(i.data(ChannelRoles::AccessLevel), QVariant(2));
         QCOMPARE(i.data(ChannelRoles::IsUser), QVariant(false));
-        for (int unfilled : {int(ChannelRoles::TypeName), int(ChannelRoles::TypeId), int(ChannelRoles::EnumerationText), 999})
+        for (int unfilled : { int(ChannelRoles::TypeName), int(ChannelRoles::TypeId),
+                              int(ChannelRoles::EnumerationText), 999 })
             QVERIFY(!i.data(unfilled).isValid());
     }
 
     void filtersAndConcatenation()
     {
-        const QList<ChannelDefinition> fixed{
+        const QList<ChannelDefinition> fixed {
             record(TavrelId::make(1, 0, true), QStringLiteral("Speed")),
             record(TavrelId::make(2, 0, true, 0, false, true), QStringLiteral("Lap")),
             record(TavrelId::make(3, 0, true), QStringLiteral("Mass"), false),
             record(TavrelId::make(4, 0, true, 0, false, true, true), QStringLiteral("Message")),
         };
-        const QList<ChannelDefinition> user{
+        const QList<ChannelDefinition> user {
             record(TavrelId::make(7, 0, false, 0, true), QStringLiteral("Ratio")),
             record(TavrelId::make(8, 0, false, 0, true, true), QStringLiteral("Marker")),
         };
@@ -139,21 +142,24 @@ private slots:
 
         using Tester = QAbstractItemModelTester;
         const auto mode = Tester::FailureReportingMode::QtTest;
-        Tester t1(&fixedChannels, mode), t2(&fixedEvents, mode), t3(&persistent, mode), t4(&allChannels, mode);
+        Tester t1(&fixedChannels, mode), t2(&fixedEvents, mode), t3(&persistent, mode),
+                t4(&allChannels, mode);
 
         fixedModel.setChannels(&fixed);
         userModel.setChannels(&user);
 
-        QCOMPARE(names(fixedChannels), (QStringList{"Speed", "Mass"}));
-        QCOMPARE(names(fixedEvents), (QStringList{"Lap", "Message"}));
-        QCOMPARE(names(persistent), (QStringList{"Mass"}));
-        QCOMPARE(names(allChannels), (QStringList{"Speed", "Mass", "Ratio"}));
-        QCOMPARE(names(allEvents), (QStringList{"Lap", "Message", "Marker"}));
+        QCOMPARE(names(fixedChannels), (QStringList { "Speed", "Mass" }));
+        QCOMPARE(names(fixedEvents), (QStringList { "Lap", "Message" }));
+        QCOMPARE(names(persistent), (QStringList { "Mass" }));
+        QCOMPARE(names(allChannels), (QStringList { "Speed", "Mass", "Ratio" }));
+        QCOMPARE(names(allEvents), (QStringList { "Lap", "Message", "Marker" }));
         QCOMPARE(allChannels.roleNames(), channelRoleNames());
-        QCOMPARE(allChannels.index(2, 0).data(ChannelRoles::ChannelId).toUInt(), TavrelId::make(7, 0, false, 0, true).raw());
+        QCOMPARE(allChannels.index(2, 0).data(ChannelRoles::ChannelId).toUInt(),
+                 TavrelId::make(7, 0, false, 0, true).raw());
         QCOMPARE(allChannels.index(2, 0).data(ChannelRoles::IsUser), QVariant(false));
 
-        // Without a source a channel or event filter lets everything through, the persistent one nothing.
+        // Without a source a channel or event filter lets everything through, the persistent one
+        // nothing.
         ChannelOnlyFilter noSource;
         PersistentFilter noSourcePersistent;
         QCOMPARE(noSource.rowCount(), 0);
@@ -162,7 +168,8 @@ private slots:
 
     void rowChangesReachTheFilters()
     {
-        QList<ChannelDefinition> list{record(TavrelId::make(1, 0, true), QStringLiteral("Speed"))};
+        QList<ChannelDefinition> list { record(TavrelId::make(1, 0, true),
+                                               QStringLiteral("Speed")) };
         ChannelListModel model;
         ChannelOnlyFilter filter;
         filter.setSourceModel(&model);
@@ -176,15 +183,17 @@ private slots:
 
     void enumerations()
     {
-        const QMap<uint, QMap<int, QString>> values{
-            {5, {{2, "High"}, {0, "Off"}, {1, "Low"}}},
-            {3, {{0, "No"}, {1, "Yes"}}},
+        const QMap<uint, QMap<int, QString>> values {
+            { 5, { { 2, "High" }, { 0, "Off" }, { 1, "Low" } } },
+            { 3, { { 0, "No" }, { 1, "Yes" } } },
         };
-        const QMap<uint, QString> names{{5, "Fan"}, {9, "Orphan"}};
-        const QMap<uint, QMap<int, QString>> shortNames{{5, {{2, "HI"}}}, {9, {{0, "X"}}}};
+        const QMap<uint, QString> names { { 5, "Fan" }, { 9, "Orphan" } };
+        const QMap<uint, QMap<int, QString>> shortNames { { 5, { { 2, "HI" } } },
+                                                          { 9, { { 0, "X" } } } };
 
         EnumListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 0);
         model.setEnums(&values, &names, &shortNames);
         QCOMPARE(model.rowCount(), 2);
@@ -208,7 +217,8 @@ private slots:
         model.setEnums(nullptr, &names, &shortNames);
         QCOMPARE(model.rowCount(), 0);
         model.setEnums(&values, nullptr, nullptr);
-        QCOMPARE(model.index(1, 0).data(EnumListModel::EnumNameRole), QVariant(QStringLiteral("5")));
+        QCOMPARE(model.index(1, 0).data(EnumListModel::EnumNameRole),
+                 QVariant(QStringLiteral("5")));
         model.clear();
         QCOMPARE(model.rowCount(), 0);
     }

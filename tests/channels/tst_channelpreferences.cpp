@@ -54,7 +54,8 @@ private slots:
     {
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("HOME", m_home->path().toLocal8Bit());
-        m_manager = std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en"));
+        m_manager =
+                std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en"));
     }
 
     void cleanup()
@@ -68,14 +69,16 @@ private slots:
         ChannelPreferencesPresenter presenter(m_manager.get());
         QAbstractItemModel *channels = presenter.channels();
         QVERIFY(channels);
-        QAbstractItemModelTester tester(channels, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(channels,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(channels->rowCount(), 0);
         const QHash<int, QByteArray> roles = channels->roleNames();
         QCOMPARE(roles.size(), 32);
         QCOMPARE(roles.value(284), QByteArray("availableUnits"));
         QCOMPARE(roles.value(287), QByteArray("exportEnabled"));
 
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), m_manager->channelsDatabasePath()));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB),
+                            m_manager->channelsDatabasePath()));
         m_manager->loadFixedChannelsFromDatabaseFile();
         // Channels only: the fixed list without its events.
         QCOMPARE(channels->rowCount(), m_manager->fixedChannels()->rowCount());
@@ -83,18 +86,24 @@ private slots:
             QVERIFY(!channels->index(row, 0).data(ChannelRoles::IsEvent).toBool());
 
         const QModelIndex coolant = rowOf(channels, fixed(1101));
-        QCOMPARE(coolant.data(ChannelRoles::Name).toString(), QStringLiteral("Coolant Temperature"));
-        QCOMPARE(sorted(coolant.data(ChannelPreferencesListModel::AvailableUnitsRole).toStringList()),
-                 (QStringList{"K", "°F"}));
+        QCOMPARE(coolant.data(ChannelRoles::Name).toString(),
+                 QStringLiteral("Coolant Temperature"));
+        QCOMPARE(sorted(coolant.data(ChannelPreferencesListModel::AvailableUnitsRole)
+                                .toStringList()),
+                 (QStringList { "K", "°F" }));
         QCOMPARE(coolant.data(ChannelPreferencesListModel::LowpassFilterHzRole), QVariant(1.0));
         QCOMPARE(coolant.data(ChannelPreferencesListModel::DecimalPlacesRole), QVariant(0));
         QCOMPARE(coolant.data(ChannelPreferencesListModel::ExportEnabledRole), QVariant(false));
-        QVERIFY(rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::AvailableUnitsRole).toStringList().isEmpty());
+        QVERIFY(rowOf(channels, fixed(1001))
+                        .data(ChannelPreferencesListModel::AvailableUnitsRole)
+                        .toStringList()
+                        .isEmpty());
     }
 
     void requestsReachTheCatalogue()
     {
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), m_manager->channelsDatabasePath()));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB),
+                            m_manager->channelsDatabasePath()));
         m_manager->loadFixedChannelsFromDatabaseFile();
         ChannelPreferencesPresenter presenter(m_manager.get());
         QAbstractItemModel *channels = presenter.channels();
@@ -102,45 +111,68 @@ private slots:
 
         // Unit preferences apply to every instance of the base channel, the export flag to one.
         const TavrelId::Raw tyreRR = fixed(1204, 108);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Unit change request %1 \"psi\"$").arg(tyreRR)));
+        QTest::ignoreMessage(
+                QtInfoMsg,
+                QRegularExpression(QStringLiteral("^Unit change request %1 \"psi\"$").arg(tyreRR)));
         presenter.overrideChannelUnit(tyreRR, QStringLiteral("psi"));
         QCOMPARE(changed.size(), 4);
-        for (quint8 wheel : {105, 106, 107, 108})
-            QCOMPARE(rowOf(channels, fixed(1204, wheel)).data(ChannelRoles::Units).toString(), QStringLiteral("psi"));
+        for (quint8 wheel : { 105, 106, 107, 108 })
+            QCOMPARE(rowOf(channels, fixed(1204, wheel)).data(ChannelRoles::Units).toString(),
+                     QStringLiteral("psi"));
         // After an override the list offers the units reachable from the shown unit.
-        QCOMPARE(sorted(rowOf(channels, tyreRR).data(ChannelPreferencesListModel::AvailableUnitsRole).toStringList()),
-                 (QStringList{"bar", "kPa"}));
+        QCOMPARE(sorted(rowOf(channels, tyreRR)
+                                .data(ChannelPreferencesListModel::AvailableUnitsRole)
+                                .toStringList()),
+                 (QStringList { "bar", "kPa" }));
 
         presenter.setExportEnabled(tyreRR, true);
-        QCOMPARE(rowOf(channels, tyreRR).data(ChannelPreferencesListModel::ExportEnabledRole), QVariant(true));
-        QCOMPARE(rowOf(channels, fixed(1204, 105)).data(ChannelPreferencesListModel::ExportEnabledRole), QVariant(false));
+        QCOMPARE(rowOf(channels, tyreRR).data(ChannelPreferencesListModel::ExportEnabledRole),
+                 QVariant(true));
+        QCOMPARE(rowOf(channels, fixed(1204, 105))
+                         .data(ChannelPreferencesListModel::ExportEnabledRole),
+                 QVariant(false));
 
         presenter.overrideDecimalPlaces(fixed(1301), 4);
-        QCOMPARE(rowOf(channels, fixed(1301)).data(ChannelPreferencesListModel::DecimalPlacesRole), QVariant(4));
+        QCOMPARE(rowOf(channels, fixed(1301)).data(ChannelPreferencesListModel::DecimalPlacesRole),
+                 QVariant(4));
         presenter.resetDecimalPlaces(fixed(1301));
-        QCOMPARE(rowOf(channels, fixed(1301)).data(ChannelPreferencesListModel::DecimalPlacesRole), QVariant(2));
+        QCOMPARE(rowOf(channels, fixed(1301)).data(ChannelPreferencesListModel::DecimalPlacesRole),
+                 QVariant(2));
 
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Lowpass filter change request %1 2.5$").arg(fixed(1001))));
+        QTest::ignoreMessage(
+                QtInfoMsg,
+                QRegularExpression(
+                        QStringLiteral("^Lowpass filter change request %1 2.5$").arg(fixed(1001))));
         presenter.overrideLowpassFilterHz(fixed(1001), 2.5);
-        QCOMPARE(rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole), QVariant(2.5));
+        QCOMPARE(
+                rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
+                QVariant(2.5));
         presenter.clearLowpassFilterHz(fixed(1001));
-        QCOMPARE(rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole), QVariant(20.0));
+        QCOMPARE(
+                rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
+                QVariant(20.0));
         presenter.overrideLowpassFilterHz(fixed(1002), 1);
         QTest::ignoreMessage(QtInfoMsg, "Reset all filters");
         presenter.resetAllFilters();
-        QCOMPARE(rowOf(channels, fixed(1002)).data(ChannelPreferencesListModel::LowpassFilterHzRole), QVariant(10.0));
+        QCOMPARE(
+                rowOf(channels, fixed(1002)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
+                QVariant(10.0));
 
         presenter.overrideUnit(QStringLiteral("°C"), QStringLiteral("°F"));
-        QCOMPARE(rowOf(channels, fixed(1101)).data(ChannelRoles::Units).toString(), QStringLiteral("°F"));
-        QCOMPARE(rowOf(channels, fixed(1109, 105)).data(ChannelRoles::Units).toString(), QStringLiteral("°F"));
+        QCOMPARE(rowOf(channels, fixed(1101)).data(ChannelRoles::Units).toString(),
+                 QStringLiteral("°F"));
+        QCOMPARE(rowOf(channels, fixed(1109, 105)).data(ChannelRoles::Units).toString(),
+                 QStringLiteral("°F"));
     }
 
     void conversionsForUnitName()
     {
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), m_manager->channelsDatabasePath()));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB),
+                            m_manager->channelsDatabasePath()));
         m_manager->loadFixedChannelsFromDatabaseFile();
         ChannelPreferencesPresenter presenter(m_manager.get());
-        QCOMPARE(sorted(presenter.conversionsForUnitName(QStringLiteral("kPa"))), (QStringList{"bar", "inHg", "mbar", "psi"}));
+        QCOMPARE(sorted(presenter.conversionsForUnitName(QStringLiteral("kPa"))),
+                 (QStringList { "bar", "inHg", "mbar", "psi" }));
         QVERIFY(presenter.conversionsForUnitName(QStringLiteral("KPA")).isEmpty());
         QVERIFY(presenter.conversionsForUnitName(QStringLiteral("parsec")).isEmpty());
         QVERIFY(presenter.conversionsForUnitName(QStringLiteral("rpm")).isEmpty());

@@ -1,11 +1,11 @@
 #include "channelproperties.h"
 #include "channelroles.h"
 
+#include <cmath>
+
 #include <QAssociativeIterable>
 #include <QMetaProperty>
 #include <QtTest>
-
-#include <cmath>
 
 class TestChannelProperties : public QObject
 {
@@ -100,7 +100,7 @@ private slots:
     void fromEmptyJson()
     {
         ChannelProperties p = sample();
-        p.fromJson(QJsonObject{{QStringLiteral("decPlaces"), QStringLiteral("two")}});
+        p.fromJson(QJsonObject { { QStringLiteral("decPlaces"), QStringLiteral("two") } });
         QVERIFY(p.name.isEmpty() && p.category.isEmpty());
         QCOMPARE(p.decPlaces, 0);
         QCOMPARE(p.displayMax, 0.0);
@@ -130,13 +130,14 @@ private slots:
         QList<quint32> keys;
         for (auto it = iterable.begin(); it != iterable.end(); ++it)
             keys.append(it.key().value<TavrelId>().raw());
-        QCOMPARE(keys, (QList<quint32>{0x01000000u | 10, 0x01000000u | 20}));
+        QCOMPARE(keys, (QList<quint32> { 0x01000000u | 10, 0x01000000u | 20 }));
 
         QVERIFY(variant.canView<QAssociativeIterable>());
         QAssociativeIterable view = variant.view<QAssociativeIterable>();
         ChannelProperties changed = sample();
         changed.name = QStringLiteral("Changed");
-        view.setValue(QVariant::fromValue(TavrelId(0x01000000u | 10)), QVariant::fromValue(changed));
+        view.setValue(QVariant::fromValue(TavrelId(0x01000000u | 10)),
+                      QVariant::fromValue(changed));
         QCOMPARE(variant.value<ChannelIdToProperties>().value(TavrelId(0x01000000u | 10)).name,
                  QStringLiteral("Changed"));
     }

@@ -74,7 +74,8 @@ private slots:
         const TavrelId::Raw speed = fixed(1501);
         root->setProperty("channel", int(coolant));
         root->setProperty("otherChannel", int(speed));
-        QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Coolant Temperature (°C)"));
+        QCOMPARE(root->property("withUnits").toString(),
+                 QStringLiteral("Coolant Temperature (°C)"));
         QCOMPARE(root->property("unitsOnly").toString(), QStringLiteral("°C"));
         QCOMPARE(root->property("otherUnits").toString(), QStringLiteral("km/h"));
         QCOMPARE(root->property("places").toInt(), 0);
@@ -82,7 +83,8 @@ private slots:
         // A units change of the bound channel rewrites its targets, and only those.
         root->setProperty("otherUnits", QStringLiteral("untouched"));
         manager.setUnitOverride(1101, QStringLiteral("°F"));
-        QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Coolant Temperature (°F)"));
+        QCOMPARE(root->property("withUnits").toString(),
+                 QStringLiteral("Coolant Temperature (°F)"));
         QCOMPARE(root->property("unitsOnly").toString(), QStringLiteral("°F"));
         QCOMPARE(root->property("otherUnits").toString(), QStringLiteral("untouched"));
 
@@ -97,7 +99,8 @@ private slots:
         manager.setUnitOverride(1501, QStringLiteral("mph"));
         root->setProperty("withUnits", QString());
         manager.loadPreferencesFromDatabaseData(manager.preferencesDatabaseFileData());
-        QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Coolant Temperature (°F)"));
+        QCOMPARE(root->property("withUnits").toString(),
+                 QStringLiteral("Coolant Temperature (°F)"));
         QCOMPARE(root->property("otherUnits").toString(), QStringLiteral("mph"));
 
         // Rebinding to another channel, then an unknown kind that writes nothing.

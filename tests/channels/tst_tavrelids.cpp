@@ -12,7 +12,8 @@ namespace {
 QString sqlite(const QString &statement)
 {
     QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral(FIXTURE_CHANNELS_DB), statement});
+    process.start(QStringLiteral("sqlite3"),
+                  { QStringLiteral("-batch"), QStringLiteral(FIXTURE_CHANNELS_DB), statement });
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -35,7 +36,8 @@ private slots:
     {
         const QString module = m_imports.path() + QStringLiteral("/TestIds");
         QVERIFY(QDir().mkpath(module));
-        QVERIFY(QFile::copy(QStringLiteral(TAVRELIDS_QML), module + QStringLiteral("/TavrelIds.qml")));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRELIDS_QML),
+                            module + QStringLiteral("/TavrelIds.qml")));
         QFile qmldir(module + QStringLiteral("/qmldir"));
         QVERIFY(qmldir.open(QIODevice::WriteOnly));
         qmldir.write("module TestIds\nsingleton TavrelIds 1.0 TavrelIds.qml\n");
@@ -43,9 +45,10 @@ private slots:
 
         m_engine.addImportPath(m_imports.path());
         QQmlComponent component(&m_engine);
-        component.setData("import QtQml\nimport TestIds 1.0\nQtObject { property QtObject ids: TavrelIds;"
-                          " property int speed: TavrelIds.idEngineSpeed }",
-                          QUrl());
+        component.setData(
+                "import QtQml\nimport TestIds 1.0\nQtObject { property QtObject ids: TavrelIds;"
+                " property int speed: TavrelIds.idEngineSpeed }",
+                QUrl());
         m_root.reset(component.create());
         QVERIFY2(m_root, qPrintable(component.errorString()));
         m_ids = m_root->property("ids").value<QObject *>();
@@ -73,13 +76,21 @@ private slots:
             events += id.isEvent();
             strings += id.isString();
         }
-        QCOMPARE(events, sqlite(QStringLiteral("select count(*) from display_base where is_event")).toInt());
-        QCOMPARE(strings, sqlite(QStringLiteral("select count(*) from display_base where is_string")).toInt());
+        QCOMPARE(
+                events,
+                sqlite(QStringLiteral("select count(*) from display_base where is_event")).toInt());
+        QCOMPARE(strings,
+                 sqlite(QStringLiteral("select count(*) from display_base where is_string"))
+                         .toInt());
 
         QCOMPARE(m_root->property("speed").toUInt(),
-                 sqlite(QStringLiteral("select qualified_id from display_base where variable_name = 'engine_speed'")).toUInt());
-        QCOMPARE(m_ids->property("idBrakeTemperatureRR").toUInt(), TavrelId::make(1109, 108, true).raw());
-        QCOMPARE(m_ids->property("idDriverMessage").toUInt(), TavrelId::make(3029, 0, true, 0, false, true, true).raw());
+                 sqlite(QStringLiteral("select qualified_id from display_base where variable_name "
+                                       "= 'engine_speed'"))
+                         .toUInt());
+        QCOMPARE(m_ids->property("idBrakeTemperatureRR").toUInt(),
+                 TavrelId::make(1109, 108, true).raw());
+        QCOMPARE(m_ids->property("idDriverMessage").toUInt(),
+                 TavrelId::make(3029, 0, true, 0, false, true, true).raw());
     }
 
     void indicesDevicesAndEnumerations()
@@ -101,9 +112,11 @@ private slots:
     void readOnly()
     {
         QQmlComponent component(&m_engine);
-        component.setData("import QtQml\nimport TestIds 1.0\nQtObject { Component.onCompleted: TavrelIds.idEngineSpeed = 1 }",
+        component.setData("import QtQml\nimport TestIds 1.0\nQtObject { Component.onCompleted: "
+                          "TavrelIds.idEngineSpeed = 1 }",
                           QUrl());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("read-only property")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("read-only property")));
         std::unique_ptr<QObject> object(component.create());
         QCOMPARE(m_root->property("speed").toUInt(), m_ids->property("idEngineSpeed").toUInt());
     }

@@ -23,9 +23,12 @@ private:
         exec(QStringLiteral("DROP TABLE IF EXISTS units"));
         exec(QStringLiteral("DROP TABLE IF EXISTS unit_conversions_all"));
         exec(QStringLiteral("CREATE TABLE units (id INTEGER, symbol TEXT)"));
-        exec(QStringLiteral("INSERT INTO units VALUES (1, '°C'), (2, '°F'), (3, 'kPa'), (4, 'bar')"));
-        exec(QStringLiteral("CREATE TABLE unit_conversions_all (from_unit INTEGER, to_unit INTEGER, offset_pre_multiply "
-                            "REAL, multiplier REAL, offset_post_multiply REAL, precision_adjust INTEGER)"));
+        exec(QStringLiteral(
+                "INSERT INTO units VALUES (1, '°C'), (2, '°F'), (3, 'kPa'), (4, 'bar')"));
+        exec(QStringLiteral(
+                "CREATE TABLE unit_conversions_all (from_unit INTEGER, to_unit INTEGER, "
+                "offset_pre_multiply "
+                "REAL, multiplier REAL, offset_post_multiply REAL, precision_adjust INTEGER)"));
         for (const QString &row : conversionRows)
             exec(QStringLiteral("INSERT INTO unit_conversions_all VALUES (%1)").arg(row));
     }
@@ -58,7 +61,8 @@ private slots:
 
     void convertsOneDirectionOnly()
     {
-        createTables({QStringLiteral("1, 2, 0, 1.8, 32, 0"), QStringLiteral("3, 4, 0, 0.01, 0, 2")});
+        createTables(
+                { QStringLiteral("1, 2, 0, 1.8, 32, 0"), QStringLiteral("3, 4, 0, 0.01, 0, 2") });
         UnitConversion units;
         QVERIFY(units.load(m_db));
 
@@ -66,7 +70,7 @@ private slots:
         QCOMPARE(units.convert(3, 4, 250).value(), 2.5);
         QVERIFY(!units.convert(2, 1, 68).has_value());
         QVERIFY(!units.convert(1, 1, 5).has_value());
-        QCOMPARE(units.availableConversions(1), QSet<uint>{2});
+        QCOMPARE(units.availableConversions(1), QSet<uint> { 2 });
         QVERIFY(units.availableConversions(2).isEmpty());
         QCOMPARE(units.precisionAdjust(3, 4), 2);
         QCOMPARE(units.precisionAdjust(4, 3), 0);
@@ -79,7 +83,7 @@ private slots:
     void offsetsApplyInOrder()
     {
         // (value + pre) * multiplier + post: °F to °C as (F - 32) * 5/9.
-        createTables({QStringLiteral("2, 1, -32, 0.5, 0, -1")});
+        createTables({ QStringLiteral("2, 1, -32, 0.5, 0, -1") });
         UnitConversion units;
         QVERIFY(units.load(m_db));
         QCOMPARE(units.convert(2, 1, 212).value(), 90.0);
@@ -92,7 +96,7 @@ private slots:
 
     void laterRowForSamePairWins()
     {
-        createTables({QStringLiteral("1, 2, 0, 1.8, 32, 0"), QStringLiteral("1, 2, 0, 2, 0, 1")});
+        createTables({ QStringLiteral("1, 2, 0, 1.8, 32, 0"), QStringLiteral("1, 2, 0, 2, 0, 1") });
         UnitConversion units;
         QVERIFY(units.load(m_db));
         QCOMPARE(units.convert(1, 2, 10).value(), 20.0);
@@ -102,7 +106,7 @@ private slots:
 
     void zeroMultiplierIsNoConversion()
     {
-        createTables({QStringLiteral("3, 4, 0, 0, 0, 2"), QStringLiteral("1, 2, 0, 1.8, 32, 0")});
+        createTables({ QStringLiteral("3, 4, 0, 0, 0, 2"), QStringLiteral("1, 2, 0, 1.8, 32, 0") });
         UnitConversion units;
         QVERIFY(units.load(m_db));
         QVERIFY(!units.convert(3, 4, 100).has_value());
@@ -112,7 +116,7 @@ private slots:
 
     void failedLoadKeepsEarlierTables()
     {
-        createTables({QStringLiteral("1, 2, 0, 1.8, 32, 0")});
+        createTables({ QStringLiteral("1, 2, 0, 1.8, 32, 0") });
         UnitConversion units;
         QVERIFY(units.load(m_db));
 

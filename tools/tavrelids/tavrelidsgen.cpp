@@ -5,6 +5,8 @@
 
 #include "enumparser.h"
 
+#include <cstdio>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +17,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
@@ -33,7 +33,8 @@ QString identifierPart(const QString &text)
     QString result;
     bool wordStart = true;
     for (const QChar ch : text) {
-        const bool keep = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9');
+        const bool keep = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') ||
+                (ch >= u'0' && ch <= u'9');
         if (!keep) {
             wordStart = true;
             continue;
@@ -49,8 +50,14 @@ class Writer
 public:
     explicit Writer(QTextStream &out) : m_out(out) { }
 
-    void id(const QString &name, qint64 value) { line("    readonly property var %1: %2", name, value); }
-    void number(const QString &name, qint64 value) { line("    readonly property int %1: %2", name, value); }
+    void id(const QString &name, qint64 value)
+    {
+        line("    readonly property var %1: %2", name, value);
+    }
+    void number(const QString &name, qint64 value)
+    {
+        line("    readonly property int %1: %2", name, value);
+    }
 
     void comment(const QString &text) { m_out << "    // " << text << '\n'; }
     void raw(const char *text) { m_out << text << '\n'; }
@@ -86,11 +93,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Channel database."), QStringLiteral("file"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("QML file to write."), QStringLiteral("file"));
-    const QCommandLineOption prefixOption(QStringLiteral("prefix"), QStringLiteral("Channel view prefix."),
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Channel database."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("QML file to write."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption prefixOption(QStringLiteral("prefix"),
+                                          QStringLiteral("Channel view prefix."),
                                           QStringLiteral("prefix"), QStringLiteral("display_"));
-    parser.addOptions({dbOption, outOption, prefixOption});
+    parser.addOptions({ dbOption, outOption, prefixOption });
     parser.process(app);
     if (!parser.isSet(dbOption) || !parser.isSet(outOption))
         fail(QStringLiteral("--db and --out are required"));
@@ -104,7 +114,8 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("cannot write %1").arg(outPath));
 
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ids"));
+        QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ids"));
         db.setDatabaseName(parser.value(dbOption));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open())
@@ -113,33 +124,43 @@ int main(int argc, char *argv[])
 
         QTextStream out(&file);
         out.setEncoding(QStringConverter::Utf8);
-        out << "// Generated from the channel database by lumaret-tavrelids-gen; edits are overwritten.\n"
+        out << "// Generated from the channel database by lumaret-tavrelids-gen; edits are "
+               "overwritten.\n"
                "pragma Singleton\n"
                "import QtQml\n\n"
                "QtObject {\n";
         Writer w(out);
 
         // The prefix is a build option of ours, not outside text.
-        QSqlQuery channels = run(db, QStringLiteral("SELECT qualified_id, name FROM %1base").arg(parser.value(prefixOption)));
+        QSqlQuery channels = run(db,
+                                 QStringLiteral("SELECT qualified_id, name FROM %1base")
+                                         .arg(parser.value(prefixOption)));
         while (channels.next())
-            w.id(QStringLiteral("id") + identifierPart(channels.value(1).toString()), channels.value(0).toLongLong());
+            w.id(QStringLiteral("id") + identifierPart(channels.value(1).toString()),
+                 channels.value(0).toLongLong());
 
         w.raw("\n    // Instance Indices");
-        QSqlQuery instances = run(db, QStringLiteral("SELECT instance_index, name FROM instance_names ORDER BY instance_index"));
+        QSqlQuery instances = run(
+                db,
+                QStringLiteral(
+                        "SELECT instance_index, name FROM instance_names ORDER BY instance_index"));
         while (instances.next())
             w.number(QStringLiteral("index") + identifierPart(instances.value(1).toString()),
                      instances.value(0).toLongLong());
 
         w.raw("\n    // Devices");
-        QSqlQuery devices = run(db, QStringLiteral("SELECT id, name FROM device_kinds ORDER BY id"));
+        QSqlQuery devices =
+                run(db, QStringLiteral("SELECT id, name FROM device_kinds ORDER BY id"));
         while (devices.next())
             w.number(QStringLiteral("device") + identifierPart(devices.value(1).toString()),
                      devices.value(0).toLongLong());
 
         w.raw("\n    // Enum Channel Values");
-        QSqlQuery enums = run(db, QStringLiteral("SELECT id, name, definition FROM enums ORDER BY id"));
+        QSqlQuery enums =
+                run(db, QStringLiteral("SELECT id, name, definition FROM enums ORDER BY id"));
         while (enums.next()) {
-            const std::vector<EnumParser::Entry> entries = EnumParser::parse(enums.value(2).toString().trimmed());
+            const std::vector<EnumParser::Entry> entries =
+                    EnumParser::parse(enums.value(2).toString().trimmed());
             if (entries.empty())
                 continue;
             QString enumName = enums.value(1).toString().trimmed();

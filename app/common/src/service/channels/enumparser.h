@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include <QMap>
 #include <QString>
-
-#include <vector>
 
 /// Reads the enumeration texts of the channel database: "0=Off;1=On" pairs or a JSON array of
 /// {value, name, shortName, description} objects.

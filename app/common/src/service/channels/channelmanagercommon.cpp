@@ -9,5 +9,5 @@ ChannelManagerCommon *channelManagerFromContext(QObject *object)
     if (!context)
         return nullptr;
     return qobject_cast<ChannelManagerCommon *>(
-        context->contextProperty(QStringLiteral("channelManager")).value<QObject *>());
+            context->contextProperty(QStringLiteral("channelManager")).value<QObject *>());
 }

@@ -3,7 +3,9 @@
 #include "channelroles.h"
 #include "tavrelid.h"
 
-ChannelListModel::ChannelListModel(QObject *parent) : QAbstractListModel(parent) { }
+ChannelListModel::ChannelListModel(QObject *parent) : QAbstractListModel(parent)
+{
+}
 
 void ChannelListModel::setChannels(const QList<ChannelDefinition> *channels)
 {

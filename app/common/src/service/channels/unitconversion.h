@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
-
-#include <optional>
-#include <utility>
 
 class QSqlDatabase;
 

@@ -14,8 +14,10 @@ uint baseIdOf(uint channelId)
 
 }
 
-ChannelPreferencesPresenter::ChannelPreferencesPresenter(ChannelManager *channelManager, QObject *parent)
-    : QObject(parent), m_channelManager(channelManager), m_model(new ChannelPreferencesListModel(this, this))
+ChannelPreferencesPresenter::ChannelPreferencesPresenter(ChannelManager *channelManager,
+                                                         QObject *parent)
+    : QObject(parent), m_channelManager(channelManager),
+      m_model(new ChannelPreferencesListModel(this, this))
 {
     m_model->setSourceModel(m_channelManager->fixedChannels());
     m_channels = m_model;
@@ -28,7 +30,8 @@ void ChannelPreferencesPresenter::overrideChannelUnit(uint channelId, const QStr
     m_channelManager->setUnitOverride(baseIdOf(channelId), newUnitName);
 }
 
-void ChannelPreferencesPresenter::overrideUnit(const QString &oldUnitName, const QString &newUnitName)
+void ChannelPreferencesPresenter::overrideUnit(const QString &oldUnitName,
+                                               const QString &newUnitName)
 {
     qInfo() << "Unit change request" << oldUnitName << newUnitName;
     m_channelManager->overrideUnit(oldUnitName, newUnitName);

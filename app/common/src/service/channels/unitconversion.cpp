@@ -35,9 +35,10 @@ bool UnitConversion::loadConversions(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("select from_unit, to_unit, offset_pre_multiply, multiplier, "
-                                      "offset_post_multiply, precision_adjust from unit_conversions_all"))
-        || !query.exec()) {
+    if (!query.prepare(QStringLiteral(
+                "select from_unit, to_unit, offset_pre_multiply, multiplier, "
+                "offset_post_multiply, precision_adjust from unit_conversions_all")) ||
+        !query.exec()) {
         qInfo() << query.lastError();
         return false;
     }
@@ -65,7 +66,7 @@ bool UnitConversion::loadConversions(const QSqlDatabase &db)
             continue;
         }
         reachable[from].insert(to);
-        conversions.insert({from, to}, c);
+        conversions.insert({ from, to }, c);
     }
     m_reachable = std::move(reachable);
     m_conversions = std::move(conversions);
@@ -74,7 +75,7 @@ bool UnitConversion::loadConversions(const QSqlDatabase &db)
 
 std::optional<UnitConversion::Conversion> UnitConversion::conversion(uint from, uint to) const
 {
-    const auto it = m_conversions.constFind({from, to});
+    const auto it = m_conversions.constFind({ from, to });
     if (it == m_conversions.constEnd())
         return std::nullopt;
     return *it;
@@ -84,7 +85,7 @@ std::optional<double> UnitConversion::convert(uint from, uint to, double value) 
 {
     if (m_conversions.isEmpty())
         return std::nullopt;
-    const auto it = m_conversions.constFind({from, to});
+    const auto it = m_conversions.constFind({ from, to });
     if (it == m_conversions.constEnd())
         return std::nullopt;
     return (value + it->offsetPreMultiply) * it->multiplier + it->offsetPostMultiply;
@@ -92,7 +93,7 @@ std::optional<double> UnitConversion::convert(uint from, uint to, double value) 
 
 int UnitConversion::precisionAdjust(uint from, uint to) const
 {
-    const auto it = m_conversions.constFind({from, to});
+    const auto it = m_conversions.constFind({ from, to });
     return it == m_conversions.constEnd() ? 0 : it->precisionAdjust;
 }
 
@@ -135,6 +136,7 @@ void UnitConversion::dump() const
         qInfo().nospace() << "   " << it.key() << " -> " << it.value();
     qInfo() << "\nConversion Factors";
     for (auto it = m_conversions.constBegin(); it != m_conversions.constEnd(); ++it)
-        qInfo().nospace() << "   " << it.key() << " " << it->multiplier << " " << it->offsetPreMultiply << " "
-                          << it->offsetPostMultiply << " " << it->precisionAdjust;
+        qInfo().nospace() << "   " << it.key() << " " << it->multiplier << " "
+                          << it->offsetPreMultiply << " " << it->offsetPostMultiply << " "
+                          << it->precisionAdjust;
 }

@@ -41,8 +41,9 @@ void ChannelProperties::fromJson(const QJsonObject &object)
 
 bool operator==(const ChannelProperties &a, const ChannelProperties &b)
 {
-    return a.name == b.name && a.abbreviation == b.abbreviation && a.units == b.units && a.color == b.color
-        && a.quantity == b.quantity && a.category == b.category && a.decPlaces == b.decPlaces
-        && a.displayMin == b.displayMin && a.displayMax == b.displayMax && a.warningMin == b.warningMin
-        && a.warningMax == b.warningMax && a.interpolate == b.interpolate;
+    return a.name == b.name && a.abbreviation == b.abbreviation && a.units == b.units &&
+            a.color == b.color && a.quantity == b.quantity && a.category == b.category &&
+            a.decPlaces == b.decPlaces && a.displayMin == b.displayMin &&
+            a.displayMax == b.displayMax && a.warningMin == b.warningMin &&
+            a.warningMax == b.warningMax && a.interpolate == b.interpolate;
 }

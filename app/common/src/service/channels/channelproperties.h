@@ -66,7 +66,10 @@ public:
 
     /// Compares every field but variableName.
     friend bool operator==(const ChannelProperties &a, const ChannelProperties &b);
-    friend bool operator!=(const ChannelProperties &a, const ChannelProperties &b) { return !(a == b); }
+    friend bool operator!=(const ChannelProperties &a, const ChannelProperties &b)
+    {
+        return !(a == b);
+    }
 };
 
 Q_DECLARE_METATYPE(ChannelProperties)

@@ -20,7 +20,8 @@ public slots:
     virtual QString name(TavrelId::Raw id) const = 0;
     virtual QString variableName(TavrelId::Raw id) const = 0;
     /// The value as shown: string text, enumeration label, or the number in the shown unit.
-    virtual QString displayValue(TavrelId::Raw id, const QVariant &value, bool convertUnits = true) const = 0;
+    virtual QString displayValue(TavrelId::Raw id, const QVariant &value,
+                                 bool convertUnits = true) const = 0;
     virtual QString units(TavrelId::Raw id) const = 0;
     virtual int decPlaces(TavrelId::Raw id) const = 0;
     /// Base unit to shown unit.

@@ -11,7 +11,12 @@ class ChannelPreferencesListModel : public QIdentityProxyModel
     Q_OBJECT
 
 public:
-    enum Role { AvailableUnitsRole = 284, LowpassFilterHzRole, DecimalPlacesRole, ExportEnabledRole };
+    enum Role {
+        AvailableUnitsRole = 284,
+        LowpassFilterHzRole,
+        DecimalPlacesRole,
+        ExportEnabledRole
+    };
 
     ChannelPreferencesListModel(ChannelPreferencesPresenter *presenter, QObject *parent = nullptr);
     ~ChannelPreferencesListModel() override;

@@ -47,14 +47,16 @@ void ChannelProperty::setTarget(const QQmlProperty &target)
         catalogue = channelManagerFromContext(this);
     if (!catalogue) {
         qCritical("ChannelProperty::setTarget: ChannelManager instance not found in QML context");
-        Q_ASSERT_X(false, "ChannelProperty::setTarget", "ChannelManager instance not found in QML context");
+        Q_ASSERT_X(false, "ChannelProperty::setTarget",
+                   "ChannelManager instance not found in QML context");
         return;
     }
     connect(catalogue, &ChannelManagerCommon::channelUnitsChanged, this, [this](TavrelId id) {
         if (id.raw() == TavrelId::Raw(m_channelId))
             update();
     });
-    connect(catalogue, &ChannelManagerCommon::channelPropertiesChanged, this, &ChannelProperty::update);
+    connect(catalogue, &ChannelManagerCommon::channelPropertiesChanged, this,
+            &ChannelProperty::update);
     m_target = target;
     update();
 }

@@ -1,15 +1,17 @@
 #include "channelmanager.h"
 
+#include "displaytouser.h"
 #include "enumparser.h"
+#include "messages.pb.h"
 #include "tavrelenum.h"
 
-#include "messages.pb.h"
+#include <cmath>
+#include <numbers>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,12 +19,6 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-
-#include <cmath>
-#include <numbers>
-
-// Messages in this category reach the user through the status banner.
-Q_LOGGING_CATEGORY(lcChannelsUser, "displayToUser")
 
 namespace {
 
@@ -37,7 +33,7 @@ const QStringList preferenceTables = {
 
 QString languageForLocale(const QString &locale)
 {
-    static const char *const languages[] = {"en", "ja", "es", "zh", "fr", "de"};
+    static const char *const languages[] = { "en", "ja", "es", "zh", "fr", "de" };
     for (const char *language : languages) {
         if (locale.contains(QLatin1String(language)))
             return QString::fromLatin1(language);
@@ -76,23 +72,16 @@ QString text(const QSqlQuery &query, int column)
 }
 
 ChannelManager::ChannelManager(const QString &viewPrefix, const QString &locale, QObject *parent)
-    : ChannelManagerCommon(parent),
-      m_fixedChannelsAndEvents(new ChannelListModel(this)),
-      m_fixedChannels(new ChannelOnlyFilter(this)),
-      m_fixedEvents(new EventOnlyFilter(this)),
+    : ChannelManagerCommon(parent), m_fixedChannelsAndEvents(new ChannelListModel(this)),
+      m_fixedChannels(new ChannelOnlyFilter(this)), m_fixedEvents(new EventOnlyFilter(this)),
       m_persistentChannels(new PersistentFilter(this)),
       m_userChannelsAndEvents(new ChannelListModel(this)),
-      m_userChannels(new ChannelOnlyFilter(this)),
-      m_userEvents(new EventOnlyFilter(this)),
+      m_userChannels(new ChannelOnlyFilter(this)), m_userEvents(new EventOnlyFilter(this)),
       m_allChannelsAndEvents(new ListModelConcatenator(this)),
-      m_allChannels(new ListModelConcatenator(this)),
-      m_allEvents(new ListModelConcatenator(this)),
-      m_allUnits(new QStringListModel(this)),
-      m_fixedEnums(new EnumListModel(this)),
-      m_userEnums(new EnumListModel(this)),
-      m_queryResult(new QSqlQueryModel(this)),
-      m_viewPrefix(viewPrefix),
-      m_language(languageForLocale(locale))
+      m_allChannels(new ListModelConcatenator(this)), m_allEvents(new ListModelConcatenator(this)),
+      m_allUnits(new QStringListModel(this)), m_fixedEnums(new EnumListModel(this)),
+      m_userEnums(new EnumListModel(this)), m_queryResult(new QSqlQueryModel(this)),
+      m_viewPrefix(viewPrefix), m_language(languageForLocale(locale))
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     m_channelsDatabasePath = QStringLiteral("%1/device/channels.db").arg(dataFolder);
@@ -185,13 +174,17 @@ bool ChannelManager::setupDatabase()
         return false;
     }
     static const char *const createStatements[] = {
-        "CREATE TABLE IF NOT EXISTS prefs.units_override (     channel_base_id INTEGER PRIMARY KEY       "
+        "CREATE TABLE IF NOT EXISTS prefs.units_override (     channel_base_id INTEGER PRIMARY KEY "
+        "      "
         "                      NOT NULL,     units_id         INTEGER NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.lowpass_filter_override (channel_base_id INTEGER PRIMARY KEY NOT "
+        "CREATE TABLE IF NOT EXISTS prefs.lowpass_filter_override (channel_base_id INTEGER PRIMARY "
+        "KEY NOT "
         "NULL, lowpass_frequency_hz REAL NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.decimal_places_override (channel_base_id INTEGER PRIMARY KEY NOT "
+        "CREATE TABLE IF NOT EXISTS prefs.decimal_places_override (channel_base_id INTEGER PRIMARY "
+        "KEY NOT "
         "NULL, dec_places_offset INTEGER NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL )",
+        "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL "
+        ")",
     };
     for (const char *statement : createStatements) {
         if (!query.exec(QString::fromLatin1(statement))) {
@@ -207,7 +200,8 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     setReady(false);
     if (!setupDatabase()) {
         qInfo() << "Failed to setup database";
-        emit userErrorMessage(tr("Unable to load channels. Please try writing to a device, reading back and then saving."));
+        emit userErrorMessage(tr("Unable to load channels. Please try writing to a device, reading "
+                                 "back and then saving."));
         return;
     }
     if (QFile::exists(m_channelsDatabasePath))
@@ -236,7 +230,8 @@ void ChannelManager::loadFixedEnums()
 
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
+    if (!query.exec(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
         qInfo() << "Failed to check for enums table:" << query.lastError().text();
         return;
     }
@@ -323,23 +318,29 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
         }
     }
 
-    QString statement = QStringLiteral(
-        "select %1.qualified_id, %1.name, %1.abbreviation, %1.units, %1.units_id, %1.dec_places, %1.interpolate, "
-        "%1.lowpass_frequency_hz, %1.is_event, %1.is_string, %1.is_runtime, %1.display_min, %1.display_max, "
-        "%1.warning_min, %1.warning_max, ");
+    QString statement = QStringLiteral("select %1.qualified_id, %1.name, %1.abbreviation, "
+                                       "%1.units, %1.units_id, %1.dec_places, %1.interpolate, "
+                                       "%1.lowpass_frequency_hz, %1.is_event, %1.is_string, "
+                                       "%1.is_runtime, %1.display_min, %1.display_max, "
+                                       "%1.warning_min, %1.warning_max, ");
     if (hasNeverStale)
         statement += QStringLiteral("%1.never_stale, ");
-    statement += QStringLiteral(
-        "%1.category, %1.quantity, %1.variable_name, %1.enumeration_text, prefs.units_override.units_id "
-        "override_units_id, prefs.decimal_places_override.dec_places_offset dec_places_offset, ");
-    statement += hasAccessLevel || translated ? QStringLiteral("%1.access_level") : QStringLiteral("0 as access_level");
+    statement +=
+            QStringLiteral("%1.category, %1.quantity, %1.variable_name, %1.enumeration_text, "
+                           "prefs.units_override.units_id "
+                           "override_units_id, prefs.decimal_places_override.dec_places_offset "
+                           "dec_places_offset, ");
+    statement += hasAccessLevel || translated ? QStringLiteral("%1.access_level")
+                                              : QStringLiteral("0 as access_level");
     statement += QStringLiteral(", ");
     statement += hasLowpass || translated
-        ? QStringLiteral("prefs.lowpass_filter_override.lowpass_frequency_hz lowpass_frequency_override_hz")
-        : QStringLiteral("0 as lowpass_frequency_override_hz");
-    statement += QStringLiteral(
-        " from %1 LEFT JOIN prefs.units_override on %1.base_id = prefs.units_override.channel_base_id LEFT JOIN "
-        "prefs.lowpass_filter_override on %1.base_id = prefs.lowpass_filter_override.channel_base_id");
+            ? QStringLiteral("prefs.lowpass_filter_override.lowpass_frequency_hz "
+                             "lowpass_frequency_override_hz")
+            : QStringLiteral("0 as lowpass_frequency_override_hz");
+    statement += QStringLiteral(" from %1 LEFT JOIN prefs.units_override on %1.base_id = "
+                                "prefs.units_override.channel_base_id LEFT JOIN "
+                                "prefs.lowpass_filter_override on %1.base_id = "
+                                "prefs.lowpass_filter_override.channel_base_id");
     if (hasLowpass || translated)
         statement += QStringLiteral(" LEFT JOIN prefs.decimal_places_override on %1.base_id = "
                                     "prefs.decimal_places_override.channel_base_id");
@@ -422,22 +423,26 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
         c.decPlacesOffset = query.value(decPlacesOffsetColumn).toInt();
         c.accessLevel = query.value(accessLevelColumn).toInt();
         c.lowpassFrequencyOverrideHz = query.value(lowpassOverrideColumn).toDouble();
-        c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz : c.lowpassFrequencyHz;
+        c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz
+                                                                 : c.lowpassFrequencyHz;
         c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
         channels.append(std::move(c));
     }
-    qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels" << channels.size();
+    qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels"
+            << channels.size();
     return channels;
 }
 
 void ChannelManager::applyUnitOverride(ChannelDefinition &c, uint overrideUnitsId) const
 {
     c.overrideUnitsId = overrideUnitsId;
-    if (overrideUnitsId != 0 && overrideUnitsId != c.baseUnitsId
-        && m_unitConversion.availableConversions(c.baseUnitsId).contains(overrideUnitsId)) {
+    if (overrideUnitsId != 0 && overrideUnitsId != c.baseUnitsId &&
+        m_unitConversion.availableConversions(c.baseUnitsId).contains(overrideUnitsId)) {
         c.unitsId = overrideUnitsId;
         c.units = m_unitConversion.unitSymbol(int(overrideUnitsId));
-        c.decPlaces = std::max(0, c.baseDecPlaces + m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId));
+        c.decPlaces = std::max(
+                0,
+                c.baseDecPlaces + m_unitConversion.precisionAdjust(c.baseUnitsId, overrideUnitsId));
     } else {
         c.unitsId = c.baseUnitsId;
         c.units = m_unitConversion.unitSymbol(int(c.baseUnitsId));
@@ -457,16 +462,18 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
     setReady(false);
     // A file that is not a database would leave no catalogue at all; keep the one we have.
     if (!fileData.isEmpty() && !fileData.startsWith(sqliteHeader)) {
-        qCInfo(lcChannelsUser).noquote()
-            << tr("The received channel database is not valid; the previous channels are kept.");
+        qCInfo(displayToUser).noquote() << tr(
+                "The received channel database is not valid; the previous channels are kept.");
         loadFixedChannelsFromDatabaseFile();
         return;
     }
     closeDatabase();
     QSaveFile file(m_channelsDatabasePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() || !file.commit()) {
-        qCInfo(lcChannelsUser).noquote()
-            << tr("The channel database could not be written; the previous channels are kept.") << file.errorString();
+    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() ||
+        !file.commit()) {
+        qCInfo(displayToUser).noquote()
+                << tr("The channel database could not be written; the previous channels are kept.")
+                << file.errorString();
     }
     loadFixedChannelsFromDatabaseFile();
 }
@@ -542,7 +549,8 @@ double ChannelManager::rawValue(TavrelId::Raw id, double value) const
     return value;
 }
 
-QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value, bool convertUnits) const
+QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value,
+                                     bool convertUnits) const
 {
     if (TavrelId(id).isString())
         return value.toString();
@@ -553,7 +561,8 @@ QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value, bo
     const auto association = m_enumAssociations.constFind(id);
     if (association != m_enumAssociations.constEnd()) {
         const uint key = *association;
-        const EnumValues &table = (key & TavrelEnum::UserBit) ? m_userEnumValues : m_fixedEnumValues;
+        const EnumValues &table =
+                (key & TavrelEnum::UserBit) ? m_userEnumValues : m_fixedEnumValues;
         const auto values = table.constFind(key);
         if (values != table.constEnd()) {
             const auto label = values->constFind(value.toInt());
@@ -582,7 +591,7 @@ QStringList ChannelManager::availableUnits(TavrelId::Raw id) const
     const ChannelDefinition *c = channelDefinition(id);
     if (!c)
         return {};
-    QStringList result{m_unitConversion.unitSymbol(int(c->baseUnitsId))};
+    QStringList result { m_unitConversion.unitSymbol(int(c->baseUnitsId)) };
     const QSet<uint> targets = m_unitConversion.availableConversions(c->baseUnitsId);
     for (uint unit : targets)
         result.append(m_unitConversion.unitSymbol(int(unit)));
@@ -604,7 +613,7 @@ TavrelId::Raw ChannelManager::findChannelIdByVariableName(const QString &variabl
 {
     if (variableName.isEmpty())
         return 0;
-    for (const QList<ChannelDefinition> *list : {&m_fixedChannelList, &m_userChannelList}) {
+    for (const QList<ChannelDefinition> *list : { &m_fixedChannelList, &m_userChannelList }) {
         for (const ChannelDefinition &c : *list) {
             if (c.variableName == variableName)
                 return c.id;
@@ -667,7 +676,8 @@ void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> 
             c.interpolate = p.interpolate();
             c.lowpassFrequencyHz = p.lowpassfrequencyhz();
             c.lowpassFrequencyOverrideHz = p.lowpassfrequencyoverridehz();
-            c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz : c.lowpassFrequencyHz;
+            c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz
+                                                                     : c.lowpassFrequencyHz;
             c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
             c.enumeration = enumerationOf(QString::fromStdString(p.enumerationtext()).trimmed());
             list.append(std::move(c));
@@ -716,7 +726,8 @@ void ChannelManager::setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> us
     m_userEnums->setEnums(&m_userEnumValues, &m_userEnumNames, &m_userEnumShortNames);
 }
 
-void ChannelManager::setEnumAssociationsFromProtobuf(std::shared_ptr<api::EnumAssociations> associations)
+void ChannelManager::setEnumAssociationsFromProtobuf(
+        std::shared_ptr<api::EnumAssociations> associations)
 {
     m_enumAssociations.clear();
     if (!associations) {
@@ -753,19 +764,23 @@ void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 {
     QSqlDatabase db = QSqlDatabase::database();
     QSqlQuery query(db);
-    query.prepare(QStringLiteral(
-        "INSERT INTO prefs.units_override (channel_base_id, units_id) SELECT :channel_base_id, id FROM units WHERE "
-        "symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET units_id=(SELECT id FROM units WHERE "
-        "symbol=:unit_name)"));
+    query.prepare(QStringLiteral("INSERT INTO prefs.units_override (channel_base_id, units_id) "
+                                 "SELECT :channel_base_id, id FROM units WHERE "
+                                 "symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET "
+                                 "units_id=(SELECT id FROM units WHERE "
+                                 "symbol=:unit_name)"));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     query.bindValue(QStringLiteral(":unit_name"), unitSymbol);
     if (!query.exec())
         qInfo() << query.lastError().text();
 
-    query.prepare(QStringLiteral("SELECT %1.qualified_id, prefs.units_override.units_id override_units_id from %1 "
-                                 "LEFT JOIN prefs.units_override on %1.base_id = "
-                                 "prefs.units_override.channel_base_id WHERE %1.base_id = :channel_base_id")
-                      .replace(QLatin1String("%1"), viewName()));
+    query.prepare(
+            QStringLiteral(
+                    "SELECT %1.qualified_id, prefs.units_override.units_id override_units_id from "
+                    "%1 "
+                    "LEFT JOIN prefs.units_override on %1.base_id = "
+                    "prefs.units_override.channel_base_id WHERE %1.base_id = :channel_base_id")
+                    .replace(QLatin1String("%1"), viewName()));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (!query.exec()) {
         qInfo() << query.lastError().text();
@@ -807,9 +822,10 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
         }
     }
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
-                                 "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
-                                 "SET dec_places_offset=:dec_places_offset"));
+    query.prepare(QStringLiteral(
+            "INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
+            "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
+            "SET dec_places_offset=:dec_places_offset"));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     query.bindValue(QStringLiteral(":dec_places_offset"), places - current);
     if (query.exec())
@@ -821,7 +837,8 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
 void ChannelManager::clearDecimalPlaces(uint baseId)
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"));
+    query.prepare(QStringLiteral(
+            "DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (query.exec())
         reloadDecimalPlacesOffsets();
@@ -833,9 +850,12 @@ void ChannelManager::reloadDecimalPlacesOffsets()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset "
-                                   "dec_places_offset from %1 LEFT JOIN prefs.decimal_places_override on %1.base_id "
-                                   "= prefs.decimal_places_override.channel_base_id")
+    if (!query.exec(
+                QStringLiteral(
+                        "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset "
+                        "dec_places_offset from %1 LEFT JOIN prefs.decimal_places_override on "
+                        "%1.base_id "
+                        "= prefs.decimal_places_override.channel_base_id")
                         .replace(QLatin1String("%1"), viewName()))) {
         qInfo() << query.lastError().text();
         return;
@@ -858,9 +878,10 @@ void ChannelManager::reloadDecimalPlacesOffsets()
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral(
-        "INSERT INTO prefs.lowpass_filter_override (channel_base_id, lowpass_frequency_hz) SELECT :channel_base_id, "
-        ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET lowpass_frequency_hz=:lowpass_frequency_hz"));
+    query.prepare(QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
+                                 "lowpass_frequency_hz) SELECT :channel_base_id, "
+                                 ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET "
+                                 "lowpass_frequency_hz=:lowpass_frequency_hz"));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     query.bindValue(QStringLiteral(":lowpass_frequency_hz"), frequencyHz);
     if (query.exec())
@@ -872,7 +893,8 @@ void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 void ChannelManager::clearLowpassFilter(uint baseId)
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"));
+    query.prepare(QStringLiteral(
+            "DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"));
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (query.exec())
         reloadLowpassOverrides();
@@ -893,10 +915,12 @@ void ChannelManager::reloadLowpassOverrides()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
-                                   "lowpass_frequency_override_hz from %1 LEFT JOIN prefs.lowpass_filter_override on "
+    if (!query.exec(QStringLiteral("SELECT %1.qualified_id, "
+                                   "prefs.lowpass_filter_override.lowpass_frequency_hz "
+                                   "lowpass_frequency_override_hz from %1 LEFT JOIN "
+                                   "prefs.lowpass_filter_override on "
                                    "%1.base_id = prefs.lowpass_filter_override.channel_base_id")
-                        .replace(QLatin1String("%1"), viewName()))) {
+                            .replace(QLatin1String("%1"), viewName()))) {
         qInfo() << query.lastError().text();
         return;
     }
@@ -921,11 +945,14 @@ void ChannelManager::reloadLowpassOverrides()
 void ChannelManager::setExportEnabled(uint channelId, bool enabled)
 {
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(enabled ? QStringLiteral("INSERT OR IGNORE INTO prefs.export_enabled (channel_id) VALUES (:id)")
-                          : QStringLiteral("DELETE FROM prefs.export_enabled WHERE channel_id = :id"));
+    query.prepare(
+            enabled ? QStringLiteral("INSERT OR IGNORE INTO prefs.export_enabled (channel_id) "
+                                     "VALUES (:id)")
+                    : QStringLiteral("DELETE FROM prefs.export_enabled WHERE channel_id = :id"));
     query.bindValue(QStringLiteral(":id"), channelId);
     if (!query.exec()) {
-        qInfo() << "Failed to set export enabled for channel" << channelId << query.lastError().text();
+        qInfo() << "Failed to set export enabled for channel" << channelId
+                << query.lastError().text();
         return;
     }
     reloadExportedChannels();
@@ -982,7 +1009,8 @@ bool ChannelManager::preferencesDataAcceptable(const QByteArray &fileData, QStri
         *reason = QStringLiteral("not an SQLite database");
         return false;
     }
-    QTemporaryFile copy(QFileInfo(m_preferencesDatabasePath).absolutePath() + QStringLiteral("/prefs-check-XXXXXX.db"));
+    QTemporaryFile copy(QFileInfo(m_preferencesDatabasePath).absolutePath() +
+                        QStringLiteral("/prefs-check-XXXXXX.db"));
     if (!copy.open() || copy.write(fileData) != fileData.size() || !copy.flush()) {
         *reason = copy.errorString();
         return false;
@@ -996,9 +1024,10 @@ bool ChannelManager::preferencesDataAcceptable(const QByteArray &fileData, QStri
         db.setDatabaseName(copy.fileName());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
-        if (!db.open() || !query.exec(QStringLiteral("PRAGMA trusted_schema=OFF"))
-            || !query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
-            *reason = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        if (!db.open() || !query.exec(QStringLiteral("PRAGMA trusted_schema=OFF")) ||
+            !query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+            *reason =
+                    query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
             acceptable = false;
         }
         while (acceptable && query.next()) {
@@ -1008,9 +1037,10 @@ bool ChannelManager::preferencesDataAcceptable(const QByteArray &fileData, QStri
             const QString sql = query.value(3).toString();
             const bool internal = name.startsWith(QLatin1String("sqlite_"));
             if (type == u"table") {
-                acceptable = internal
-                    || (preferenceTables.contains(name)
-                        && !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive));
+                acceptable = internal ||
+                        (preferenceTables.contains(name) &&
+                         !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"),
+                                                   Qt::CaseInsensitive));
             } else if (type == u"index") {
                 acceptable = preferenceTables.contains(table);
             } else {
@@ -1029,16 +1059,18 @@ void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
 {
     QString reason;
     if (!preferencesDataAcceptable(fileData, &reason)) {
-        qCInfo(lcChannelsUser).noquote()
-            << tr("The channel preferences were not loaded (%1); the previous preferences are kept.").arg(reason);
+        qCInfo(displayToUser).noquote() << tr("The channel preferences were not loaded (%1); the "
+                                              "previous preferences are kept.")
+                                                   .arg(reason);
         return;
     }
     closeDatabase();
     QSaveFile file(m_preferencesDatabasePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() || !file.commit()) {
-        qCInfo(lcChannelsUser).noquote()
-            << tr("The channel preferences could not be written; the previous preferences are kept.")
-            << file.errorString();
+    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() ||
+        !file.commit()) {
+        qCInfo(displayToUser).noquote() << tr("The channel preferences could not be written; the "
+                                              "previous preferences are kept.")
+                                        << file.errorString();
     }
     loadFixedChannelsFromDatabaseFile();
 }

@@ -2,9 +2,12 @@
 
 #include <QVariantMap>
 
-EnumListModel::EnumListModel(QObject *parent) : QAbstractListModel(parent) { }
+EnumListModel::EnumListModel(QObject *parent) : QAbstractListModel(parent)
+{
+}
 
-void EnumListModel::setEnums(const QMap<uint, ValueNames> *valueNamesByEnum, const QMap<uint, QString> *enumNames,
+void EnumListModel::setEnums(const QMap<uint, ValueNames> *valueNamesByEnum,
+                             const QMap<uint, QString> *enumNames,
                              const QMap<uint, ValueNames> *shortNamesByEnum)
 {
     beginResetModel();
@@ -15,8 +18,10 @@ void EnumListModel::setEnums(const QMap<uint, ValueNames> *valueNamesByEnum, con
             Row row;
             row.enumId = it.key();
             row.valueNames = it.value();
-            const auto name = enumNames ? enumNames->constFind(it.key()) : QMap<uint, QString>::const_iterator();
-            row.enumName = enumNames && name != enumNames->constEnd() ? *name : QString::number(it.key());
+            const auto name = enumNames ? enumNames->constFind(it.key())
+                                        : QMap<uint, QString>::const_iterator();
+            row.enumName =
+                    enumNames && name != enumNames->constEnd() ? *name : QString::number(it.key());
             if (shortNamesByEnum) {
                 const auto shortNames = shortNamesByEnum->constFind(it.key());
                 if (shortNames != shortNamesByEnum->constEnd())
@@ -55,10 +60,11 @@ QVariant EnumListModel::data(const QModelIndex &index, int role) const
         QVariantList values;
         values.reserve(row.valueNames.size());
         for (auto it = row.valueNames.constBegin(); it != row.valueNames.constEnd(); ++it) {
-            values.append(QVariantMap{
-                {QStringLiteral("value"), it.key()},
-                {QStringLiteral("name"), it.value()},
-                {QStringLiteral("shortName"), row.shortNames ? row.shortNames->value(it.key()) : QString()},
+            values.append(QVariantMap {
+                    { QStringLiteral("value"), it.key() },
+                    { QStringLiteral("name"), it.value() },
+                    { QStringLiteral("shortName"),
+                      row.shortNames ? row.shortNames->value(it.key()) : QString() },
             });
         }
         return values;
@@ -71,9 +77,9 @@ QVariant EnumListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> EnumListModel::roleNames() const
 {
     return {
-        {EnumIdRole, "enumId"},
-        {EnumNameRole, "enumName"},
-        {ValuesRole, "values"},
-        {Qt::DisplayRole, "display"},
+        { EnumIdRole, "enumId" },
+        { EnumNameRole, "enumName" },
+        { ValuesRole, "values" },
+        { Qt::DisplayRole, "display" },
     };
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QMap>
 #include <QString>
-
-#include <optional>
 
 /// Lists enumerations (id, name, values) for the enumeration pickers, ordered by id.
 class EnumListModel : public QAbstractListModel
@@ -22,7 +22,8 @@ public:
 
     /// One row per entry of the first map; names and short names are looked up by id. Any
     /// argument may be null. The value maps are shared, not copied.
-    void setEnums(const QMap<uint, ValueNames> *valueNamesByEnum, const QMap<uint, QString> *enumNames,
+    void setEnums(const QMap<uint, ValueNames> *valueNamesByEnum,
+                  const QMap<uint, QString> *enumNames,
                   const QMap<uint, ValueNames> *shortNamesByEnum);
     void clear();
 

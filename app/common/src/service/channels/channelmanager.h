@@ -10,6 +10,9 @@
 #include "persistentfilter.h"
 #include "unitconversion.h"
 
+#include <memory>
+#include <optional>
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -17,9 +20,6 @@
 #include <QSqlQueryModel>
 #include <QStringListModel>
 #include <QUrl>
-
-#include <memory>
-#include <optional>
 
 namespace api {
 class Channels;
@@ -73,7 +73,8 @@ public:
 
     QString name(TavrelId::Raw id) const override;
     QString variableName(TavrelId::Raw id) const override;
-    QString displayValue(TavrelId::Raw id, const QVariant &value, bool convertUnits = true) const override;
+    QString displayValue(TavrelId::Raw id, const QVariant &value,
+                         bool convertUnits = true) const override;
     QString units(TavrelId::Raw id) const override;
     int decPlaces(TavrelId::Raw id) const override;
     double value(TavrelId::Raw id, double rawValue) const override;

@@ -4,7 +4,8 @@
 #include "channelpreferencespresenter.h"
 #include "channelroles.h"
 
-ChannelPreferencesListModel::ChannelPreferencesListModel(ChannelPreferencesPresenter *presenter, QObject *parent)
+ChannelPreferencesListModel::ChannelPreferencesListModel(ChannelPreferencesPresenter *presenter,
+                                                         QObject *parent)
     : QIdentityProxyModel(parent), m_presenter(presenter)
 {
 }
@@ -21,7 +22,8 @@ QVariant ChannelPreferencesListModel::data(const QModelIndex &index, int role) c
     case AvailableUnitsRole: {
         const UnitConversion &conversions = manager->unitConversions();
         QStringList symbols;
-        const QSet<uint> targets = conversions.availableConversions(source.data(ChannelRoles::UnitsId).toUInt());
+        const QSet<uint> targets =
+                conversions.availableConversions(source.data(ChannelRoles::UnitsId).toUInt());
         for (uint target : targets)
             symbols.append(conversions.unitSymbol(int(target)));
         return symbols;
@@ -39,7 +41,8 @@ QVariant ChannelPreferencesListModel::data(const QModelIndex &index, int role) c
 
 QHash<int, QByteArray> ChannelPreferencesListModel::roleNames() const
 {
-    QHash<int, QByteArray> names = sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>();
+    QHash<int, QByteArray> names =
+            sourceModel() ? sourceModel()->roleNames() : QHash<int, QByteArray>();
     names.insert(AvailableUnitsRole, "availableUnits");
     names.insert(LowpassFilterHzRole, "lowpassFilterHz");
     names.insert(DecimalPlacesRole, "decimalPlaces");

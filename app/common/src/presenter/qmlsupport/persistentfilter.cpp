@@ -11,5 +11,8 @@ bool PersistentFilter::filterAcceptsRow(int sourceRow, const QModelIndex &source
 {
     if (!sourceModel())
         return false;
-    return sourceModel()->index(sourceRow, 0, sourceParent).data(ChannelRoles::IsPersistent).toBool();
+    return sourceModel()
+            ->index(sourceRow, 0, sourceParent)
+            .data(ChannelRoles::IsPersistent)
+            .toBool();
 }

@@ -1,12 +1,12 @@
 #include "enumparser.h"
 
+#include <limits>
+
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-#include <limits>
 
 namespace {
 
@@ -56,7 +56,7 @@ bool EnumParser::isTextFormat(const QString &text)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     static const QRegularExpression pairs(
-        QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
+            QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
     const QString collapsed = normalised(text).split(whitespace, Qt::SkipEmptyParts).join(u' ');
     return pairs.match(collapsed).hasMatch();
 }
@@ -102,8 +102,8 @@ std::vector<EnumParser::Entry> EnumParser::parseJson(const QString &text)
         int number = -1;
         if (value.isDouble()) {
             const double d = value.toDouble();
-            if (d == double(qint64(d)) && d >= std::numeric_limits<int>::min()
-                && d <= std::numeric_limits<int>::max())
+            if (d == double(qint64(d)) && d >= std::numeric_limits<int>::min() &&
+                d <= std::numeric_limits<int>::max())
                 number = int(d);
         }
         Entry e;
