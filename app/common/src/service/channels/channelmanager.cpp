@@ -762,25 +762,22 @@ QHash<uint, QList<int>> ChannelManager::fixedRowsById() const
 
 void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO prefs.units_override (channel_base_id, units_id) "
-                                 "SELECT :channel_base_id, id FROM units WHERE "
-                                 "symbol=:unit_name ON CONFLICT(channel_base_id) DO UPDATE SET "
-                                 "units_id=(SELECT id FROM units WHERE "
-                                 "symbol=:unit_name)"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":unit_name"), unitSymbol);
-    if (!query.exec())
-        qInfo() << query.lastError().text();
+    // A symbol the units table lacks inserts nothing and leaves an existing override alone.
+    execPreference(QStringLiteral("INSERT INTO prefs.units_override (channel_base_id, units_id) "
+                                  "SELECT :channel_base_id, id FROM units WHERE symbol=:unit_name "
+                                  "ON CONFLICT(channel_base_id) DO UPDATE SET "
+                                  "units_id=(SELECT id FROM units WHERE symbol=:unit_name)"),
+                   { { QStringLiteral(":channel_base_id"), baseId },
+                     { QStringLiteral(":unit_name"), unitSymbol } });
 
-    query.prepare(
+    QSqlQuery query(QSqlDatabase::database());
+    const QString statement =
             QStringLiteral(
-                    "SELECT %1.qualified_id, prefs.units_override.units_id override_units_id from "
-                    "%1 "
-                    "LEFT JOIN prefs.units_override on %1.base_id = "
+                    "SELECT %1.qualified_id, prefs.units_override.units_id override_units_id "
+                    "from %1 LEFT JOIN prefs.units_override on %1.base_id = "
                     "prefs.units_override.channel_base_id WHERE %1.base_id = :channel_base_id")
-                    .replace(QLatin1String("%1"), viewName()));
+                    .replace(QLatin1String("%1"), viewName());
+    query.prepare(statement);
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (!query.exec()) {
         qInfo() << query.lastError().text();
@@ -821,42 +818,36 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
             break;
         }
     }
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral(
-            "INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
-            "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO UPDATE "
-            "SET dec_places_offset=:dec_places_offset"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":dec_places_offset"), places - current);
-    if (query.exec())
+    // Stored as an offset, so the places follow the precision of a later unit change.
+    if (execPreference(
+                QStringLiteral("INSERT INTO prefs.decimal_places_override (channel_base_id, "
+                               "dec_places_offset) SELECT :channel_base_id, :dec_places_offset "
+                               "ON CONFLICT(channel_base_id) DO UPDATE SET "
+                               "dec_places_offset=:dec_places_offset"),
+                { { QStringLiteral(":channel_base_id"), baseId },
+                  { QStringLiteral(":dec_places_offset"), places - current } }))
         reloadDecimalPlacesOffsets();
-    else
-        qInfo() << query.lastError().text();
 }
 
 void ChannelManager::clearDecimalPlaces(uint baseId)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral(
-            "DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    if (query.exec())
+    if (execPreference(QStringLiteral("DELETE FROM prefs.decimal_places_override WHERE "
+                                      "channel_base_id=:channel_base_id"),
+                       { { QStringLiteral(":channel_base_id"), baseId } }))
         reloadDecimalPlacesOffsets();
-    else
-        qInfo() << query.lastError().text();
 }
 
 void ChannelManager::reloadDecimalPlacesOffsets()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(
-                QStringLiteral(
-                        "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset "
-                        "dec_places_offset from %1 LEFT JOIN prefs.decimal_places_override on "
-                        "%1.base_id "
-                        "= prefs.decimal_places_override.channel_base_id")
-                        .replace(QLatin1String("%1"), viewName()))) {
+    const QString statement =
+            QStringLiteral(
+                    "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset "
+                    "dec_places_offset from %1 LEFT JOIN prefs.decimal_places_override "
+                    "on %1.base_id = prefs.decimal_places_override.channel_base_id")
+                    .replace(QLatin1String("%1"), viewName());
+    if (!query.exec(statement)) {
         qInfo() << query.lastError().text();
         return;
     }
@@ -877,50 +868,53 @@ void ChannelManager::reloadDecimalPlacesOffsets()
 
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
-                                 "lowpass_frequency_hz) SELECT :channel_base_id, "
-                                 ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE SET "
-                                 "lowpass_frequency_hz=:lowpass_frequency_hz"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    query.bindValue(QStringLiteral(":lowpass_frequency_hz"), frequencyHz);
-    if (query.exec())
+    if (execPreference(
+                QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
+                               "lowpass_frequency_hz) SELECT :channel_base_id, "
+                               ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE "
+                               "SET lowpass_frequency_hz=:lowpass_frequency_hz"),
+                { { QStringLiteral(":channel_base_id"), baseId },
+                  { QStringLiteral(":lowpass_frequency_hz"), frequencyHz } }))
         reloadLowpassOverrides();
-    else
-        qInfo() << query.lastError().text();
 }
 
 void ChannelManager::clearLowpassFilter(uint baseId)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral(
-            "DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"));
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
-    if (query.exec())
+    if (execPreference(QStringLiteral("DELETE FROM prefs.lowpass_filter_override WHERE "
+                                      "channel_base_id=:channel_base_id"),
+                       { { QStringLiteral(":channel_base_id"), baseId } }))
         reloadLowpassOverrides();
-    else
-        qInfo() << query.lastError().text();
 }
 
 void ChannelManager::clearAllLowpassFilters()
 {
-    QSqlQuery query(QSqlDatabase::database());
-    if (query.exec(QStringLiteral("DELETE FROM prefs.lowpass_filter_override")))
+    if (execPreference(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"), {}))
         reloadLowpassOverrides();
-    else
-        qInfo() << query.lastError().text();
+}
+
+bool ChannelManager::execPreference(const QString &statement, const Bindings &bindings) const
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(statement);
+    for (const auto &[name, value] : bindings)
+        query.bindValue(name, value);
+    if (query.exec())
+        return true;
+    qInfo() << query.lastError().text();
+    return false;
 }
 
 void ChannelManager::reloadLowpassOverrides()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1.qualified_id, "
-                                   "prefs.lowpass_filter_override.lowpass_frequency_hz "
-                                   "lowpass_frequency_override_hz from %1 LEFT JOIN "
-                                   "prefs.lowpass_filter_override on "
-                                   "%1.base_id = prefs.lowpass_filter_override.channel_base_id")
-                            .replace(QLatin1String("%1"), viewName()))) {
+    const QString statement =
+            QStringLiteral(
+                    "SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
+                    "lowpass_frequency_override_hz from %1 LEFT JOIN prefs.lowpass_filter_override "
+                    "on %1.base_id = prefs.lowpass_filter_override.channel_base_id")
+                    .replace(QLatin1String("%1"), viewName());
+    if (!query.exec(statement)) {
         qInfo() << query.lastError().text();
         return;
     }

@@ -144,11 +144,14 @@ signals:
 
 private:
     using EnumValues = QMap<uint, QMap<int, QString>>;
+    using Bindings = QList<std::pair<QString, QVariant>>;
 
     void setReady(bool ready);
     bool setupDatabase();
     void loadFixedEnums();
     QList<ChannelDefinition> loadChannelRows();
+    /// Runs one statement on the preference tables; on failure logs the error.
+    bool execPreference(const QString &statement, const Bindings &bindings) const;
     void reloadExportedChannels();
     void reloadDecimalPlacesOffsets();
     void reloadLowpassOverrides();
