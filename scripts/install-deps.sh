@@ -16,6 +16,7 @@ packages=(
   libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc capnproto libcapnp-dev
   liblz4-dev libxxhash-dev xxhash libcurl4-openssl-dev libboost-dev sqlite3 libbenchmark-dev
   libgtest-dev iputils-ping tar openssl lz4 iproute2
+  fonts-inter-variable fonts-inconsolata fonts-jetbrains-mono fonts-material-design-icons-iconfont
 )
 
 missing=()

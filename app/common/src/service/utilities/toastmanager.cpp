@@ -1,0 +1,12 @@
+#include "toastmanager.h"
+
+ToastManager *ToastManager::instance()
+{
+    static ToastManager manager;
+    return &manager;
+}
+
+void ToastManager::show(const QString &message, ToastManager::Type type, int durationMs)
+{
+    emit toastRequested(message, type, durationMs);
+}

@@ -1,0 +1,232 @@
+#include "accesslevel.h"
+#include "accesspresenter.h"
+#include "messagehandler.h"
+#include "pagepresenter.h"
+#include "settingspresenter.h"
+#include "singleinstanceguard.h"
+#include "statuspresenter.h"
+#include "toastmanager.h"
+#include "translationloader.h"
+#include "tvquickview.h"
+#include "windowsaver.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const char *const organisationName = "Tavrel";
+const char *const organisationDomain = "tavrel.example";
+const char *const applicationName = "Lumaret";
+const char *const applicationVersion = "1.1.1";
+const bool isBetaBuild = false;
+const char *const windowTitle = "Tavrel Lumaret";
+const char *const singleInstanceName = "tavrel.lumaret";
+const char *const productCatalogue = "lumaret";
+
+void addApplicationFonts()
+{
+    // Font files whose licence lets them ship with the program (see fonts/README.md); the results
+    // are ignored, so a family that is missing from a build simply falls back.
+    for (const char *file :
+         { ":/fonts/MaterialIcons-Regular.ttf", ":/fonts/Inter-roman.var.ttf",
+           ":/fonts/Inter-italic.var.ttf", ":/fonts/Inconsolata.otf",
+           ":/fonts/JetBrainsMono-Regular.ttf", ":/fonts/JetBrainsMono-Italic.ttf",
+           ":/fonts/JetBrainsMono-Bold.ttf", ":/fonts/JetBrainsMono-BoldItalic.ttf" })
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QFont::insertSubstitution(QStringLiteral("monospace"), QStringLiteral("Inconsolata"));
+    // The icon families the interface names share their code points with "Material Icons".
+    QFont::insertSubstitution(QStringLiteral("Material Icons Outlined"),
+                              QStringLiteral("Material Icons"));
+    QFont::insertSubstitution(QStringLiteral("Material Symbols Outlined"),
+                              QStringLiteral("Material Icons"));
+}
+
+// Shows the warning of a second instance; ends the process with 4 when the user closes it.
+void refuseSecondInstance()
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("Lumaret Application Already Running"));
+    QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(close);
+    box.exec();
+    if (box.clickedButton() == close)
+        std::exit(4);
+}
+
+// Tests close the dialogs and the main window from outside, as a user would.
+void closeWindowsPeriodicallyForTests(QApplication *application)
+{
+    const int intervalMs = qEnvironmentVariableIntValue("LUMARET_TEST_AUTOCLOSE_MS");
+    if (intervalMs <= 0)
+        return;
+    auto *closer = new QTimer(application);
+    QObject::connect(closer, &QTimer::timeout, application, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+            return;
+        }
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows)
+            window->close();
+    });
+    closer->start(intervalMs);
+}
+
+QLocale chooseStartupLocale(SettingsPresenter &settings)
+{
+    QString name = settings.locale();
+    if (!name.isEmpty()) {
+        qInfo() << "Using locale from settings: " << name;
+    } else {
+        name = QLocale::system().name();
+        qInfo() << "Default locale " << name;
+    }
+    settings.set_locale(name);
+    const QLocale locale(name);
+    qInfo() << "Using locale " << locale.name();
+    return locale;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+    // The crash-report upload initialises libcurl for the process here.
+
+    auto *statusPresenter = new StatusPresenter;
+    AppLog::setStatusPresenter(statusPresenter);
+    AppLog::installMessageHandler();
+
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    closeWindowsPeriodicallyForTests(&app);
+
+    addApplicationFonts();
+    QFont applicationFont(QStringLiteral("Inter"));
+    applicationFont.setPixelSize(13);
+    QApplication::setFont(applicationFont);
+
+    QApplication::setOrganizationName(QLatin1String(organisationName));
+    QApplication::setOrganizationDomain(QLatin1String(organisationDomain));
+    QApplication::setApplicationName(QLatin1String(applicationName));
+    QApplication::setApplicationVersion(QLatin1String(applicationVersion));
+
+    const QString appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir(appDataPath).exists()) {
+        qInfo() << "Making" << appDataPath;
+        QDir().mkpath(appDataPath);
+    }
+
+    // Checked before the log is touched, so a second instance never rotates the first one's log.
+    SingleInstanceGuard singleInstance { QLatin1String(singleInstanceName) };
+    if (!singleInstance.tryAcquire())
+        refuseSecondInstance();
+
+    const QDir appDataDir(appDataPath);
+    AppLog::openLogFile(appDataDir);
+
+    // The file collections, object serializer, device updater and crash-dump handler come first.
+
+    SettingsPresenter settings;
+    const QLocale startupLocale = chooseStartupLocale(settings);
+    TranslationLoader translations(&app, QLatin1String(productCatalogue));
+    translations.load(startupLocale);
+
+    // The files presenter and the communications thread (given settings.forceLocalhostConnection()
+    // and following forceLocalhostConnectionChanged) follow here, then the channel manager,
+    // configuration presenter and extensions, and the data logger.
+
+    // The channel preferences and data logger presenters are created before these two.
+    PagePresenter pagePresenter;
+    AccessPresenter access;
+
+    // The device presenter, track files, live data, CAN, serial console and cursor-position
+    // objects follow here, with their connections.
+
+    TvQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    QQmlEngine *engine = view.engine();
+    QQmlContext *context = view.rootContext();
+    context->setContextProperty(QStringLiteral("quickView"), &view);
+    context->setContextProperty(QStringLiteral("isBetaBuild"), isBetaBuild);
+
+    // The other QML types of module Tavrel register here, in front of these.
+    qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",
+                                     QString());
+    QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
+    qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+    QCoreApplication::processEvents();
+    context->setContextProperty(QStringLiteral("settingsPresenter"), &settings);
+    // ConfigurationCommand and TavrelEnum register here; the help, release-notes and log-download
+    // presenters are created and published among the properties below.
+
+    const std::pair<const char *, QObject *> published[] = {
+        { "pagePresenter", &pagePresenter },
+        { "status", statusPresenter },
+        { "access", &access },
+    };
+    for (const auto &[name, object] : published) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        context->setContextProperty(QLatin1String(name), object);
+    }
+    QJSEngine::setObjectOwnership(&settings, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(&view, QJSEngine::CppOwnership);
+
+    engine->addImportPath(QStringLiteral("qrc:/modules"));
+    QObject::connect(engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    view.setSource(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (!view.rootObject()) {
+        qCritical() << "Failed to load QML root object. Exiting.";
+        return -1;
+    }
+
+    // The saved style is restored into the root's "styleObject" here.
+    QObject::connect(&settings, &SettingsPresenter::localeChanged, &app,
+                     [&translations, engine](const QString &locale) {
+                         qInfo() << "Changing language to" << locale;
+                         translations.load(QLocale(locale));
+                         // The channel catalogue takes the new language here.
+                         engine->retranslate();
+                     });
+
+    view.setTitle(QLatin1String(windowTitle));
+    view.resize(1250, 720);
+    view.setMinimumSize(QSize(1250, 720));
+    qInfo() << "Device Pixel Ratio:" << view.devicePixelRatio();
+    view.setFlag(Qt::CustomizeWindowHint);
+    WindowSaver::attach(&view, QStringLiteral("window"));
+
+    // The scene is repainted 25 times a second whether or not anything changed.
+    QTimer repaintTimer;
+    repaintTimer.setInterval(40);
+    QObject::connect(&repaintTimer, &QTimer::timeout, &view, [&view] { view.update(); });
+    view.setVisible(true);
+    repaintTimer.start();
+
+    // The communications thread starts here (quit on aboutToQuit, deleted once finished).
+    QApplication::exec();
+
+    QCoreApplication::processEvents();
+    AppLog::setStatusPresenter(nullptr);
+    delete statusPresenter;
+    qInfo() << "Normal Exit";
+    // libcurl is cleaned up here.
+    return 0;
+}

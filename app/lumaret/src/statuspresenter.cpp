@@ -1,0 +1,6 @@
+#include "statuspresenter.h"
+
+void StatusPresenter::showMessage(const QString &message)
+{
+    emit newMessage(message);
+}

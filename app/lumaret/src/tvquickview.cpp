@@ -1,0 +1,43 @@
+#include "tvquickview.h"
+
+#include <QKeyEvent>
+
+TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHistory(2)
+{
+    m_visibilityHistory.push_back(visibility());
+    connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
+}
+
+TvQuickView::~TvQuickView()
+{
+    // The base destructor hides the window; the history it would record is gone by then.
+    disconnect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
+}
+
+void TvQuickView::onVisibilityChanged(QWindow::Visibility visibility)
+{
+    if (visibility == QWindow::Windowed && m_visibilityHistory.full() &&
+        m_visibilityHistory[0] == QWindow::Maximized &&
+        m_visibilityHistory[1] == QWindow::Minimized) {
+        m_visibilityHistory.push_back(this->visibility());
+        setVisibility(QWindow::Maximized);
+        return;
+    }
+    m_visibilityHistory.push_back(this->visibility());
+}
+
+void TvQuickView::keyPressEvent(QKeyEvent *event)
+{
+    QQuickView::keyPressEvent(event);
+    if (!event->isAccepted() && event->key() == Qt::Key_Escape) {
+        emit unhandledEscape();
+        event->accept();
+    }
+}
+
+bool TvQuickView::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    // The window system here sends neither a background erase nor a non-client size request;
+    // the frameless look comes from the window flags alone.
+    return QQuickView::nativeEvent(eventType, message, result);
+}

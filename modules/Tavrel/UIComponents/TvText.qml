@@ -1,0 +1,7 @@
+import QtQuick
+
+Text {
+    color: Style.colorForeground
+    font.pixelSize: Style.fontSizeNormalPx
+    elide: Text.ElideRight
+}

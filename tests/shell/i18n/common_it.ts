@@ -1,0 +1,5 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context><name>Shared</name><message><source>Cancel</source><translation>Annulla</translation></message></context>
+</TS>

@@ -1,0 +1,225 @@
+#include "toastmanager.h"
+
+#include <memory>
+
+#include <QAbstractListModel>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestToastOverlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newestFirstWithTheirTypes();
+    void atMostFiveOldestLeavesFirst();
+    void typeOutsideTheRangeIsInfo();
+    void qmlCallTakesTheDefaults();
+    void eachToastLeavesAfterItsOwnDuration();
+    void closeButtonRemovesOnlyThatToast();
+    void warningsAndErrorsAreLogged();
+    void logKeepsTheLatestFifty();
+    void badgeCountsWhileTheLogIsClosed();
+
+private:
+    QAbstractListModel *model(const char *name) const;
+    QList<QQuickItem *> drawnToasts() const;
+    QVariant cell(const char *modelName, int row, const QByteArray &role) const;
+    QStringList messages(const char *modelName) const;
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_overlay;
+};
+
+void TestToastOverlay::initTestCase()
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/modules"));
+    qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+}
+
+void TestToastOverlay::init()
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tavrel\nimport Tavrel.UIComponents\n"
+                      "TvToastOverlay { width: 1250; height: 720 }\n",
+                      QUrl(QStringLiteral("qrc:/test/Overlay.qml")));
+    m_overlay.reset(component.create());
+    QVERIFY2(m_overlay, qPrintable(component.errorString()));
+}
+
+void TestToastOverlay::cleanup()
+{
+    m_overlay.reset();
+}
+
+QAbstractListModel *TestToastOverlay::model(const char *name) const
+{
+    return qobject_cast<QAbstractListModel *>(m_overlay->property(name).value<QObject *>());
+}
+
+QList<QQuickItem *> TestToastOverlay::drawnToasts() const
+{
+    QList<QQuickItem *> toasts;
+    QList<QQuickItem *> pending { qobject_cast<QQuickItem *>(m_overlay.get()) };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (QString::fromLatin1(item->metaObject()->className())
+                    .startsWith(QLatin1String("TvToast_")))
+            toasts << item;
+        pending << item->childItems();
+    }
+    return toasts;
+}
+
+QVariant TestToastOverlay::cell(const char *modelName, int row, const QByteArray &role) const
+{
+    QAbstractListModel *list = model(modelName);
+    return list->data(list->index(row), list->roleNames().key(role));
+}
+
+QStringList TestToastOverlay::messages(const char *modelName) const
+{
+    QStringList texts;
+    for (int row = 0; row < model(modelName)->rowCount(); ++row)
+        texts << cell(modelName, row, "message").toString();
+    return texts;
+}
+
+void TestToastOverlay::newestFirstWithTheirTypes()
+{
+    ToastManager::instance()->show(QStringLiteral("saved"), ToastManager::Success);
+    ToastManager::instance()->show(QStringLiteral("slow"), ToastManager::Warning, 8000);
+    ToastManager::instance()->show(QStringLiteral("failed"), ToastManager::Error);
+    ToastManager::instance()->show(QStringLiteral("hello"));
+
+    QCOMPARE(messages("toasts"), (QStringList { "hello", "failed", "slow", "saved" }));
+    QCOMPARE(cell("toasts", 0, "type").toInt(), int(ToastManager::Info));
+    QCOMPARE(cell("toasts", 1, "type").toInt(), int(ToastManager::Error));
+    QCOMPARE(cell("toasts", 2, "type").toInt(), int(ToastManager::Warning));
+    QCOMPARE(cell("toasts", 2, "durationMs").toInt(), 8000);
+    QCOMPARE(cell("toasts", 3, "type").toInt(), int(ToastManager::Success));
+}
+
+void TestToastOverlay::atMostFiveOldestLeavesFirst()
+{
+    for (int i = 1; i <= 7; ++i)
+        ToastManager::instance()->show(QStringLiteral("toast %1").arg(i));
+    QCOMPARE(messages("toasts"),
+             (QStringList { "toast 7", "toast 6", "toast 5", "toast 4", "toast 3" }));
+    QCOMPARE(drawnToasts().size(), 5);
+}
+
+void TestToastOverlay::typeOutsideTheRangeIsInfo()
+{
+    emit ToastManager::instance()->toastRequested(QStringLiteral("odd"), 9, 6000);
+    emit ToastManager::instance()->toastRequested(QStringLiteral("negative"), -1, 6000);
+    QCOMPARE(cell("toasts", 0, "type").toInt(), int(ToastManager::Info));
+    QCOMPARE(cell("toasts", 1, "type").toInt(), int(ToastManager::Info));
+    QCOMPARE(model("notificationLog")->rowCount(), 0);
+}
+
+void TestToastOverlay::qmlCallTakesTheDefaults()
+{
+    QQmlExpression one(qmlContext(m_overlay.get()), m_overlay.get(),
+                       QStringLiteral("ToastManager.show(\"from QML\")"));
+    one.evaluate();
+    QVERIFY2(!one.hasError(), qPrintable(one.error().toString()));
+    QQmlExpression two(qmlContext(m_overlay.get()), m_overlay.get(),
+                       QStringLiteral("ToastManager.show(\"careful\", ToastManager.Warning)"));
+    two.evaluate();
+    QVERIFY2(!two.hasError(), qPrintable(two.error().toString()));
+
+    QCOMPARE(messages("toasts"), (QStringList { "careful", "from QML" }));
+    QCOMPARE(cell("toasts", 1, "type").toInt(), int(ToastManager::Info));
+    QCOMPARE(cell("toasts", 1, "durationMs").toInt(), 6000);
+    QCOMPARE(cell("toasts", 0, "type").toInt(), int(ToastManager::Warning));
+    QCOMPARE(cell("toasts", 0, "durationMs").toInt(), 6000);
+}
+
+void TestToastOverlay::eachToastLeavesAfterItsOwnDuration()
+{
+    ToastManager::instance()->show(QStringLiteral("long"), ToastManager::Info, 60000);
+    ToastManager::instance()->show(QStringLiteral("short"), ToastManager::Info, 80);
+    ToastManager::instance()->show(QStringLiteral("medium"), ToastManager::Info, 400);
+
+    QTRY_COMPARE(messages("toasts"), (QStringList { "medium", "long" }));
+    QTRY_COMPARE(messages("toasts"), (QStringList { "long" }));
+    QTest::qWait(100);
+    QCOMPARE(messages("toasts"), (QStringList { "long" }));
+}
+
+void TestToastOverlay::closeButtonRemovesOnlyThatToast()
+{
+    for (const char *text : { "first", "second", "third" })
+        ToastManager::instance()->show(QString::fromLatin1(text));
+    QQuickItem *second = nullptr;
+    for (QQuickItem *item : drawnToasts()) {
+        if (item->property("message").toString() == QLatin1String("second"))
+            second = item;
+    }
+    QVERIFY(second);
+    QVERIFY(QMetaObject::invokeMethod(second, "dismissed"));
+    QCOMPARE(messages("toasts"), (QStringList { "third", "first" }));
+}
+
+void TestToastOverlay::warningsAndErrorsAreLogged()
+{
+    ToastManager::instance()->show(QStringLiteral("ok"), ToastManager::Success);
+    ToastManager::instance()->show(QStringLiteral("watch out"), ToastManager::Warning, 50);
+    ToastManager::instance()->show(QStringLiteral("info"), ToastManager::Info);
+    ToastManager::instance()->show(QStringLiteral("broken"), ToastManager::Error);
+
+    QCOMPARE(messages("notificationLog"), (QStringList { "broken", "watch out" }));
+    QCOMPARE(cell("notificationLog", 0, "type").toInt(), int(ToastManager::Error));
+    static const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    QVERIFY(clock.match(cell("notificationLog", 0, "time").toString()).hasMatch());
+
+    // The log outlives the toast.
+    QTRY_COMPARE(messages("toasts").size(), 3);
+    QCOMPARE(model("notificationLog")->rowCount(), 2);
+
+    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "clearLog"));
+    QCOMPARE(model("notificationLog")->rowCount(), 0);
+}
+
+void TestToastOverlay::logKeepsTheLatestFifty()
+{
+    for (int i = 1; i <= 55; ++i)
+        ToastManager::instance()->show(QStringLiteral("error %1").arg(i), ToastManager::Error);
+    const QStringList log = messages("notificationLog");
+    QCOMPARE(log.size(), 50);
+    QCOMPARE(log.first(), QStringLiteral("error 55"));
+    QCOMPARE(log.last(), QStringLiteral("error 6"));
+}
+
+void TestToastOverlay::badgeCountsWhileTheLogIsClosed()
+{
+    QCOMPARE(m_overlay->property("badgeText").toString(), QStringLiteral("0"));
+    for (int i = 0; i < 9; ++i)
+        ToastManager::instance()->show(QStringLiteral("warning"), ToastManager::Warning);
+    ToastManager::instance()->show(QStringLiteral("fine"), ToastManager::Success);
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 9);
+    QCOMPARE(m_overlay->property("badgeText").toString(), QStringLiteral("9"));
+    ToastManager::instance()->show(QStringLiteral("error"), ToastManager::Error);
+    QCOMPARE(m_overlay->property("badgeText").toString(), QStringLiteral("9+"));
+
+    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(QVariant, true)));
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 0);
+    ToastManager::instance()->show(QStringLiteral("seen at once"), ToastManager::Error);
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 0);
+
+    QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(QVariant, false)));
+    ToastManager::instance()->show(QStringLiteral("later"), ToastManager::Warning);
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 1);
+}
+
+QTEST_MAIN(TestToastOverlay)
+
+#include "tst_toastoverlay.moc"
