@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the application.
+# Installs what is missing, builds, and starts the application with a demo profile of its own
+# (settings, data and documents under the build folder), next to the device simulator on loopback.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,3 +9,59 @@ cd "$(dirname "$0")"
 build_dir=${LUMARET_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
+build_dir=$(cd "$build_dir" && pwd)
+
+app="$build_dir/app/lumaret/src/lumaret"
+simulator="$build_dir/tools/devicesim/lumaret-devicesim"
+profile="$build_dir/demo-profile"
+mkdir -p "$profile/home" "$profile/config/Tavrel" "$profile/data" "$profile/cache"
+
+# The demo never looks for a display beyond this machine.
+conf="$profile/config/Tavrel/Lumaret.conf"
+if [ ! -f "$conf" ]; then
+  printf '[settings]\nforceLocalhostConnection=true\n' >"$conf"
+elif grep -q '^forceLocalhostConnection=' "$conf"; then
+  sed -i 's/^forceLocalhostConnection=.*/forceLocalhostConnection=true/' "$conf"
+elif grep -q '^\[settings\]' "$conf"; then
+  sed -i '/^\[settings\]/a forceLocalhostConnection=true' "$conf"
+else
+  printf '\n[settings]\nforceLocalhostConnection=true\n' >>"$conf"
+fi
+
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+# Without a desktop session (a server, CI) the window opens on a private virtual X server.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+      pids+=($!)
+      export DISPLAY=":$n"
+      echo "run.sh: no desktop session, showing the window on Xvfb $DISPLAY"
+      sleep 1
+      break
+    fi
+  done
+fi
+
+if [ -x "$simulator" ]; then
+  "$simulator" >"$profile/devicesim.log" 2>&1 &
+  pids+=($!)
+  echo "run.sh: device simulator on loopback (log: $profile/devicesim.log)"
+else
+  echo "run.sh: no device simulator built; starting the application alone"
+fi
+
+# A changed HOME must not cost the X server's cookie.
+if [ -z "${XAUTHORITY:-}" ] && [ -f "$HOME/.Xauthority" ]; then
+  export XAUTHORITY="$HOME/.Xauthority"
+fi
+status=0
+HOME="$profile/home" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
+  XDG_CACHE_HOME="$profile/cache" "$app" || status=$?
+exit "$status"
