@@ -1,8 +1,13 @@
 #include "accesspresenter.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -47,6 +52,7 @@ private slots:
     void codeFollowsTheDateAndTheSecret();
     void secretsNeverReachTheLog();
     void betaAndClear();
+    void qmlPagesUseTheLevelNames();
 
 private:
     QTemporaryDir m_dir;
@@ -253,6 +259,31 @@ void TestAccessPresenter::betaAndClear()
     QVERIFY(!access.dealer() && !access.oem() && !access.developer() && !access.internal());
     QCOMPARE(beta.size(), 2);
     QCOMPARE(level.size(), 1);
+}
+
+void TestAccessPresenter::qmlPagesUseTheLevelNames()
+{
+    qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",
+                                     QString());
+    AccessPresenter access;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("access"), &access);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tavrel\nQtObject {\n"
+                      "  property bool shown: access.developer\n"
+                      "  function force() { access.forceAccessLevel(AccessLevel.Developer) }\n"
+                      "  function oemAllowed() { return access.hasAccess(AccessLevel.OEM) }\n}\n",
+                      QUrl());
+    std::unique_ptr<QObject> page(component.create());
+    QVERIFY2(page, qPrintable(component.errorString()));
+    QCOMPARE(page->property("shown").toBool(), false);
+
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "force"));
+    QCOMPARE(access.level(), 3);
+    QCOMPARE(page->property("shown").toBool(), true);
+    QVariant allowed;
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "oemAllowed", Q_RETURN_ARG(QVariant, allowed)));
+    QCOMPARE(allowed.toBool(), true);
 }
 
 QTEST_GUILESS_MAIN(TestAccessPresenter)
