@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-class TestToastOverlay : public QObject
+class TestUiComponents : public QObject
 {
     Q_OBJECT
 
@@ -27,6 +27,7 @@ private slots:
     void warningsAndErrorsAreLogged();
     void logKeepsTheLatestFifty();
     void badgeCountsWhileTheLogIsClosed();
+    void moduleCarriesTheChannelIds();
 
 private:
     QAbstractListModel *model(const char *name) const;
@@ -38,13 +39,13 @@ private:
     std::unique_ptr<QObject> m_overlay;
 };
 
-void TestToastOverlay::initTestCase()
+void TestUiComponents::initTestCase()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/modules"));
     qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
 }
 
-void TestToastOverlay::init()
+void TestUiComponents::init()
 {
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick\nimport Tavrel\nimport Tavrel.UIComponents\n"
@@ -54,17 +55,17 @@ void TestToastOverlay::init()
     QVERIFY2(m_overlay, qPrintable(component.errorString()));
 }
 
-void TestToastOverlay::cleanup()
+void TestUiComponents::cleanup()
 {
     m_overlay.reset();
 }
 
-QAbstractListModel *TestToastOverlay::model(const char *name) const
+QAbstractListModel *TestUiComponents::model(const char *name) const
 {
     return qobject_cast<QAbstractListModel *>(m_overlay->property(name).value<QObject *>());
 }
 
-QList<QQuickItem *> TestToastOverlay::drawnToasts() const
+QList<QQuickItem *> TestUiComponents::drawnToasts() const
 {
     QList<QQuickItem *> toasts;
     QList<QQuickItem *> pending { qobject_cast<QQuickItem *>(m_overlay.get()) };
@@ -78,13 +79,13 @@ QList<QQuickItem *> TestToastOverlay::drawnToasts() const
     return toasts;
 }
 
-QVariant TestToastOverlay::cell(const char *modelName, int row, const QByteArray &role) const
+QVariant TestUiComponents::cell(const char *modelName, int row, const QByteArray &role) const
 {
     QAbstractListModel *list = model(modelName);
     return list->data(list->index(row), list->roleNames().key(role));
 }
 
-QStringList TestToastOverlay::messages(const char *modelName) const
+QStringList TestUiComponents::messages(const char *modelName) const
 {
     QStringList texts;
     for (int row = 0; row < model(modelName)->rowCount(); ++row)
@@ -92,7 +93,7 @@ QStringList TestToastOverlay::messages(const char *modelName) const
     return texts;
 }
 
-void TestToastOverlay::newestFirstWithTheirTypes()
+void TestUiComponents::newestFirstWithTheirTypes()
 {
     ToastManager::instance()->show(QStringLiteral("saved"), ToastManager::Success);
     ToastManager::instance()->show(QStringLiteral("slow"), ToastManager::Warning, 8000);
@@ -107,7 +108,7 @@ void TestToastOverlay::newestFirstWithTheirTypes()
     QCOMPARE(cell("toasts", 3, "type").toInt(), int(ToastManager::Success));
 }
 
-void TestToastOverlay::atMostFiveOldestLeavesFirst()
+void TestUiComponents::atMostFiveOldestLeavesFirst()
 {
     for (int i = 1; i <= 7; ++i)
         ToastManager::instance()->show(QStringLiteral("toast %1").arg(i));
@@ -116,7 +117,7 @@ void TestToastOverlay::atMostFiveOldestLeavesFirst()
     QCOMPARE(drawnToasts().size(), 5);
 }
 
-void TestToastOverlay::typeOutsideTheRangeIsInfo()
+void TestUiComponents::typeOutsideTheRangeIsInfo()
 {
     emit ToastManager::instance()->toastRequested(QStringLiteral("odd"), 9, 6000);
     emit ToastManager::instance()->toastRequested(QStringLiteral("negative"), -1, 6000);
@@ -125,7 +126,7 @@ void TestToastOverlay::typeOutsideTheRangeIsInfo()
     QCOMPARE(model("notificationLog")->rowCount(), 0);
 }
 
-void TestToastOverlay::qmlCallTakesTheDefaults()
+void TestUiComponents::qmlCallTakesTheDefaults()
 {
     QQmlExpression one(qmlContext(m_overlay.get()), m_overlay.get(),
                        QStringLiteral("ToastManager.show(\"from QML\")"));
@@ -143,7 +144,7 @@ void TestToastOverlay::qmlCallTakesTheDefaults()
     QCOMPARE(cell("toasts", 0, "durationMs").toInt(), 6000);
 }
 
-void TestToastOverlay::eachToastLeavesAfterItsOwnDuration()
+void TestUiComponents::eachToastLeavesAfterItsOwnDuration()
 {
     ToastManager::instance()->show(QStringLiteral("long"), ToastManager::Info, 60000);
     ToastManager::instance()->show(QStringLiteral("short"), ToastManager::Info, 80);
@@ -155,7 +156,7 @@ void TestToastOverlay::eachToastLeavesAfterItsOwnDuration()
     QCOMPARE(messages("toasts"), (QStringList { "long" }));
 }
 
-void TestToastOverlay::closeButtonRemovesOnlyThatToast()
+void TestUiComponents::closeButtonRemovesOnlyThatToast()
 {
     for (const char *text : { "first", "second", "third" })
         ToastManager::instance()->show(QString::fromLatin1(text));
@@ -169,7 +170,7 @@ void TestToastOverlay::closeButtonRemovesOnlyThatToast()
     QCOMPARE(messages("toasts"), (QStringList { "third", "first" }));
 }
 
-void TestToastOverlay::warningsAndErrorsAreLogged()
+void TestUiComponents::warningsAndErrorsAreLogged()
 {
     ToastManager::instance()->show(QStringLiteral("ok"), ToastManager::Success);
     ToastManager::instance()->show(QStringLiteral("watch out"), ToastManager::Warning, 50);
@@ -189,7 +190,7 @@ void TestToastOverlay::warningsAndErrorsAreLogged()
     QCOMPARE(model("notificationLog")->rowCount(), 0);
 }
 
-void TestToastOverlay::logKeepsTheLatestFifty()
+void TestUiComponents::logKeepsTheLatestFifty()
 {
     for (int i = 1; i <= 55; ++i)
         ToastManager::instance()->show(QStringLiteral("error %1").arg(i), ToastManager::Error);
@@ -199,7 +200,7 @@ void TestToastOverlay::logKeepsTheLatestFifty()
     QCOMPARE(log.last(), QStringLiteral("error 6"));
 }
 
-void TestToastOverlay::badgeCountsWhileTheLogIsClosed()
+void TestUiComponents::badgeCountsWhileTheLogIsClosed()
 {
     QCOMPARE(m_overlay->property("badgeText").toString(), QStringLiteral("0"));
     for (int i = 0; i < 9; ++i)
@@ -220,6 +221,17 @@ void TestToastOverlay::badgeCountsWhileTheLogIsClosed()
     QCOMPARE(m_overlay->property("unseenCount").toInt(), 1);
 }
 
-QTEST_MAIN(TestToastOverlay)
+void TestUiComponents::moduleCarriesTheChannelIds()
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml\nimport Tavrel.UIComponents\n"
+                      "QtObject { property var speed: TavrelIds.idEngineSpeed }\n",
+                      QUrl(QStringLiteral("qrc:/test/Ids.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVERIFY(object->property("speed").toLongLong() > 0);
+}
 
-#include "tst_toastoverlay.moc"
+QTEST_MAIN(TestUiComponents)
+
+#include "tst_uicomponents.moc"
