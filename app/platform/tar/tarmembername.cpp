@@ -1,13 +1,6 @@
 #include "tarmembername.h"
 
-#include <array>
-
-namespace {
-
-constexpr std::array categories { QStringView(u"images/"), QStringView(u"media/"),
-                                  QStringView(u"fonts/"), QStringView(u"laptiming/") };
-
-}
+#include "assetname.h"
 
 QString TarMemberName::assetsPrefix()
 {
@@ -21,22 +14,12 @@ QStringList TarMemberName::configArchiveDocuments()
 
 bool TarMemberName::isBareFileName(QStringView name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return AssetName::isBareFileName(name);
 }
 
 bool TarMemberName::isRelativeName(QStringView name)
 {
-    for (const QStringView category : categories) {
-        if (name.startsWith(category))
-            return isBareFileName(name.mid(category.size()));
-    }
-    return false;
+    return AssetName::isRelativeName(name);
 }
 
 QString TarMemberName::assetName(const QString &member)

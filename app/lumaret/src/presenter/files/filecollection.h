@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+/// One folder of asset files on the PC (images, media, fonts and track files), addressed by
+/// relative names such as "images/logo.png". Safe to call from any thread: one mutex serialises
+/// the file operations, and the list change signals are always emitted on the collection's own
+/// thread, in order, after the mutex is released.
+class FileCollection : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList images READ images NOTIFY imagesChanged)
+    Q_PROPERTY(QStringList media READ media NOTIFY mediaChanged)
+    Q_PROPERTY(QStringList fonts READ fonts NOTIFY fontsChanged)
+    Q_PROPERTY(QStringList laptiming READ laptiming NOTIFY laptimingChanged)
+
+public:
+    explicit FileCollection(const QString &folder, QObject *parent = nullptr);
+
+    QStringList images() const { return list(Images); }
+    QStringList media() const { return list(Media); }
+    QStringList fonts() const { return list(Fonts); }
+    QStringList laptiming() const { return list(Laptiming); }
+
+    QString baseFolder() const { return m_baseFolder; }
+    QString imagesFolder() const { return folder(Images); }
+    QString mediaFolder() const { return folder(Media); }
+    QString fontsFolder() const { return folder(Fonts); }
+    QString laptimingFolder() const { return folder(Laptiming); }
+
+    /// Relative names of every listed file: images, then media, fonts and track files.
+    QStringList allFiles() const;
+
+    /// SHA-1 of every listed file as 40 lower-case hex digits, computed now. An unreadable file
+    /// gets the digest of empty input.
+    QHash<QString, QString> fileHashes() const;
+
+    /// The file's bytes, or nothing when the name is refused or the file cannot be read (an empty
+    /// file gives an empty array).
+    std::optional<QByteArray> loadFile(const QString &relativeName) const;
+
+    /// Replaces the file as a whole; true once the new contents are in place.
+    bool writeFile(const QString &relativeName, const QByteArray &data);
+
+    void removeFile(const QString &relativeName);
+    /// Deletes every listed file; files the lists do not show stay.
+    void clear();
+    void rescan();
+
+signals:
+    void imagesChanged(const QStringList &images);
+    void mediaChanged(const QStringList &media);
+    void fontsChanged(const QStringList &fonts);
+    void laptimingChanged(const QStringList &laptiming);
+
+private:
+    enum Category { Images, Media, Fonts, Laptiming, CategoryCount };
+
+    QStringList list(Category category) const;
+    QString folder(Category category) const;
+    QString fullPath(const QString &relativeName) const;
+    void rescanLocked();
+    void publish();
+    void publishLater();
+
+    QString m_baseFolder;
+    mutable QMutex m_mutex;
+    // Guarded by m_mutex: the lists of the last scan.
+    std::array<QStringList, CategoryCount> m_lists;
+    // Touched only on the collection's thread: the lists the change signals last announced.
+    std::array<QStringList, CategoryCount> m_published;
+};

@@ -1,0 +1,299 @@
+#include "filespresenter.h"
+
+#include "assetname.h"
+#include "filecollection.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QThread>
+
+namespace {
+
+QString folderUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+template<typename T, typename Signal>
+void assign(FilesPresenter *presenter, T &member, const T &value, Signal changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(presenter->*changed)(member);
+}
+
+}
+
+FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, QObject *parent)
+    : QObject(parent), m_library(library), m_device(device)
+{
+    m_deviceLapTimingPath = m_device->laptimingFolder();
+    m_fontCachePath = folderUrl(m_fontCache.path());
+
+    m_deviceImages = m_device->images();
+    m_deviceMedia = m_device->media();
+    m_deviceFonts = m_device->fonts();
+    m_deviceLapTimings = m_device->laptiming();
+    m_libraryImages = m_library->images();
+    m_libraryMedia = m_library->media();
+    m_libraryFonts = m_library->fonts();
+    m_libraryLapTimings = m_library->laptiming();
+
+    m_deviceAssetsPath = folderUrl(m_device->baseFolder());
+    m_libraryAssetsPath = folderUrl(m_library->baseFolder());
+    m_libraryAssetsAvailable = true;
+
+    connect(m_device, &FileCollection::imagesChanged, this, &FilesPresenter::setDeviceImages);
+    connect(m_device, &FileCollection::mediaChanged, this, &FilesPresenter::setDeviceMedia);
+    connect(m_device, &FileCollection::laptimingChanged, this,
+            &FilesPresenter::setDeviceLapTimings);
+    connect(m_device, &FileCollection::fontsChanged, this,
+            &FilesPresenter::handleDeviceFontsChanged);
+    connect(m_library, &FileCollection::imagesChanged, this, &FilesPresenter::setLibraryImages);
+    connect(m_library, &FileCollection::mediaChanged, this, &FilesPresenter::setLibraryMedia);
+    connect(m_library, &FileCollection::laptimingChanged, this,
+            &FilesPresenter::setLibraryLapTimings);
+    connect(m_library, &FileCollection::fontsChanged, this,
+            &FilesPresenter::handleLibraryFontsChanged);
+}
+
+FilesPresenter::~FilesPresenter() = default;
+
+void FilesPresenter::setDeviceImages(const QStringList &images)
+{
+    assign(this, m_deviceImages, images, &FilesPresenter::deviceImagesChanged);
+}
+
+void FilesPresenter::setDeviceMedia(const QStringList &media)
+{
+    assign(this, m_deviceMedia, media, &FilesPresenter::deviceMediaChanged);
+}
+
+void FilesPresenter::setDeviceLapTimings(const QStringList &laptiming)
+{
+    assign(this, m_deviceLapTimings, laptiming, &FilesPresenter::deviceLapTimingsChanged);
+}
+
+void FilesPresenter::setLibraryImages(const QStringList &images)
+{
+    assign(this, m_libraryImages, images, &FilesPresenter::libraryImagesChanged);
+}
+
+void FilesPresenter::setLibraryMedia(const QStringList &media)
+{
+    assign(this, m_libraryMedia, media, &FilesPresenter::libraryMediaChanged);
+}
+
+void FilesPresenter::setLibraryLapTimings(const QStringList &laptiming)
+{
+    assign(this, m_libraryLapTimings, laptiming, &FilesPresenter::libraryLapTimingsChanged);
+}
+
+void FilesPresenter::clearLibraryFiles()
+{
+    m_library->clear();
+}
+
+void FilesPresenter::clearDeviceFiles()
+{
+    m_device->clear();
+}
+
+void FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                  const QString &folderName)
+{
+    const QString localPath = filePath.toLocalFile();
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    // A read that broke off must not replace a good copy with a short one.
+    if (file.error() != QFileDevice::NoError)
+        return;
+    collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), data);
+}
+
+void FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
+{
+    addLocalFile(m_library, filePath, libFolderName);
+}
+
+void FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
+{
+    addLocalFile(m_device, filePath, devFolderName);
+}
+
+void FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)
+{
+    m_library->removeFile(filePathWithinLib);
+}
+
+void FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
+{
+    m_device->removeFile(filePathWithinDev);
+}
+
+void FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
+{
+    if (const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib))
+        m_device->writeFile(filePathWithinLib, *data);
+}
+
+void FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
+{
+    if (const std::optional<QByteArray> data = m_device->loadFile(filePathWithinDev))
+        m_library->writeFile(filePathWithinDev, *data);
+}
+
+QByteArray FilesPresenter::readLibraryFile(const QString &filePathWithinLib) const
+{
+    return m_library->loadFile(filePathWithinLib).value_or(QByteArray());
+}
+
+QByteArray FilesPresenter::readDeviceFile(const QString &filePathWithinDev) const
+{
+    return m_device->loadFile(filePathWithinDev).value_or(QByteArray());
+}
+
+std::optional<QByteArray> FilesPresenter::loadDeviceFile(const QString &filePathWithinDev) const
+{
+    return m_device->loadFile(filePathWithinDev);
+}
+
+void FilesPresenter::cacheFonts(const FileCollection *collection, const QStringList &fonts,
+                                const char *failureMessage)
+{
+    if (!m_fontCache.isValid())
+        return;
+    const QString cacheFolder = m_fontCache.path();
+    const QStringList cached =
+            QDir(cacheFolder).entryList({ QStringLiteral("*.ttf") }, QDir::Files);
+    for (const QString &name : fonts) {
+        if (cached.contains(name, Qt::CaseSensitive))
+            continue;
+        // The list may come from the pages: only a plain name stays inside both folders.
+        if (!AssetName::isBareFileName(name) ||
+            !QFile::copy(collection->fontsFolder() + u'/' + name, cacheFolder + u'/' + name))
+            qInfo() << failureMessage << name;
+    }
+}
+
+void FilesPresenter::handleDeviceFontsChanged(const QStringList &fonts)
+{
+    cacheFonts(m_device, fonts, "Failed to add device font to cache dir: ");
+    assign(this, m_deviceFonts, fonts, &FilesPresenter::deviceFontsChanged);
+}
+
+void FilesPresenter::handleLibraryFontsChanged(const QStringList &fonts)
+{
+    cacheFonts(m_library, fonts, "Failed to add library font to cache dir: ");
+    assign(this, m_libraryFonts, fonts, &FilesPresenter::libraryFontsChanged);
+}
+
+QStringList FilesPresenter::deviceFiles() const
+{
+    return m_device->allFiles();
+}
+
+QStringList FilesPresenter::libraryFiles() const
+{
+    return m_library->allFiles();
+}
+
+QHash<QString, QString> FilesPresenter::deviceHashes() const
+{
+    return m_device->fileHashes();
+}
+
+QHash<QString, QString> FilesPresenter::libraryHashes() const
+{
+    return m_library->fileHashes();
+}
+
+QSize FilesPresenter::readImageSize(const QString &fileName) const
+{
+    if (!AssetName::isBareFileName(fileName))
+        return QSize();
+    QImageReader reader(m_device->imagesFolder() + u'/' + fileName);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
+{
+    return m_device->writeFile(filePathWithinDev, data);
+}
+
+bool FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data)
+{
+    return m_library->writeFile(filePathWithinLib, data);
+}
+
+void FilesPresenter::markDeviceAssetsAvailable()
+{
+    // The transfers call this from their own thread; the pages must hear of it on theirs.
+    if (QThread::currentThread() == thread())
+        setDeviceAssetsAvailable();
+    else
+        QMetaObject::invokeMethod(this, &FilesPresenter::setDeviceAssetsAvailable,
+                                  Qt::QueuedConnection);
+}
+
+void FilesPresenter::setDeviceAssetsAvailable()
+{
+    assign(this, m_deviceAssetsAvailable, true, &FilesPresenter::deviceAssetsAvailableChanged);
+}
+
+QByteArray FilesPresenter::readFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qInfo() << "Unable to open file " << file.errorString() << path;
+        return {};
+    }
+    return file.readAll();
+}
+
+bool FilesPresenter::deleteFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.remove()) {
+        qInfo() << "Unable to delete file: " << file.errorString() << path;
+        return false;
+    }
+    return true;
+}
+
+QString FilesPresenter::assetsFolderPrefix() const
+{
+    return QStringLiteral("./") + QStringLiteral("assets") + u'/';
+}
+
+QString FilesPresenter::libraryFolderPrefix() const
+{
+    return QStringLiteral("./library") + u'/';
+}
+
+bool FilesPresenter::deleteAssetsFile(const QString &fileName) const
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Unable to delete file: "
+                << "Refused file name" << fileName;
+        return false;
+    }
+    return deleteFile(assetsFolderPrefix() + fileName);
+}
+
+bool FilesPresenter::deleteLibraryFile(const QString &fileName) const
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Unable to delete file: "
+                << "Refused file name" << fileName;
+        return false;
+    }
+    return deleteFile(libraryFolderPrefix() + fileName);
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class FileCollection;
+
+/// The pages' view of the library and device file collections, and the one entry point to those
+/// files for the device presenter and the transfers. Keeps a font cache folder from which the
+/// pages load the collections' fonts.
+class FilesPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList deviceImages READ deviceImages NOTIFY deviceImagesChanged)
+    Q_PROPERTY(QStringList deviceMedia READ deviceMedia NOTIFY deviceMediaChanged)
+    Q_PROPERTY(QStringList deviceFonts READ deviceFonts NOTIFY deviceFontsChanged)
+    Q_PROPERTY(QStringList deviceLapTimings READ deviceLapTimings NOTIFY deviceLapTimingsChanged)
+    Q_PROPERTY(QStringList libraryImages READ libraryImages NOTIFY libraryImagesChanged)
+    Q_PROPERTY(QStringList libraryMedia READ libraryMedia NOTIFY libraryMediaChanged)
+    Q_PROPERTY(QStringList libraryFonts READ libraryFonts NOTIFY libraryFontsChanged)
+    Q_PROPERTY(QStringList libraryLapTimings READ libraryLapTimings NOTIFY libraryLapTimingsChanged)
+    Q_PROPERTY(
+            QString deviceLapTimingPath READ deviceLapTimingPath NOTIFY deviceLapTimingPathChanged)
+    Q_PROPERTY(QString fontCachePath READ fontCachePath NOTIFY fontCachePathChanged)
+    Q_PROPERTY(QString deviceAssetsPath READ deviceAssetsPath NOTIFY deviceAssetsPathChanged)
+    Q_PROPERTY(QString deviceMediaPath READ deviceMediaPath NOTIFY deviceMediaPathChanged)
+    Q_PROPERTY(bool deviceAssetsAvailable READ deviceAssetsAvailable NOTIFY
+                       deviceAssetsAvailableChanged)
+    Q_PROPERTY(QString libraryAssetsPath READ libraryAssetsPath NOTIFY libraryAssetsPathChanged)
+    Q_PROPERTY(QString libraryMediaPath READ libraryMediaPath NOTIFY libraryMediaPathChanged)
+    Q_PROPERTY(bool libraryAssetsAvailable READ libraryAssetsAvailable NOTIFY
+                       libraryAssetsAvailableChanged)
+
+public:
+    /// Both collections are referenced, not owned; they must outlive the presenter.
+    FilesPresenter(FileCollection *library, FileCollection *device, QObject *parent = nullptr);
+    ~FilesPresenter() override;
+
+    QStringList deviceImages() const { return m_deviceImages; }
+    QStringList deviceMedia() const { return m_deviceMedia; }
+    QStringList deviceFonts() const { return m_deviceFonts; }
+    QStringList deviceLapTimings() const { return m_deviceLapTimings; }
+    QStringList libraryImages() const { return m_libraryImages; }
+    QStringList libraryMedia() const { return m_libraryMedia; }
+    QStringList libraryFonts() const { return m_libraryFonts; }
+    QStringList libraryLapTimings() const { return m_libraryLapTimings; }
+    QString deviceLapTimingPath() const { return m_deviceLapTimingPath; }
+    QString fontCachePath() const { return m_fontCachePath; }
+    QString deviceAssetsPath() const { return m_deviceAssetsPath; }
+    QString deviceMediaPath() const { return m_deviceMediaPath; }
+    bool deviceAssetsAvailable() const { return m_deviceAssetsAvailable; }
+    QString libraryAssetsPath() const { return m_libraryAssetsPath; }
+    QString libraryMediaPath() const { return m_libraryMediaPath; }
+    bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
+
+    // For the device presenter and the transfers; safe from any thread.
+    bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
+    bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
+    /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
+    /// empty file and a failure differ).
+    std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
+    /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
+    void markDeviceAssetsAvailable();
+
+    // Whole-file access by plain path, relative to the working folder where not absolute.
+    QByteArray readFile(const QString &path) const;
+    bool deleteFile(const QString &path) const;
+    QString assetsFolderPrefix() const;
+    QString libraryFolderPrefix() const;
+    /// Deletes a file of the working folder's assets or library folder; only a bare file name
+    /// is accepted.
+    bool deleteAssetsFile(const QString &fileName) const;
+    bool deleteLibraryFile(const QString &fileName) const;
+    /// The collections rescan after each of their own changes, so there is nothing to do here.
+    void rescanFiles() { }
+
+signals:
+    void deviceImagesChanged(const QStringList &deviceImages);
+    void deviceMediaChanged(const QStringList &deviceMedia);
+    void deviceFontsChanged(const QStringList &deviceFonts);
+    void deviceLapTimingsChanged(const QStringList &deviceLapTimings);
+    void libraryImagesChanged(const QStringList &libraryImages);
+    void libraryMediaChanged(const QStringList &libraryMedia);
+    void libraryFontsChanged(const QStringList &libraryFonts);
+    void libraryLapTimingsChanged(const QStringList &libraryLapTimings);
+    void deviceLapTimingPathChanged(const QString &deviceLapTimingPath);
+    void fontCachePathChanged(const QString &fontCachePath);
+    void deviceAssetsPathChanged(const QString &deviceAssetsPath);
+    void deviceMediaPathChanged(const QString &deviceMediaPath);
+    void deviceAssetsAvailableChanged(bool deviceAssetsAvailable);
+    void libraryAssetsPathChanged(const QString &libraryAssetsPath);
+    void libraryMediaPathChanged(const QString &libraryMediaPath);
+    void libraryAssetsAvailableChanged(bool libraryAssetsAvailable);
+
+public slots:
+    void clearLibraryFiles();
+    void clearDeviceFiles();
+    void addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
+    void addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    void removeFileFromLibrary(const QString &filePathWithinLib);
+    void removeFileFromDevice(const QString &filePathWithinDev);
+    void addFileToDeviceFromLibrary(const QString &filePathWithinLib);
+    void addFileToLibraryFromDevice(const QString &filePathWithinDev);
+    QByteArray readLibraryFile(const QString &filePathWithinLib) const;
+    QByteArray readDeviceFile(const QString &filePathWithinDev) const;
+    void handleDeviceFontsChanged(const QStringList &fonts);
+    void handleLibraryFontsChanged(const QStringList &fonts);
+    QStringList deviceFiles() const;
+    QStringList libraryFiles() const;
+    QHash<QString, QString> deviceHashes() const;
+    QHash<QString, QString> libraryHashes() const;
+    QSize readImageSize(const QString &fileName) const;
+
+private:
+    void setDeviceImages(const QStringList &images);
+    void setDeviceMedia(const QStringList &media);
+    void setDeviceLapTimings(const QStringList &laptiming);
+    void setLibraryImages(const QStringList &images);
+    void setLibraryMedia(const QStringList &media);
+    void setLibraryLapTimings(const QStringList &laptiming);
+    void setDeviceAssetsAvailable();
+    void cacheFonts(const FileCollection *collection, const QStringList &fonts,
+                    const char *failureMessage);
+    static void addLocalFile(FileCollection *collection, const QUrl &filePath,
+                             const QString &folderName);
+
+    FileCollection *m_library;
+    FileCollection *m_device;
+    QTemporaryDir m_fontCache;
+
+    QStringList m_deviceImages;
+    QStringList m_deviceMedia;
+    QStringList m_deviceFonts;
+    QStringList m_deviceLapTimings;
+    QStringList m_libraryImages;
+    QStringList m_libraryMedia;
+    QStringList m_libraryFonts;
+    QStringList m_libraryLapTimings;
+    QString m_deviceLapTimingPath;
+    QString m_fontCachePath;
+    QString m_deviceAssetsPath;
+    QString m_deviceMediaPath;
+    bool m_deviceAssetsAvailable = false;
+    QString m_libraryAssetsPath;
+    QString m_libraryMediaPath;
+    bool m_libraryAssetsAvailable = false;
+};

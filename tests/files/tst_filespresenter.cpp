@@ -1,0 +1,454 @@
+#include "filecollection.h"
+#include "filespresenter.h"
+
+#include <thread>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QMutex logMutex;
+QStringList *capturedLog = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker locker(&logMutex);
+    if (capturedLog)
+        capturedLog->append(message);
+}
+
+// Collects the messages logged while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        QMutexLocker locker(&logMutex);
+        capturedLog = &lines;
+        previous = qInstallMessageHandler(captureMessage);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        QMutexLocker locker(&logMutex);
+        capturedLog = nullptr;
+    }
+    bool contains(const QString &text) const { return !lines.filter(text).isEmpty(); }
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+};
+
+void writeRaw(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QString sha1Text(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+}
+
+QByteArray readRaw(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+}
+
+class TestFilesPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsFromTheCollections();
+    void addLocalFiles();
+    void copiesBetweenCollections();
+    void failedSourceReadLeavesTargetAlone();
+    void listsFollowCollectionChanges();
+    void fontCache();
+    void fontCacheRefusesPaths();
+    void readImageSize_data();
+    void readImageSize();
+    void hashesAndFilesAreCurrent();
+    void deviceAssetsAvailableReachesOwnThread();
+    void workingFolderFiles();
+
+private:
+    QString libraryBase() const { return m_dir->path() + "/data/library"; }
+    QString deviceBase() const { return m_dir->path() + "/data/device"; }
+    void makePresenter();
+    QString fontCacheFolder() const { return QUrl(m_presenter->fontCachePath()).toLocalFile(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FileCollection> m_library;
+    std::unique_ptr<FileCollection> m_device;
+    std::unique_ptr<FilesPresenter> m_presenter;
+    QString m_workingFolder;
+};
+
+void TestFilesPresenter::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_workingFolder = QDir::currentPath();
+}
+
+void TestFilesPresenter::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFilesPresenter::cleanup()
+{
+    m_presenter.reset();
+    m_device.reset();
+    m_library.reset();
+    QDir::setCurrent(m_workingFolder);
+    m_dir.reset();
+}
+
+void TestFilesPresenter::makePresenter()
+{
+    m_library = std::make_unique<FileCollection>(libraryBase());
+    m_device = std::make_unique<FileCollection>(deviceBase());
+    m_presenter = std::make_unique<FilesPresenter>(m_library.get(), m_device.get());
+}
+
+void TestFilesPresenter::startsFromTheCollections()
+{
+    writeRaw(deviceBase() + "/images/d.png", "d");
+    writeRaw(deviceBase() + "/media/d.wav", "d");
+    writeRaw(deviceBase() + "/fonts/d.ttf", "d");
+    writeRaw(deviceBase() + "/laptiming/d.trk", "d");
+    writeRaw(libraryBase() + "/images/l.jpg", "l");
+    writeRaw(libraryBase() + "/fonts/l.ttf", "l");
+    makePresenter();
+
+    QCOMPARE(m_presenter->deviceImages(), QStringList { "d.png" });
+    QCOMPARE(m_presenter->deviceMedia(), QStringList { "d.wav" });
+    QCOMPARE(m_presenter->deviceFonts(), QStringList { "d.ttf" });
+    QCOMPARE(m_presenter->deviceLapTimings(), QStringList { "d.trk" });
+    QCOMPARE(m_presenter->libraryImages(), QStringList { "l.jpg" });
+    QVERIFY(m_presenter->libraryMedia().isEmpty());
+    QCOMPARE(m_presenter->libraryFonts(), QStringList { "l.ttf" });
+    QVERIFY(m_presenter->libraryLapTimings().isEmpty());
+
+    QCOMPARE(m_presenter->deviceLapTimingPath(), deviceBase() + "/laptiming");
+    // Valid local-file URLs of the folders: three slashes, then the absolute path.
+    QCOMPARE(m_presenter->deviceAssetsPath(), "file://" + deviceBase());
+    QCOMPARE(m_presenter->libraryAssetsPath(), "file://" + libraryBase());
+    QVERIFY(m_presenter->fontCachePath().startsWith("file:///"));
+    QVERIFY(!m_presenter->fontCachePath().startsWith("file:////"));
+    QVERIFY(QFileInfo(fontCacheFolder()).isDir());
+    QCOMPARE(QUrl(m_presenter->deviceAssetsPath()).toLocalFile(), deviceBase());
+    QVERIFY(m_presenter->deviceMediaPath().isEmpty());
+    QVERIFY(m_presenter->libraryMediaPath().isEmpty());
+    QVERIFY(!m_presenter->deviceAssetsAvailable());
+    QVERIFY(m_presenter->libraryAssetsAvailable());
+
+    // Every run starts with an empty cache, and the cache goes with the presenter.
+    QVERIFY(QDir(fontCacheFolder()).isEmpty());
+    const QString cache = fontCacheFolder();
+    m_presenter.reset();
+    QVERIFY(!QFileInfo::exists(cache));
+}
+
+void TestFilesPresenter::addLocalFiles()
+{
+    makePresenter();
+    const QString source = m_dir->path() + "/picked/home.trk";
+    writeRaw(source, "track data");
+    QSignalSpy laps(m_presenter.get(), &FilesPresenter::deviceLapTimingsChanged);
+
+    m_presenter->addFileToDevice(QUrl::fromLocalFile(source), "laptiming");
+    QCOMPARE(laps.size(), 1);
+    QCOMPARE(laps.at(0).at(0).toStringList(), QStringList { "home.trk" });
+    QCOMPARE(readRaw(deviceBase() + "/laptiming/home.trk"), QByteArray("track data"));
+
+    const QString image = m_dir->path() + "/picked/logo.png";
+    writeRaw(image, "png");
+    QSignalSpy libraryImages(m_presenter.get(), &FilesPresenter::libraryImagesChanged);
+    m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "images");
+    QCOMPARE(m_presenter->libraryImages(), QStringList { "logo.png" });
+    QCOMPARE(libraryImages.size(), 1);
+
+    // A file that cannot be opened does nothing and says nothing.
+    {
+        LogCapture log;
+        m_presenter->addFileToLibrary(QUrl::fromLocalFile(m_dir->path() + "/none.png"), "images");
+        QVERIFY(log.lines.isEmpty());
+    }
+    QCOMPARE(libraryImages.size(), 1);
+
+    // A folder name from the page cannot lead the copy out of the collection.
+    const QString outside = m_dir->path() + "/data/logo.png";
+    m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "..");
+    m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "images/..");
+    m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "");
+    QVERIFY(!QFileInfo::exists(outside));
+    QVERIFY(!QFileInfo::exists(libraryBase() + "/logo.png"));
+}
+
+void TestFilesPresenter::copiesBetweenCollections()
+{
+    writeRaw(libraryBase() + "/images/a.png", "library image");
+    writeRaw(deviceBase() + "/media/b.mp3", "device media");
+    makePresenter();
+    QSignalSpy deviceImages(m_presenter.get(), &FilesPresenter::deviceImagesChanged);
+    QSignalSpy libraryMedia(m_presenter.get(), &FilesPresenter::libraryMediaChanged);
+
+    m_presenter->addFileToDeviceFromLibrary("images/a.png");
+    m_presenter->addFileToLibraryFromDevice("media/b.mp3");
+    QCOMPARE(deviceImages.size(), 1);
+    QCOMPARE(m_presenter->deviceImages(), QStringList { "a.png" });
+    QCOMPARE(libraryMedia.size(), 1);
+    QCOMPARE(m_presenter->readDeviceFile("images/a.png"), QByteArray("library image"));
+    QCOMPARE(m_presenter->readLibraryFile("media/b.mp3"), QByteArray("device media"));
+
+    QVERIFY(m_presenter->addFileDataToDevice("fonts/f.ttf", "font"));
+    QVERIFY(m_presenter->addFileDataToLibrary("laptiming/t.trk", "trk"));
+    QVERIFY(!m_presenter->addFileDataToDevice("../f.ttf", "font"));
+    QCOMPARE(m_presenter->deviceFonts(), QStringList { "f.ttf" });
+    QCOMPARE(m_presenter->libraryLapTimings(), QStringList { "t.trk" });
+    QCOMPARE(m_presenter->loadDeviceFile("fonts/f.ttf"), std::optional<QByteArray>("font"));
+
+    m_presenter->removeFileFromDevice("images/a.png");
+    m_presenter->removeFileFromLibrary("media/b.mp3");
+    QCOMPARE(deviceImages.size(), 2);
+    QVERIFY(m_presenter->deviceImages().isEmpty());
+    QVERIFY(m_presenter->libraryMedia().isEmpty());
+
+    m_presenter->clearDeviceFiles();
+    m_presenter->clearLibraryFiles();
+    QVERIFY(m_presenter->deviceFiles().isEmpty());
+    QVERIFY(m_presenter->libraryFiles().isEmpty());
+    QVERIFY(m_presenter->deviceFonts().isEmpty());
+    QVERIFY(m_presenter->libraryLapTimings().isEmpty());
+}
+
+void TestFilesPresenter::failedSourceReadLeavesTargetAlone()
+{
+    writeRaw(deviceBase() + "/images/a.png", "good device copy");
+    writeRaw(libraryBase() + "/media/m.wav", "good library copy");
+    // Sources that exist by name but cannot be read: a folder, and a file that is not there.
+    QDir().mkpath(libraryBase() + "/images/a.png");
+    makePresenter();
+
+    LogCapture log;
+    m_presenter->addFileToDeviceFromLibrary("images/a.png");
+    m_presenter->addFileToLibraryFromDevice("media/m.wav");
+    QVERIFY(log.contains("Unable to load file: "));
+    QCOMPARE(readRaw(deviceBase() + "/images/a.png"), QByteArray("good device copy"));
+    QCOMPARE(readRaw(libraryBase() + "/media/m.wav"), QByteArray("good library copy"));
+    QVERIFY(!m_presenter->loadDeviceFile("media/m.wav").has_value());
+    QVERIFY(m_presenter->readDeviceFile("media/m.wav").isEmpty());
+}
+
+void TestFilesPresenter::listsFollowCollectionChanges()
+{
+    makePresenter();
+    QSignalSpy deviceMedia(m_presenter.get(), &FilesPresenter::deviceMediaChanged);
+    QSignalSpy libraryImages(m_presenter.get(), &FilesPresenter::libraryImagesChanged);
+
+    // The transfers write from their own thread; the pages hear of it on theirs.
+    bool written = false;
+    std::thread worker([&] { written = m_presenter->addFileDataToDevice("media/x.wav", "x"); });
+    worker.join();
+    QVERIFY(written);
+    QTRY_COMPARE(deviceMedia.size(), 1);
+    QCOMPARE(m_presenter->deviceMedia(), QStringList { "x.wav" });
+
+    // A write that changes no list changes no property.
+    QVERIFY(m_presenter->addFileDataToDevice("media/x.wav", "y"));
+    QVERIFY(m_presenter->addFileDataToLibrary("images/notes.txt", "n"));
+    QCOMPARE(deviceMedia.size(), 1);
+    QCOMPARE(libraryImages.size(), 0);
+
+    // rescanFiles has nothing to do: files added behind the collections' backs stay unseen.
+    writeRaw(deviceBase() + "/media/later.wav", "l");
+    m_presenter->rescanFiles();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_presenter->deviceMedia(), QStringList { "x.wav" });
+    QCOMPARE(deviceMedia.size(), 1);
+}
+
+void TestFilesPresenter::fontCache()
+{
+    writeRaw(libraryBase() + "/fonts/a.ttf", "library a");
+    writeRaw(libraryBase() + "/fonts/shared.ttf", "library shared");
+    makePresenter();
+    QSignalSpy deviceFonts(m_presenter.get(), &FilesPresenter::deviceFontsChanged);
+    const QString cache = fontCacheFolder();
+
+    // A copy from the library reaches the device list and the cache.
+    m_presenter->addFileToDeviceFromLibrary("fonts/a.ttf");
+    QCOMPARE(deviceFonts.size(), 1);
+    QCOMPARE(m_presenter->deviceFonts(), QStringList { "a.ttf" });
+    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
+
+    // A cached font is not copied again, even when its file changes.
+    QVERIFY(m_presenter->addFileDataToDevice("fonts/a.ttf", "device a, changed"));
+    QVERIFY(m_presenter->addFileDataToDevice("fonts/b.ttf", "device b"));
+    QCOMPARE(m_presenter->deviceFonts(), QStringList({ "a.ttf", "b.ttf" }));
+    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
+    QCOMPARE(readRaw(cache + "/b.ttf"), QByteArray("device b"));
+
+    // Device and library share one cache: whichever copied a name first wins.
+    QVERIFY(m_presenter->addFileDataToDevice("fonts/shared.ttf", "device shared"));
+    m_presenter->handleLibraryFontsChanged(m_library->fonts());
+    QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("device shared"));
+    QCOMPARE(m_presenter->libraryFonts(), QStringList({ "a.ttf", "shared.ttf" }));
+
+    // Removing a font from a collection leaves the cache as it is for this run.
+    m_presenter->removeFileFromDevice("fonts/b.ttf");
+    QCOMPARE(m_presenter->deviceFonts(), QStringList({ "a.ttf", "shared.ttf" }));
+    QVERIFY(QFileInfo::exists(cache + "/b.ttf"));
+
+    // A font that cannot be copied is reported; the list is set all the same.
+    LogCapture log;
+    m_presenter->handleDeviceFontsChanged({ "missing.ttf" });
+    QVERIFY(log.contains("Failed to add device font to cache dir: "));
+    QCOMPARE(m_presenter->deviceFonts(), QStringList { "missing.ttf" });
+    m_presenter->handleLibraryFontsChanged({ "gone.ttf" });
+    QVERIFY(log.contains("Failed to add library font to cache dir: "));
+}
+
+void TestFilesPresenter::fontCacheRefusesPaths()
+{
+    makePresenter();
+    const QString cache = fontCacheFolder();
+    // What a hostile list would copy: a file outside the fonts folder, to a place outside the
+    // cache.
+    writeRaw(deviceBase() + "/secret.ttf", "secret");
+    const QString escape = "../" + QFileInfo(cache).fileName() + "-escaped.ttf";
+    LogCapture log;
+    m_presenter->handleDeviceFontsChanged({ "../secret.ttf", "../../device/secret.ttf", escape });
+    QVERIFY(log.contains("Failed to add device font to cache dir: "));
+    QVERIFY(QDir(cache).isEmpty());
+    QVERIFY(!QFileInfo::exists(cache + "/../secret.ttf"));
+    QVERIFY(!QFileInfo::exists(cache + "/" + escape));
+}
+
+void TestFilesPresenter::readImageSize_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("png") << "gauge.png" << QSize(320, 240);
+    QTest::newRow("format from contents") << "named.jpg" << QSize(320, 240);
+    QTest::newRow("missing") << "none.png" << QSize(-1, -1);
+    QTest::newRow("not an image") << "text.png" << QSize(-1, -1);
+    QTest::newRow("outside the folder") << "../outside.png" << QSize(-1, -1);
+    QTest::newRow("sub folder") << "sub/inner.png" << QSize(-1, -1);
+}
+
+void TestFilesPresenter::readImageSize()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QSize, size);
+
+    makePresenter();
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(deviceBase() + "/images/gauge.png", "PNG"));
+    QVERIFY(image.save(deviceBase() + "/images/named.jpg", "PNG"));
+    QVERIFY(image.save(deviceBase() + "/outside.png", "PNG"));
+    QDir().mkpath(deviceBase() + "/images/sub");
+    QVERIFY(image.save(deviceBase() + "/images/sub/inner.png", "PNG"));
+    writeRaw(deviceBase() + "/images/text.png", "not an image");
+
+    QCOMPARE(m_presenter->readImageSize(fileName), size);
+}
+
+void TestFilesPresenter::hashesAndFilesAreCurrent()
+{
+    writeRaw(deviceBase() + "/images/a.png", "one");
+    writeRaw(libraryBase() + "/fonts/f.ttf", "font");
+    makePresenter();
+    QCOMPARE(m_presenter->deviceFiles(), QStringList { "images/a.png" });
+    QCOMPARE(m_presenter->libraryFiles(), QStringList { "fonts/f.ttf" });
+    QCOMPARE(m_presenter->deviceHashes().value("images/a.png"), sha1Text("one"));
+    // Changed on disk since the last scan: the hash follows, the list does not.
+    writeRaw(deviceBase() + "/images/a.png", "two");
+    writeRaw(deviceBase() + "/images/b.png", "new");
+    const QHash<QString, QString> hashes = m_presenter->deviceHashes();
+    QCOMPARE(hashes.keys(), QStringList { "images/a.png" });
+    QCOMPARE(hashes.value("images/a.png"), sha1Text("two"));
+    QCOMPARE(m_presenter->libraryHashes().value("fonts/f.ttf"), sha1Text("font"));
+}
+
+void TestFilesPresenter::deviceAssetsAvailableReachesOwnThread()
+{
+    makePresenter();
+    QList<QThread *> emittedOn;
+    connect(
+            m_presenter.get(), &FilesPresenter::deviceAssetsAvailableChanged, this,
+            [&](bool available) {
+                QVERIFY(available);
+                emittedOn.append(QThread::currentThread());
+            },
+            Qt::DirectConnection);
+
+    std::thread worker([&] { m_presenter->markDeviceAssetsAvailable(); });
+    worker.join();
+    QTRY_COMPARE(emittedOn.size(), 1);
+    QCOMPARE(emittedOn.first(), QThread::currentThread());
+    QVERIFY(m_presenter->deviceAssetsAvailable());
+
+    m_presenter->markDeviceAssetsAvailable();
+    QCoreApplication::processEvents();
+    QCOMPARE(emittedOn.size(), 1);
+}
+
+void TestFilesPresenter::workingFolderFiles()
+{
+    makePresenter();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QCOMPARE(m_presenter->assetsFolderPrefix(), QString("./assets/"));
+    QCOMPARE(m_presenter->libraryFolderPrefix(), QString("./library/"));
+    writeRaw(m_dir->path() + "/assets/a.png", "asset");
+    writeRaw(m_dir->path() + "/library/l.png", "lib");
+    writeRaw(m_dir->path() + "/sentinel.png", "sentinel");
+
+    QCOMPARE(m_presenter->readFile("./assets/a.png"), QByteArray("asset"));
+    {
+        LogCapture log;
+        QVERIFY(m_presenter->readFile("./assets/none.png").isEmpty());
+        QVERIFY(log.contains("Unable to open file "));
+    }
+
+    QVERIFY(m_presenter->deleteAssetsFile("a.png"));
+    QVERIFY(m_presenter->deleteLibraryFile("l.png"));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + "/assets/a.png"));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + "/library/l.png"));
+
+    LogCapture log;
+    QVERIFY(!m_presenter->deleteAssetsFile("a.png"));
+    QVERIFY(log.contains("Unable to delete file: "));
+    // Only a bare file name is taken from the pages.
+    QVERIFY(!m_presenter->deleteAssetsFile("../sentinel.png"));
+    QVERIFY(!m_presenter->deleteLibraryFile("../sentinel.png"));
+    QVERIFY(QFileInfo::exists(m_dir->path() + "/sentinel.png"));
+    QVERIFY(m_presenter->deleteFile(m_dir->path() + "/sentinel.png"));
+}
+
+QTEST_MAIN(TestFilesPresenter)
+#include "tst_filespresenter.moc"
