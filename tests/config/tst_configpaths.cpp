@@ -77,16 +77,16 @@ const DescriptorPool &extraTypes()
             { "i64List", F::TYPE_INT64, true },  { "inner", F::TYPE_MESSAGE, false },
         };
         int number = 1;
-        for (const auto &spec : fields) {
+        for (const auto &entry : fields) {
             for (auto *type : { inner, all }) {
-                if (type == inner && spec.type == F::TYPE_MESSAGE)
+                if (type == inner && entry.type == F::TYPE_MESSAGE)
                     continue;
                 auto *field = type->add_field();
-                field->set_name(spec.name);
+                field->set_name(entry.name);
                 field->set_number(number);
-                field->set_type(spec.type);
-                field->set_label(spec.repeated ? F::LABEL_REPEATED : F::LABEL_OPTIONAL);
-                if (spec.type == F::TYPE_MESSAGE)
+                field->set_type(entry.type);
+                field->set_label(entry.repeated ? F::LABEL_REPEATED : F::LABEL_OPTIONAL);
+                if (entry.type == F::TYPE_MESSAGE)
                     field->set_type_name(".extra.Inner");
             }
             ++number;

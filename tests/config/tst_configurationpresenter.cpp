@@ -11,6 +11,7 @@
 
 #include <google/protobuf/util/json_util.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <limits>
 #include <memory>
 
 #include <QClipboard>
@@ -287,6 +288,16 @@ void TestConfigurationPresenter::mountingOrderAndHandOver()
     QCOMPARE(static_cast<api::DashFunctionConfig &>(*copy).productstring(), "fixed");
     QCOMPARE(presenter.hooked.size(), 1);
     QCOMPARE(presenter.hooked.at(0).second, copy);
+    // The copy is the receivers' own: it can be changed, and it outlives the presenter.
+    {
+        HookedPresenter shortLived;
+        shortLived.setBinaryConfiguration(realisticConfig());
+        presenter.hooked.append(shortLived.hooked.first());
+    }
+    auto &kept = static_cast<api::DashFunctionConfig &>(*presenter.hooked.last().second);
+    kept.set_productstring("kept");
+    QVERIFY(MessageDifferencer::Equals(kept.userchannels(), config->userchannels()));
+    presenter.hooked.removeLast();
 
     const auto heldChannels = channels.at(0).at(0).value<std::shared_ptr<api::Channels>>();
     QVERIFY(MessageDifferencer::Equals(*heldChannels, config->userchannels()));
@@ -350,6 +361,19 @@ void TestConfigurationPresenter::handOverOnlyWhatChanged()
     order.clear();
     presenter.modify(Cmd::Edit, "wifi.ssid", "away", Type::Device);
     QCOMPARE(order, QStringList({ "configChanged" }));
+
+    // A channel limit that is not a number is no change of the channels: the catalogue is not
+    // reloaded after every command because of it.
+    auto odd = alarmsConfig();
+    auto *channel = odd->mutable_userchannels()->add_channels();
+    channel->set_displaymin(std::numeric_limits<float>::quiet_NaN());
+    presenter.setBinaryConfiguration(odd);
+    order.clear();
+    presenter.modify(Cmd::Edit, "alarms.alarms[0].message", "edited");
+    QCOMPARE(order, QStringList({ "configChanged" }));
+    order.clear();
+    presenter.modify(Cmd::Edit, "userChannels.channels[0].displayMax", 5.0);
+    QCOMPARE(order, QStringList({ "configChanged", "userChannels" }));
 }
 
 void TestConfigurationPresenter::otherMounts()

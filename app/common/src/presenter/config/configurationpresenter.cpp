@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -26,11 +27,14 @@ using namespace ProtobufReflection;
 
 namespace {
 
+// The copies handed out after every command are of the whole document; in one arena they cost
+// half as much to make and next to nothing to free. The arena lives as long as the copy.
 std::shared_ptr<Message> deepCopy(const Message &message)
 {
-    std::shared_ptr<Message> copy(message.New());
+    auto *arena = new google::protobuf::Arena;
+    Message *copy = message.New(arena);
     copy->CopyFrom(message);
-    return copy;
+    return std::shared_ptr<Message>(copy, [arena](Message *) { delete arena; });
 }
 
 // The repeated field's own path for an element path: "a.b[2]" -> "a.b", "list[0]" -> "list".
@@ -266,23 +270,28 @@ void ConfigurationPresenter::clientConfigurationSet(std::shared_ptr<Message>)
 
 void ConfigurationPresenter::handOverCatalogueData()
 {
-    if (takeOver(QStringLiteral("userChannels"), *m_userChannels))
+    if (takeOver(QStringLiteral("userChannels"), *m_userChannels, m_userChannelsBytes))
         emit userChannelsChanged(m_userChannels);
-    if (takeOver(QStringLiteral("userEnums"), *m_userEnums))
+    if (takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
         emit userEnumsChanged(m_userEnums);
-    if (takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations))
+    if (takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations, m_enumAssociationsBytes))
         emit enumAssociationsChanged(m_enumAssociations);
 }
 
-bool ConfigurationPresenter::takeOver(const QString &path, Message &held)
+bool ConfigurationPresenter::takeOver(const QString &path, Message &held, std::string &heldBytes)
 {
     const Message *current = messageAtPath(path);
     if (!current || current->GetDescriptor() != held.GetDescriptor())
         return false;
-    // The catalogue reloads on every hand-over, so only real changes go to it.
-    if (google::protobuf::util::MessageDifferencer::Equals(*current, held))
+    // The catalogue reloads on every hand-over, so only real changes go to it. This runs after
+    // every command: identical serialisations settle the usual case without walking thousands of
+    // channels field by field, and also keep a NaN limit from counting as a change every time.
+    std::string bytes;
+    current->SerializeToString(&bytes);
+    if (bytes == heldBytes || google::protobuf::util::MessageDifferencer::Equals(*current, held))
         return false;
     held.CopyFrom(*current);
+    heldBytes = std::move(bytes);
     return true;
 }
 

@@ -149,7 +149,7 @@ private:
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     void handOverCatalogueData();
-    bool takeOver(const QString &path, google::protobuf::Message &held);
+    bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
     int fieldCount(ConfigRoot *root, const QString &path);
 
     void appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
@@ -172,5 +172,9 @@ private:
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;
+    // Serialisations of the three held copies.
+    std::string m_userChannelsBytes;
+    std::string m_userEnumsBytes;
+    std::string m_enumAssociationsBytes;
     ChannelManagerCommon *m_channelManager;
 };
