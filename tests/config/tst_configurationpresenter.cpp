@@ -17,6 +17,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMetaEnum>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -137,6 +140,7 @@ class TestConfigurationPresenter : public QObject
 private slots:
     void initTestCase();
     void construction();
+    void qmlCallsEveryForm();
     void configRootHoldsAndAnnounces();
     void mountingOrderAndHandOver();
     void handOverOnlyWhatChanged();
@@ -214,6 +218,77 @@ void TestConfigurationPresenter::construction()
     QCOMPARE(QByteArray(verbs.scope()), "ConfigurationCommand");
     QVERIFY(QMetaType::fromName("ConfigurationCommand").isValid());
     QVERIFY(QMetaType::fromName("ConfigurationCommand::Cmd").isValid());
+
+    // The forms QML calls: with and without the issuing item, type and value.
+    const QMetaObject *meta = presenter.metaObject();
+    for (const char *signature :
+         { "modify(QQuickItem*,ConfigurationCommand::Cmd,QString,QVariant,ConfigurationPresenter::"
+           "ConfigType)",
+           "modify(QQuickItem*,ConfigurationCommand::Cmd,QString,QVariant)",
+           "modify(QQuickItem*,ConfigurationCommand::Cmd,QString)",
+           "modify(ConfigurationCommand::Cmd,QString,QVariant,ConfigurationPresenter::ConfigType)",
+           "modify(ConfigurationCommand::Cmd,QString,QVariant)",
+           "modify(ConfigurationCommand::Cmd,QString)",
+           "read(QString,ConfigurationPresenter::ConfigType)", "read(QString)",
+           "size(QString,ConfigurationPresenter::ConfigType)", "size(QString)",
+           "putConfigOnClipboardAsJson()", "getPartialConfigSerializedString(QString)",
+           "set_currentFilename(QString)", "close()" })
+        QVERIFY2(meta->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0, signature);
+    presenter.setBinaryDeviceConfiguration(deviceConfig());
+    QVERIFY(QMetaObject::invokeMethod(&presenter, "modify",
+                                      Q_ARG(ConfigurationCommand::Cmd, Cmd::Edit),
+                                      Q_ARG(QString, "wifi.ssid"), Q_ARG(QVariant, "away"),
+                                      Q_ARG(ConfigurationPresenter::ConfigType, Type::Device)));
+    QCOMPARE(presenter.read("wifi.ssid", Type::Device), QVariant("away"));
+}
+
+void TestConfigurationPresenter::qmlCallsEveryForm()
+{
+    // Registered as the application registers them, so that the pages' calls resolve to the
+    // right overloads.
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
+                                     "ConfigurationCommand", "enumeration only");
+    qmlRegisterUncreatableType<ConfigurationPresenter>("Tavrel", 1, 0, "ConfigurationPresenter",
+                                                       "created by the application");
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(alarmsConfig());
+    presenter.setBinaryDeviceConfiguration(deviceConfig());
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("config", &presenter);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tavrel 1.0
+        Item {
+            property string undoTag: "alarmsPage"
+            Item {
+                id: field
+                function run() {
+                    config.modify(field, ConfigurationCommand.Edit, "alarms.alarms[0].message", "a")
+                    config.modify(field, ConfigurationCommand.Edit, "wifi.ssid", "b",
+                                  ConfigurationPresenter.Device)
+                    config.modify(field, ConfigurationCommand.Append, "alarms.alarms")
+                    config.modify(ConfigurationCommand.Edit, "alarms.alarms[1].message", "c")
+                    config.modify(ConfigurationCommand.Remove, "screens.layers[0]")
+                    config.modify(ConfigurationCommand.Edit, "wifi.passphrase", "d",
+                                  ConfigurationPresenter.Device)
+                    return [config.read("alarms.alarms[0].message"),
+                            config.read("wifi.ssid", ConfigurationPresenter.Device),
+                            config.size("alarms.alarms"), config.size("screens.layers"),
+                            config.read("wifi.passphrase", ConfigurationPresenter.Device)]
+                }
+            }
+            function run() { return field.run() }
+        })",
+                      QUrl("qrc:/calls.qml"));
+    std::unique_ptr<QObject> item(component.create());
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QVariant result;
+    QVERIFY(QMetaObject::invokeMethod(item.get(), "run", Q_RETURN_ARG(QVariant, result)));
+    QCOMPARE(result.toList(), QVariantList({ "a", "b", 4, 0, "d" }));
+    QCOMPARE(presenter.undoRecords("alarmsPage").size(), 2);
+    QCOMPARE(presenter.undoRecords(QString()).size(), 2);
 }
 
 void TestConfigurationPresenter::configRootHoldsAndAnnounces()
