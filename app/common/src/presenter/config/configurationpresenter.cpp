@@ -1,0 +1,844 @@
+#include "configurationpresenter.h"
+
+#include "messages.pb.h"
+#include "protobufreflection.h"
+#include "protojson.h"
+#include "undorecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <google/protobuf/arena.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QClipboard>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSize>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+using namespace ProtobufReflection;
+
+namespace {
+
+// The copies handed out after every command are of the whole document; in one arena they cost
+// half as much to make and next to nothing to free. The arena lives as long as the copy.
+std::shared_ptr<Message> deepCopy(const Message &message)
+{
+    auto *arena = new google::protobuf::Arena;
+    Message *copy = message.New(arena);
+    copy->CopyFrom(message);
+    return std::shared_ptr<Message>(copy, [arena](Message *) { delete arena; });
+}
+
+// The repeated field's own path for an element path: "a.b[2]" -> "a.b", "list[0]" -> "list".
+QString listPath(const QString &messagePath, const QString &name)
+{
+    return messagePath.isEmpty() ? name : messagePath + u'.' + name;
+}
+
+QString elementFieldPath(const QString &fieldPath, int index, const QString &key)
+{
+    return fieldPath + u'[' + QString::number(index) + QStringLiteral("].") + key;
+}
+
+// Ascending, with NaN after every number: a plain "<" is no strict weak ordering once a NaN is
+// among the headers, and std::sort may then run past the end of the array.
+bool headerLess(double a, double b)
+{
+    if (std::isnan(b))
+        return !std::isnan(a);
+    return a < b;
+}
+
+void resizeDoubles(google::protobuf::RepeatedField<double> *values, int size)
+{
+    if (values->size() > size)
+        values->Truncate(size);
+    while (values->size() < size)
+        values->Add(0.0);
+}
+
+}
+
+ConfigurationPresenter::ConfigurationPresenter(
+        ChannelManagerCommon *channelManager, const QString &packageName,
+        const google::protobuf::EnumDescriptor *descriptorAnchor, QObject *parent)
+    : QObject(parent), m_undoStacks(std::make_unique<UndoStacks>()),
+      m_redoStacks(std::make_unique<UndoStacks>()),
+      m_userChannels(std::make_shared<api::Channels>()),
+      m_userEnums(std::make_shared<api::UserEnums>()),
+      m_enumAssociations(std::make_shared<api::EnumAssociations>()),
+      m_channelManager(channelManager)
+{
+    qRegisterMetaType<ConfigurationCommand>("ConfigurationCommand");
+    qRegisterMetaType<ConfigurationCommand::Cmd>("ConfigurationCommand::Cmd");
+    qRegisterMetaType<std::shared_ptr<Message>>();
+    qRegisterMetaType<std::shared_ptr<api::Channels>>();
+    qRegisterMetaType<std::shared_ptr<api::UserEnums>>();
+    qRegisterMetaType<std::shared_ptr<api::EnumAssociations>>();
+
+    m_root = new ConfigRoot(Function, packageName, descriptorAnchor, this);
+    emit rootChanged(m_root);
+    m_volatileRoot = new ConfigRoot(Volatile, packageName, descriptorAnchor, this);
+    emit volatileRootChanged(m_volatileRoot);
+    m_deviceRoot = new ConfigRoot(Device, packageName, descriptorAnchor, this);
+    emit deviceRootChanged(m_deviceRoot);
+    m_clientRoot = new ConfigRoot(Client, packageName, descriptorAnchor, this);
+    emit clientRootChanged(m_clientRoot);
+}
+
+ConfigurationPresenter::~ConfigurationPresenter() = default;
+
+QString ConfigurationPresenter::currentFilename() const
+{
+    return m_currentFilename;
+}
+
+bool ConfigurationPresenter::active() const
+{
+    return m_active;
+}
+
+ConfigRoot *ConfigurationPresenter::root() const
+{
+    return m_root;
+}
+
+ConfigRoot *ConfigurationPresenter::volatileRoot() const
+{
+    return m_volatileRoot;
+}
+
+ConfigRoot *ConfigurationPresenter::deviceRoot() const
+{
+    return m_deviceRoot;
+}
+
+ConfigRoot *ConfigurationPresenter::clientRoot() const
+{
+    return m_clientRoot;
+}
+
+ConfigRoot *ConfigurationPresenter::rootForType(int type) const
+{
+    switch (type) {
+    case Volatile:
+        return m_volatileRoot;
+    case Function:
+        return m_root;
+    case Device:
+        return m_deviceRoot;
+    case Client:
+        return m_clientRoot;
+    }
+    return nullptr;
+}
+
+ChannelManagerCommon *ConfigurationPresenter::channelManager() const
+{
+    return m_channelManager;
+}
+
+bool ConfigurationPresenter::set_currentFilename(const QString &currentFilename)
+{
+    if (m_currentFilename == currentFilename)
+        return false;
+    m_currentFilename = currentFilename;
+    emit currentFilenameChanged(m_currentFilename);
+    return true;
+}
+
+void ConfigurationPresenter::setActive(bool active)
+{
+    m_active = active;
+    emit activeChanged(m_active);
+}
+
+// ---- mounting --------------------------------------------------------------------------------
+
+void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<Message> config)
+{
+    Q_ASSERT(config);
+    if (!config)
+        return;
+    clearUndoStack();
+    QElapsedTimer timer;
+    timer.start();
+
+    // Fields of a newer schema must not survive editing and go back to the device.
+    config->DiscardUnknownFields();
+    emit justBeforeMountingConfig(config);
+    m_root->setMessage(config);
+    emit justAfterMountingConfig(config);
+
+    auto copy = deepCopy(*config);
+    handOverCatalogueData();
+    functionConfigurationSet(copy);
+    emit configChanged(copy);
+    qInfo() << "Set configuration took" << timer.elapsed() << "ms";
+}
+
+void ConfigurationPresenter::setBinaryVolatileConfiguration(std::shared_ptr<Message> config)
+{
+    mountOther(m_volatileRoot, std::move(config));
+}
+
+void ConfigurationPresenter::setBinaryDeviceConfiguration(std::shared_ptr<Message> config)
+{
+    mountOther(m_deviceRoot, std::move(config));
+}
+
+void ConfigurationPresenter::setBinaryClientConfiguration(std::shared_ptr<Message> config)
+{
+    mountOther(m_clientRoot, std::move(config));
+}
+
+void ConfigurationPresenter::mountOther(ConfigRoot *root, std::shared_ptr<Message> config)
+{
+    Q_ASSERT(config);
+    if (!config)
+        return;
+    clearUndoStack();
+    auto copy = deepCopy(*config);
+    root->setMessage(config);
+    callHook(root->type(), config);
+    emit configChanged(copy);
+}
+
+void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> config)
+{
+    Q_ASSERT(config);
+    if (!config)
+        return;
+    emit justBeforeMountingConfig(config);
+    m_root->setMessage(config);
+    emit justAfterMountingConfig(config);
+}
+
+void ConfigurationPresenter::close()
+{
+    setActive(false);
+    m_root->clear();
+    m_volatileRoot->clear();
+    m_deviceRoot->clear();
+    set_currentFilename(QString());
+    clearUndoStack();
+}
+
+void ConfigurationPresenter::callHook(int type, std::shared_ptr<Message> config)
+{
+    switch (type) {
+    case Function:
+        functionConfigurationSet(std::move(config));
+        break;
+    case Volatile:
+        volatileConfigurationSet(std::move(config));
+        break;
+    case Device:
+        deviceConfigurationSet(std::move(config));
+        break;
+    case Client:
+        clientConfigurationSet(std::move(config));
+        break;
+    }
+}
+
+void ConfigurationPresenter::functionConfigurationSet(std::shared_ptr<Message>)
+{
+}
+
+void ConfigurationPresenter::volatileConfigurationSet(std::shared_ptr<Message>)
+{
+}
+
+void ConfigurationPresenter::deviceConfigurationSet(std::shared_ptr<Message>)
+{
+}
+
+void ConfigurationPresenter::clientConfigurationSet(std::shared_ptr<Message>)
+{
+}
+
+// ---- the hand-over to the channel catalogue ---------------------------------------------------
+
+void ConfigurationPresenter::handOverCatalogueData()
+{
+    if (takeOver(QStringLiteral("userChannels"), *m_userChannels, m_userChannelsBytes))
+        emit userChannelsChanged(m_userChannels);
+    if (takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
+        emit userEnumsChanged(m_userEnums);
+    if (takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations, m_enumAssociationsBytes))
+        emit enumAssociationsChanged(m_enumAssociations);
+}
+
+bool ConfigurationPresenter::takeOver(const QString &path, Message &held, std::string &heldBytes)
+{
+    const Message *current = messageAtPath(path);
+    if (!current || current->GetDescriptor() != held.GetDescriptor())
+        return false;
+    // The catalogue reloads on every hand-over, so only real changes go to it. This runs after
+    // every command: identical serialisations settle the usual case without walking thousands of
+    // channels field by field, and also keep a NaN limit from counting as a change every time.
+    std::string bytes;
+    current->SerializeToString(&bytes);
+    if (bytes == heldBytes || google::protobuf::util::MessageDifferencer::Equals(*current, held))
+        return false;
+    held.CopyFrom(*current);
+    heldBytes = std::move(bytes);
+    return true;
+}
+
+Message *ConfigurationPresenter::messageAtPath(const QString &path)
+{
+    if (!m_root->hasMessage())
+        return nullptr;
+    Message *message = resolveMessagePath(m_root->message(), path);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
+std::shared_ptr<Message> ConfigurationPresenter::functionConfiguration() const
+{
+    return m_root->sharedMessage();
+}
+
+std::shared_ptr<Message> ConfigurationPresenter::volatileConfiguration() const
+{
+    return m_volatileRoot->sharedMessage();
+}
+
+std::shared_ptr<Message> ConfigurationPresenter::deviceConfiguration() const
+{
+    return m_deviceRoot->sharedMessage();
+}
+
+std::shared_ptr<Message> ConfigurationPresenter::clientConfiguration() const
+{
+    return m_clientRoot->sharedMessage();
+}
+
+void ConfigurationPresenter::notifyDataChanged(ConfigRoot *root, const QString &path)
+{
+    if (root)
+        emit root->dataChanged(path);
+}
+
+// ---- reads ------------------------------------------------------------------------------------
+
+QVariant ConfigurationPresenter::read(const QString &path, ConfigType type)
+{
+    ConfigRoot *root = rootForType(type);
+    if (!root)
+        return {};
+    if (!root->hasMessage()) {
+        qInfo() << "No config";
+        return {};
+    }
+    return readValue(root, path);
+}
+
+int ConfigurationPresenter::size(const QString &path, ConfigType type)
+{
+    ConfigRoot *root = rootForType(type);
+    if (!root)
+        return 0;
+    if (!root->hasMessage()) {
+        qInfo() << "No config";
+        return 0;
+    }
+    return fieldCount(root, path);
+}
+
+QVariant ConfigurationPresenter::readValue(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return {};
+    }
+    if (hasIndex(parts.segment)) {
+        const IndexedSegment indexed = splitIndexedSegment(parts.segment);
+        const FieldDescriptor *field = findField(*message, indexed.name);
+        if (!field) {
+            qInfo() << "Invalid field" << parts.segment;
+            return {};
+        }
+        return elementToVariant(*message, field, indexed.index);
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field) {
+        qInfo() << "Invalid field" << parts.segment;
+        return {};
+    }
+    return fieldToVariant(*message, field);
+}
+
+int ConfigurationPresenter::fieldCount(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return 0;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Invalid field or field not repeated" << parts.segment;
+        return 0;
+    }
+    return fieldSize(*message, field);
+}
+
+void ConfigurationPresenter::putConfigOnClipboardAsJson()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (!m_root->hasMessage())
+        return;
+    clipboard->setText(ProtoJson::toJson(*m_root->message(), ProtoJson::Layout::Indented),
+                       QClipboard::Clipboard);
+}
+
+std::string ConfigurationPresenter::getPartialConfigSerializedString(const QString &path)
+{
+    if (!m_root->hasMessage())
+        return {};
+    const Message *message = resolveMessagePath(m_root->message(), path);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return {};
+    }
+    std::string bytes;
+    if (!message->SerializeToString(&bytes))
+        return {};
+    return bytes;
+}
+
+bool ConfigurationPresenter::loadBinaryConfiguration(const QString &filePath,
+                                                     std::shared_ptr<Message> message)
+{
+    QFile file(filePath);
+    if (!message || !file.open(QIODevice::ReadOnly))
+        return false;
+    return message->ParseFromFileDescriptor(file.handle());
+}
+
+bool ConfigurationPresenter::saveBinaryConfiguration(const QString &filePath,
+                                                     const Message &message)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qInfo() << "Failed to open file for writing" << filePath;
+        return false;
+    }
+    return message.SerializeToFileDescriptor(file.handle());
+}
+
+// ---- undo bookkeeping -------------------------------------------------------------------------
+
+QString ConfigurationPresenter::undoTagFor(QObject *context)
+{
+    QObject *object = context;
+    while (object) {
+        const QVariant tag = object->property("undoTag");
+        if (tag.isValid())
+            return tag.toString();
+        auto *item = qobject_cast<QQuickItem *>(object);
+        object = item && item->parentItem() ? item->parentItem() : object->parent();
+    }
+    return {};
+}
+
+void ConfigurationPresenter::clearUndoStack()
+{
+    m_undoStacks->clear();
+    m_redoStacks->clear();
+}
+
+QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const
+{
+    return m_undoStacks->value(undoTag);
+}
+
+QList<UndoRecord> ConfigurationPresenter::redoRecords(const QString &undoTag) const
+{
+    return m_redoStacks->value(undoTag);
+}
+
+// ---- commands ---------------------------------------------------------------------------------
+
+void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::Cmd cmd,
+                                    const QString &path, const QVariant &value, ConfigType type)
+{
+    const QString undoTag = undoTagFor(context);
+    ConfigRoot *root = rootForType(type);
+    if (!root)
+        return;
+    if (!root->hasMessage()) {
+        qInfo() << (type == Volatile ? "No rt config" : "No config");
+        return;
+    }
+    if (applyCommand(root, undoTag, cmd, path, value, false))
+        callHook(type, deepCopy(*root->message()));
+}
+
+void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, const QString &path,
+                                    const QVariant &value, ConfigType type)
+{
+    modify(nullptr, cmd, path, value, type);
+}
+
+bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoTag,
+                                          ConfigurationCommand::Cmd cmd, const QString &path,
+                                          const QVariant &value, bool replaying)
+{
+    switch (cmd) {
+    case ConfigurationCommand::Append:
+        appendElement(root, path, value);
+        break;
+    case ConfigurationCommand::Remove:
+        removeElement(root, path);
+        break;
+    case ConfigurationCommand::Edit: {
+        const QVariant before = readValue(root, path);
+        if (!editField(root, path, value, true))
+            return false;
+        if (!replaying) {
+            (*m_undoStacks)[undoTag].append(UndoRecord { path, before, ConfigurationCommand::Edit,
+                                                         ConfigType(root->type()), false });
+            (*m_redoStacks)[undoTag].clear();
+        }
+        break;
+    }
+    case ConfigurationCommand::Resize:
+        resizeField(root, path, value);
+        break;
+    case ConfigurationCommand::Duplicate:
+        duplicateElement(root, path, value.toMap());
+        break;
+    case ConfigurationCommand::Move:
+        moveElement(root, path, value);
+        break;
+    case ConfigurationCommand::TableResize:
+        resizeTable(root, path, value);
+        break;
+    case ConfigurationCommand::TableSortColumns:
+        sortTableHeaders(root, path, true);
+        break;
+    case ConfigurationCommand::TableSortRows:
+        sortTableHeaders(root, path, false);
+        break;
+    case ConfigurationCommand::RecursizeOverwrite:
+        overwriteMessage(root, path, value);
+        break;
+    case ConfigurationCommand::Copy:
+    case ConfigurationCommand::Paste:
+    case ConfigurationCommand::FileLoad:
+    case ConfigurationCommand::FileSave:
+    case ConfigurationCommand::DBCExport:
+    case ConfigurationCommand::DBCImport:
+        // The clipboard, fragment-file and DBC operations plug in here; like every verb they
+        // count as a change of the document.
+        break;
+    case ConfigurationCommand::None:
+    default:
+        Q_ASSERT_X(false, "ConfigurationPresenter::applyCommand", "not a command");
+        return false;
+    }
+
+    Message *document = root->requireMessage();
+    if (const FieldDescriptor *iteration = findField(*document, QStringLiteral("iteration"));
+        iteration && !iteration->is_repeated()) {
+        variantToField(document, iteration, fieldToVariant(*document, iteration).toUInt() + 1u);
+    }
+    emit configChanged(deepCopy(*document));
+    handOverCatalogueData();
+    return true;
+}
+
+bool ConfigurationPresenter::editField(ConfigRoot *root, const QString &path, const QVariant &value,
+                                       bool announce)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return false;
+    }
+    const bool indexed = hasIndex(parts.segment);
+    const IndexedSegment element = indexed ? splitIndexedSegment(parts.segment) : IndexedSegment {};
+    const FieldDescriptor *field = findField(*message, indexed ? element.name : parts.segment);
+    if (!field) {
+        qInfo() << "Invalid field" << parts.segment;
+        return false;
+    }
+    const auto current = [&] {
+        return indexed ? elementToVariant(*message, field, element.index)
+                       : fieldToVariant(*message, field);
+    };
+    const QVariant before = current();
+    if (indexed)
+        variantToElement(message, field, element.index, value);
+    else
+        variantToField(message, field, value);
+    const bool changed = before != current();
+    if (changed && announce)
+        emit root->dataChanged(path);
+    return changed;
+}
+
+void ConfigurationPresenter::appendElement(ConfigRoot *root, const QString &path,
+                                           const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal append on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddMessage(message, field);
+        const QVariantMap fields = value.toMap();
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            editField(root, elementFieldPath(path, size, it.key()), it.value(), false);
+        emit root->endInsertRows(path);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddDouble(message, field, value.toDouble());
+        emit root->endInsertRows(path);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddUInt32(message, field, value.toUInt());
+        emit root->endInsertRows(path);
+        break;
+    default:
+        qInfo() << "Unsupported field type for append" << int(field->type());
+        break;
+    }
+}
+
+void ConfigurationPresenter::removeElement(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    if (!parts.segment.endsWith(u']'))
+        return;
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const QString fieldPath = listPath(parts.messagePath, element.name);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal remove on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    if (element.index < 0 || element.index >= size)
+        return;
+    emit root->beginRemoveRows(fieldPath, element.index, element.index);
+    for (int i = element.index; i + 1 < size; ++i)
+        reflection->SwapElements(message, field, i, i + 1);
+    reflection->RemoveLast(message, field);
+    emit root->endRemoveRows(fieldPath);
+}
+
+void ConfigurationPresenter::resizeField(ConfigRoot *root, const QString &path,
+                                         const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field)
+        return;
+    if (!field->is_repeated()) {
+        qInfo() << "Invalid field" << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    const int wanted = value.toInt();
+    if (wanted == size || wanted < 0)
+        return;
+    if (wanted > size) {
+        const auto type = field->cpp_type();
+        // Only these element types have a default the lists can grow with.
+        if (type != FieldDescriptor::CPPTYPE_DOUBLE && type != FieldDescriptor::CPPTYPE_MESSAGE)
+            return;
+        emit root->beginInsertRows(path, size, wanted - 1);
+        for (int i = size; i < wanted; ++i) {
+            if (type == FieldDescriptor::CPPTYPE_DOUBLE)
+                reflection->AddDouble(message, field, 0.0);
+            else
+                reflection->AddMessage(message, field);
+        }
+        emit root->endInsertRows(path);
+        return;
+    }
+    emit root->beginRemoveRows(path, wanted, size - 1);
+    for (int i = wanted; i < size; ++i)
+        reflection->RemoveLast(message, field);
+    emit root->endRemoveRows(path);
+}
+
+void ConfigurationPresenter::duplicateElement(ConfigRoot *root, const QString &path,
+                                              const QVariantMap &overrides)
+{
+    const PathParts parts = splitPath(path);
+    const QString fieldPath = path.left(path.lastIndexOf(u'['));
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal duplicate on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || element.index < 0 ||
+        element.index >= size)
+        return;
+    emit root->beginInsertRows(fieldPath, size, size);
+    Message *copy = reflection->AddMessage(message, field);
+    copy->CopyFrom(reflection->GetRepeatedMessage(*message, field, element.index));
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        editField(root, elementFieldPath(fieldPath, size, it.key()), it.value(), false);
+    emit root->endInsertRows(fieldPath);
+}
+
+void ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
+                                         const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const QString fieldPath = listPath(parts.messagePath, element.name);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal move on non-repeated field : " << parts.segment;
+        return;
+    }
+    bool ok = false;
+    const int destination = value.toInt(&ok);
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    const int from = element.index;
+    if (!ok || destination == from || from < 0 || from >= size || destination < 0 ||
+        destination >= size)
+        return;
+    const int step = from < destination ? 1 : -1;
+    for (int at = from; at != destination; at += step)
+        reflection->SwapElements(message, field, at, at + step);
+    emit root->dataChanged(fieldPath);
+}
+
+void ConfigurationPresenter::resizeTable(ConfigRoot *root, const QString &path,
+                                         const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    auto *table = google::protobuf::DynamicCastToGenerated<api::Table>(
+            message->GetReflection()->MutableMessage(message, field));
+    if (!table)
+        return;
+
+    const QSize wanted = value.toSize();
+    int columns = wanted.width() < 0 ? int(table->columncount()) : wanted.width();
+    int rows = wanted.height() < 0 ? int(table->rowcount()) : wanted.height();
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    table->set_columncount(uint(columns));
+    table->set_rowcount(uint(rows));
+
+    auto *tableRows = table->mutable_rows();
+    if (tableRows->size() > rows)
+        tableRows->DeleteSubrange(rows, tableRows->size() - rows);
+    while (tableRows->size() < rows)
+        tableRows->Add();
+    for (api::TableRow &row : *tableRows)
+        resizeDoubles(row.mutable_columns(), columns);
+    resizeDoubles(table->mutable_columnheaders(), columns);
+    resizeDoubles(table->mutable_rowheaders(), rows);
+
+    // Tables live only in the display configuration; its root carries the change.
+    emit m_root->dataChanged(path);
+}
+
+void ConfigurationPresenter::sortTableHeaders(ConfigRoot *root, const QString &path, bool columns)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    auto *table = google::protobuf::DynamicCastToGenerated<api::Table>(
+            message->GetReflection()->MutableMessage(message, field));
+    if (!table)
+        return;
+    auto *headers = columns ? table->mutable_columnheaders() : table->mutable_rowheaders();
+    std::sort(headers->begin(), headers->end(), headerLess);
+    emit root->dataChanged(path);
+}
+
+void ConfigurationPresenter::overwriteMessage(ConfigRoot *root, const QString &path,
+                                              const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString) {
+        qInfo() << "Invalid destination path type" << value;
+        return;
+    }
+    const QString destinationPath = value.toString();
+    Message *source = resolveMessagePath(root->message(), path);
+    Message *destination = resolveMessagePath(root->message(), destinationPath);
+    // Copying between message types aborts inside protobuf.
+    if (!source || !destination || source->GetDescriptor() != destination->GetDescriptor())
+        return;
+    destination->CopyFrom(*source);
+    emit root->dataChanged(destinationPath);
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "configroot.h"
+#include "configurationcommand.h"
+
+#include <memory>
+#include <string>
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class ChannelManagerCommon;
+class QQuickItem;
+struct UndoRecord;
+
+namespace google::protobuf {
+class EnumDescriptor;
+class Message;
+}
+
+namespace api {
+class Channels;
+class EnumAssociations;
+class UserEnums;
+}
+
+/// Holds the configuration documents and applies every change the pages make to them.
+class ConfigurationPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString currentFilename READ currentFilename WRITE set_currentFilename NOTIFY
+                       currentFilenameChanged)
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    Q_PROPERTY(ConfigRoot *root READ root NOTIFY rootChanged)
+    Q_PROPERTY(ConfigRoot *volatileRoot READ volatileRoot NOTIFY volatileRootChanged)
+    Q_PROPERTY(ConfigRoot *deviceRoot READ deviceRoot NOTIFY deviceRootChanged)
+    Q_PROPERTY(ConfigRoot *clientRoot READ clientRoot NOTIFY clientRootChanged)
+
+public:
+    enum ConfigType {
+        Volatile = 0,
+        Function = 1,
+        Device = 2,
+        Client = 3,
+    };
+    Q_ENUM(ConfigType)
+
+    /// `channelManager` is not owned; `descriptorAnchor` leads to the schema's descriptor pool.
+    ConfigurationPresenter(ChannelManagerCommon *channelManager, const QString &packageName,
+                           const google::protobuf::EnumDescriptor *descriptorAnchor,
+                           QObject *parent = nullptr);
+    ~ConfigurationPresenter() override;
+
+    QString currentFilename() const;
+    bool active() const;
+    ConfigRoot *root() const;
+    ConfigRoot *volatileRoot() const;
+    ConfigRoot *deviceRoot() const;
+    ConfigRoot *clientRoot() const;
+    /// The root of a ConfigType, or null outside 0 to 3.
+    ConfigRoot *rootForType(int type) const;
+    ChannelManagerCommon *channelManager() const;
+
+    Q_INVOKABLE void modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, const QString &path,
+                            const QVariant &value = QVariant(),
+                            ConfigurationPresenter::ConfigType type = Function);
+    Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
+                            const QVariant &value = QVariant(),
+                            ConfigurationPresenter::ConfigType type = Function);
+    Q_INVOKABLE QVariant read(const QString &path,
+                              ConfigurationPresenter::ConfigType type = Function);
+    Q_INVOKABLE int size(const QString &path, ConfigurationPresenter::ConfigType type = Function);
+    Q_INVOKABLE void putConfigOnClipboardAsJson();
+    Q_INVOKABLE std::string getPartialConfigSerializedString(const QString &path);
+    Q_INVOKABLE void clearUndoStack();
+
+    std::shared_ptr<google::protobuf::Message> functionConfiguration() const;
+    std::shared_ptr<google::protobuf::Message> volatileConfiguration() const;
+    std::shared_ptr<google::protobuf::Message> deviceConfiguration() const;
+    std::shared_ptr<google::protobuf::Message> clientConfiguration() const;
+
+    /// The message a message path names in the display configuration, or null.
+    google::protobuf::Message *messageAtPath(const QString &path);
+    /// For code that changed a mounted document directly.
+    void notifyDataChanged(ConfigRoot *root, const QString &path);
+    /// Emits activeChanged every time, changed or not.
+    void setActive(bool active);
+
+    static bool loadBinaryConfiguration(const QString &filePath,
+                                        std::shared_ptr<google::protobuf::Message> message);
+    static bool saveBinaryConfiguration(const QString &filePath,
+                                        const google::protobuf::Message &message);
+
+    /// The "undoTag" of the nearest object up the visual parent chain that has one (the QObject
+    /// parent chain where there is no visual parent); empty when none has.
+    static QString undoTagFor(QObject *context);
+
+    /// Executes one verb on one root. False only for an Edit that changed nothing.
+    bool applyCommand(ConfigRoot *root, const QString &undoTag, ConfigurationCommand::Cmd cmd,
+                      const QString &path, const QVariant &value, bool replaying);
+    /// Sets one field or element; true when its value changed (then `dataChanged` if announced).
+    bool editField(ConfigRoot *root, const QString &path, const QVariant &value, bool announce);
+    QVariant readValue(ConfigRoot *root, const QString &path);
+
+    /// The recorded edits of an undo tag, oldest first.
+    QList<UndoRecord> undoRecords(const QString &undoTag) const;
+    QList<UndoRecord> redoRecords(const QString &undoTag) const;
+
+public slots:
+    bool set_currentFilename(const QString &currentFilename);
+    void setBinaryConfiguration(std::shared_ptr<google::protobuf::Message> config);
+    void setBinaryVolatileConfiguration(std::shared_ptr<google::protobuf::Message> config);
+    void setBinaryDeviceConfiguration(std::shared_ptr<google::protobuf::Message> config);
+    void setBinaryClientConfiguration(std::shared_ptr<google::protobuf::Message> config);
+    /// Mounts a repaired display configuration again, keeping undo and skipping the hand-over.
+    void updateBinaryConfiguration(std::shared_ptr<google::protobuf::Message> config);
+    void close();
+
+signals:
+    void currentFilenameChanged(const QString &currentFilename);
+    void activeChanged(bool active);
+    void rootChanged(ConfigRoot *root);
+    void volatileRootChanged(ConfigRoot *volatileRoot);
+    void deviceRootChanged(ConfigRoot *deviceRoot);
+    void clientRootChanged(ConfigRoot *clientRoot);
+
+    /// Receivers may change the incoming document in place before it is mounted.
+    void justBeforeMountingConfig(std::shared_ptr<google::protobuf::Message> config);
+    void justAfterMountingConfig(std::shared_ptr<google::protobuf::Message> config);
+    /// Carries a private deep copy of the affected document.
+    void configChanged(std::shared_ptr<google::protobuf::Message> msg);
+    /// These three carry the presenter's held copy, the same object every time.
+    void userChannelsChanged(std::shared_ptr<api::Channels> channels);
+    void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);
+    void enumAssociationsChanged(std::shared_ptr<api::EnumAssociations> associations);
+
+protected:
+    virtual void functionConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
+    virtual void volatileConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
+    virtual void deviceConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
+    virtual void clientConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
+
+private:
+    using UndoStacks = QHash<QString, QList<UndoRecord>>;
+
+    void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
+    void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
+    void handOverCatalogueData();
+    bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
+    int fieldCount(ConfigRoot *root, const QString &path);
+
+    void appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
+    void removeElement(ConfigRoot *root, const QString &path);
+    void resizeField(ConfigRoot *root, const QString &path, const QVariant &value);
+    void duplicateElement(ConfigRoot *root, const QString &path, const QVariantMap &overrides);
+    void moveElement(ConfigRoot *root, const QString &path, const QVariant &value);
+    void resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
+    void sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
+    void overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);
+
+    QString m_currentFilename;
+    bool m_active = false;
+    ConfigRoot *m_root = nullptr;
+    ConfigRoot *m_volatileRoot = nullptr;
+    ConfigRoot *m_deviceRoot = nullptr;
+    ConfigRoot *m_clientRoot = nullptr;
+    std::unique_ptr<UndoStacks> m_undoStacks;
+    std::unique_ptr<UndoStacks> m_redoStacks;
+    std::shared_ptr<api::Channels> m_userChannels;
+    std::shared_ptr<api::UserEnums> m_userEnums;
+    std::shared_ptr<api::EnumAssociations> m_enumAssociations;
+    // Serialisations of the three held copies.
+    std::string m_userChannelsBytes;
+    std::string m_userEnumsBytes;
+    std::string m_enumAssociationsBytes;
+    ChannelManagerCommon *m_channelManager;
+};

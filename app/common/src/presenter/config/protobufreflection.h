@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+
+namespace google::protobuf {
+class FieldDescriptor;
+class Message;
+}
+
+/// Dotted paths into a configuration document ("screens.layers[2].gaugeConfigs[-1].xPos") and
+/// reading and writing its fields as QVariant values through protobuf reflection. Stateless; the
+/// only effect on a document is that resolving a path creates unset singular sub-messages.
+namespace ProtobufReflection {
+
+/// How a path relates to a reference path (see comparePaths).
+enum PathRelation {
+    SamePath = 0,
+    SiblingPath = 1,
+    ChildPath = 2,
+    GrandchildPath = 3,
+    DeeperPath = 4,
+    ParentPath = 5,
+    GrandparentPath = 6,
+    HigherPath = 7,
+    UnrelatedPath = 8,
+};
+
+struct PathParts
+{
+    QString messagePath; ///< everything before the last "."; empty for a one-segment path
+    QString segment; ///< the last segment
+};
+
+struct IndexedSegment
+{
+    QString name; ///< empty when the segment is not an indexed name
+    int index = 0;
+};
+
+struct ResolvedSegment
+{
+    google::protobuf::Message *message = nullptr; ///< null when the segment does not resolve
+    int index = 0; ///< the element index, negative indices already counted from the end
+};
+
+PathParts splitPath(const QString &path);
+bool hasIndex(const QString &segment);
+
+/// Name and index of "name[index]". The last character is taken to be "]" unseen; an index text
+/// that is no decimal number gives 0, one beyond the int range saturates (and so names no element).
+IndexedSegment splitIndexedSegment(const QString &segment);
+
+/// One step down: a singular message field by plain name, or an element of a repeated message
+/// field by "name[i]" with -n <= i < n.
+ResolvedSegment resolveSegment(google::protobuf::Message *message, const QString &segment);
+
+/// The message a message path names; the root for the empty path, null when a segment fails.
+google::protobuf::Message *resolveMessagePath(google::protobuf::Message *root,
+                                              const QString &messagePath);
+
+/// The path with the negative indices of its message part rewritten to the element they address
+/// now. Unchanged when any of those segments fails to resolve; the last segment is never rewritten.
+QString normalisePath(google::protobuf::Message *root, const QString &path);
+
+PathRelation comparePaths(const QString &path, const QString &reference);
+
+/// The field of that schema name in the message's type, or null.
+const google::protobuf::FieldDescriptor *findField(const google::protobuf::Message &message,
+                                                   const QString &name);
+
+/// A singular field's value, or the list of a repeated field's elements.
+QVariant fieldToVariant(const google::protobuf::Message &message,
+                        const google::protobuf::FieldDescriptor *field);
+/// Element `index` of a repeated field; invalid unless 0 <= index < size.
+QVariant elementToVariant(const google::protobuf::Message &message,
+                          const google::protobuf::FieldDescriptor *field, int index);
+/// Writes a singular scalar, string, bytes or enum field; anything else is left alone.
+void variantToField(google::protobuf::Message *message,
+                    const google::protobuf::FieldDescriptor *field, const QVariant &value);
+/// Overwrites an existing element of a repeated scalar, string or enum field; never adds one.
+void variantToElement(google::protobuf::Message *message,
+                      const google::protobuf::FieldDescriptor *field, int index,
+                      const QVariant &value);
+/// Number of elements of a repeated field; 0 for anything else.
+int fieldSize(const google::protobuf::Message &message,
+              const google::protobuf::FieldDescriptor *field);
+
+/// An empty hash unless the text is a JSON object.
+QVariantHash jsonToVariantHash(const QString &json);
+
+}
