@@ -1,6 +1,7 @@
 // The configuration presenter: mounting and its signal order, the hand-over to the channel
 // catalogue, reads, closing, undo tags and records, and the document holder ConfigRoot.
 
+#include "logcapture.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -32,30 +33,6 @@ using Cmd = ConfigurationCommand::Cmd;
 using Type = ConfigurationPresenter::ConfigType;
 
 namespace {
-
-QStringList *capturedLog = nullptr;
-
-void captureInfo(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (capturedLog && type == QtInfoMsg)
-        capturedLog->append(text);
-}
-
-/// Collects the info messages logged while it lives.
-class LogCapture
-{
-public:
-    LogCapture() : m_previous(qInstallMessageHandler(captureInfo)) { capturedLog = &lines; }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        capturedLog = nullptr;
-    }
-    QStringList lines;
-
-private:
-    QtMessageHandler m_previous;
-};
 
 /// Records the calls of the hooks, which no product class overrides.
 class HookedPresenter : public ConfigurationPresenter
@@ -346,7 +323,7 @@ void TestConfigurationPresenter::mountingOrderAndHandOver()
                 // Receivers repair the document in place before the pages see it.
                 static_cast<api::DashFunctionConfig *>(incoming.get())->set_productstring("fixed");
             });
-    LogCapture log;
+    TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     presenter.setBinaryConfiguration(config);
 
     QCOMPARE(order,
@@ -381,8 +358,8 @@ void TestConfigurationPresenter::mountingOrderAndHandOver()
     QVERIFY(MessageDifferencer::Equals(
             *associations.at(0).at(0).value<std::shared_ptr<api::EnumAssociations>>(),
             config->enumassociations()));
-    QVERIFY(log.lines.last().startsWith("Set configuration took "));
-    QVERIFY(log.lines.last().endsWith(" ms"));
+    QVERIFY(log.lines().last().startsWith("Set configuration took "));
+    QVERIFY(log.lines().last().endsWith(" ms"));
 
     // The next change hands over the same held object, now with the new content.
     auto other = realisticConfig(2);
@@ -560,24 +537,24 @@ void TestConfigurationPresenter::reads()
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(alarmsConfig());
     presenter.setBinaryDeviceConfiguration(deviceConfig());
-    LogCapture log;
+    TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     const QVariant actual =
             count ? QVariant(presenter.size(path, Type(type))) : presenter.read(path, Type(type));
     QCOMPARE(actual, expected);
     QCOMPARE(actual.metaType(), expected.metaType());
-    QCOMPARE(log.lines, messages);
+    QCOMPARE(log.lines(), messages);
 }
 
 void TestConfigurationPresenter::modifyNeedsADocument()
 {
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
-    LogCapture log;
+    TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     presenter.modify(Cmd::Append, "alarms.alarms", QVariant(), Type::Volatile);
     presenter.modify(Cmd::Append, "alarms.alarms");
     presenter.modify(Cmd::Append, "wifi", QVariant(), Type::Device);
     presenter.modify(Cmd::Append, "alarms.alarms", QVariant(), Type(9));
-    QCOMPARE(log.lines, QStringList({ "No rt config", "No config", "No config" }));
+    QCOMPARE(log.lines(), QStringList({ "No rt config", "No config", "No config" }));
     QCOMPARE(changed.count(), 0);
 }
 
@@ -778,10 +755,10 @@ void TestConfigurationPresenter::partsAndPaths()
     QCOMPARE(presenter.messageAtPath("alarms.alarms[-1]"),
              config->mutable_alarms()->mutable_alarms(2));
 
-    LogCapture log;
+    TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     QVERIFY(presenter.getPartialConfigSerializedString("alarms.alarms[3]").empty());
     QVERIFY(!presenter.messageAtPath("alarms.alarms[3]"));
-    QCOMPARE(log.lines,
+    QCOMPARE(log.lines(),
              QStringList({ R"(Invalid path "alarms.alarms[3]")",
                            R"(Invalid path "alarms.alarms[3]")" }));
 
@@ -815,10 +792,10 @@ void TestConfigurationPresenter::binaryFiles()
     QVERIFY(!ConfigurationPresenter::loadBinaryConfiguration(garbage.fileName(), loaded));
     QVERIFY(!ConfigurationPresenter::loadBinaryConfiguration(folder.filePath("missing"), loaded));
 
-    LogCapture log;
+    TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     const QString unwritable = folder.filePath("no/such/folder/x.bin");
     QVERIFY(!ConfigurationPresenter::saveBinaryConfiguration(unwritable, *config));
-    QCOMPARE(log.lines, QStringList({ "Failed to open file for writing \"" + unwritable + "\"" }));
+    QCOMPARE(log.lines(), QStringList({ "Failed to open file for writing \"" + unwritable + "\"" }));
 }
 
 QTEST_MAIN(TestConfigurationPresenter)

@@ -1,4 +1,5 @@
 #include "filecollection.h"
+#include "logcapture.h"
 
 #include <atomic>
 #include <thread>
@@ -7,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -18,40 +18,7 @@
 
 namespace {
 
-QMutex logMutex;
-QStringList *capturedLog = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    QMutexLocker locker(&logMutex);
-    if (capturedLog)
-        capturedLog->append(message);
-}
-
-// Collects the messages logged while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        QMutexLocker locker(&logMutex);
-        capturedLog = &lines;
-        previous = qInstallMessageHandler(captureMessage);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        QMutexLocker locker(&logMutex);
-        capturedLog = nullptr;
-    }
-    bool contains(const QString &text) const
-    {
-        QMutexLocker locker(&logMutex);
-        return lines.filter(text).size() > 0;
-    }
-    QStringList lines;
-    QtMessageHandler previous = nullptr;
-};
+using TestSupport::LogCapture;
 
 void writeRaw(const QString &path, const QByteArray &data)
 {
@@ -280,7 +247,7 @@ void TestFileCollection::removeAndClear()
     {
         LogCapture log;
         collection.removeFile("images/nothing.png");
-        QVERIFY(log.lines.isEmpty());
+        QVERIFY(log.lines().isEmpty());
     }
     QCOMPARE(images.size(), 0);
     QCOMPARE(collection.images(), QStringList { "a.png" });

@@ -1,5 +1,6 @@
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "logcapture.h"
 
 #include <thread>
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,36 +15,7 @@
 
 namespace {
 
-QMutex logMutex;
-QStringList *capturedLog = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    QMutexLocker locker(&logMutex);
-    if (capturedLog)
-        capturedLog->append(message);
-}
-
-// Collects the messages logged while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        QMutexLocker locker(&logMutex);
-        capturedLog = &lines;
-        previous = qInstallMessageHandler(captureMessage);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        QMutexLocker locker(&logMutex);
-        capturedLog = nullptr;
-    }
-    bool contains(const QString &text) const { return !lines.filter(text).isEmpty(); }
-    QStringList lines;
-    QtMessageHandler previous = nullptr;
-};
+using TestSupport::LogCapture;
 
 void writeRaw(const QString &path, const QByteArray &data)
 {
@@ -194,7 +165,7 @@ void TestFilesPresenter::addLocalFiles()
     {
         LogCapture log;
         m_presenter->addFileToLibrary(QUrl::fromLocalFile(m_dir->path() + "/none.png"), "images");
-        QVERIFY(log.lines.isEmpty());
+        QVERIFY(log.lines().isEmpty());
     }
     QCOMPARE(libraryImages.size(), 1);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+namespace TestSupport {
+
+/// Collects the messages logged while it lives (from any thread), then restores the previous
+/// handler. Only one may live at a time.
+class LogCapture
+{
+public:
+    enum class Filter { All, InfoOnly };
+
+    explicit LogCapture(Filter filter = Filter::All);
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList lines() const;
+    bool contains(const QString &text) const;
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+}
