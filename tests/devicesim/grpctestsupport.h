@@ -1,12 +1,14 @@
 #pragma once
 
+#include "devicesimulator.h"
+#include "services.grpc.pb.h"
+
+#include <chrono>
 #include <grpcpp/grpcpp.h>
+#include <memory>
 
 #include <QString>
 #include <QTest>
-
-#include <chrono>
-#include <memory>
 
 Q_DECLARE_METATYPE(grpc::StatusCode)
 
@@ -34,7 +36,9 @@ inline std::unique_ptr<grpc::ClientContext> within(int ms)
 
 inline QString statusText(const grpc::Status &status)
 {
-    return QStringLiteral("%1 %2").arg(int(status.error_code())).arg(QString::fromStdString(status.error_message()));
+    return QStringLiteral("%1 %2")
+            .arg(int(status.error_code()))
+            .arg(QString::fromStdString(status.error_message()));
 }
 
 #define QVERIFY_OK(expr)                                                                           \
@@ -42,3 +46,39 @@ inline QString statusText(const grpc::Status &status)
         const grpc::Status s_ = (expr);                                                            \
         QVERIFY2(s_.ok(), qPrintable(statusText(s_)));                                             \
     } while (false)
+
+/// A simulator on free ports and, connected to it, the application's unary channel with its
+/// two stubs.
+struct SimulatorClient
+{
+    std::unique_ptr<DeviceSimulator> sim;
+    std::shared_ptr<grpc::Channel> channel;
+    std::unique_ptr<api::BackendServiceCommon::Stub> common;
+    std::unique_ptr<api::BackendServiceDash::Stub> dash;
+
+    /// Starts the simulator and connects; false with the reason when either fails.
+    bool start(QString *error)
+    {
+        sim = std::make_unique<DeviceSimulator>();
+        if (!sim->start(error))
+            return false;
+        channel = grpc::CreateCustomChannel(sim->grpcTarget().toStdString(),
+                                            grpc::InsecureChannelCredentials(), clientArguments());
+        if (!channel->WaitForConnected(std::chrono::system_clock::now() +
+                                       std::chrono::seconds(5))) {
+            *error = QStringLiteral("no connection to ") + sim->grpcTarget();
+            return false;
+        }
+        common = api::BackendServiceCommon::NewStub(channel);
+        dash = api::BackendServiceDash::NewStub(channel);
+        return true;
+    }
+
+    void stop()
+    {
+        common.reset();
+        dash.reset();
+        channel.reset();
+        sim.reset();
+    }
+};

@@ -15,7 +15,8 @@ StreamProbe::StreamProbe(const std::shared_ptr<grpc::Channel> &channel)
     const google::protobuf::Empty request;
     live.reader = m_stub->AsyncLiveValueStream(&live.context, request, &m_queue, tagOf(1, false));
     can.reader = m_stub->AsyncCanMsgRxStream(&can.context, request, &m_queue, tagOf(2, false));
-    notifications.reader = m_stub->AsyncNotificationStream(&notifications.context, request, &m_queue, tagOf(3, false));
+    notifications.reader = m_stub->AsyncNotificationStream(&notifications.context, request,
+                                                           &m_queue, tagOf(3, false));
     serial.reader = m_stub->AsyncRs232RxStream(&serial.context, request, &m_queue, tagOf(4, false));
 }
 
@@ -25,7 +26,11 @@ StreamProbe::~StreamProbe()
     can.context.TryCancel();
     notifications.context.TryCancel();
     serial.context.TryCancel();
-    pollUntil([this] { return live.finished && can.finished && notifications.finished && serial.finished; }, 5000);
+    pollUntil(
+            [this] {
+                return live.finished && can.finished && notifications.finished && serial.finished;
+            },
+            5000);
     m_queue.Shutdown();
     void *tag;
     bool ok;
@@ -59,10 +64,18 @@ bool StreamProbe::handleNext(std::chrono::system_clock::time_point deadline)
     const auto value = int(reinterpret_cast<std::intptr_t>(tag));
     const Step step = value % 2 ? Step::Finish : Step::Read;
     switch (value / 2) {
-    case 1: handle(live, 1, step, ok); break;
-    case 2: handle(can, 2, step, ok); break;
-    case 3: handle(notifications, 3, step, ok); break;
-    case 4: handle(serial, 4, step, ok); break;
+    case 1:
+        handle(live, 1, step, ok);
+        break;
+    case 2:
+        handle(can, 2, step, ok);
+        break;
+    case 3:
+        handle(notifications, 3, step, ok);
+        break;
+    case 4:
+        handle(serial, 4, step, ok);
+        break;
     }
     return true;
 }

@@ -2,13 +2,12 @@
 
 #include "services.grpc.pb.h"
 
-#include <grpcpp/grpcpp.h>
-
-#include <QList>
-
 #include <chrono>
 #include <functional>
+#include <grpcpp/grpcpp.h>
 #include <memory>
+
+#include <QList>
 
 /// Reads the four server streams the way the application's receiver does: started on one
 /// completion queue with tags 1 to 4, every message read into one object per stream.

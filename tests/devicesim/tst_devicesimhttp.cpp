@@ -1,5 +1,7 @@
 #include "devicesimulator.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -14,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
-
-#include <memory>
 
 namespace {
 
@@ -84,7 +84,8 @@ Answer TestDeviceSimHttp::get(const QUrl &url, int transferTimeoutMs)
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!finished.wait(10000))
         qWarning() << "no answer from" << url;
-    Answer answer { reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+    Answer answer { reply->error(),
+                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                     reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
                     reply->isOpen() ? reply->readAll() : QByteArray() };
     reply->deleteLater();
@@ -150,10 +151,12 @@ void TestDeviceSimHttp::firmwareUploadIsParsedAndInstalled()
     QCOMPARE(uploads[0].fileName, QStringLiteral("update.bin"));
     QCOMPARE(uploads[0].contentType, QStringLiteral("application/octet-stream"));
     QVERIFY(uploads[0].data == image);
-    QCOMPARE(m_sim->requests("HTTP POST").value(0).summary, QStringLiteral("/upload file=update.bin 307200 bytes"));
+    QCOMPARE(m_sim->requests("HTTP POST").value(0).summary,
+             QStringLiteral("/upload file=update.bin 307200 bytes"));
 
     // The installation is reported step by step until it is complete.
-    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.last().value("state") == "complete", 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && reports.last().value("state") == "complete",
+                             5000);
     QCOMPARE(reports.first().value("state").toString(), QStringLiteral("verifying"));
     int last = -1;
     for (const QJsonObject &report : std::as_const(reports)) {
@@ -199,8 +202,9 @@ void TestDeviceSimHttp::firmwareUploadRefusals()
     QCOMPARE(get(QUrl(m_sim->uploadUrl().toString().replace("/upload", "/other"))).status, 404);
     QWebSocket socket;
     QSignalSpy closed(&socket, &QWebSocket::disconnected);
-    QTest::ignoreMessage(QtWarningMsg, "WebSocket received but no slots connected to "
-                                       "QWebSocketServer::newConnection or request not handled");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "WebSocket received but no slots connected to "
+                         "QWebSocketServer::newConnection or request not handled");
     socket.open(QUrl(m_sim->installSocketUrl().toString().replace("/ws", "/wss")));
     QVERIFY(closed.wait(5000));
     QCOMPARE(m_sim->installSocketCount(), 0);
@@ -273,7 +277,8 @@ void TestDeviceSimHttp::finishAndClearLogs()
     names.removeDuplicates();
     QCOMPARE(names.size(), before + 2);
     const QRegularExpression pattern("^bench-(\\d+)s-(\\d{8}-\\d{6})\\.tvlo$");
-    QCOMPARE(std::count_if(names.begin(), names.end(), [&](const QString &n) { return pattern.match(n).hasMatch(); }),
+    QCOMPARE(std::count_if(names.begin(), names.end(),
+                           [&](const QString &n) { return pattern.match(n).hasMatch(); }),
              qsizetype(before + 2));
 
     QCOMPARE(get(logUrl("/logs-clear")).status, 200);
@@ -290,7 +295,8 @@ void TestDeviceSimHttp::doubleSlashTargets()
     socket.connectToHost(QHostAddress::LocalHostIPv6, m_sim->ports().logs);
     QVERIFY(socket.waitForConnected(5000));
     const QByteArray name = "bench-30s-20240502-080001.tvlo";
-    socket.write("GET //logs.json HTTP/1.1\r\nHost: x\r\n\r\nGET //logs/" + name + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    socket.write("GET //logs.json HTTP/1.1\r\nHost: x\r\n\r\nGET //logs/" + name +
+                 " HTTP/1.1\r\nHost: x\r\n\r\n");
     QByteArray received;
     const QByteArray expected = m_sim->logFiles().value(QString::fromLatin1(name));
     while (!received.endsWith(expected) && socket.waitForReadyRead(5000))
@@ -309,11 +315,16 @@ void TestDeviceSimHttp::logServerErrors_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("status");
-    QTest::newRow("unknown log") << "/logs/none-1s-20240101-000000.tvlo" << "" << 404;
-    QTest::newRow("delete unknown log") << "/logs-clear" << "file=none.tvlo" << 404;
-    QTest::newRow("unknown action") << "/log-control" << "action=explode" << 400;
-    QTest::newRow("unknown path") << "/logs.xml" << "" << 404;
-    QTest::newRow("web page") << "" << "" << 200;
+    QTest::newRow("unknown log") << "/logs/none-1s-20240101-000000.tvlo"
+                                 << "" << 404;
+    QTest::newRow("delete unknown log") << "/logs-clear"
+                                        << "file=none.tvlo" << 404;
+    QTest::newRow("unknown action") << "/log-control"
+                                    << "action=explode" << 400;
+    QTest::newRow("unknown path") << "/logs.xml"
+                                  << "" << 404;
+    QTest::newRow("web page") << ""
+                              << "" << 200;
 }
 
 void TestDeviceSimHttp::logServerErrors()
@@ -346,12 +357,18 @@ void TestDeviceSimHttp::httpFaults_data()
     QTest::addColumn<bool>("drop");
     QTest::addColumn<int>("expectedStatus");
     QTest::addColumn<int>("expectedError");
-    QTest::newRow("diag 500") << "/diag" << 500 << false << false << 500 << int(QNetworkReply::InternalServerError);
-    QTest::newRow("diag silent") << "/diag" << 0 << true << false << 0 << int(QNetworkReply::OperationCanceledError);
-    QTest::newRow("diag dropped") << "/diag" << 0 << false << true << 0 << int(QNetworkReply::RemoteHostClosedError);
-    QTest::newRow("list 503") << "/logs.json" << 503 << false << false << 503 << int(QNetworkReply::ServiceUnavailableError);
-    QTest::newRow("list silent") << "/logs.json" << 0 << true << false << 0 << int(QNetworkReply::OperationCanceledError);
-    QTest::newRow("list dropped") << "/logs.json" << 0 << false << true << 0 << int(QNetworkReply::RemoteHostClosedError);
+    QTest::newRow("diag 500") << "/diag" << 500 << false << false << 500
+                              << int(QNetworkReply::InternalServerError);
+    QTest::newRow("diag silent") << "/diag" << 0 << true << false << 0
+                                 << int(QNetworkReply::OperationCanceledError);
+    QTest::newRow("diag dropped") << "/diag" << 0 << false << true << 0
+                                  << int(QNetworkReply::RemoteHostClosedError);
+    QTest::newRow("list 503") << "/logs.json" << 503 << false << false << 503
+                              << int(QNetworkReply::ServiceUnavailableError);
+    QTest::newRow("list silent") << "/logs.json" << 0 << true << false << 0
+                                 << int(QNetworkReply::OperationCanceledError);
+    QTest::newRow("list dropped") << "/logs.json" << 0 << false << true << 0
+                                  << int(QNetworkReply::RemoteHostClosedError);
 }
 
 void TestDeviceSimHttp::httpFaults()

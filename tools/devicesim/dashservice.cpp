@@ -2,7 +2,8 @@
 
 #include <google/protobuf/wrappers.pb.h>
 
-grpc::ServerUnaryReactor *DashService::GetConfig(Context *context, const Empty *, api::DashFunctionConfig *response)
+grpc::ServerUnaryReactor *DashService::GetConfig(Context *context, const Empty *,
+                                                 api::DashFunctionConfig *response)
 {
     return m_sim.answer(context, "GetConfig", {}, [&] {
         *response = m_sim.state.read([](const DeviceData &d) { return d.functionConfig; });
@@ -10,7 +11,8 @@ grpc::ServerUnaryReactor *DashService::GetConfig(Context *context, const Empty *
     });
 }
 
-grpc::ServerUnaryReactor *DashService::PutConfig(Context *context, const api::DashFunctionConfig *request, Empty *)
+grpc::ServerUnaryReactor *DashService::PutConfig(Context *context,
+                                                 const api::DashFunctionConfig *request, Empty *)
 {
     const QString summary = QStringLiteral("%1 bytes").arg(request->ByteSizeLong());
     return m_sim.answer(context, "PutConfig", summary, [&] {
@@ -19,7 +21,8 @@ grpc::ServerUnaryReactor *DashService::PutConfig(Context *context, const api::Da
     });
 }
 
-grpc::ServerUnaryReactor *DashService::ReadDeviceConfig(Context *context, const Empty *, api::DashDeviceConfig *response)
+grpc::ServerUnaryReactor *DashService::ReadDeviceConfig(Context *context, const Empty *,
+                                                        api::DashDeviceConfig *response)
 {
     return m_sim.answer(context, "ReadDeviceConfig", {}, [&] {
         *response = m_sim.state.read([](const DeviceData &d) { return d.deviceConfig; });
@@ -27,7 +30,8 @@ grpc::ServerUnaryReactor *DashService::ReadDeviceConfig(Context *context, const 
     });
 }
 
-grpc::ServerUnaryReactor *DashService::WriteDeviceConfig(Context *context, const api::DashDeviceConfig *request, Empty *)
+grpc::ServerUnaryReactor *
+DashService::WriteDeviceConfig(Context *context, const api::DashDeviceConfig *request, Empty *)
 {
     // The settings carry Wi-Fi and telemetry credentials: the log names only their size.
     const QString summary = QStringLiteral("%1 bytes").arg(request->ByteSizeLong());
@@ -37,23 +41,26 @@ grpc::ServerUnaryReactor *DashService::WriteDeviceConfig(Context *context, const
     });
 }
 
-grpc::ServerUnaryReactor *DashService::SetOdometer(Context *context, const api::OdometerSetRequest *request,
+grpc::ServerUnaryReactor *DashService::SetOdometer(Context *context,
+                                                   const api::OdometerSetRequest *request,
                                                    google::protobuf::BoolValue *response)
 {
-    return m_sim.answer(context, "SetOdometer", QStringLiteral("%1 km").arg(request->kilometers()), [&] {
-        // A wrong code is an answer, not an error: the display says false.
-        const bool accepted = m_sim.state.write([&](DeviceData &d) {
-            if (QString::fromStdString(request->password()) != d.odometerCode)
-                return false;
-            d.odometerKm = request->kilometers();
-            return true;
-        });
-        response->set_value(accepted);
-        return grpc::Status::OK;
-    });
+    return m_sim.answer(context, "SetOdometer", QStringLiteral("%1 km").arg(request->kilometers()),
+                        [&] {
+                            // A wrong code is an answer, not an error: the display says false.
+                            const bool accepted = m_sim.state.write([&](DeviceData &d) {
+                                if (QString::fromStdString(request->password()) != d.odometerCode)
+                                    return false;
+                                d.odometerKm = request->kilometers();
+                                return true;
+                            });
+                            response->set_value(accepted);
+                            return grpc::Status::OK;
+                        });
 }
 
-grpc::ServerUnaryReactor *DashService::Lock(Context *context, const api::LockRequest *request, Empty *)
+grpc::ServerUnaryReactor *DashService::Lock(Context *context, const api::LockRequest *request,
+                                            Empty *)
 {
     return m_sim.answer(context, "Lock", {}, [&] {
         return m_sim.state.write([&](DeviceData &d) {
@@ -65,7 +72,8 @@ grpc::ServerUnaryReactor *DashService::Lock(Context *context, const api::LockReq
     });
 }
 
-grpc::ServerUnaryReactor *DashService::Unlock(Context *context, const api::UnlockRequest *request, Empty *)
+grpc::ServerUnaryReactor *DashService::Unlock(Context *context, const api::UnlockRequest *request,
+                                              Empty *)
 {
     return m_sim.answer(context, "Unlock", {}, [&] {
         return m_sim.state.write([&](DeviceData &d) {
@@ -77,7 +85,8 @@ grpc::ServerUnaryReactor *DashService::Unlock(Context *context, const api::Unloc
     });
 }
 
-grpc::ServerUnaryReactor *DashService::GetLockStatus(Context *context, const Empty *, api::LockStatus *response)
+grpc::ServerUnaryReactor *DashService::GetLockStatus(Context *context, const Empty *,
+                                                     api::LockStatus *response)
 {
     return m_sim.answer(context, "GetLockStatus", {}, [&] {
         response->set_islocked(m_sim.state.read([](const DeviceData &d) { return d.locked; }));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "simcontext.h"
-
 #include "services.grpc.pb.h"
+#include "simcontext.h"
 
 /// The display's own services: its two documents, the odometer and the lock.
 class DashService : public api::BackendServiceDash::CallbackService
@@ -14,14 +13,20 @@ public:
     using Context = grpc::CallbackServerContext;
     using Reactor = grpc::ServerUnaryReactor;
 
-    Reactor *GetConfig(Context *context, const Empty *request, api::DashFunctionConfig *response) override;
-    Reactor *PutConfig(Context *context, const api::DashFunctionConfig *request, Empty *response) override;
-    Reactor *ReadDeviceConfig(Context *context, const Empty *request, api::DashDeviceConfig *response) override;
-    Reactor *WriteDeviceConfig(Context *context, const api::DashDeviceConfig *request, Empty *response) override;
-    Reactor *SetOdometer(Context *context, const api::OdometerSetRequest *request, google::protobuf::BoolValue *response) override;
+    Reactor *GetConfig(Context *context, const Empty *request,
+                       api::DashFunctionConfig *response) override;
+    Reactor *PutConfig(Context *context, const api::DashFunctionConfig *request,
+                       Empty *response) override;
+    Reactor *ReadDeviceConfig(Context *context, const Empty *request,
+                              api::DashDeviceConfig *response) override;
+    Reactor *WriteDeviceConfig(Context *context, const api::DashDeviceConfig *request,
+                               Empty *response) override;
+    Reactor *SetOdometer(Context *context, const api::OdometerSetRequest *request,
+                         google::protobuf::BoolValue *response) override;
     Reactor *Lock(Context *context, const api::LockRequest *request, Empty *response) override;
     Reactor *Unlock(Context *context, const api::UnlockRequest *request, Empty *response) override;
-    Reactor *GetLockStatus(Context *context, const Empty *request, api::LockStatus *response) override;
+    Reactor *GetLockStatus(Context *context, const Empty *request,
+                           api::LockStatus *response) override;
 
 private:
     SimContext &m_sim;

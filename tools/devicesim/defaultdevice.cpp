@@ -4,14 +4,14 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
-
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -21,6 +21,14 @@ const QString NeedleImage = QStringLiteral("needle.png");
 const QString LogoImage = QStringLiteral("logo.png");
 const QString SplashImage = QStringLiteral("splash.png");
 const QString TrackFile = QStringLiteral("home.trk");
+
+template<typename T>
+void appendLittleEndian(QByteArray &out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
 
 QByteArray png(const QImage &image)
 {
@@ -85,11 +93,12 @@ QByteArray chime()
     QByteArray samples;
     for (int i = 0; i < rate / 4; ++i) {
         const double envelope = 1.0 - double(i) / (rate / 4);
-        samples.append(char(quint8(128 + 90 * envelope * std::sin(2 * std::numbers::pi * 880 * i / rate))));
+        samples.append(char(
+                quint8(128 + 90 * envelope * std::sin(2 * std::numbers::pi * 880 * i / rate))));
     }
     QByteArray wav;
-    auto u32 = [&wav](quint32 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 4); };
-    auto u16 = [&wav](quint16 v) { wav.append(reinterpret_cast<const char *>(&(v = qToLittleEndian(v))), 2); };
+    auto u32 = [&wav](quint32 v) { appendLittleEndian(wav, v); };
+    auto u16 = [&wav](quint16 v) { appendLittleEndian(wav, v); };
     wav.append("RIFF");
     u32(36 + quint32(samples.size()));
     wav.append("WAVEfmt ");
@@ -175,8 +184,8 @@ QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>> &entries)
 {
     QByteArray out;
     QByteArray directory;
-    auto put16 = [](QByteArray &b, quint16 v) { for (int i = 0; i < 2; ++i) b.append(char((v >> (8 * i)) & 0xff)); };
-    auto put32 = [](QByteArray &b, quint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff)); };
+    auto put16 = [](QByteArray &b, quint16 v) { appendLittleEndian(b, v); };
+    auto put32 = [](QByteArray &b, quint32 v) { appendLittleEndian(b, v); };
     for (const auto &[name, data] : entries) {
         const quint32 offset = quint32(out.size());
         const quint32 crc = crc32(data);
@@ -331,7 +340,8 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     api::UserEnum *pitState = config.mutable_userenums()->add_enums();
     pitState->set_id(1);
     pitState->set_name("Pit State");
-    for (auto [value, name, shortName] : { std::tuple(0, "Out", "OUT"), std::tuple(1, "In", "IN") }) {
+    for (auto [value, name, shortName] :
+         { std::tuple(0, "Out", "OUT"), std::tuple(1, "In", "IN") }) {
         api::EnumValue *v = pitState->add_values();
         v->set_value(value);
         v->set_name(name);
@@ -346,7 +356,9 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     main->set_name("Main");
     main->set_screenwidth(800);
     main->set_screenheight(480);
-    gauge(main, api::Image, 0, 0, 0, 800, 80)->mutable_imageconfig()->set_filename(LogoImage.toStdString());
+    gauge(main, api::Image, 0, 0, 0, 800, 80)
+            ->mutable_imageconfig()
+            ->set_filename(LogoImage.toStdString());
     api::GaugeConfig *face = gauge(main, api::Image, 0, 280, 120, 240, 240);
     face->mutable_imageconfig()->set_filename(DialImage.toStdString());
     api::GaugeConfig *rpm = gauge(main, api::Dial, EngineSpeed, 280, 120, 240, 240);
@@ -371,17 +383,21 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     text->set_colour("#c0c0c0");
     text->set_pixelsize(24);
     text->set_font(FontName.toStdString());
-    gauge(main, api::Time, 0, 600, 20, 180, 40)->mutable_timeconfig()->set_font(FontName.toStdString());
+    gauge(main, api::Time, 0, 600, 20, 180, 40)
+            ->mutable_timeconfig()
+            ->set_font(FontName.toStdString());
     api::ScreenConfig *warmUp = screens->add_screenconfigs();
     warmUp->set_name("Warm-up");
     warmUp->set_screenwidth(800);
     warmUp->set_screenheight(480);
-    api::GaugeConfigBar *bar = gauge(warmUp, api::Bar, CoolantTemperature, 100, 200, 600, 60)->mutable_barconfig();
+    api::GaugeConfigBar *bar =
+            gauge(warmUp, api::Bar, CoolantTemperature, 100, 200, 600, 60)->mutable_barconfig();
     bar->set_minvalue(40);
     bar->set_maxvalue(120);
     bar->set_colour("#30a0ff");
     bar->set_direction(api::Right);
-    api::GaugeConfigValue *oil = gauge(warmUp, api::Value, OilPressure, 100, 300, 200, 60)->mutable_valueconfig();
+    api::GaugeConfigValue *oil =
+            gauge(warmUp, api::Value, OilPressure, 100, 300, 200, 60)->mutable_valueconfig();
     oil->set_decimalplaces(1);
     oil->set_pixelsize(40);
     oil->set_font(FontName.toStdString());
@@ -432,8 +448,10 @@ QMap<QString, QByteArray> DefaultDevice::files()
     return {
         { QStringLiteral("images/") + DialImage, dialFace() },
         { QStringLiteral("images/") + NeedleImage, needle() },
-        { QStringLiteral("images/") + LogoImage, banner(800, 80, QColor(10, 40, 90), QColor(20, 120, 200)) },
-        { QStringLiteral("images/") + SplashImage, banner(800, 480, QColor(0, 0, 0), QColor(40, 40, 60)) },
+        { QStringLiteral("images/") + LogoImage,
+          banner(800, 80, QColor(10, 40, 90), QColor(20, 120, 200)) },
+        { QStringLiteral("images/") + SplashImage,
+          banner(800, 480, QColor(0, 0, 0), QColor(40, 40, 60)) },
         { QStringLiteral("media/chime.wav"), chime() },
         { QStringLiteral("fonts/") + FontName, font() },
         { QStringLiteral("laptiming/") + TrackFile, trackFile() },
@@ -460,7 +478,11 @@ QList<LiveChannel> DefaultDevice::liveChannels()
         { BatteryVoltage, 13.8, 0.3, 7000, {} },
         { ThrottlePosition, 50, 50, 3000, {} },
         { Gear, 3, 2, 10000, {} },
-        { DriverMessage, 0, 0, 5000, { QStringLiteral("Push"), QStringLiteral("Box this lap"), QStringLiteral("Fuel save") } },
+        { DriverMessage,
+          0,
+          0,
+          5000,
+          { QStringLiteral("Push"), QStringLiteral("Box this lap"), QStringLiteral("Fuel save") } },
         { LapEvent, 1, 0, 10000, {} },
     };
 }
@@ -476,15 +498,20 @@ QList<CanFrame> DefaultDevice::canBurst()
 
 QStringList DefaultDevice::timeZones()
 {
-    return { QStringLiteral("UTC"), QStringLiteral("Europe/London"), QStringLiteral("Europe/Berlin"),
-             QStringLiteral("America/New_York"), QStringLiteral("America/Los_Angeles"),
-             QStringLiteral("Asia/Tokyo"), QStringLiteral("Australia/Sydney") };
+    return { QStringLiteral("UTC"),
+             QStringLiteral("Europe/London"),
+             QStringLiteral("Europe/Berlin"),
+             QStringLiteral("America/New_York"),
+             QStringLiteral("America/Los_Angeles"),
+             QStringLiteral("Asia/Tokyo"),
+             QStringLiteral("Australia/Sydney") };
 }
 
 QByteArray DefaultDevice::diagBundle()
 {
     return storedZip({
-            { "diag/system.txt", "display: Bench Display\nserial: TV7-004217\nrelease: 1.1.4\nuptime: 3600 s\n" },
+            { "diag/system.txt",
+              "display: Bench Display\nserial: TV7-004217\nrelease: 1.1.4\nuptime: 3600 s\n" },
             { "diag/crash.txt", "no crash recorded\n" },
     });
 }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-DelayScheduler::DelayScheduler() : m_thread([this] { run(); }) { }
+DelayScheduler::DelayScheduler() : m_thread([this] { run(); })
+{
+}
 
 DelayScheduler::~DelayScheduler()
 {

@@ -8,17 +8,16 @@
 #include "logserver.h"
 #include "simcontext.h"
 
+#include <grpcpp/security/server_credentials.h>
+#include <grpcpp/server.h>
+#include <grpcpp/server_builder.h>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPointer>
 #include <QThread>
-
-#include <grpcpp/security/server_credentials.h>
-#include <grpcpp/server.h>
-#include <grpcpp/server_builder.h>
-
-#include <thread>
 
 namespace {
 
@@ -70,7 +69,8 @@ bool DeviceSimulator::Private::startGrpcLocked(QString *error)
     }
     grpc::ServerBuilder builder;
     int bound = 0;
-    builder.AddListeningPort("[::1]:" + std::to_string(wanted), grpc::InsecureServerCredentials(), &bound);
+    builder.AddListeningPort("[::1]:" + std::to_string(wanted), grpc::InsecureServerCredentials(),
+                             &bound);
     builder.RegisterService(common.get());
     builder.RegisterService(dash.get());
     builder.SetMaxReceiveMessageSize(MaxMessageBytes);
@@ -128,11 +128,7 @@ bool DeviceSimulator::Private::startHttp(QString *error)
     }
     auto create = [&] {
         const QHostAddress loopback = QHostAddress::LocalHostIPv6;
-        Ports wanted;
-        {
-            std::lock_guard lock(portMutex);
-            wanted = options.ports;
-        }
+        const Ports &wanted = options.ports;
         firmware = new FirmwareServer(context, webSocketCount);
         logServer = new LogServer(context);
         diag = new DiagServer(context);
@@ -155,13 +151,16 @@ void DeviceSimulator::Private::stopHttp()
 {
     if (!httpThread.isRunning())
         return;
-    QMetaObject::invokeMethod(httpContext, [this] {
-        delete firmware.data();
-        delete logServer.data();
-        delete diag.data();
-        httpContext->deleteLater();
-        httpContext = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+            httpContext,
+            [this] {
+                delete firmware.data();
+                delete logServer.data();
+                delete diag.data();
+                httpContext->deleteLater();
+                httpContext = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
     httpThread.quit();
     httpThread.wait();
     std::lock_guard lock(portMutex);
@@ -173,7 +172,9 @@ DeviceSimulator::Ports DeviceSimulator::devicePorts()
     return { 7776, 8080, 8081, 8083 };
 }
 
-DeviceSimulator::DeviceSimulator(QObject *parent) : DeviceSimulator(Options(), parent) { }
+DeviceSimulator::DeviceSimulator(QObject *parent) : DeviceSimulator(Options(), parent)
+{
+}
 
 DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(options))
@@ -205,9 +206,11 @@ DeviceSimulator::~DeviceSimulator()
 
 bool DeviceSimulator::start(QString *error)
 {
-    if (!d->options.channelDatabasePath.isEmpty() && !loadChannelDatabase(d->options.channelDatabasePath)) {
+    if (!d->options.channelDatabasePath.isEmpty() &&
+        !loadChannelDatabase(d->options.channelDatabasePath)) {
         if (error)
-            *error = QStringLiteral("Cannot read the channel database ") + d->options.channelDatabasePath;
+            *error = QStringLiteral("Cannot read the channel database ") +
+                    d->options.channelDatabasePath;
         return false;
     }
     {
@@ -478,7 +481,8 @@ void DeviceSimulator::setStreamSilent(SimStream stream, bool silent)
 
 void DeviceSimulator::setAllStreamsSilent(bool silent)
 {
-    for (SimStream s : { SimStream::LiveValues, SimStream::CanFrames, SimStream::Notifications, SimStream::Serial })
+    for (SimStream s : { SimStream::LiveValues, SimStream::CanFrames, SimStream::Notifications,
+                         SimStream::Serial })
         d->streams.setSilent(s, silent);
 }
 

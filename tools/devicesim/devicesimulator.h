@@ -4,12 +4,12 @@
 #include "requestlog.h"
 #include "simtypes.h"
 
+#include <memory>
+
 #include <QByteArrayList>
 #include <QMap>
 #include <QObject>
 #include <QUrl>
-
-#include <memory>
 
 namespace api {
 class DashDeviceConfig;
@@ -85,7 +85,8 @@ public:
     void removeFile(const QString &name);
     void clearFiles();
     QMap<QString, QByteArray> files() const;
-    void setDownloadReply(DownloadReply reply, const QString &otherName = QStringLiteral("images/../../x"));
+    void setDownloadReply(DownloadReply reply,
+                          const QString &otherName = QStringLiteral("images/../../x"));
 
     // Databases.
     void setChannelDatabase(const QByteArray &data);

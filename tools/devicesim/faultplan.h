@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
-
 #include <grpcpp/support/status_code_enum.h>
-
 #include <mutex>
 #include <optional>
+
+#include <QHash>
+#include <QString>
 
 /// A misbehaviour planned for the calls of one gRPC method.
 struct RpcFault

@@ -3,13 +3,13 @@
 #include "multipartparser.h"
 #include "simcontext.h"
 
+#include <utility>
+
 #include <QDateTime>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QWebSocket>
-
-#include <utility>
 
 namespace {
 
@@ -27,7 +27,8 @@ QByteArray header(const QHttpServerRequest &request, const QByteArray &name)
 FirmwareServer::FirmwareServer(SimContext &sim, std::atomic_int &webSocketCount, QObject *parent)
     : SimHttpServer(sim, parent), m_webSocketCount(webSocketCount)
 {
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &FirmwareServer::acceptWebSockets);
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
+            &FirmwareServer::acceptWebSockets);
     connect(&m_installTimer, &QTimer::timeout, this, &FirmwareServer::installStep);
 }
 
@@ -59,12 +60,15 @@ bool FirmwareServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
                 file = part;
         }
     }
-    logRequest(request, file ? QStringLiteral("%1=%2 %3 bytes").arg(file->name, file->fileName).arg(file->data.size())
-                             : QStringLiteral("(no file part)"));
+    logRequest(request,
+               file ? QStringLiteral("%1=%2 %3 bytes")
+                               .arg(file->name, file->fileName)
+                               .arg(file->data.size())
+                    : QStringLiteral("(no file part)"));
     respond(QStringLiteral("/upload"), request, socket, [this, file](QHttpServerResponder &r) {
         if (!file) {
-            r.write(QByteArrayLiteral("Expected a multipart form with a part named file\n"), "text/plain",
-                    QHttpServerResponder::StatusCode::BadRequest);
+            r.write(QByteArrayLiteral("Expected a multipart form with a part named file\n"),
+                    "text/plain", QHttpServerResponder::StatusCode::BadRequest);
             return;
         }
         m_sim.state.write([file](DeviceData &d) {
@@ -82,7 +86,8 @@ void FirmwareServer::acceptWebSockets()
         QWebSocket *socket = nextPendingWebSocketConnection().release();
         m_sim.log.record(QStringLiteral("WebSocket"), socket->requestUrl().path());
         if (socket->requestUrl().path() != QLatin1String("/ws")) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Unknown path"));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                          QStringLiteral("Unknown path"));
             socket->deleteLater();
             continue;
         }
@@ -119,11 +124,13 @@ void FirmwareServer::installStep()
     }
     if (step < 5) {
         const int progress = step * 20;
-        broadcast(QStringLiteral("installing"), progress, QStringLiteral("Installing firmware (%1%)").arg(progress));
+        broadcast(QStringLiteral("installing"), progress,
+                  QStringLiteral("Installing firmware (%1%)").arg(progress));
         return;
     }
     m_installTimer.stop();
-    broadcast(QStringLiteral("complete"), 100, QStringLiteral("Firmware installed, the display restarts"));
+    broadcast(QStringLiteral("complete"), 100,
+              QStringLiteral("Firmware installed, the display restarts"));
 }
 
 void FirmwareServer::broadcast(const QString &state, int progress, const QString &message)
@@ -131,9 +138,11 @@ void FirmwareServer::broadcast(const QString &state, int progress, const QString
     const QJsonObject result { { QStringLiteral("state"), state },
                                { QStringLiteral("progress"), progress },
                                { QStringLiteral("message"), message },
-                               { QStringLiteral("ts"), double(QDateTime::currentMSecsSinceEpoch()) * 1e6 } };
-    const QString text = QString::fromUtf8(
-            QJsonDocument(QJsonObject { { QStringLiteral("result"), result } }).toJson(QJsonDocument::Compact));
+                               { QStringLiteral("ts"),
+                                 double(QDateTime::currentMSecsSinceEpoch()) * 1e6 } };
+    const QString text =
+            QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("result"), result } })
+                                      .toJson(QJsonDocument::Compact));
     for (QWebSocket *socket : std::as_const(m_sockets))
         socket->sendTextMessage(text);
 }

@@ -2,11 +2,11 @@
 
 #include "simhttpserver.h"
 
+#include <atomic>
+
 #include <QJsonObject>
 #include <QList>
 #include <QTimer>
-
-#include <atomic>
 
 class QWebSocket;
 

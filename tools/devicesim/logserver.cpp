@@ -18,14 +18,22 @@ constexpr qsizetype MaxHeadBytes = 64 * 1024;
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -113,14 +121,17 @@ void LogServer::readRequests(QTcpSocket *socket)
             m_stalled.insert(socket);
             return;
         }
-        const bool keepAlive = requestLine[2] == "HTTP/1.1" ? connection != "close" : connection == "keep-alive";
+        const bool keepAlive =
+                requestLine[2] == "HTTP/1.1" ? connection != "close" : connection == "keep-alive";
         dispatch(socket, requestLine[0], requestLine[1], keepAlive);
     }
 }
 
-void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByteArray &target, bool keepAlive)
+void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByteArray &target,
+                         bool keepAlive)
 {
-    m_sim.log.record(QStringLiteral("HTTP ") + QString::fromLatin1(verb), QString::fromLatin1(target));
+    m_sim.log.record(QStringLiteral("HTTP ") + QString::fromLatin1(verb),
+                     QString::fromLatin1(target));
 
     const qsizetype question = target.indexOf('?');
     QByteArray rawPath = question < 0 ? target : target.left(question);
@@ -143,12 +154,13 @@ void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByte
         path = route + decoded(rawPath.mid(6));
     } else {
         path = decoded(rawPath);
-        if (path == QLatin1String("/logs.json") || path == QLatin1String("/logs-clear")
-            || path == QLatin1String("/log-control") || path == QLatin1String("/"))
+        if (path == QLatin1String("/logs.json") || path == QLatin1String("/logs-clear") ||
+            path == QLatin1String("/log-control") || path == QLatin1String("/"))
             route = path;
     }
 
-    const std::optional<HttpFault> fault = route.isEmpty() ? std::nullopt : m_sim.faults.takeHttp(route);
+    const std::optional<HttpFault> fault =
+            route.isEmpty() ? std::nullopt : m_sim.faults.takeHttp(route);
     if (fault && (fault->silent || fault->dropConnection)) {
         m_stalled.insert(socket);
         if (fault->dropConnection)
@@ -177,7 +189,8 @@ void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByte
     });
 }
 
-LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path, const QHash<QString, QString> &query)
+LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path,
+                                   const QHash<QString, QString> &query)
 {
     if (verb != "GET")
         return { 405, "text/plain", "Only GET is served\n", { { "Allow", "GET" } } };
@@ -185,10 +198,11 @@ LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path, 
         return listLogs();
     if (path.startsWith(QLatin1String("/logs/"))) {
         const QString name = path.mid(6);
-        const std::optional<QByteArray> data = m_sim.state.read([&](const DeviceData &d) -> std::optional<QByteArray> {
-            const auto it = d.logFiles.find(name);
-            return it == d.logFiles.end() ? std::nullopt : std::optional(*it);
-        });
+        const std::optional<QByteArray> data =
+                m_sim.state.read([&](const DeviceData &d) -> std::optional<QByteArray> {
+                    const auto it = d.logFiles.find(name);
+                    return it == d.logFiles.end() ? std::nullopt : std::optional(*it);
+                });
         if (!data)
             return { 404, "text/plain", "No such log\n", {} };
         return { 200, "application/octet-stream", *data, {} };
@@ -201,7 +215,8 @@ LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path, 
             }
             return d.logFiles.remove(query.value(QStringLiteral("file"))) > 0;
         });
-        return done ? Reply { 200, "text/plain", "OK\n", {} } : Reply { 404, "text/plain", "No such log\n", {} };
+        return done ? Reply { 200, "text/plain", "OK\n", {} }
+                    : Reply { 404, "text/plain", "No such log\n", {} };
     }
     if (path == QLatin1String("/log-control")) {
         if (query.value(QStringLiteral("action")) == QLatin1String("finish"))
@@ -209,8 +224,10 @@ LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path, 
         return { 400, "text/plain", "Unknown action\n", {} };
     }
     if (path == QLatin1String("/"))
-        return { 200, "text/html; charset=utf-8",
-                 page(m_sim.state.read([](const DeviceData &d) { return d.logFiles.keys(); })), {} };
+        return { 200,
+                 "text/html; charset=utf-8",
+                 page(m_sim.state.read([](const DeviceData &d) { return d.logFiles.keys(); })),
+                 {} };
     return { 404, "text/plain", "Not found\n", {} };
 }
 
@@ -221,9 +238,10 @@ LogServer::Reply LogServer::listLogs()
         qint64 used = 0;
         for (auto it = d.logFiles.begin(); it != d.logFiles.end(); ++it) {
             used += it->size();
-            files.append(QJsonObject { { QStringLiteral("name"), it.key() },
-                                       { QStringLiteral("size"), it->size() },
-                                       { QStringLiteral("xxhash"), SimulatorState::xxh64Hex(*it) } });
+            files.append(
+                    QJsonObject { { QStringLiteral("name"), it.key() },
+                                  { QStringLiteral("size"), it->size() },
+                                  { QStringLiteral("xxhash"), SimulatorState::xxh64Hex(*it) } });
         }
         return QJsonObject { { QStringLiteral("bytesUsed"), used },
                              { QStringLiteral("bytesTotal"), d.logStorageTotal },
@@ -237,17 +255,23 @@ LogServer::Reply LogServer::finishLog()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 seconds = std::max<qint64>(0, (now - m_logStartedMs) / 1000);
     const QString name = m_sim.state.write([&](DeviceData &d) {
-        QString prefix = QString::fromStdString(d.functionConfig.logging().settings().lognameprefix());
+        QString prefix =
+                QString::fromStdString(d.functionConfig.logging().settings().lognameprefix());
         if (prefix.isEmpty())
             prefix = QStringLiteral("log");
         // Two finishes within one second would share a name; the later log starts a second on.
         QDateTime start = QDateTime::fromMSecsSinceEpoch(m_logStartedMs, Qt::UTC);
         QString logName;
         do {
-            logName = QStringLiteral("%1-%2s-%3.tvlo").arg(prefix).arg(seconds).arg(start.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            logName = QStringLiteral("%1-%2s-%3.tvlo")
+                              .arg(prefix)
+                              .arg(seconds)
+                              .arg(start.toString(QStringLiteral("yyyyMMdd-HHmmss")));
             start = start.addSecs(1);
         } while (d.logFiles.contains(logName));
-        d.logFiles.insert(logName, DefaultDevice::logContent(logName, int(std::clamp<qint64>(seconds * 1024, 1024, 1 << 20))));
+        d.logFiles.insert(logName,
+                          DefaultDevice::logContent(
+                                  logName, int(std::clamp<qint64>(seconds * 1024, 1024, 1 << 20))));
         ++d.logSequence;
         return logName;
     });
@@ -257,17 +281,19 @@ LogServer::Reply LogServer::finishLog()
 
 QByteArray LogServer::page(const QStringList &names)
 {
-    QByteArray html = "<!DOCTYPE html><html><head><title>Display logs</title></head><body><h1>Logs</h1><ul>";
+    QByteArray html =
+            "<!DOCTYPE html><html><head><title>Display logs</title></head><body><h1>Logs</h1><ul>";
     for (const QString &name : names) {
-        html += "<li><a href=\"/logs/" + QUrl::toPercentEncoding(name) + "\">" + name.toHtmlEscaped().toUtf8()
-                + "</a></li>";
+        html += "<li><a href=\"/logs/" + QUrl::toPercentEncoding(name) + "\">" +
+                name.toHtmlEscaped().toUtf8() + "</a></li>";
     }
     return html + "</ul></body></html>\n";
 }
 
 void LogServer::write(QTcpSocket *socket, const Reply &reply, bool keepAlive)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    QByteArray head =
+            "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";

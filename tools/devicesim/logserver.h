@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSet>
 #include <QTcpServer>
-
 #include <QtGlobal>
 
 struct SimContext;
@@ -37,7 +36,8 @@ private:
 
     void accept();
     void readRequests(QTcpSocket *socket);
-    void dispatch(QTcpSocket *socket, const QByteArray &verb, const QByteArray &target, bool keepAlive);
+    void dispatch(QTcpSocket *socket, const QByteArray &verb, const QByteArray &target,
+                  bool keepAlive);
     Reply answer(const QByteArray &verb, const QString &path, const QHash<QString, QString> &query);
     Reply listLogs();
     Reply finishLog();

@@ -2,14 +2,14 @@
 
 #include "devicesimulator.h"
 
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,14 +40,26 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated display device on loopback"));
     parser.addHelpOption();
     parser.addOptions({
-            { QStringLiteral("grpc-port"), QStringLiteral("gRPC port (0: any free port)."), QStringLiteral("port"), QString::number(device.grpc) },
-            { QStringLiteral("firmware-port"), QStringLiteral("Firmware upload and WebSocket port."), QStringLiteral("port"), QString::number(device.firmware) },
-            { QStringLiteral("log-port"), QStringLiteral("Log server port."), QStringLiteral("port"), QString::number(device.logs) },
-            { QStringLiteral("diag-port"), QStringLiteral("Diagnostics port."), QStringLiteral("port"), QString::number(device.diag) },
-            { QStringLiteral("channels-db"), QStringLiteral("File served as the channel database."), QStringLiteral("path") },
-            { QStringLiteral("live-interval-ms"), QStringLiteral("Milliseconds between live-value batches."), QStringLiteral("ms"), QStringLiteral("50") },
-            { QStringLiteral("lock-code"), QStringLiteral("Code the display accepts for lock and unlock."), QStringLiteral("code"), QStringLiteral("1234") },
-            { QStringLiteral("odometer-code"), QStringLiteral("Code the display accepts for an odometer reset."), QStringLiteral("code"), QStringLiteral("4321") },
+            { QStringLiteral("grpc-port"), QStringLiteral("gRPC port (0: any free port)."),
+              QStringLiteral("port"), QString::number(device.grpc) },
+            { QStringLiteral("firmware-port"),
+              QStringLiteral("Firmware upload and WebSocket port."), QStringLiteral("port"),
+              QString::number(device.firmware) },
+            { QStringLiteral("log-port"), QStringLiteral("Log server port."),
+              QStringLiteral("port"), QString::number(device.logs) },
+            { QStringLiteral("diag-port"), QStringLiteral("Diagnostics port."),
+              QStringLiteral("port"), QString::number(device.diag) },
+            { QStringLiteral("channels-db"), QStringLiteral("File served as the channel database."),
+              QStringLiteral("path") },
+            { QStringLiteral("live-interval-ms"),
+              QStringLiteral("Milliseconds between live-value batches."), QStringLiteral("ms"),
+              QStringLiteral("50") },
+            { QStringLiteral("lock-code"),
+              QStringLiteral("Code the display accepts for lock and unlock."),
+              QStringLiteral("code"), QStringLiteral("1234") },
+            { QStringLiteral("odometer-code"),
+              QStringLiteral("Code the display accepts for an odometer reset."),
+              QStringLiteral("code"), QStringLiteral("4321") },
             { QStringLiteral("quiet"), QStringLiteral("Do not log each request.") },
     });
     parser.process(app);
@@ -75,8 +87,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const DeviceSimulator::Ports ports = simulator.ports();
-    qInfo().noquote() << "lumaret-devicesim: gRPC" << simulator.grpcTarget() << "firmware" << ports.firmware
-                      << "logs" << ports.logs << "diag" << ports.diag;
+    qInfo().noquote() << "lumaret-devicesim: gRPC" << simulator.grpcTarget() << "firmware"
+                      << ports.firmware << "logs" << ports.logs << "diag" << ports.diag;
 
     // Signals reach the event loop through a pipe; the handler itself only writes one byte.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {

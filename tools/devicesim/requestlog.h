@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
 #include <atomic>
 #include <mutex>
+
+#include <QList>
+#include <QString>
 
 /// One request the simulator answered (or refused): the method or HTTP verb and a short summary.
 struct SimRequest

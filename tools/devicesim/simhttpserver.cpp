@@ -2,6 +2,8 @@
 
 #include "simcontext.h"
 
+#include <memory>
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
@@ -10,9 +12,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <memory>
-
-SimHttpServer::SimHttpServer(SimContext &sim, QObject *parent) : QAbstractHttpServer(parent), m_sim(sim) { }
+SimHttpServer::SimHttpServer(SimContext &sim, QObject *parent)
+    : QAbstractHttpServer(parent), m_sim(sim)
+{
+}
 
 quint16 SimHttpServer::listenOn(const QHostAddress &address, quint16 port, QString *error)
 {
@@ -34,11 +37,12 @@ void SimHttpServer::logRequest(const QHttpServerRequest &request, const QString 
     QString target = request.url().path(QUrl::FullyEncoded);
     if (request.url().hasQuery())
         target += u'?' + request.url().query(QUrl::FullyEncoded);
-    m_sim.log.record(QStringLiteral("HTTP ") + verb.toUpper(), extra.isEmpty() ? target : target + u' ' + extra);
+    m_sim.log.record(QStringLiteral("HTTP ") + verb.toUpper(),
+                     extra.isEmpty() ? target : target + u' ' + extra);
 }
 
-void SimHttpServer::respond(const QString &route, const QHttpServerRequest &request, QTcpSocket *socket,
-                            const Answer &answer)
+void SimHttpServer::respond(const QString &route, const QHttpServerRequest &request,
+                            QTcpSocket *socket, const Answer &answer)
 {
     const std::optional<HttpFault> fault = m_sim.faults.takeHttp(route);
     if (fault && fault->silent)

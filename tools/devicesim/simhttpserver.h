@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractHttpServer>
 #include <QHostAddress>
-
-#include <functional>
 
 class QHttpServerResponder;
 struct SimContext;

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <QtGlobal>
 
 /// The four server streams of the device.

@@ -1,8 +1,8 @@
 #include "simulatorstate.h"
 
-#include <QCryptographicHash>
-
 #include <xxhash.h>
+
+#include <QCryptographicHash>
 
 QString SimulatorState::sha1Hex(const QByteArray &data)
 {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "simtypes.h"
-
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "simtypes.h"
+
+#include <mutex>
 
 #include <QList>
 #include <QMap>
 #include <QPair>
-
-#include <mutex>
 
 /// What the device holds: identity, documents, files, databases, codes, clock and logs.
 struct DeviceData

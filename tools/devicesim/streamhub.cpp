@@ -17,7 +17,9 @@ std::size_t slot(SimStream stream)
 
 } // namespace
 
-StreamHub::StreamHub() : m_nextLive(m_epoch), m_nextCan(m_epoch), m_thread([this] { run(); }) { }
+StreamHub::StreamHub() : m_nextLive(m_epoch), m_nextCan(m_epoch), m_thread([this] { run(); })
+{
+}
 
 StreamHub::~StreamHub()
 {
@@ -77,7 +79,8 @@ int StreamHub::openCount(SimStream stream) const
 {
     std::lock_guard lock(m_mutex);
     const auto &list = m_writers[slot(stream)];
-    return int(std::count_if(list.begin(), list.end(), [](StreamWriterBase *w) { return !w->isEnded(); }));
+    return int(std::count_if(list.begin(), list.end(),
+                             [](StreamWriterBase *w) { return !w->isEnded(); }));
 }
 
 void StreamHub::setSilent(SimStream stream, bool silent)
@@ -197,7 +200,8 @@ void StreamHub::pushSerial(const QByteArray &bytes)
 
 quint64 StreamHub::monotonicMs() const
 {
-    return quint64(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_epoch).count());
+    return quint64(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_epoch).count());
 }
 
 void StreamHub::appendCanFrames(const QList<CanFrame> &frames, quint64 ms)
@@ -245,9 +249,14 @@ api::SignalValues StreamHub::liveBatch(quint64 ms)
         v->set_ts(ms);
         if (channel.id & StringBit) {
             if (!channel.texts.isEmpty())
-                v->set_valuestr(channel.texts.at(qsizetype((ms / period) % quint64(channel.texts.size()))).toStdString());
+                v->set_valuestr(
+                        channel.texts.at(qsizetype((ms / period) % quint64(channel.texts.size())))
+                                .toStdString());
         } else {
-            v->set_value(channel.base + channel.amplitude * std::sin(2 * std::numbers::pi * double(ms % period) / double(period)));
+            v->set_value(
+                    channel.base +
+                    channel.amplitude *
+                            std::sin(2 * std::numbers::pi * double(ms % period) / double(period)));
         }
     }
     for (const auto &[id, value] : std::as_const(m_events)) {

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "messages.pb.h"
 #include "simtypes.h"
 #include "streamwriter.h"
-
-#include "messages.pb.h"
-
-#include <QList>
 
 #include <array>
 #include <atomic>
@@ -14,6 +11,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <QList>
 
 /// Feeds every open server stream from one pump thread: live values at a steady rate, scripted
 /// and injected CAN frames, notifications and serial bytes. Tests script silence and endings.

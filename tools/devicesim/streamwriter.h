@@ -2,12 +2,11 @@
 
 #include "simtypes.h"
 
-#include <grpcpp/support/server_callback.h>
-#include <grpcpp/support/status.h>
-
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <grpcpp/support/server_callback.h>
+#include <grpcpp/support/status.h>
 #include <mutex>
 #include <optional>
 
