@@ -306,7 +306,7 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     };
     signal(EngineSpeed, 0, 16, 1.0, 0.0);
     signal(CoolantTemperature, 16, 8, 1.0, -40.0);
-    signal(OilPressure, 24, 8, 0.05, 0.0);
+    signal(OilPressure, 24, 8, 4.0, 0.0);
     signal(ThrottlePosition, 32, 8, 0.5, 0.0);
     api::CanBus *can2 = config.add_canbuses();
     can2->set_name("CAN 2");
@@ -472,18 +472,18 @@ QList<LiveChannel> DefaultDevice::liveChannels()
 {
     return {
         { EngineSpeed, 3500, 2500, 4000, {} },
-        { VehicleSpeed, 90, 60, 12000, {} },
-        { CoolantTemperature, 88, 6, 30000, {} },
-        { OilPressure, 3.5, 1.5, 4000, {} },
-        { BatteryVoltage, 13.8, 0.3, 7000, {} },
         { ThrottlePosition, 50, 50, 3000, {} },
+        { CoolantTemperature, 88, 6, 30000, {} },
+        { OilPressure, 350, 150, 4000, {} },
+        { BatteryVoltage, 13.8, 0.3, 7000, {} },
         { Gear, 3, 2, 10000, {} },
-        { DriverMessage,
+        { VehicleSpeed, 140, 60, 12000, {} },
+        { TrackName,
           0,
           0,
           5000,
-          { QStringLiteral("Push"), QStringLiteral("Box this lap"), QStringLiteral("Fuel save") } },
-        { LapEvent, 1, 0, 10000, {} },
+          { QStringLiteral("Home Circuit"), QStringLiteral("Home Circuit (short)") } },
+        { LapCompleted, 92.418, 0, 10000, {} },
     };
 }
 

@@ -16,16 +16,17 @@ class VersionValue;
 class DefaultDevice
 {
 public:
-    // Channels the configuration, the live stream and the CAN script share.
-    static constexpr quint32 EngineSpeed = 0x01000001;
-    static constexpr quint32 VehicleSpeed = 0x01000002;
-    static constexpr quint32 CoolantTemperature = 0x01000003;
-    static constexpr quint32 OilPressure = 0x01000004;
-    static constexpr quint32 BatteryVoltage = 0x01000005;
-    static constexpr quint32 ThrottlePosition = 0x01000006;
-    static constexpr quint32 Gear = 0x01000007;
-    static constexpr quint32 DriverMessage = 0x41000008; ///< string-valued
-    static constexpr quint32 LapEvent = 0x21000010; ///< event
+    // Channels the configuration, the live stream and the CAN script share: base ids of the
+    // fixture channel database with the version bit (string and event bits where they apply).
+    static constexpr quint32 EngineSpeed = 0x01000000 | 1001;
+    static constexpr quint32 ThrottlePosition = 0x01000000 | 1002;
+    static constexpr quint32 CoolantTemperature = 0x01000000 | 1101;
+    static constexpr quint32 OilPressure = 0x01000000 | 1201;
+    static constexpr quint32 BatteryVoltage = 0x01000000 | 1301;
+    static constexpr quint32 Gear = 0x01000000 | 1401;
+    static constexpr quint32 VehicleSpeed = 0x01000000 | 1501;
+    static constexpr quint32 TrackName = 0x41000000 | 1910; ///< string-valued
+    static constexpr quint32 LapCompleted = 0x21000000 | 3001; ///< event, value the lap time
 
     static api::VersionValue version();
     static api::DashFunctionConfig functionConfig();
