@@ -50,7 +50,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v Xvfb >/d
 fi
 
 if [ -x "$simulator" ]; then
-  "$simulator" >"$profile/devicesim.log" 2>&1 &
+  "$simulator" --channels-db "$build_dir/fixtures/channels.db" >"$profile/devicesim.log" 2>&1 &
   pids+=($!)
   echo "run.sh: device simulator on loopback (log: $profile/devicesim.log)"
 else

@@ -1,0 +1,487 @@
+#include "defaultdevice.h"
+#include "devicesimulator.h"
+#include "grpctestsupport.h"
+#include "messages_dash.pb.h"
+#include "protofill.h"
+#include "services.grpc.pb.h"
+
+#include <chrono>
+#include <google/protobuf/util/message_differencer.h>
+#include <google/protobuf/wrappers.pb.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+using google::protobuf::Empty;
+using google::protobuf::util::MessageDifferencer;
+
+class TestDeviceSimGrpc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void portsAreOwned();
+    void identityClockAndScreens();
+    void fileStore();
+    void hostileFileReplies_data();
+    void hostileFileReplies();
+    void documentsRoundTrip();
+    void seededConfigurationMatchesFileStore();
+    void lockAndOdometerCodes();
+    void databases();
+    void busCommands();
+    void faults_data();
+    void faults();
+    void unknownPaths_data();
+    void unknownPaths();
+
+private:
+    SimulatorClient m_client;
+};
+
+void TestDeviceSimGrpc::init()
+{
+    QString error;
+    QVERIFY2(m_client.start(&error), qPrintable(error));
+}
+
+void TestDeviceSimGrpc::cleanup()
+{
+    m_client.stop();
+}
+
+void TestDeviceSimGrpc::portsAreOwned()
+{
+    const DeviceSimulator::Ports ports = m_client.sim->ports();
+    QVERIFY(ports.grpc && ports.firmware && ports.logs && ports.diag);
+    QVERIFY(m_client.sim->start()); // already serving: nothing changes
+    QCOMPARE(m_client.sim->ports().grpc, ports.grpc);
+    QCOMPARE(m_client.sim->ports().logs, ports.logs);
+
+    // A second simulator on taken ports fails instead of sharing them.
+    for (int taken = 0; taken < 2; ++taken) {
+        DeviceSimulator::Options options;
+        options.ports.grpc = taken == 0 ? ports.grpc : 0;
+        options.ports.logs = taken == 1 ? ports.logs : 0;
+        DeviceSimulator second(options);
+        QString error;
+        QVERIFY(!second.start(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!second.isRunning());
+    }
+    api::VersionValue version;
+    QVERIFY_OK(m_client.common->GetVersion(within(5000).get(), Empty(), &version));
+}
+
+void TestDeviceSimGrpc::identityClockAndScreens()
+{
+    Empty empty;
+    api::VersionValue version;
+    QVERIFY_OK(m_client.common->GetVersion(within(5000).get(), empty, &version));
+    QCOMPARE(version.release(), "1.1.4");
+    QVERIFY(!version.serialnumber().empty());
+    QVERIFY(!version.displayname().empty());
+
+    api::TimeZones zones;
+    QVERIFY_OK(m_client.common->ListTimeZones(within(5000).get(), empty, &zones));
+    QVERIFY(zones.zones_size() > 1);
+    api::TimeZone zone;
+    zone.set_zone(zones.zones(1));
+    QVERIFY_OK(m_client.common->SetTimeZone(within(5000).get(), zone, &empty));
+    api::TimeZone current;
+    QVERIFY_OK(m_client.common->GetTimeZone(within(5000).get(), empty, &current));
+    QCOMPARE(current.zone(), zones.zones(1));
+    zone.set_zone("Mars/Olympus_Mons");
+    QCOMPARE(m_client.common->SetTimeZone(within(5000).get(), zone, &empty).error_code(),
+             grpc::StatusCode::INVALID_ARGUMENT);
+    QCOMPARE(m_client.sim->timeZone(), QString::fromStdString(zones.zones(1)));
+
+    api::DateTime time;
+    time.set_iso8601("2024-05-01T09:30:00Z");
+    QVERIFY_OK(m_client.common->SetTime(within(5000).get(), time, &empty));
+    time.set_iso8601("yesterday");
+    QCOMPARE(m_client.common->SetTime(within(5000).get(), time, &empty).error_code(),
+             grpc::StatusCode::INVALID_ARGUMENT);
+    QCOMPARE(m_client.sim->receivedTimes(), QStringList { QStringLiteral("2024-05-01T09:30:00Z") });
+
+    api::ActiveScreen active;
+    active.set_screenindex(1);
+    QVERIFY_OK(m_client.common->PutActiveScreen(within(3000).get(), active, &empty));
+    api::StaticScreen stat;
+    stat.set_type(api::FirmwareUpgrade);
+    QVERIFY_OK(m_client.common->PutStaticScreen(within(3000).get(), stat, &empty));
+    QCOMPARE(m_client.sim->activeScreen(), 1);
+    QCOMPARE(m_client.sim->staticScreen(), int(api::FirmwareUpgrade));
+
+    api::EventWithValue event;
+    event.set_id(0x30000001);
+    event.set_value(2.5);
+    QVERIFY_OK(m_client.common->BroadcastEvent(within(5000).get(), event, &empty));
+    QCOMPARE(m_client.sim->broadcastEvents(),
+             (QList<QPair<quint32, double>> { { 0x30000001u, 2.5 } }));
+
+    // Every call is in the request log, in order, with what it asked for.
+    const QList<SimRequest> log = m_client.sim->requests();
+    QStringList methods;
+    for (const SimRequest &r : log)
+        methods.append(r.method);
+    QCOMPARE(methods,
+             (QStringList { "GetVersion", "ListTimeZones", "SetTimeZone", "GetTimeZone",
+                            "SetTimeZone", "SetTime", "SetTime", "PutActiveScreen",
+                            "PutStaticScreen", "BroadcastEvent" }));
+    QCOMPARE(log[5].summary, QStringLiteral("2024-05-01T09:30:00Z"));
+}
+
+void TestDeviceSimGrpc::fileStore()
+{
+    Empty empty;
+    m_client.sim->clearFiles();
+    m_client.sim->setFile(QStringLiteral("images/abc.png"), "abc");
+    m_client.sim->setFile(QStringLiteral("fonts/empty.ttf"), {});
+
+    api::FileInfos infos;
+    QVERIFY_OK(m_client.common->ListFiles(within(15000).get(), empty, &infos));
+    QCOMPARE(infos.fileinfo_size(), 2);
+    QCOMPARE(infos.fileinfo(0).name(), "fonts/empty.ttf");
+    QCOMPARE(infos.fileinfo(0).sha1sum(), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    QCOMPARE(infos.fileinfo(1).name(), "images/abc.png");
+    QCOMPARE(infos.fileinfo(1).sha1sum(), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    QCOMPARE(infos.fileinfo(1).size(), 3u);
+
+    api::FileDatas upload;
+    api::FileData *file = upload.add_files();
+    file->set_name("media/chime.wav");
+    file->set_data(std::string("RIFF\0\0", 6));
+    QVERIFY_OK(m_client.common->UploadFiles(within(3000).get(), upload, &empty));
+    QCOMPARE(m_client.sim->files().value(QStringLiteral("media/chime.wav")),
+             QByteArray("RIFF\0\0", 6));
+
+    // A name outside the device's folders is refused and nothing of that request is stored.
+    for (const char *bad :
+         { "../x", "/abs", "images/../../x", "images/", "sounds/a.wav", "images/a\\b" }) {
+        upload.mutable_files(0)->set_name(bad);
+        QCOMPARE(m_client.common->UploadFiles(within(3000).get(), upload, &empty).error_code(),
+                 grpc::StatusCode::INVALID_ARGUMENT);
+    }
+    QCOMPARE(m_client.sim->files().size(), 3);
+
+    api::FileNames names;
+    names.add_name("media/chime.wav");
+    api::FileDatas downloaded;
+    QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded));
+    QCOMPARE(downloaded.files_size(), 1);
+    QCOMPARE(downloaded.files(0).name(), "media/chime.wav");
+    QCOMPARE(downloaded.files(0).data(), std::string("RIFF\0\0", 6));
+    names.set_name(0, "images/missing.png");
+    QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded).error_code(),
+             grpc::StatusCode::NOT_FOUND);
+
+    names.set_name(0, "media/chime.wav");
+    names.add_name("images/never-there.png");
+    QVERIFY_OK(m_client.common->RemoveFiles(within(3000).get(), names, &empty));
+    QCOMPARE(m_client.sim->files().keys(), (QStringList { "fonts/empty.ttf", "images/abc.png" }));
+    QCOMPARE(m_client.sim->requests(QStringLiteral("RemoveFiles")).value(0).summary,
+             QStringLiteral("media/chime.wav, images/never-there.png"));
+}
+
+void TestDeviceSimGrpc::hostileFileReplies_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("normal") << int(DownloadReply::Normal) << QStringList { "images/logo.png" };
+    QTest::newRow("no file") << int(DownloadReply::NoFiles) << QStringList {};
+    QTest::newRow("two files") << int(DownloadReply::TwoFiles)
+                               << QStringList { "images/logo.png", "/abs" };
+    QTest::newRow("other name") << int(DownloadReply::OtherName) << QStringList { "/abs" };
+}
+
+void TestDeviceSimGrpc::hostileFileReplies()
+{
+    QFETCH(int, reply);
+    QFETCH(QStringList, names);
+    // Hostile names are listed like any other and can be fetched.
+    for (const char *name : { "../x", "/abs", "images/../../x" })
+        m_client.sim->setFile(QString::fromLatin1(name), "payload");
+    Empty empty;
+    api::FileInfos infos;
+    QVERIFY_OK(m_client.common->ListFiles(within(15000).get(), empty, &infos));
+    QStringList listed;
+    for (const api::FileInfo &info : infos.fileinfo())
+        listed.append(QString::fromStdString(info.name()));
+    QVERIFY(listed.contains("../x") && listed.contains("/abs") &&
+            listed.contains("images/../../x"));
+
+    m_client.sim->setDownloadReply(DownloadReply(reply), QStringLiteral("/abs"));
+    api::FileNames request;
+    request.add_name("images/logo.png");
+    api::FileDatas files;
+    QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), request, &files));
+    QStringList got;
+    for (const api::FileData &file : files.files()) {
+        got.append(QString::fromStdString(file.name()));
+        QCOMPARE(QByteArray::fromStdString(file.data()),
+                 m_client.sim->files().value("images/logo.png"));
+    }
+    QCOMPARE(got, names);
+}
+
+void TestDeviceSimGrpc::documentsRoundTrip()
+{
+    Empty empty;
+    api::DashFunctionConfig seeded;
+    QVERIFY_OK(m_client.dash->GetConfig(within(15000).get(), empty, &seeded));
+    QVERIFY(MessageDifferencer::Equals(seeded, DefaultDevice::functionConfig()));
+
+    api::DashFunctionConfig config;
+    TestSupport::fillMessage(&config, 4, 7);
+    QVERIFY_OK(m_client.dash->PutConfig(within(3000).get(), config, &empty));
+    api::DashFunctionConfig back;
+    QVERIFY_OK(m_client.dash->GetConfig(within(15000).get(), empty, &back));
+    QVERIFY(MessageDifferencer::Equals(config, back));
+    QVERIFY(MessageDifferencer::Equals(config, m_client.sim->functionConfig()));
+
+    api::DashDeviceConfig settings;
+    TestSupport::fillMessage(&settings, 4, 3);
+    QVERIFY_OK(m_client.dash->WriteDeviceConfig(within(3000).get(), settings, &empty));
+    api::DashDeviceConfig settingsBack;
+    QVERIFY_OK(m_client.dash->ReadDeviceConfig(within(5000).get(), empty, &settingsBack));
+    QVERIFY(MessageDifferencer::Equals(settings, settingsBack));
+    // Credentials travel in the settings; the request log keeps only their size.
+    QVERIFY(!m_client.sim->requests("WriteDeviceConfig")
+                     .value(0)
+                     .summary.contains(QString::fromStdString(settings.wifi().passphrase())));
+}
+
+void TestDeviceSimGrpc::seededConfigurationMatchesFileStore()
+{
+    const api::DashFunctionConfig config = m_client.sim->functionConfig();
+    const QMap<QString, QByteArray> files = m_client.sim->files();
+    QStringList referenced;
+    auto need = [&](const QString &folder, const std::string &name) {
+        if (!name.empty())
+            referenced.append(folder + QString::fromStdString(name));
+    };
+    need("images/", config.imagename());
+    for (const api::ScreenConfig &screen : config.screens().screenconfigs()) {
+        for (const api::GaugeConfig &gauge : screen.gaugeconfigs()) {
+            need("images/", gauge.imageconfig().filename());
+            need("images/", gauge.dialconfig().filename());
+            need("fonts/", gauge.textconfig().font());
+            need("fonts/", gauge.valueconfig().font());
+            need("fonts/", gauge.timeconfig().font());
+        }
+    }
+    need("laptiming/", config.laptimingconfig().startupfilename());
+    QVERIFY(referenced.size() >= 8);
+    for (const QString &name : std::as_const(referenced))
+        QVERIFY2(files.contains(name), qPrintable(name));
+    // Images are real PNG files, the track file a timing record.
+    QVERIFY(files.value("images/logo.png").startsWith("\x89PNG\r\n\x1a\n"));
+    api::TrackTimingRecord track;
+    QVERIFY(track.ParseFromString(files.value("laptiming/home.trk").toStdString()));
+    QVERIFY(track.timingdata().datapoints().data_size() > 0);
+    QVERIFY(config.canbuses_size() > 0 && config.userchannels().channels_size() > 0 &&
+            config.alarms().alarms_size() > 0);
+}
+
+void TestDeviceSimGrpc::lockAndOdometerCodes()
+{
+    m_client.sim->setLockCode(QStringLiteral("2468"));
+    m_client.sim->setOdometerCode(QStringLiteral("1357"));
+    m_client.sim->setOdometerKm(1000);
+    Empty empty;
+    api::LockStatus status;
+    QVERIFY_OK(m_client.dash->GetLockStatus(within(3000).get(), empty, &status));
+    QVERIFY(!status.islocked());
+
+    api::LockRequest lock;
+    lock.set_lockcode("0000");
+    QCOMPARE(m_client.dash->Lock(within(3000).get(), lock, &empty).error_code(),
+             grpc::StatusCode::PERMISSION_DENIED);
+    QVERIFY(!m_client.sim->isLocked());
+    lock.set_lockcode("2468");
+    QVERIFY_OK(m_client.dash->Lock(within(3000).get(), lock, &empty));
+    QVERIFY_OK(m_client.dash->GetLockStatus(within(3000).get(), empty, &status));
+    QVERIFY(status.islocked());
+    api::UnlockRequest unlock;
+    unlock.set_lockcode("9999");
+    QCOMPARE(m_client.dash->Unlock(within(3000).get(), unlock, &empty).error_code(),
+             grpc::StatusCode::PERMISSION_DENIED);
+    QVERIFY(m_client.sim->isLocked());
+    unlock.set_lockcode("2468");
+    QVERIFY_OK(m_client.dash->Unlock(within(3000).get(), unlock, &empty));
+    QVERIFY(!m_client.sim->isLocked());
+
+    // A wrong odometer code is an answer (false), not an error.
+    api::OdometerSetRequest odometer;
+    odometer.set_kilometers(0);
+    odometer.set_password("0000");
+    google::protobuf::BoolValue accepted;
+    QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
+    QVERIFY(!accepted.value());
+    QCOMPARE(m_client.sim->odometerKm(), 1000u);
+    odometer.set_password("1357");
+    QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
+    QVERIFY(accepted.value());
+    QCOMPARE(m_client.sim->odometerKm(), 0u);
+    for (const SimRequest &r : m_client.sim->requests()) {
+        QVERIFY2(!r.summary.contains("2468") && !r.summary.contains("1357"), qPrintable(r.summary));
+    }
+}
+
+void TestDeviceSimGrpc::databases()
+{
+    QTemporaryFile db;
+    QVERIFY(db.open());
+    const QByteArray content = QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a');
+    db.write(content);
+    db.flush();
+    QVERIFY(m_client.sim->loadChannelDatabase(db.fileName()));
+    QVERIFY(!m_client.sim->loadChannelDatabase(db.fileName() + ".missing"));
+
+    Empty empty;
+    api::FileData data;
+    QVERIFY_OK(m_client.common->DownloadChannelDatabase(within(10000).get(), empty, &data));
+    QCOMPARE(QByteArray::fromStdString(data.data()), content);
+
+    // Preferences: nothing stored yet is a valid, empty database.
+    QVERIFY_OK(m_client.common->DownloadPreferences(within(5000).get(), empty, &data));
+    QVERIFY(data.data().empty());
+    api::FileData prefs;
+    prefs.set_data("prefs-bytes");
+    QVERIFY_OK(m_client.common->UploadPreferences(within(5000).get(), prefs, &empty));
+    QVERIFY_OK(m_client.common->DownloadPreferences(within(5000).get(), empty, &data));
+    QCOMPARE(data.data(), "prefs-bytes");
+    QCOMPARE(m_client.sim->preferences(), QByteArray("prefs-bytes"));
+}
+
+void TestDeviceSimGrpc::busCommands()
+{
+    Empty empty;
+    api::CANBusMsg frame;
+    frame.set_device("can0");
+    frame.set_id(0x7e0);
+    frame.set_data(std::string("\xff\x02", 2));
+    QVERIFY_OK(m_client.common->CanMsgTx(within(3000).get(), frame, &empty));
+    const CanFrame sent { "can0", 0x7e0, QByteArray("\xff\x02", 2), false };
+    QCOMPARE(m_client.sim->transmittedCanFrames(), QList<CanFrame> { sent });
+    QCOMPARE(m_client.sim->requests("CanMsgTx").value(0).summary,
+             QStringLiteral("can0 0x7e0 [ff 02]"));
+
+    api::Rs232Payload line;
+    for (char c : QByteArray("AT\r"))
+        line.add_data(quint8(c));
+    line.add_data(0x1ff); // only the low byte travels
+    QVERIFY_OK(m_client.common->Rs232SendLine(within(5000).get(), line, &empty));
+    api::Rs232Payload emptyLine;
+    QVERIFY_OK(m_client.common->Rs232SendLine(within(5000).get(), emptyLine, &empty));
+    QCOMPARE(m_client.sim->serialLines(),
+             (QByteArrayList { QByteArray("AT\r\xff"), QByteArray() }));
+}
+
+void TestDeviceSimGrpc::faults_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<grpc::StatusCode>("faultCode");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<grpc::StatusCode>("seen");
+    QTest::newRow("unavailable once") << "GetVersion" << 1 << grpc::StatusCode::UNAVAILABLE << 0
+                                      << 5000 << grpc::StatusCode::UNAVAILABLE;
+    QTest::newRow("internal twice") << "GetConfig" << 2 << grpc::StatusCode::INTERNAL << 0 << 5000
+                                    << grpc::StatusCode::INTERNAL;
+    QTest::newRow("slower than the deadline") << "ListFiles" << 1 << grpc::StatusCode::OK << 1500
+                                              << 300 << grpc::StatusCode::DEADLINE_EXCEEDED;
+    QTest::newRow("slow but in time")
+            << "GetLockStatus" << 1 << grpc::StatusCode::OK << 200 << 3000 << grpc::StatusCode::OK;
+    QTest::newRow("until cleared") << "ListTimeZones" << -1 << grpc::StatusCode::UNIMPLEMENTED << 0
+                                   << 5000 << grpc::StatusCode::UNIMPLEMENTED;
+}
+
+void TestDeviceSimGrpc::faults()
+{
+    QFETCH(QString, method);
+    QFETCH(int, times);
+    QFETCH(grpc::StatusCode, faultCode);
+    QFETCH(int, delayMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(grpc::StatusCode, seen);
+
+    m_client.sim->injectFault(method, { faultCode, QStringLiteral("injected"), delayMs, times });
+    auto call = [&](int deadline) {
+        Empty empty;
+        if (method == "GetVersion") {
+            api::VersionValue r;
+            return m_client.common->GetVersion(within(deadline).get(), empty, &r);
+        }
+        if (method == "GetConfig") {
+            api::DashFunctionConfig r;
+            return m_client.dash->GetConfig(within(deadline).get(), empty, &r);
+        }
+        if (method == "ListFiles") {
+            api::FileInfos r;
+            return m_client.common->ListFiles(within(deadline).get(), empty, &r);
+        }
+        if (method == "GetLockStatus") {
+            api::LockStatus r;
+            return m_client.dash->GetLockStatus(within(deadline).get(), empty, &r);
+        }
+        api::TimeZones r;
+        return m_client.common->ListTimeZones(within(deadline).get(), empty, &r);
+    };
+    const int affected = times < 0 ? 3 : times;
+    for (int i = 0; i < affected; ++i) {
+        const grpc::Status status = call(deadlineMs);
+        QCOMPARE(status.error_code(), seen);
+        if (seen != grpc::StatusCode::OK && seen != grpc::StatusCode::DEADLINE_EXCEEDED)
+            QCOMPARE(status.error_message(), "injected");
+    }
+    if (times < 0)
+        m_client.sim->clearFaults();
+    QVERIFY_OK(call(5000));
+    QCOMPARE(m_client.sim->requestCount(method), affected + 1);
+}
+
+void TestDeviceSimGrpc::unknownPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("case differs") << "/api.BackendServiceCommon/LedOverride";
+    // Served by the skeleton's default handler: the simulator does not implement it.
+    QTest::newRow("exact, skeleton default") << "/api.BackendServiceCommon/LEDOverride";
+    QTest::newRow("exact, skeleton default, Reboot") << "/api.BackendServiceCommon/Reboot";
+    QTest::newRow("never served service") << "/api.DisplayService/UpdateScreen";
+    QTest::newRow("wrong service case") << "/api.backendServiceDash/GetConfig";
+}
+
+void TestDeviceSimGrpc::unknownPaths()
+{
+    QFETCH(QString, path);
+    grpc::GenericStub generic(m_client.channel);
+    grpc::CompletionQueue queue;
+    grpc::ClientContext context;
+    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(5));
+    grpc::ByteBuffer request;
+    grpc::ByteBuffer response;
+    grpc::Status status;
+    auto call = generic.PrepareUnaryCall(&context, path.toStdString(), request, &queue);
+    call->StartCall();
+    call->Finish(&response, &status, reinterpret_cast<void *>(1));
+    void *tag = nullptr;
+    bool ok = false;
+    QVERIFY(queue.Next(&tag, &ok));
+    QCOMPARE(status.error_code(), grpc::StatusCode::UNIMPLEMENTED);
+    QCOMPARE(status.error_message(), "");
+    queue.Shutdown();
+    while (queue.Next(&tag, &ok)) { }
+}
+
+QTEST_GUILESS_MAIN(TestDeviceSimGrpc)
+#include "tst_devicesimgrpc.moc"

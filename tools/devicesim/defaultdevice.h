@@ -1,0 +1,47 @@
+#pragma once
+
+#include "simtypes.h"
+
+#include <QList>
+#include <QMap>
+
+namespace api {
+class DashDeviceConfig;
+class DashFunctionConfig;
+class VersionValue;
+}
+
+/// The bench display the simulator starts as: a plausible configuration whose image, font and
+/// track references all exist in its file store, a few logs, and a live channel set.
+class DefaultDevice
+{
+public:
+    // Channels the configuration, the live stream and the CAN script share: base ids of the
+    // fixture channel database with the version bit (string and event bits where they apply).
+    static constexpr quint32 EngineSpeed = 0x01000000 | 1001;
+    static constexpr quint32 ThrottlePosition = 0x01000000 | 1002;
+    static constexpr quint32 CoolantTemperature = 0x01000000 | 1101;
+    static constexpr quint32 OilPressure = 0x01000000 | 1201;
+    static constexpr quint32 BatteryVoltage = 0x01000000 | 1301;
+    static constexpr quint32 Gear = 0x01000000 | 1401;
+    static constexpr quint32 VehicleSpeed = 0x01000000 | 1501;
+    static constexpr quint32 TrackName = 0x41000000 | 1910; ///< string-valued
+    static constexpr quint32 LapCompleted = 0x21000000 | 3001; ///< event, value the lap time
+
+    static api::VersionValue version();
+    static api::DashFunctionConfig functionConfig();
+    static api::DashDeviceConfig deviceConfig();
+    /// Images, media, fonts and track files, by relative name.
+    static QMap<QString, QByteArray> files();
+    static QMap<QString, QByteArray> logFiles();
+    /// Deterministic filler for a log file: the simulator records no real data.
+    static QByteArray logContent(const QString &name, int size);
+    static QList<LiveChannel> liveChannels();
+    /// The frames the CAN stream repeats, as the bus would carry them.
+    static QList<CanFrame> canBurst();
+    static QStringList timeZones();
+    /// The diagnostics bundle: a small zip archive of text files.
+    static QByteArray diagBundle();
+
+    static constexpr qint64 LogStorageBytes = 8LL * 1024 * 1024 * 1024;
+};

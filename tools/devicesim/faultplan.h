@@ -1,0 +1,49 @@
+#pragma once
+
+#include <grpcpp/support/status_code_enum.h>
+#include <mutex>
+#include <optional>
+
+#include <QHash>
+#include <QString>
+
+/// A misbehaviour planned for the calls of one gRPC method.
+struct RpcFault
+{
+    grpc::StatusCode code = grpc::StatusCode::OK; ///< OK: answer normally (after the delay)
+    QString message;
+    int delayMs = 0;
+    int times = -1; ///< calls affected; -1 until cleared
+};
+
+/// A misbehaviour planned for the requests of one HTTP route.
+struct HttpFault
+{
+    int status = 0; ///< 0: answer normally (after the delay); otherwise this status, empty body
+    int delayMs = 0;
+    bool silent = false; ///< never answer; the connection stays open
+    bool dropConnection = false; ///< close the connection without an answer
+    int times = -1; ///< requests affected; -1 until cleared
+};
+
+/// Faults planned by a test, consumed one call at a time. Thread-safe.
+class FaultPlan
+{
+public:
+    void setRpcFault(const QString &method, const RpcFault &fault);
+    void setHttpFault(const QString &route, const HttpFault &fault);
+    void clear();
+    void clearHttp();
+
+    /// The fault for this call, counting it against the fault's number of times.
+    std::optional<RpcFault> takeRpc(const QString &method);
+    std::optional<HttpFault> takeHttp(const QString &route);
+
+private:
+    template<typename Fault>
+    static std::optional<Fault> take(QHash<QString, Fault> &faults, const QString &key);
+
+    std::mutex m_mutex;
+    QHash<QString, RpcFault> m_rpc;
+    QHash<QString, HttpFault> m_http;
+};

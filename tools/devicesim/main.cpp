@@ -1,0 +1,115 @@
+// The display simulator as a process: serves the device's ports on loopback until SIGINT/SIGTERM.
+
+#include "devicesimulator.h"
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSocketNotifier>
+
+namespace {
+
+int signalPipe[2] = { -1, -1 };
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+quint16 portOption(const QCommandLineParser &parser, const QString &name, bool *ok)
+{
+    const uint value = parser.value(name).toUInt(ok);
+    *ok = *ok && value <= 65535;
+    return quint16(value);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumaret-devicesim"));
+
+    const DeviceSimulator::Ports device = DeviceSimulator::devicePorts();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated display device on loopback"));
+    parser.addHelpOption();
+    parser.addOptions({
+            { QStringLiteral("grpc-port"), QStringLiteral("gRPC port (0: any free port)."),
+              QStringLiteral("port"), QString::number(device.grpc) },
+            { QStringLiteral("firmware-port"),
+              QStringLiteral("Firmware upload and WebSocket port."), QStringLiteral("port"),
+              QString::number(device.firmware) },
+            { QStringLiteral("log-port"), QStringLiteral("Log server port."),
+              QStringLiteral("port"), QString::number(device.logs) },
+            { QStringLiteral("diag-port"), QStringLiteral("Diagnostics port."),
+              QStringLiteral("port"), QString::number(device.diag) },
+            { QStringLiteral("channels-db"), QStringLiteral("File served as the channel database."),
+              QStringLiteral("path") },
+            { QStringLiteral("live-interval-ms"),
+              QStringLiteral("Milliseconds between live-value batches."), QStringLiteral("ms"),
+              QStringLiteral("50") },
+            { QStringLiteral("lock-code"),
+              QStringLiteral("Code the display accepts for lock and unlock."),
+              QStringLiteral("code"), QStringLiteral("1234") },
+            { QStringLiteral("odometer-code"),
+              QStringLiteral("Code the display accepts for an odometer reset."),
+              QStringLiteral("code"), QStringLiteral("4321") },
+            { QStringLiteral("quiet"), QStringLiteral("Do not log each request.") },
+    });
+    parser.process(app);
+
+    DeviceSimulator::Options options;
+    bool ok[5] = {};
+    options.ports.grpc = portOption(parser, QStringLiteral("grpc-port"), &ok[0]);
+    options.ports.firmware = portOption(parser, QStringLiteral("firmware-port"), &ok[1]);
+    options.ports.logs = portOption(parser, QStringLiteral("log-port"), &ok[2]);
+    options.ports.diag = portOption(parser, QStringLiteral("diag-port"), &ok[3]);
+    options.liveIntervalMs = parser.value(QStringLiteral("live-interval-ms")).toInt(&ok[4]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && options.liveIntervalMs > 0)) {
+        qCritical("lumaret-devicesim: invalid port or interval");
+        return 2;
+    }
+    options.channelDatabasePath = parser.value(QStringLiteral("channels-db"));
+    options.echoRequests = !parser.isSet(QStringLiteral("quiet"));
+
+    DeviceSimulator simulator(options);
+    simulator.setLockCode(parser.value(QStringLiteral("lock-code")));
+    simulator.setOdometerCode(parser.value(QStringLiteral("odometer-code")));
+    QString error;
+    if (!simulator.start(&error)) {
+        qCritical().noquote() << "lumaret-devicesim:" << error;
+        return 1;
+    }
+    const DeviceSimulator::Ports ports = simulator.ports();
+    qInfo().noquote() << "lumaret-devicesim: gRPC" << simulator.grpcTarget() << "firmware"
+                      << ports.firmware << "logs" << ports.logs << "diag" << ports.diag;
+
+    // Signals reach the event loop through a pipe; the handler itself only writes one byte.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+        qCritical("lumaret-devicesim: cannot create the signal pipe");
+        return 1;
+    }
+    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        qInfo("lumaret-devicesim: stopping");
+        app.quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    const int code = app.exec();
+    simulator.stop();
+    return code;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+/// The four server streams of the device.
+enum class SimStream { LiveValues, CanFrames, Notifications, Serial };
+
+/// How DownloadFiles answers: normally, or in one of the malformed ways a client must survive.
+enum class DownloadReply {
+    Normal, ///< the requested file under its own name
+    NoFiles, ///< an empty reply
+    TwoFiles, ///< the requested file and a second one named by the other name
+    OtherName, ///< one file carrying the requested bytes under the other name
+};
+
+/// One CAN frame, sent by the client (CanMsgTx) or received by the device (stream, inject).
+struct CanFrame
+{
+    QString device;
+    quint32 id = 0;
+    QByteArray data;
+    bool extendedId = false;
+
+    friend bool operator==(const CanFrame &, const CanFrame &) = default;
+};
+
+/// One channel of the live-value stream. A number channel follows
+/// base + amplitude * sin(2 pi t / periodMs); a string channel (id with bit 30) cycles through
+/// texts, one step per period; an event (id with bit 29) occurs once per period with value base.
+struct LiveChannel
+{
+    quint32 id = 0;
+    double base = 0;
+    double amplitude = 0;
+    int periodMs = 1000;
+    QStringList texts;
+};
+
+/// One firmware upload as the device's HTTP server parsed it.
+struct FirmwareUpload
+{
+    QString fieldName; ///< the form field ("file")
+    QString fileName; ///< the file name the client sent ("update.bin")
+    QString contentType; ///< the part's Content-Type
+    QByteArray data;
+};

@@ -1,0 +1,35 @@
+#include "simulatorstate.h"
+
+#include <xxhash.h>
+
+#include <QCryptographicHash>
+
+QString SimulatorState::sha1Hex(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+}
+
+QString SimulatorState::xxh64Hex(const QByteArray &data)
+{
+    const XXH64_hash_t hash = XXH64(data.constData(), size_t(data.size()), 0);
+    return QStringLiteral("%1").arg(quint64(hash), 16, 16, QLatin1Char('0'));
+}
+
+bool SimulatorState::isStorableName(const QString &name)
+{
+    static const QStringList folders = { QStringLiteral("images/"), QStringLiteral("media/"),
+                                         QStringLiteral("fonts/"), QStringLiteral("laptiming/") };
+    for (const QString &folder : folders) {
+        if (!name.startsWith(folder))
+            continue;
+        const QString file = name.mid(folder.size());
+        if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+            return false;
+        for (QChar c : file) {
+            if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
