@@ -1,8 +1,11 @@
 #include "singleinstanceguard.h"
+#include "threaddescription.h"
 #include "username.h"
 
 #include <csignal>
+#include <pthread.h>
 #include <cstdio>
+#include <memory>
 
 #include <QDateTime>
 #include <QFile>
@@ -35,6 +38,8 @@ private slots:
     void lockOfAKilledProcessIsTakenOver();
     void userName_data();
     void userName();
+    void threadDescription_data();
+    void threadDescription();
 
 private:
     QProcess *startHolder(const QString &name);
@@ -131,6 +136,38 @@ void TestPlatform::userName()
     qunsetenv("USER");
     qunsetenv("LOGNAME");
     QVERIFY(!platformUserName().isEmpty());
+}
+
+void TestPlatform::threadDescription_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QByteArray>("systemName");
+
+    QTest::newRow("short") << "Comms" << QByteArray("Comms");
+    QTest::newRow("cut at 15 bytes, no trailing space")
+            << "Data Stream RX Thread" << QByteArray("Data Stream RX");
+    QTest::newRow("no split character") << QString::fromUtf8("Messfühler-Thread")
+                                        << QString::fromUtf8("Messfühler-Thr").toUtf8();
+}
+
+void TestPlatform::threadDescription()
+{
+    QFETCH(QString, description);
+    QFETCH(QByteArray, systemName);
+
+    QString objectName;
+    QByteArray osName;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        setCurrentThreadDescription(description);
+        objectName = QThread::currentThread()->objectName();
+        char buffer[16] = {};
+        pthread_getname_np(pthread_self(), buffer, sizeof buffer);
+        osName = buffer;
+    }));
+    thread->start();
+    QVERIFY(thread->wait(5000));
+    QCOMPARE(objectName, description);
+    QCOMPARE(osName, systemName);
 }
 
 int main(int argc, char *argv[])

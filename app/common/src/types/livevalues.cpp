@@ -5,7 +5,13 @@
 LiveValues liveValuesFromSignalValues(const api::SignalValues &message)
 {
     LiveValues batch;
-    batch.reserve(message.livevalue_size());
+    appendLiveValues(batch, message);
+    return batch;
+}
+
+void appendLiveValues(LiveValues &batch, const api::SignalValues &message)
+{
+    batch.reserve(batch.size() + message.livevalue_size());
     for (const api::SignalValue &v : message.livevalue()) {
         const TavrelId id(v.channelid());
         if (id.isString())
@@ -13,7 +19,6 @@ LiveValues liveValuesFromSignalValues(const api::SignalValues &message)
         else
             batch.append({ id, QVariant(v.value()) });
     }
-    return batch;
 }
 
 void registerLiveValueTypes()

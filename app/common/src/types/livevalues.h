@@ -17,6 +17,8 @@ using LiveValues = QList<std::pair<TavrelId, QVariant>>;
 
 /// Builds the batch of one streamed message; its time stamp is message.timestamp().
 LiveValues liveValuesFromSignalValues(const api::SignalValues &message);
+/// Appends the values of one streamed message to a batch, so a receiver can reuse its list.
+void appendLiveValues(LiveValues &batch, const api::SignalValues &message);
 
 Q_DECLARE_METATYPE(LiveValues)
 
