@@ -1,0 +1,81 @@
+#include "communicationscommon.h"
+
+#include "messages.pb.h"
+
+#include <google/protobuf/empty.pb.h>
+
+#include <QDebug>
+
+CommunicationsCommon::CommunicationsCommon(QObject *parent) : QObject(parent)
+{
+}
+
+CommunicationsCommon::~CommunicationsCommon() = default;
+
+void CommunicationsCommon::setLiveDataRateHz(float liveDataRateHz)
+{
+    if (m_liveDataRateHz == liveDataRateHz)
+        return;
+    m_liveDataRateHz = liveDataRateHz;
+    emit liveDataRateHzChanged(m_liveDataRateHz);
+}
+
+bool CommunicationsCommon::set_forceLocalhostConnection(bool forceLocalhostConnection)
+{
+    if (m_forceLocalhostConnection == forceLocalhostConnection)
+        return false;
+    m_forceLocalhostConnection = forceLocalhostConnection;
+    emit forceLocalhostConnectionChanged(m_forceLocalhostConnection);
+    return true;
+}
+
+void CommunicationsCommon::logRpcFailure(const char *method, const grpc::Status &status)
+{
+    qInfo() << QString::fromLatin1(method) + QStringLiteral(" rpc failed.")
+            << QString::fromStdString(status.error_message()) << int(status.error_code())
+            << QString::fromStdString(status.error_details());
+}
+
+bool CommunicationsCommon::isChannelReady()
+{
+    ConnectionContext *context = connection();
+    return context && context->channel && context->channel->GetState(true) == GRPC_CHANNEL_READY;
+}
+
+void CommunicationsCommon::downloadPreferences()
+{
+    ConnectionContext *context = connection();
+    if (!context)
+        return;
+    const google::protobuf::Empty request;
+    api::FileData response;
+    if (unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::DownloadPreferences,
+                  request, &response, "DownloadPreferences"))
+        emit preferencesDownloaded(QByteArray::fromStdString(response.data()));
+}
+
+void CommunicationsCommon::uploadPreferences(const QByteArray &data)
+{
+    ConnectionContext *context = connection();
+    if (!context)
+        return;
+    qInfo("Uploading preferences...");
+    api::FileData request;
+    request.set_data(data.toStdString());
+    google::protobuf::Empty response;
+    unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::UploadPreferences,
+              request, &response, "UploadPreferences");
+}
+
+void CommunicationsCommon::updateDataRate()
+{
+    ConnectionContext *context = connection();
+    if (!context || !context->dataStreams)
+        return;
+    const qint64 count = context->dataStreams->messageCount;
+    // The service resets the counter when the device disconnects; the count since then is the
+    // best figure for that second, and a negative rate would mean nothing.
+    const qint64 received = count >= m_lastMessageCount ? count - m_lastMessageCount : count;
+    setLiveDataRateHz(float(received));
+    m_lastMessageCount = count;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "connectioncontext.h"
+#include "devicechannel.h"
+
+#include <chrono>
+#include <grpcpp/channel.h>
+#include <grpcpp/client_context.h>
+#include <grpcpp/support/status.h>
+#include <type_traits>
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QThread>
+
+/// The base of the communications service: the unary call frame, the live data rate, the
+/// local-host switch and discovery hold-off, and the preference database transfers. It knows the
+/// device only through the connection context the subclass gives it.
+class CommunicationsCommon : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(float liveDataRateHz READ liveDataRateHz NOTIFY liveDataRateHzChanged)
+    Q_PROPERTY(bool forceLocalhostConnection READ forceLocalhostConnection WRITE
+                       set_forceLocalhostConnection NOTIFY forceLocalhostConnectionChanged)
+
+public:
+    /// The deadline of every call made through the frame.
+    static constexpr std::chrono::seconds UnaryCallDeadline { 5 };
+
+    explicit CommunicationsCommon(QObject *parent = nullptr);
+    ~CommunicationsCommon() override;
+
+    /// The current connection context, or null when there is none.
+    virtual ConnectionContext *connection() = 0;
+
+    float liveDataRateHz() const { return m_liveDataRateHz; }
+    void setLiveDataRateHz(float liveDataRateHz);
+    bool forceLocalhostConnection() const { return m_forceLocalhostConnection; }
+
+    /// The display's gRPC port; tests point it at a simulator on a free port.
+    quint16 grpcPort() const { return m_grpcPort; }
+    void setGrpcPort(quint16 port) { m_grpcPort = port; }
+    /// The target of a channel to this host ("[address]") on grpcPort.
+    QString grpcTarget(const QString &host) const
+    {
+        return DeviceChannel::target(host, m_grpcPort);
+    }
+
+    /// Writes the failure of a call as one info message: the method name followed by
+    /// " rpc failed.", the status message, code and details.
+    static void logRpcFailure(const char *method, const grpc::Status &status);
+
+signals:
+    void liveDataRateHzChanged(float liveDataRateHz);
+    void forceLocalhostConnectionChanged(bool forceLocalhostConnection);
+    void preferencesDownloaded(const QByteArray &data);
+
+public slots:
+    bool set_forceLocalhostConnection(bool forceLocalhostConnection);
+    void downloadPreferences();
+    void uploadPreferences(const QByteArray &data);
+
+protected slots:
+    /// Live-value messages since the previous call; run once a second.
+    void updateDataRate();
+
+protected:
+    /// Makes one blocking call with the fixed deadline on a READY channel. False, without a
+    /// request and without a message, when there is no context or the channel is not READY
+    /// (asking makes an idle channel connect); false with the failure logged on an error status.
+    template<typename Stub, typename Request, typename Response>
+    bool unaryCall(std::type_identity_t<Stub> *stub,
+                   grpc::Status (Stub::*method)(grpc::ClientContext *, const Request &, Response *),
+                   const std::type_identity_t<Request> &request,
+                   std::type_identity_t<Response> *response, const char *name)
+    {
+        Q_ASSERT(thread() == QThread::currentThread());
+        if (!isChannelReady())
+            return false;
+        grpc::ClientContext context;
+        context.set_deadline(std::chrono::system_clock::now() + UnaryCallDeadline);
+        const grpc::Status status = (stub->*method)(&context, request, response);
+        if (status.ok())
+            return true;
+        logRpcFailure(name, status);
+        return false;
+    }
+
+    /// While it has not expired, the subclass ignores mDNS answers.
+    QDeadlineTimer discoveryHoldOff { 0, Qt::CoarseTimer };
+
+private:
+    bool isChannelReady();
+
+    float m_liveDataRateHz = 0;
+    bool m_forceLocalhostConnection = false;
+    qint64 m_lastMessageCount = 0;
+    quint16 m_grpcPort = DeviceChannel::DefaultPort;
+};
