@@ -142,7 +142,6 @@ void TestCommunicationsCommon::channelArguments()
 void TestCommunicationsCommon::propertiesAndHoldOff()
 {
     QVERIFY(m_comms->discoveryHoldOff.hasExpired());
-    QCOMPARE(m_comms->discoveryHoldOff.timerType(), Qt::CoarseTimer);
     QCOMPARE(m_comms->liveDataRateHz(), 0.0f);
     QCOMPARE(m_comms->grpcPort(), m_sim->ports().grpc);
     QCOMPARE(Communications().grpcPort(), quint16(7776));

@@ -2,6 +2,7 @@
 
 #include "connectioncontext.h"
 #include "devicechannel.h"
+#include "discoveryholdoff.h"
 
 #include <chrono>
 #include <grpcpp/channel.h>
@@ -10,7 +11,6 @@
 #include <type_traits>
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
 
@@ -87,8 +87,8 @@ protected:
         return false;
     }
 
-    /// While it has not expired, the subclass ignores mDNS answers.
-    QDeadlineTimer discoveryHoldOff { 0, Qt::CoarseTimer };
+    /// While it has not expired, the subclass ignores mDNS answers; it starts expired.
+    DiscoveryHoldOff discoveryHoldOff;
 
 private:
     bool isChannelReady();
