@@ -8,6 +8,7 @@
 #include <grpc/grpc.h>
 #include <grpcpp/support/channel_arguments.h>
 #include <memory>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -71,6 +72,7 @@ private slots:
     void failureMessageForm_data();
     void failureMessageForm();
     void deadlineEndsTheCall();
+    void cancelEndsCallInFlightAndLaterCalls();
     void preferencesRoundTrip_data();
     void preferencesRoundTrip();
     void dataRateFollowsTheCounter_data();
@@ -103,6 +105,8 @@ void TestCommunicationsCommon::channelTarget()
 {
     QCOMPARE(DeviceChannel::target(QStringLiteral("[fe80::1]")),
              QStringLiteral("ipv6:[fe80::1]:7776"));
+    QCOMPARE(DeviceChannel::target(QStringLiteral("[fe80::b%eth0]"), 7000),
+             QStringLiteral("ipv6:[fe80::b%25eth0]:7000"));
     QCOMPARE(m_comms->grpcTarget(DeviceSimulator::host()), m_sim->grpcTarget());
 }
 
@@ -287,6 +291,33 @@ void TestCommunicationsCommon::deadlineEndsTheCall()
     QCOMPARE(log.lines(),
              QStringList { R"("DownloadPreferences rpc failed." "Deadline Exceeded" 4 "")" });
     QCOMPARE(downloaded.size(), 0);
+}
+
+void TestCommunicationsCommon::cancelEndsCallInFlightAndLaterCalls()
+{
+    m_comms->connectToSimulator();
+    QVERIFY(m_comms->waitUntilReady());
+    m_sim->injectFault(QStringLiteral("DownloadPreferences"),
+                       { grpc::StatusCode::OK, QString(), 8000, 1 });
+    QSignalSpy downloaded(m_comms.get(), &CommunicationsCommon::preferencesDownloaded);
+
+    // Cancelled from another thread while the call blocks this one.
+    std::thread canceller([this] {
+        while (m_sim->requestCount(QStringLiteral("DownloadPreferences")) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m_comms->cancelCalls();
+    });
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    m_comms->downloadPreferences();
+    canceller.join();
+    // A call after the cancellation ends at once the same way.
+    m_comms->uploadPreferences("late");
+    QCOMPARE(log.lines(),
+             QStringList({ R"("DownloadPreferences rpc failed." "CANCELLED" 1 "")",
+                           "Uploading preferences...",
+                           R"("UploadPreferences rpc failed." "CANCELLED" 1 "")" }));
+    QCOMPARE(downloaded.size(), 0);
+    QVERIFY(m_sim->preferences() != "late");
 }
 
 void TestCommunicationsCommon::preferencesRoundTrip_data()

@@ -46,6 +46,12 @@ void TestStartup::init()
     QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("run")));
     QFile::setPermissions(m_home->filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The application looks for its display on this machine only.
+    const QString conf = m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+    QFile file(conf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[settings]\nforceLocalhostConnection=true\n");
 }
 
 QProcess *TestStartup::start(const char *executable, int autoCloseMs)
@@ -122,6 +128,9 @@ void TestStartup::firstRunMakesFolderAndLog()
     QVERIFY(first.contains(QLatin1String(": Default locale ")));
     QVERIFY(first.contains(QLatin1String(": Device Pixel Ratio:")));
     QVERIFY(first.endsWith(QLatin1String(": Normal Exit\n")));
+    // The communications thread was stopped before the objects were destroyed.
+    QVERIFY(first.contains(QLatin1String(": Shutdown requested\n")));
+    QVERIFY(first.indexOf(QLatin1String("Shutdown requested")) < first.indexOf("Normal Exit"));
     // Logged before the log was open: only on the console.
     QVERIFY(!first.contains(QLatin1String("Making")));
 

@@ -1,5 +1,6 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
+#include "communications.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
@@ -23,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -149,9 +151,22 @@ int main(int argc, char *argv[])
     TranslationLoader translations(&app, QLatin1String(productCatalogue));
     translations.load(startupLocale);
 
-    // The files presenter and the communications thread (given settings.forceLocalhostConnection()
-    // and following forceLocalhostConnectionChanged) follow here, then the channel manager,
-    // configuration presenter and extensions, and the data logger.
+    // The files presenter is created here.
+
+    // The display is reached from a thread of its own, which starts just before the event loop.
+    auto *commsThread = new QThread;
+    auto *comms = new communications;
+    comms->moveToThread(commsThread);
+    QMetaObject::invokeMethod(comms, "init", Qt::QueuedConnection);
+    comms->set_forceLocalhostConnection(settings.forceLocalhostConnection());
+    QObject::connect(&settings, &SettingsPresenter::forceLocalhostConnectionChanged, comms,
+                     &CommunicationsCommon::set_forceLocalhostConnection);
+    // Consumers of each new data stream connect to communications::liveDataProducerAvailable
+    // with Qt::DirectConnection: the handler runs on the communications thread before the
+    // receiver can be stopped, and the stream's own connections to the consumers stay queued.
+
+    // The channel manager (fed by channelDatabaseDownloaded and preferencesDownloaded),
+    // configuration presenter and extensions, and the data logger follow here.
 
     // The channel preferences and data logger presenters are created before these two.
     PagePresenter pagePresenter;
@@ -181,6 +196,7 @@ int main(int argc, char *argv[])
         { "pagePresenter", &pagePresenter },
         { "status", statusPresenter },
         { "access", &access },
+        { "comms", comms },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -194,6 +210,8 @@ int main(int argc, char *argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     if (!view.rootObject()) {
         qCritical() << "Failed to load QML root object. Exiting.";
+        communications::stopThread(comms, commsThread);
+        delete commsThread;
         return -1;
     }
 
@@ -220,9 +238,23 @@ int main(int argc, char *argv[])
     view.setVisible(true);
     repaintTimer.start();
 
-    // The communications thread starts here (quit on aboutToQuit, deleted once finished).
+    // At the end the communications thread stops before anything it uses goes: its call in
+    // flight is cancelled, the stream receiver stopped, and the thread waited for.
+    bool commsStopped = false;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
+                     [&commsStopped, comms, commsThread] {
+                         commsStopped = communications::stopThread(comms, commsThread);
+                     });
+    QObject::connect(commsThread, &QThread::finished, commsThread, &QObject::deleteLater);
+    commsThread->start(QThread::InheritPriority);
     QApplication::exec();
 
+    if (!commsStopped) {
+        // Destroying the objects that thread still uses would be worse than leaving at once.
+        qInfo("Communications did not stop; exiting without clean-up");
+        std::_Exit(0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     AppLog::setStatusPresenter(nullptr);
     delete statusPresenter;

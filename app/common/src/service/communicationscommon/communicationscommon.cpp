@@ -36,6 +36,34 @@ void CommunicationsCommon::logRpcFailure(const char *method, const grpc::Status 
             << QString::fromStdString(status.error_details());
 }
 
+void CommunicationsCommon::cancelCalls()
+{
+    std::lock_guard lock(m_callMutex);
+    m_callsCancelled = true;
+    if (m_callInFlight)
+        m_callInFlight->TryCancel();
+}
+
+CommunicationsCommon::CallContext::CallContext(CommunicationsCommon *owner,
+                                               std::chrono::milliseconds timeout)
+    : m_owner(owner)
+{
+    m_context.set_deadline(std::chrono::system_clock::now() + timeout);
+    std::lock_guard lock(m_owner->m_callMutex);
+    Q_ASSERT(!m_owner->m_callInFlight);
+    m_owner->m_callInFlight = &m_context;
+    // A context cancelled before its call starts cancels the call as soon as it is made.
+    if (m_owner->m_callsCancelled)
+        m_context.TryCancel();
+}
+
+CommunicationsCommon::CallContext::~CallContext()
+{
+    std::lock_guard lock(m_owner->m_callMutex);
+    if (m_owner->m_callInFlight == &m_context)
+        m_owner->m_callInFlight = nullptr;
+}
+
 bool CommunicationsCommon::isChannelReady()
 {
     ConnectionContext *context = connection();

@@ -8,6 +8,7 @@
 #include <grpcpp/channel.h>
 #include <grpcpp/client_context.h>
 #include <grpcpp/support/status.h>
+#include <mutex>
 #include <type_traits>
 
 #include <QByteArray>
@@ -51,6 +52,10 @@ public:
     /// " rpc failed.", the status message, code and details.
     static void logRpcFailure(const char *method, const grpc::Status &status);
 
+    /// Cancels the call in flight and every call started after it, from any thread, so that a
+    /// communications thread blocked in a call returns at once when the application ends.
+    void cancelCalls();
+
 signals:
     void liveDataRateHzChanged(float liveDataRateHz);
     void forceLocalhostConnectionChanged(bool forceLocalhostConnection);
@@ -78,9 +83,8 @@ protected:
         Q_ASSERT(thread() == QThread::currentThread());
         if (!isChannelReady())
             return false;
-        grpc::ClientContext context;
-        context.set_deadline(std::chrono::system_clock::now() + UnaryCallDeadline);
-        const grpc::Status status = (stub->*method)(&context, request, response);
+        CallContext context(this, UnaryCallDeadline);
+        const grpc::Status status = (stub->*method)(context.get(), request, response);
         if (status.ok())
             return true;
         logRpcFailure(name, status);
@@ -90,8 +94,30 @@ protected:
     /// While it has not expired, the subclass ignores mDNS answers; it starts expired.
     DiscoveryHoldOff discoveryHoldOff;
 
+    /// The client context of one blocking call, with its deadline counted from now, within reach
+    /// of cancelCalls while it lives. Made on the communications thread just before the call;
+    /// one at a time.
+    class CallContext
+    {
+    public:
+        CallContext(CommunicationsCommon *owner, std::chrono::milliseconds timeout);
+        ~CallContext();
+        CallContext(const CallContext &) = delete;
+        CallContext &operator=(const CallContext &) = delete;
+
+        grpc::ClientContext *get() { return &m_context; }
+
+    private:
+        CommunicationsCommon *m_owner;
+        grpc::ClientContext m_context;
+    };
+
 private:
     bool isChannelReady();
+
+    std::mutex m_callMutex;
+    grpc::ClientContext *m_callInFlight = nullptr; // guarded by m_callMutex
+    bool m_callsCancelled = false; // guarded by m_callMutex
 
     float m_liveDataRateHz = 0;
     bool m_forceLocalhostConnection = false;

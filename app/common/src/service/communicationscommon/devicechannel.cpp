@@ -8,7 +8,10 @@ namespace DeviceChannel {
 
 QString target(const QString &host, quint16 port)
 {
-    return QStringLiteral("ipv6:") + host + QLatin1Char(':') + QString::number(port);
+    // gRPC reads the target as a URI: the zone of a scoped address must be percent-encoded.
+    QString address = host;
+    address.replace(QLatin1Char('%'), QLatin1String("%25"));
+    return QStringLiteral("ipv6:") + address + QLatin1Char(':') + QString::number(port);
 }
 
 grpc::ChannelArguments arguments()

@@ -16,10 +16,13 @@ namespace DeviceChannel {
 
 /// The port the display serves gRPC on.
 inline constexpr quint16 DefaultPort = 7776;
+/// The name the display answers to on the local link.
+inline constexpr char DefaultHostName[] = "tavrel-display.local";
 /// The largest answer accepted: a whole configuration, channel database or device file.
 inline constexpr int MaxReceiveMessageSize = 20 * 1024 * 1024;
 
-/// "ipv6:" + host + ":" + port; the host carries its square brackets ("[fe80::1%eth0]").
+/// "ipv6:" + host + ":" + port; the host carries its square brackets ("[fe80::1%eth0]"), and
+/// the "%" of a zone is written "%25".
 QString target(const QString &host, quint16 port = DefaultPort);
 
 /// Fast reconnects (500 to 1,000 ms) and keepalive pings every 500 ms even without calls,

@@ -1,0 +1,789 @@
+#include "communications.h"
+
+#include "displaytouser.h"
+#include "filespresenter.h"
+#include "mdnsnetwork.h"
+#include "messages.pb.h"
+#include "messages_dash.pb.h"
+#include "qmdns.h"
+
+#include <google/protobuf/empty.pb.h>
+#include <google/protobuf/wrappers.pb.h>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QHttpMultiPart>
+#include <QMutexLocker>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(serviceCommunications, "service.communications")
+Q_LOGGING_CATEGORY(presenterDevice, "presenter.device")
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int ConnectionCheckMs = 500;
+constexpr int PingMs = 2000;
+constexpr int DiscoveryMs = 1000;
+constexpr int DataRateMs = 1000;
+
+// Deadlines of the calls that build their own client context.
+constexpr auto GetVersionDeadline = 5s;
+constexpr auto ControlDeadline = 3s;
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+// Stores a property's value and announces it, only when it changes.
+template<typename T, typename Argument>
+void assign(communications *object, T &member, const T &value,
+            void (communications::*changed)(Argument))
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(object->*changed)(member);
+}
+
+}
+
+communications::communications(QObject *parent) : CommunicationsCommon(parent)
+{
+    setObjectName(QStringLiteral("communications"));
+    qRegisterMetaType<DataStreams *>("DataStreams*");
+    qRegisterMetaType<FilesPresenter *>("FilesPresenter*");
+    qRegisterMetaType<QList<uint>>("QList<uint>");
+    qRegisterMetaType<api::StaticScreenType>("api::StaticScreenType");
+    qRegisterMetaType<api::FileInfos>("api::FileInfos");
+    qRegisterMetaType<std::shared_ptr<api::DashFunctionConfig>>(
+            "std::shared_ptr<api::DashFunctionConfig>");
+    qRegisterMetaType<std::shared_ptr<api::DashDeviceConfig>>(
+            "std::shared_ptr<api::DashDeviceConfig>");
+}
+
+communications::~communications()
+{
+    if (m_connectionContext)
+        m_connectionContext->stopDataStream();
+}
+
+QString communications::getHostName() const
+{
+    QMutexLocker locker(&m_hostMutex);
+    return m_deviceHost;
+}
+
+QString communications::getHttpHost() const
+{
+    QMutexLocker locker(&m_hostMutex);
+    return m_httpHost;
+}
+
+QString communications::getWsHost() const
+{
+    QMutexLocker locker(&m_hostMutex);
+    return m_wsHost;
+}
+
+QString communications::getMonitorHost() const
+{
+    QMutexLocker locker(&m_hostMutex);
+    return QStringLiteral("http://") + m_deviceHost + QStringLiteral(":8083");
+}
+
+void communications::setMdnsNetwork(std::unique_ptr<MdnsNetwork> network)
+{
+    m_mdnsNetwork = std::move(network);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+void communications::init()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+
+    // The manager stays on the thread that made this object, and so do its replies: they are
+    // read there, before anything can delete them.
+    connect(
+            &m_networkManager, &QNetworkAccessManager::finished, this,
+            [this](QNetworkReply *reply) { onNetworkReplyFinished(reply); }, Qt::DirectConnection);
+
+    {
+        QMutexLocker locker(&m_hostMutex);
+        m_deviceHost = QStringLiteral("[::]");
+    }
+    updateHostUrls();
+
+    m_grpcConnectionState = -1;
+    m_connected = false;
+    m_connectedDeviceVersion = QStringLiteral("Unknown");
+    m_connectedDeviceSerialNumber.clear();
+    m_connectedDeviceName.clear();
+    m_uploadProgress = -1.0f;
+
+    m_mdns = m_mdnsNetwork ? new qMDNS(std::move(m_mdnsNetwork), this) : new qMDNS(this);
+    connect(m_mdns, &qMDNS::hostFound, this, &communications::mDnsHostFound);
+
+    m_connectionCheckTimer = new QTimer(this);
+    connect(m_connectionCheckTimer, &QTimer::timeout, this, &communications::checkConnectionState);
+    m_connectionCheckTimer->setSingleShot(true);
+    m_connectionCheckTimer->start(ConnectionCheckMs);
+
+    m_pingTimer = new QTimer(this);
+    connect(m_pingTimer, &QTimer::timeout, this, &communications::periodicPing);
+    m_pingTimer->setSingleShot(false);
+    m_pingTimer->start(PingMs);
+
+    m_discoveryTimer = new QTimer(this);
+    connect(m_discoveryTimer, &QTimer::timeout, this, &communications::periodicDiscovery);
+    m_discoveryTimer->setSingleShot(false);
+    m_discoveryTimer->start(DiscoveryMs);
+
+    connect(
+            this, &communications::discoveredDeviceChanged, this,
+            [this](const QString &host) { connectToHost(host); }, Qt::DirectConnection);
+    connect(
+            this, &communications::connectedChanged, this,
+            [this](bool connected) {
+                if (connected)
+                    onConnected();
+                else
+                    onDisconnected();
+            },
+            Qt::DirectConnection);
+
+    m_dataRateTimer = new QTimer(this);
+    m_dataRateTimer->setInterval(DataRateMs);
+    m_dataRateTimer->setSingleShot(false);
+    connect(m_dataRateTimer, &QTimer::timeout, this, &communications::updateDataRate);
+    m_dataRateTimer->start();
+}
+
+void communications::shutdown()
+{
+    qInfo("Shutdown requested");
+    if (m_connectionContext)
+        m_connectionContext->stopDataStream();
+    emit finished();
+}
+
+void communications::releaseThread(QThread *target)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    for (QTimer *timer : { m_connectionCheckTimer, m_pingTimer, m_discoveryTimer, m_dataRateTimer })
+        delete timer;
+    m_connectionCheckTimer = m_pingTimer = m_discoveryTimer = m_dataRateTimer = nullptr;
+    delete m_mdns;
+    m_mdns = nullptr;
+    if (m_connectionContext) {
+        m_connectionContext->stopDataStream();
+        m_connectionContext.reset();
+    }
+    moveToThread(target);
+}
+
+bool communications::stopThread(communications *comms, QThread *thread,
+                                std::chrono::milliseconds wait)
+{
+    Q_ASSERT(thread && comms && thread != QThread::currentThread());
+    if (!thread->isRunning()) {
+        // The thread never ran, so nothing ever ran on it.
+        delete comms;
+        return true;
+    }
+    comms->cancelCalls();
+    // Queued behind whatever the thread is doing now; every call of that returns at once.
+    QThread *const target = QThread::currentThread();
+    QMetaObject::invokeMethod(
+            comms,
+            [comms, target] {
+                comms->shutdown();
+                comms->releaseThread(target);
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
+    if (!thread->wait(QDeadlineTimer(wait.count()))) {
+        qInfo("Communications thread did not stop in time");
+        return false;
+    }
+    delete comms;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Discovery and connection
+
+void communications::periodicDiscovery()
+{
+    if (m_connectionContext && m_connectionContext->channel->GetState(true) == GRPC_CHANNEL_READY)
+        return;
+    if (forceLocalhostConnection())
+        setDiscoveredDevice(QStringLiteral("[::1]"));
+    else
+        m_mdns->lookup(QString::fromLatin1(DeviceChannel::DefaultHostName));
+}
+
+void communications::mDnsHostFound(const QHostInfo &info)
+{
+    if (!discoveryHoldOff.hasExpired())
+        return;
+    const QList<QHostAddress> addresses = info.addresses();
+    const auto address = std::find_if(addresses.begin(), addresses.end(), [](const auto &a) {
+        return a.protocol() == QAbstractSocket::IPv6Protocol;
+    });
+    if (address == addresses.end()) {
+        qCInfo(serviceCommunications) << "mDNS response contained no IPv6 address, ignoring";
+        return;
+    }
+    setDiscoveredDevice(QLatin1Char('[') + address->toString() + QLatin1Char(']'));
+    discoveryHoldOff.start(DiscoveryHoldOff::defaultDuration);
+}
+
+void communications::connectToHost(const QString &host)
+{
+    if (host.isEmpty())
+        return;
+    qCInfo(displayToUser).noquote() << tr("Display detected at address") << host;
+    {
+        QMutexLocker locker(&m_hostMutex);
+        m_deviceHost = host;
+    }
+    if (m_connectionContext) {
+        qInfo("Destroying old connection context");
+        m_connectionContext->stopDataStream();
+        m_connectionContext.reset();
+    }
+    updateHostUrls();
+    m_connectionContext = createConnectionContext(host);
+}
+
+void communications::updateHostUrls()
+{
+    QString host;
+    {
+        QMutexLocker locker(&m_hostMutex);
+        host = m_deviceHost;
+        m_wsHost = QStringLiteral("ws://") + host + QStringLiteral(":8081/");
+        m_httpHost = QStringLiteral("http://") + host + QStringLiteral(":8081/");
+        m_logFileInfoUrl = QUrl(m_httpHost + QStringLiteral("/v1/logs/file_info/get"));
+        m_logFilesUrl = QUrl(m_httpHost + QStringLiteral("logs/"));
+    }
+    setConnectedDeviceIpAddress(host);
+}
+
+std::unique_ptr<ConnectionContext> communications::createConnectionContext(const QString &host)
+{
+    const QString target = grpcTarget(host);
+    qCInfo(serviceCommunications) << "Connecting channel to" << target;
+
+    auto context = std::make_unique<ConnectionContext>();
+    context->channel = DeviceChannel::create(target);
+    context->commonStub = api::BackendServiceCommon::NewStub(context->channel);
+    context->dashStub = api::BackendServiceDash::NewStub(context->channel);
+
+    context->dataStreams = new DataStreams(target);
+    emit liveDataProducerAvailable(context->dataStreams);
+
+    context->dataStreamThread = new QThread;
+    context->dataStreamThread->setObjectName(QStringLiteral("Data Stream RX Thread"));
+    context->dataStreams->moveToThread(context->dataStreamThread);
+    context->dataStreamThread->start(QThread::InheritPriority);
+    return context;
+}
+
+void communications::checkConnectionState()
+{
+    m_connectionCheckTimer->start(ConnectionCheckMs);
+    if (!m_connectionContext)
+        return;
+    const grpc_connectivity_state state = m_connectionContext->channel->GetState(true);
+    setConnected(state == GRPC_CHANNEL_READY);
+    setGrpcConnectionState(int(state));
+    if (m_connected && m_connectionContext && m_connectionContext->dataStreams &&
+        m_connectionContext->dataStreams->dead) {
+        qInfo("Dead datastream detected");
+        hardReset();
+    }
+}
+
+void communications::hardReset()
+{
+    qInfo("Hard Reset Requested");
+    if (!m_connectionContext)
+        return;
+    const std::unique_ptr<ConnectionContext> context = std::move(m_connectionContext);
+    context->stopDataStream();
+    if (m_connected) {
+        m_connected = false;
+        emit connectedChanged(false);
+    }
+    setDiscoveredDevice(QString());
+    discoveryHoldOff.clear();
+}
+
+void communications::periodicPing()
+{
+    if (m_connected)
+        setRespondingToPing(true);
+    else
+        ping();
+}
+
+void communications::ping()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    setRespondingToPing(m_ping.ping(getHostName()));
+}
+
+void communications::onConnected()
+{
+    const QString host = getHostName();
+    qCInfo(serviceCommunications) << "onConnected: gRPC channel READY, host=" << host;
+    if (!m_connectionContext)
+        return;
+
+    const google::protobuf::Empty request;
+    api::VersionValue version;
+    grpc::Status status;
+    {
+        CallContext call(this, GetVersionDeadline);
+        status = m_connectionContext->commonStub->GetVersion(call.get(), request, &version);
+    }
+    if (!status.ok()) {
+        qCInfo(serviceCommunications)
+                << "GetVersion failed — hard reset. host=" << host
+                << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
+        QMetaObject::invokeMethod(this, &communications::hardReset, Qt::QueuedConnection);
+        return;
+    }
+    setConnectedDeviceVersion(text(version.release()));
+    setConnectedDeviceSerialNumber(text(version.serialnumber()));
+    setConnectedDeviceName(text(version.displayname()));
+    qCInfo(serviceCommunications) << "Device identified: name=" << text(version.displayname())
+                                  << "serial=" << text(version.serialnumber())
+                                  << "firmware=" << text(version.release());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    getLockStatus();
+    qInfo() << "onConnected: getLockStatus took" << elapsed.elapsed() << "ms";
+    readTimeZoneInfo();
+    qInfo() << "onConnected: readTimeZoneInfo took" << elapsed.elapsed() << "ms cumulative";
+    setDateTime(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    qInfo() << "onConnected: preamble complete in" << elapsed.elapsed() << "ms";
+
+    if (m_connectionContext && m_connectionContext->dataStreams &&
+        !m_connectionContext->dataStreams->running) {
+        qInfo("Launching datastream");
+        m_connectionContext->dataStreams->dead = false;
+        QMetaObject::invokeMethod(m_connectionContext->dataStreams, "run", Qt::AutoConnection);
+    }
+}
+
+void communications::onDisconnected()
+{
+    qInfo("onDisconnected");
+    if (m_connectionContext && m_connectionContext->dataStreams)
+        m_connectionContext->dataStreams->messageCount = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device control
+
+bool communications::checkRpcStatus(const char *name, const grpc::Status &status)
+{
+    if (status.ok())
+        return true;
+    qCInfo(serviceCommunications) << name << "rpc failed." << text(status.error_message())
+                                  << int(status.error_code()) << text(status.error_details());
+    return false;
+}
+
+void communications::getLockStatus()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::LockStatus lockStatus;
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = m_connectionContext->dashStub->GetLockStatus(call.get(), google::protobuf::Empty(),
+                                                              &lockStatus);
+    }
+    if (!checkRpcStatus("GetLockStatus", status))
+        return;
+    qInfo() << "Lock status is" << (lockStatus.islocked() ? "locked" : "unlocked");
+    emit lockStatusReceived(lockStatus.islocked());
+}
+
+void communications::lockDevice(const QString &lockCode)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::LockRequest request;
+    request.set_lockcode(lockCode.toStdString());
+    google::protobuf::Empty response;
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = m_connectionContext->dashStub->Lock(call.get(), request, &response);
+    }
+    if (!checkRpcStatus("Lock", status))
+        return;
+    qCInfo(displayToUser).noquote() << tr("Device Locked");
+    emit deviceLocked();
+    getLockStatus();
+}
+
+void communications::unlockDevice(const QString &lockCode)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::UnlockRequest request;
+    request.set_lockcode(lockCode.toStdString());
+    google::protobuf::Empty response;
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = m_connectionContext->dashStub->Unlock(call.get(), request, &response);
+    }
+    if (!checkRpcStatus("Unlock", status))
+        return;
+    qCInfo(displayToUser).noquote() << tr("Device Unlocked");
+    emit deviceUnlocked();
+    getLockStatus();
+}
+
+void communications::setOdometer(uint newKms, const QString &password)
+{
+    if (!m_connectionContext)
+        return;
+    api::OdometerSetRequest request;
+    request.set_kilometers(newKms);
+    request.set_password(password.toStdString());
+    google::protobuf::BoolValue accepted;
+    if (!unaryCall(m_connectionContext->dashStub.get(), &api::BackendServiceDash::Stub::SetOdometer,
+                   request, &accepted, "SetOdometer"))
+        qCInfo(displayToUser).noquote() << tr("Odometer Reset Failed");
+    else if (accepted.value())
+        qCInfo(displayToUser).noquote() << tr("Odometer Reset");
+    else
+        qCInfo(displayToUser).noquote() << tr("Odometer Reset Failed - Invalid Code");
+}
+
+void communications::setDateTime(const QString &iso8601)
+{
+    if (!m_connectionContext)
+        return;
+    api::DateTime request;
+    request.set_iso8601(iso8601.toStdString());
+    google::protobuf::Empty response;
+    unaryCall(m_connectionContext->commonStub.get(), &api::BackendServiceCommon::Stub::SetTime,
+              request, &response, "SetTime");
+}
+
+void communications::setTimeZone(const QString &timeZone)
+{
+    if (!m_connectionContext)
+        return;
+    api::TimeZone request;
+    request.set_zone(timeZone.toStdString());
+    google::protobuf::Empty response;
+    if (unaryCall(m_connectionContext->commonStub.get(),
+                  &api::BackendServiceCommon::Stub::SetTimeZone, request, &response, "SetTimeZone"))
+        readTimeZoneInfo();
+}
+
+void communications::readTimeZoneInfo()
+{
+    Q_ASSERT(m_connectionContext);
+    const google::protobuf::Empty empty;
+    api::TimeZones zones;
+    if (unaryCall(m_connectionContext->commonStub.get(),
+                  &api::BackendServiceCommon::Stub::ListTimeZones, empty, &zones,
+                  "ListTimeZones")) {
+        QStringList names;
+        names.reserve(zones.zones_size());
+        for (const std::string &zone : zones.zones())
+            names.append(text(zone));
+        emit availableTimeZonesReceived(names);
+    }
+    api::TimeZone zone;
+    if (unaryCall(m_connectionContext->commonStub.get(),
+                  &api::BackendServiceCommon::Stub::GetTimeZone, empty, &zone, "GetTimeZone"))
+        emit timeZoneReceived(text(zone.zone()));
+}
+
+void communications::setActiveScreen(int index)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::ActiveScreen request;
+    request.set_screenindex(quint32(index));
+    google::protobuf::Empty response;
+    CallContext call(this, ControlDeadline);
+    m_connectionContext->commonStub->PutActiveScreen(call.get(), request, &response);
+}
+
+void communications::setStaticScreen(api::StaticScreenType type)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::StaticScreen request;
+    request.set_type(type);
+    google::protobuf::Empty response;
+    CallContext call(this, ControlDeadline);
+    m_connectionContext->commonStub->PutStaticScreen(call.get(), request, &response);
+}
+
+void communications::sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                                    bool testReceive)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    api::CANBusMsg request;
+    request.set_device(device.toStdString());
+    request.set_id(quint32(address));
+    std::string frame;
+    frame.reserve(size_t(data.size()));
+    for (const uint value : data)
+        frame.push_back(char(value & 0xff));
+    request.set_data(frame);
+    google::protobuf::Empty response;
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = testReceive
+                ? m_connectionContext->commonStub->CanMsgRxInject(call.get(), request, &response)
+                : m_connectionContext->commonStub->CanMsgTx(call.get(), request, &response);
+    }
+    if (!status.ok()) {
+        qCInfo(serviceCommunications) << "Send can msg rpc failed." << text(status.error_message())
+                                      << int(status.error_code()) << text(status.error_details());
+        return;
+    }
+    qCInfo(displayToUser).noquote() << (testReceive ? tr("Received CAN message on device")
+                                                    : tr("Sent CAN message on device"))
+                                    << device;
+}
+
+void communications::sendCanMessage(const QString &device, int address, const QList<uint> &data)
+{
+    sendCanMessage(device, address, data, false);
+}
+
+void communications::broadcastEvent(int id, double value)
+{
+    if (!m_connectionContext)
+        return;
+    api::EventWithValue request;
+    request.set_id(quint32(id));
+    request.set_value(value);
+    google::protobuf::Empty response;
+    unaryCall(m_connectionContext->commonStub.get(),
+              &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
+              "BroadcastEvent");
+}
+
+void communications::sendRs232Line(const QByteArray &data)
+{
+    if (!m_connectionContext)
+        return;
+    api::Rs232Payload request;
+    request.mutable_data()->Reserve(int(data.size()));
+    for (const char byte : data)
+        request.add_data(quint8(byte));
+    google::protobuf::Empty response;
+    unaryCall(m_connectionContext->commonStub.get(),
+              &api::BackendServiceCommon::Stub::Rs232SendLine, request, &response, "Rs232SendLine");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Firmware upload
+
+void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
+{
+    Q_ASSERT(m_networkManager.thread() == QThread::currentThread());
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"file\"; filename=\"update.bin\""));
+
+    auto file = std::make_unique<QFile>(swUpdateFilename);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        postUploadState(tr("Could not open: ") + swUpdateFilename, std::nullopt);
+        return;
+    }
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    part.setBodyDevice(file.get());
+    file.release()->setParent(body);
+    body->append(part);
+
+    const QUrl url(QStringLiteral("http://") + getHostName() + QLatin1Char(':') +
+                   QString::number(m_firmwarePort) + QStringLiteral("/upload"));
+    QNetworkReply *reply = m_networkManager.post(QNetworkRequest(url), body);
+    body->setParent(reply);
+    m_firmwareReply = reply;
+
+    postUploadState(tr("Uploading firmware to device..."), 0.0f);
+    watchFirmwareReply(reply);
+}
+
+void communications::postUploadState(const QString &message, std::optional<float> progress)
+{
+    QMetaObject::invokeMethod(
+            this,
+            [this, message, progress] {
+                setUploadMessage(message);
+                if (progress)
+                    setUploadProgress(*progress);
+            },
+            Qt::QueuedConnection);
+}
+
+void communications::watchFirmwareReply(QNetworkReply *reply)
+{
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0)
+            setUploadProgress(float(double(sent) * 100.0 / double(total)));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { firmwareReplyFinished(reply); });
+}
+
+void communications::firmwareReplyFinished(QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error != QNetworkReply::NoError) {
+        qInfo() << "Reply error" << error;
+        if (error == QNetworkReply::UnknownNetworkError) {
+            setUploadProgress(0.0f);
+            setUploadMessage(tr("Firmware declined by device. Installation of the same version "
+                                "is not allowed."));
+        } else {
+            setUploadMessage(tr("Failed to communicate with device"));
+        }
+    }
+    reply->deleteLater();
+}
+
+void communications::onNetworkReplyFinished(QNetworkReply *reply)
+{
+    if (reply->operation() != QNetworkAccessManager::GetOperation)
+        return;
+    const QUrl url = reply->request().url();
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    QUrl logFilesUrl;
+    QUrl logFileInfoUrl;
+    {
+        QMutexLocker locker(&m_hostMutex);
+        logFilesUrl = m_logFilesUrl;
+        logFileInfoUrl = m_logFileInfoUrl;
+    }
+    if (url.toString().startsWith(logFilesUrl.toString()))
+        emit logFileDownloaded(reply->readAll());
+    else if (url == logFileInfoUrl)
+        reply->readAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+bool communications::set_liveDataStreaming(bool liveDataStreaming)
+{
+    if (m_liveDataStreaming == liveDataStreaming)
+        return false;
+    m_liveDataStreaming = liveDataStreaming;
+    emit liveDataStreamingChanged(m_liveDataStreaming);
+    return true;
+}
+
+bool communications::set_canDataStreaming(bool canDataStreaming)
+{
+    if (m_canDataStreaming == canDataStreaming)
+        return false;
+    m_canDataStreaming = canDataStreaming;
+    emit canDataStreamingChanged(m_canDataStreaming);
+    return true;
+}
+
+void communications::setConnected(bool connected)
+{
+    assign(this, m_connected, connected, &communications::connectedChanged);
+}
+
+void communications::setRespondingToPing(bool respondingToPing)
+{
+    assign(this, m_respondingToPing, respondingToPing, &communications::respondingToPingChanged);
+}
+
+void communications::setGrpcConnectionState(int grpcConnectionState)
+{
+    assign(this, m_grpcConnectionState, grpcConnectionState,
+           &communications::grpcConnectionStateChanged);
+}
+
+void communications::setConnectedDeviceVersion(const QString &connectedDeviceVersion)
+{
+    assign(this, m_connectedDeviceVersion, connectedDeviceVersion,
+           &communications::connectedDeviceVersionChanged);
+}
+
+void communications::setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber)
+{
+    assign(this, m_connectedDeviceSerialNumber, connectedDeviceSerialNumber,
+           &communications::connectedDeviceSerialNumberChanged);
+}
+
+void communications::setConnectedDeviceName(const QString &connectedDeviceName)
+{
+    assign(this, m_connectedDeviceName, connectedDeviceName,
+           &communications::connectedDeviceNameChanged);
+}
+
+void communications::setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress)
+{
+    assign(this, m_connectedDeviceIpAddress, connectedDeviceIpAddress,
+           &communications::connectedDeviceIpAddressChanged);
+}
+
+void communications::setUploadProgress(float uploadProgress)
+{
+    assign(this, m_uploadProgress, uploadProgress, &communications::uploadProgressChanged);
+}
+
+void communications::setUploadMessage(const QString &uploadMessage)
+{
+    assign(this, m_uploadMessage, uploadMessage, &communications::uploadMessageChanged);
+}
+
+void communications::setConnectionProgress(float connectionProgress)
+{
+    assign(this, m_connectionProgress, connectionProgress,
+           &communications::connectionProgressChanged);
+}
+
+void communications::setConnectionStage(const QString &connectionStage)
+{
+    assign(this, m_connectionStage, connectionStage, &communications::connectionStageChanged);
+}
+
+void communications::setDiscoveredDevice(const QString &discoveredDevice)
+{
+    assign(this, m_discoveredDevice, discoveredDevice, &communications::discoveredDeviceChanged);
+}

@@ -1,0 +1,258 @@
+#pragma once
+
+#include "communicationscommon.h"
+#include "datastreams.h"
+#include "systemping.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include <QHostInfo>
+#include <QList>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+Q_MOC_INCLUDE("filespresenter.h")
+Q_MOC_INCLUDE("messages.pb.h")
+Q_MOC_INCLUDE("messages_dash.pb.h")
+
+class FilesPresenter;
+class MdnsNetwork;
+class QTimer;
+class qMDNS;
+
+namespace api {
+class DashDeviceConfig;
+class DashFunctionConfig;
+class FileInfos;
+enum StaticScreenType : int;
+}
+
+Q_DECLARE_LOGGING_CATEGORY(serviceCommunications)
+Q_DECLARE_LOGGING_CATEGORY(presenterDevice)
+
+/// The application's one link to the display: finds it, keeps the gRPC connection and its data
+/// stream receiver, makes every request to the device and uploads firmware. Lives on a thread of
+/// its own; the GUI side reaches it through queued calls and hears back through its signals.
+class communications : public CommunicationsCommon
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool respondingToPing READ respondingToPing NOTIFY respondingToPingChanged)
+    Q_PROPERTY(int grpcConnectionState READ grpcConnectionState NOTIFY grpcConnectionStateChanged)
+    Q_PROPERTY(QString connectedDeviceVersion READ connectedDeviceVersion NOTIFY
+                       connectedDeviceVersionChanged)
+    Q_PROPERTY(QString connectedDeviceSerialNumber READ connectedDeviceSerialNumber NOTIFY
+                       connectedDeviceSerialNumberChanged)
+    Q_PROPERTY(
+            QString connectedDeviceName READ connectedDeviceName NOTIFY connectedDeviceNameChanged)
+    Q_PROPERTY(QString connectedDeviceIpAddress READ connectedDeviceIpAddress NOTIFY
+                       connectedDeviceIpAddressChanged)
+    Q_PROPERTY(bool liveDataAvailable READ liveDataAvailable NOTIFY liveDataAvailableChanged)
+    Q_PROPERTY(bool liveDataStreaming READ liveDataStreaming WRITE set_liveDataStreaming NOTIFY
+                       liveDataStreamingChanged)
+    Q_PROPERTY(bool canDataStreaming READ canDataStreaming WRITE set_canDataStreaming NOTIFY
+                       canDataStreamingChanged)
+    Q_PROPERTY(float uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
+    Q_PROPERTY(QString uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
+    Q_PROPERTY(float connectionProgress READ connectionProgress NOTIFY connectionProgressChanged)
+    Q_PROPERTY(QString connectionStage READ connectionStage NOTIFY connectionStageChanged)
+    Q_PROPERTY(QString discoveredDevice READ discoveredDevice NOTIFY discoveredDeviceChanged)
+
+public:
+    /// The display's HTTP port for firmware uploads.
+    static constexpr quint16 DefaultFirmwarePort = 8080;
+    /// How long the application's exit waits for the communications thread.
+    static constexpr std::chrono::milliseconds ExitWait { 20000 };
+
+    explicit communications(QObject *parent = nullptr);
+    ~communications() override;
+
+    ConnectionContext *connection() override { return m_connectionContext.get(); }
+
+    bool connected() const { return m_connected; }
+    bool respondingToPing() const { return m_respondingToPing; }
+    int grpcConnectionState() const { return m_grpcConnectionState; }
+    QString connectedDeviceVersion() const { return m_connectedDeviceVersion; }
+    QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
+    QString connectedDeviceName() const { return m_connectedDeviceName; }
+    QString connectedDeviceIpAddress() const { return m_connectedDeviceIpAddress; }
+    bool liveDataAvailable() const { return m_liveDataAvailable; }
+    bool liveDataStreaming() const { return m_liveDataStreaming; }
+    bool canDataStreaming() const { return m_canDataStreaming; }
+    float uploadProgress() const { return m_uploadProgress; }
+    QString uploadMessage() const { return m_uploadMessage; }
+    float connectionProgress() const { return m_connectionProgress; }
+    QString connectionStage() const { return m_connectionStage; }
+    QString discoveredDevice() const { return m_discoveredDevice; }
+
+    // The device addresses; safe from any thread.
+    Q_INVOKABLE QString getHostName() const;
+    Q_INVOKABLE QString getHttpHost() const;
+    Q_INVOKABLE QString getWsHost() const;
+    Q_INVOKABLE QString getMonitorHost() const;
+
+    /// The display's firmware upload port; tests point it at a simulator on a free port. Set it
+    /// before the thread starts.
+    void setFirmwarePort(quint16 port) { m_firmwarePort = port; }
+    quint16 firmwarePort() const { return m_firmwarePort; }
+    /// The network the mDNS resolver talks on, instead of the machine's interfaces; for tests.
+    /// Give it before `init` runs.
+    void setMdnsNetwork(std::unique_ptr<MdnsNetwork> network);
+    /// How the system ping is run; for tests. Give it before the thread starts.
+    void setPingRunner(SystemPing::Runner runner) { m_ping = SystemPing(std::move(runner)); }
+
+    /// Uploads a firmware file to the display over HTTP. Called on the thread that made this
+    /// object (the GUI thread), where the network access manager stays; progress and outcome
+    /// arrive in uploadProgress and uploadMessage.
+    Q_INVOKABLE void sendSoftwareUpdate(const QString &swUpdateFilename);
+
+    /// Ends the communications thread at the application's exit, from the thread that made the
+    /// object: cancels the call in flight, runs `shutdown` (which stops the stream receiver),
+    /// quits the thread's loop and waits at most `wait` for it. Once the thread has ended the
+    /// object is deleted, so it never outlives what it calls. False when the thread did not end
+    /// in time; the object is then left alone.
+    static bool stopThread(communications *comms, QThread *thread,
+                           std::chrono::milliseconds wait = ExitWait);
+
+signals:
+    void connectedChanged(bool connected);
+    void respondingToPingChanged(bool respondingToPing);
+    void grpcConnectionStateChanged(int grpcConnectionState);
+    void connectedDeviceVersionChanged(const QString &connectedDeviceVersion);
+    void connectedDeviceSerialNumberChanged(const QString &connectedDeviceSerialNumber);
+    void connectedDeviceNameChanged(const QString &connectedDeviceName);
+    void connectedDeviceIpAddressChanged(const QString &connectedDeviceIpAddress);
+    void liveDataAvailableChanged(bool liveDataAvailable);
+    void liveDataStreamingChanged(bool liveDataStreaming);
+    void canDataStreamingChanged(bool canDataStreaming);
+    void uploadProgressChanged(float uploadProgress);
+    void uploadMessageChanged(const QString &uploadMessage);
+    void connectionProgressChanged(float connectionProgress);
+    void connectionStageChanged(const QString &connectionStage);
+    void discoveredDeviceChanged(const QString &discoveredDevice);
+    void configurationAndImagesReceived(bool success);
+    void configurationAndImagesSent(bool success);
+    void binaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
+    void channelDatabaseDownloaded(const QByteArray &fileData);
+    void logFileDownloaded(const QByteArray &fileData);
+    void logFileInfoReceived(const api::FileInfos &fileInfos);
+    void timeZoneReceived(const QString &timeZone);
+    void availableTimeZonesReceived(const QStringList &timeZone);
+    /// A new receiver, emitted on the communications thread before the receiver can be
+    /// stopped: connect to its signals from a direct connection, never a queued one.
+    void liveDataProducerAvailable(DataStreams *datastream);
+    void deviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
+    void deviceLocked();
+    void deviceUnlocked();
+    void lockStatusReceived(bool isLocked);
+    void finished();
+
+public slots:
+    bool set_liveDataStreaming(bool liveDataStreaming);
+    bool set_canDataStreaming(bool canDataStreaming);
+    void init();
+    void shutdown();
+    void ping();
+    void checkConnectionState();
+
+    // Device control.
+    void setActiveScreen(int index);
+    void setStaticScreen(api::StaticScreenType type);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                        bool testReceive);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data);
+    void broadcastEvent(int id, double value);
+    void sendRs232Line(const QByteArray &data);
+    void hardReset();
+    void setDateTime(const QString &iso8601);
+    void setTimeZone(const QString &timeZone);
+    void setOdometer(uint newKms, const QString &password);
+    void lockDevice(const QString &lockCode);
+    void unlockDevice(const QString &lockCode);
+    void getLockStatus();
+
+private slots:
+    void mDnsHostFound(const QHostInfo &info);
+    void periodicPing();
+    void periodicDiscovery();
+
+protected:
+    /// Follows one firmware upload's reply on this object's thread. Each handler acts on the
+    /// reply it was made for.
+    void watchFirmwareReply(QNetworkReply *reply);
+
+private:
+    void onNetworkReplyFinished(QNetworkReply *reply);
+    void firmwareReplyFinished(QNetworkReply *reply);
+    void connectToHost(const QString &host);
+    void updateHostUrls();
+    std::unique_ptr<ConnectionContext> createConnectionContext(const QString &host);
+    void onConnected();
+    void onDisconnected();
+    void readTimeZoneInfo();
+    /// Drops what belongs to the communications thread and hands the object to `target`.
+    void releaseThread(QThread *target);
+    static bool checkRpcStatus(const char *name, const grpc::Status &status);
+
+    void setConnected(bool connected);
+    void setRespondingToPing(bool respondingToPing);
+    void setGrpcConnectionState(int grpcConnectionState);
+    void setConnectedDeviceVersion(const QString &connectedDeviceVersion);
+    void setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber);
+    void setConnectedDeviceName(const QString &connectedDeviceName);
+    void setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress);
+    void setUploadProgress(float uploadProgress);
+    void setUploadMessage(const QString &uploadMessage);
+    void setConnectionProgress(float connectionProgress);
+    void setConnectionStage(const QString &connectionStage);
+    void setDiscoveredDevice(const QString &discoveredDevice);
+    /// Posts an upload message or progress to this object's thread, the only one that writes
+    /// them.
+    void postUploadState(const QString &message, std::optional<float> progress);
+
+    bool m_connected = false;
+    bool m_respondingToPing = false;
+    int m_grpcConnectionState = 0;
+    QString m_connectedDeviceVersion;
+    QString m_connectedDeviceSerialNumber;
+    QString m_connectedDeviceName;
+    QString m_connectedDeviceIpAddress;
+    bool m_liveDataAvailable = false;
+    bool m_liveDataStreaming = false;
+    bool m_canDataStreaming = false;
+    float m_uploadProgress = 0;
+    QString m_uploadMessage;
+    float m_connectionProgress = 0;
+    QString m_connectionStage;
+    QString m_discoveredDevice;
+
+    // Stays with the thread that made this object; used there only.
+    QNetworkAccessManager m_networkManager;
+    QNetworkReply *m_firmwareReply = nullptr;
+
+    // Written on the communications thread, read from any thread under the lock.
+    mutable QMutex m_hostMutex;
+    QString m_deviceHost;
+    QString m_httpHost;
+    QString m_wsHost;
+    QUrl m_logFileInfoUrl;
+    QUrl m_logFilesUrl;
+
+    QTimer *m_connectionCheckTimer = nullptr;
+    QTimer *m_pingTimer = nullptr;
+    QTimer *m_discoveryTimer = nullptr;
+    QTimer *m_dataRateTimer = nullptr;
+    qMDNS *m_mdns = nullptr;
+    std::unique_ptr<ConnectionContext> m_connectionContext;
+
+    quint16 m_firmwarePort = DefaultFirmwarePort;
+    std::unique_ptr<MdnsNetwork> m_mdnsNetwork;
+    SystemPing m_ping;
+};

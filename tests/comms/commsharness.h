@@ -1,0 +1,200 @@
+#pragma once
+
+#include "communications.h"
+#include "devicesimulator.h"
+
+#include <chrono>
+#include <memory>
+#include <type_traits>
+
+#include <QDeadlineTimer>
+#include <QList>
+#include <QObject>
+#include <QTest>
+#include <QThread>
+#include <QVariant>
+
+/// One signal of the communications service as the test's thread learns of it: its name, its
+/// argument (if any) and the thread that emitted it.
+struct CommsEvent
+{
+    QString name;
+    QVariant value;
+    QThread *thread = nullptr;
+};
+
+/// The communications service on a thread of its own, set up the way the application sets it up
+/// (forced to the local host), against a display simulator on loopback. Its signals are
+/// recorded on the test's thread, with the thread that emitted each.
+class CommsHarness : public QObject
+{
+public:
+    /// Takes the service, made on this thread and not yet started.
+    explicit CommsHarness(communications *service = new communications,
+                          DeviceSimulator::Options options = defaultOptions())
+        : sim(options), comms(service)
+    {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("communications"));
+        record("connectedChanged", &communications::connectedChanged);
+        record("respondingToPingChanged", &communications::respondingToPingChanged);
+        record("connectedDeviceVersionChanged", &communications::connectedDeviceVersionChanged);
+        record("connectedDeviceSerialNumberChanged",
+               &communications::connectedDeviceSerialNumberChanged);
+        record("connectedDeviceNameChanged", &communications::connectedDeviceNameChanged);
+        record("connectedDeviceIpAddressChanged", &communications::connectedDeviceIpAddressChanged);
+        record("discoveredDeviceChanged", &communications::discoveredDeviceChanged);
+        record("lockStatusReceived", &communications::lockStatusReceived);
+        record("deviceLocked", &communications::deviceLocked);
+        record("deviceUnlocked", &communications::deviceUnlocked);
+        record("timeZoneReceived", &communications::timeZoneReceived);
+        record("availableTimeZonesReceived", &communications::availableTimeZonesReceived);
+        record("uploadProgressChanged", &communications::uploadProgressChanged);
+        record("uploadMessageChanged", &communications::uploadMessageChanged);
+        record("connectionProgressChanged", &communications::connectionProgressChanged);
+        record("connectionStageChanged", &communications::connectionStageChanged);
+        record("channelDatabaseDownloaded", &communications::channelDatabaseDownloaded);
+        record("binaryConfigurationReceived", &communications::binaryConfigurationReceived);
+        record("deviceConfigReceived", &communications::deviceConfigReceived);
+        record("configurationAndImagesReceived", &communications::configurationAndImagesReceived);
+        record("configurationAndImagesSent", &communications::configurationAndImagesSent);
+        record("liveDataProducerAvailable", &communications::liveDataProducerAvailable);
+        record("preferencesDownloaded", &communications::preferencesDownloaded);
+        record("finished", &communications::finished);
+    }
+
+    ~CommsHarness() override { stop(); }
+
+    static DeviceSimulator::Options defaultOptions()
+    {
+        DeviceSimulator::Options options;
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+
+    /// Starts the simulator and the thread: init queued, the simulator's ports given and, unless
+    /// told otherwise, the local host forced. A test that does not force it must give the
+    /// service an mDNS network of its own first.
+    bool start(bool forceLocalhost = true)
+    {
+        QString error;
+        if (!sim.start(&error)) {
+            qWarning() << "Simulator did not start:" << error;
+            return false;
+        }
+        comms->setGrpcPort(sim.ports().grpc);
+        comms->setFirmwarePort(sim.ports().firmware);
+        comms->set_forceLocalhostConnection(forceLocalhost);
+        comms->moveToThread(thread);
+        QMetaObject::invokeMethod(comms, "init", Qt::QueuedConnection);
+        thread->start();
+        return true;
+    }
+
+    /// Ends the thread as the application does at exit; true when it ended within the wait.
+    bool stop(std::chrono::milliseconds wait = communications::ExitWait)
+    {
+        if (!thread)
+            return true;
+        const bool stopped = communications::stopThread(comms, thread, wait);
+        if (stopped) {
+            delete thread;
+            thread = nullptr;
+            comms = nullptr;
+        }
+        return stopped;
+    }
+
+    /// Runs f on the communications thread, behind whatever it is doing.
+    template<typename F>
+    void post(F f)
+    {
+        QMetaObject::invokeMethod(comms, std::move(f), Qt::QueuedConnection);
+    }
+
+    /// Runs f on the communications thread and waits for its result.
+    template<typename F>
+    auto call(F f)
+    {
+        using Result = std::invoke_result_t<F>;
+        if constexpr (std::is_void_v<Result>) {
+            QMetaObject::invokeMethod(comms, std::move(f), Qt::BlockingQueuedConnection);
+        } else {
+            Result result {};
+            QMetaObject::invokeMethod(
+                    comms, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+            return result;
+        }
+    }
+
+    QList<CommsEvent> eventsNamed(const QString &name) const
+    {
+        QList<CommsEvent> found;
+        for (const CommsEvent &event : events) {
+            if (event.name == name)
+                found.append(event);
+        }
+        return found;
+    }
+    QVariantList values(const QString &name) const
+    {
+        QVariantList found;
+        for (const CommsEvent &event : eventsNamed(name))
+            found.append(event.value);
+        return found;
+    }
+    int count(const QString &name) const { return int(eventsNamed(name).size()); }
+    QVariant last(const QString &name) const
+    {
+        const QVariantList all = values(name);
+        return all.isEmpty() ? QVariant() : all.last();
+    }
+    bool waitFor(const QString &name, int count, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([&] { return this->count(name) >= count; }, timeoutMs);
+    }
+    bool waitForConnected(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor(
+                [&] {
+                    const QVariant connected = last(QStringLiteral("connectedChanged"));
+                    return connected.isValid() && connected.toBool();
+                },
+                timeoutMs);
+    }
+    /// Whether every event so far came from the communications thread.
+    bool allFromCommsThread() const
+    {
+        return std::all_of(events.begin(), events.end(),
+                           [this](const CommsEvent &event) { return event.thread == thread; });
+    }
+
+    DeviceSimulator sim;
+    QThread *thread = nullptr;
+    communications *comms;
+    QList<CommsEvent> events;
+
+private:
+    template<typename Sender, typename... Args>
+    void record(const char *name, void (Sender::*signal)(Args...))
+    {
+        // Emitted on the communications thread, which the harness outlives; recorded on the
+        // test's thread.
+        const QString signalName = QString::fromLatin1(name);
+        connect(
+                comms, signal, comms,
+                [this, signalName](std::decay_t<Args>... args) {
+                    QVariant value;
+                    if constexpr (sizeof...(Args) == 1)
+                        value = QVariant::fromValue(args...);
+                    QThread *emitter = QThread::currentThread();
+                    QMetaObject::invokeMethod(
+                            this,
+                            [this, signalName, value, emitter] {
+                                events.append({ signalName, value, emitter });
+                            },
+                            Qt::QueuedConnection);
+                },
+                Qt::DirectConnection);
+    }
+};
