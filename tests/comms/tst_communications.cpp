@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -966,14 +967,25 @@ void TestCommunications::resetStormWhileGuiBusy()
     QVERIFY(harness.start());
     QVERIFY(harness.waitForConnected());
 
-    for (int round = 0; round < 25; ++round) {
-        harness.post([&harness] { harness.comms->hardReset(); });
-        if (round % 5 == 4)
+    // Resets keep coming from another thread while this one, the GUI side, is busy for
+    // seconds at a time: receivers are made and dropped before it hears of them.
+    std::atomic<bool> storming = true;
+    std::thread storm([&harness, &storming] {
+        while (storming) {
+            QMetaObject::invokeMethod(
+                    harness.comms, [&harness] { harness.comms->hardReset(); },
+                    Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(350));
+        }
+    });
+    for (int round = 0; round < 6; ++round) {
+        QThread::msleep(2500);
+        if (round == 3)
             harness.sim.restartGrpc(50);
-        // The GUI thread is busy: nothing it is sent is handled meanwhile.
-        QThread::msleep(round % 3 == 0 ? 600 : 120);
         QCoreApplication::processEvents();
     }
+    storming = false;
+    storm.join();
     QVERIFY(harness.waitForConnected(15000));
     const int before = batches;
     QVERIFY(QTest::qWaitFor([&] { return batches > before; }, 10000));
