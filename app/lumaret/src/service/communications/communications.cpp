@@ -1,5 +1,6 @@
 #include "communications.h"
 
+#include "assetname.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
 #include "mdnsnetwork.h"
@@ -36,10 +37,26 @@ constexpr int DataRateMs = 1000;
 // Deadlines of the calls that build their own client context.
 constexpr auto GetVersionDeadline = 5s;
 constexpr auto ControlDeadline = 3s;
+constexpr auto ChannelDatabaseDeadline = 10s;
+constexpr auto ReadDeadline = 15s;
+constexpr auto ReadDeviceConfigDeadline = 5s;
+constexpr auto WriteDeadline = 3s;
+
+// Progress of a configuration read, 0 to 1.
+constexpr float ChannelDatabaseProgress = 0.05f;
+constexpr float FileListProgress = 0.15f;
+constexpr float FirstFileProgress = 0.2f;
+constexpr float LastFileProgress = 0.85f;
+constexpr float ConfigurationProgress = 0.9f;
 
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
+}
+
+QByteArray bytes(const std::string &value)
+{
+    return QByteArray(value.data(), qsizetype(value.size()));
 }
 
 // Stores a property's value and announces it, only when it changes.
@@ -397,7 +414,7 @@ void communications::onDisconnected()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Device control
+// Configuration and file transfer
 
 bool communications::checkRpcStatus(const char *name, const grpc::Status &status)
 {
@@ -407,6 +424,287 @@ bool communications::checkRpcStatus(const char *name, const grpc::Status &status
                                   << int(status.error_code()) << text(status.error_details());
     return false;
 }
+
+void communications::readFunctionConfig(FilesPresenter *filesPresenter)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    QElapsedTimer total;
+    total.start();
+    const google::protobuf::Empty empty;
+    const auto endRead = [this] { setReadStep(QString(), 0.0f); };
+
+    setReadStep(tr("Downloading channel database..."), ChannelDatabaseProgress);
+    api::FileData database;
+    QElapsedTimer callTime;
+    callTime.start();
+    grpc::Status status;
+    {
+        CallContext call(this, ChannelDatabaseDeadline);
+        status = m_connectionContext->commonStub->DownloadChannelDatabase(call.get(), empty,
+                                                                          &database);
+    }
+    if (!status.ok()) {
+        qCInfo(serviceCommunications)
+                << "DownloadChannelDatabase failed after" << callTime.elapsed()
+                << "ms, error=" << text(status.error_message())
+                << "code=" << int(status.error_code());
+        endRead();
+        return;
+    }
+    qInfo() << "DownloadChannelDatabase:" << callTime.elapsed() << "ms," << database.data().size()
+            << "bytes";
+    emit channelDatabaseDownloaded(bytes(database.data()));
+
+    const QHash<QString, QString> libraryHashes = filesPresenter->libraryHashes();
+    const QHash<QString, QString> cacheHashes = filesPresenter->deviceHashes();
+
+    setReadStep(tr("Reading device file list..."), FileListProgress);
+    api::FileInfos listed;
+    {
+        CallContext call(this, ReadDeadline);
+        status = m_connectionContext->commonStub->ListFiles(call.get(), empty, &listed);
+    }
+    if (!status.ok()) {
+        qInfo() << "ListFiles failed after" << total.elapsed()
+                << "ms, error=" << text(status.error_message())
+                << "code=" << int(status.error_code());
+        endRead();
+        return;
+    }
+    qInfo() << "ListFiles:" << listed.fileinfo_size() << "files on device";
+
+    // Device names become paths in the cache: only a category folder and a bare file name can
+    // never point outside it.
+    struct DeviceFile
+    {
+        QString name;
+        QString sha1sum;
+    };
+    QList<DeviceFile> deviceFiles;
+    for (const api::FileInfo &info : listed.fileinfo()) {
+        const QString name = text(info.name());
+        if (!AssetName::isRelativeName(name)) {
+            qCInfo(serviceCommunications) << "Skipping device file with an unusable name" << name;
+            continue;
+        }
+        deviceFiles.append({ name, text(info.sha1sum()) });
+    }
+
+    for (auto it = cacheHashes.cbegin(); it != cacheHashes.cend(); ++it) {
+        const bool onDevice =
+                std::any_of(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
+                    return file.name == it.key() && file.sha1sum == it.value();
+                });
+        if (!onDevice) {
+            qInfo().nospace() << "Removing " << it.key() << " from device cache";
+            filesPresenter->removeFileFromDevice(it.key());
+        }
+    }
+
+    const auto heldWith = [](const QHash<QString, QString> &hashes, const DeviceFile &file) {
+        return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
+    };
+    const auto toDownload =
+            std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
+                return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
+            });
+    qInfo() << "Files to download:" << toDownload << "of" << deviceFiles.size() << "(rest cached)";
+
+    int downloaded = 0;
+    for (const DeviceFile &file : std::as_const(deviceFiles)) {
+        if (heldWith(libraryHashes, file)) {
+            filesPresenter->addFileToDeviceFromLibrary(file.name);
+            continue;
+        }
+        if (heldWith(cacheHashes, file))
+            continue;
+        ++downloaded;
+        setConnectionProgress(FirstFileProgress +
+                              (LastFileProgress - FirstFileProgress) * float(downloaded - 1) /
+                                      float(toDownload));
+        setConnectionStage(tr("Downloading file %1 of %2").arg(downloaded).arg(toDownload));
+
+        api::FileNames request;
+        request.add_name(file.name.toStdString());
+        api::FileDatas reply;
+        callTime.restart();
+        {
+            CallContext call(this, ReadDeadline);
+            status = m_connectionContext->commonStub->DownloadFiles(call.get(), request, &reply);
+        }
+        if (!status.ok()) {
+            qInfo() << "DownloadFiles failed: file=" << file.name << "attempt" << downloaded << "of"
+                    << toDownload << "after" << callTime.elapsed() << "ms"
+                    << "error=" << text(status.error_message())
+                    << "code=" << int(status.error_code());
+            endRead();
+            return;
+        }
+        // Only the file asked for is stored, under the name it was asked by.
+        if (reply.files_size() == 1 && text(reply.files(0).name()) == file.name)
+            filesPresenter->addFileDataToDevice(file.name, bytes(reply.files(0).data()));
+        else
+            qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << file.name
+                                          << "files in reply" << reply.files_size();
+    }
+
+    filesPresenter->markDeviceAssetsAvailable();
+
+    setReadStep(tr("Downloading configuration..."), ConfigurationProgress);
+    auto config = std::make_shared<api::DashFunctionConfig>();
+    {
+        CallContext call(this, ReadDeadline);
+        status = m_connectionContext->dashStub->GetConfig(call.get(), empty, config.get());
+    }
+    if (!status.ok()) {
+        qCInfo(serviceCommunications) << "GetConfig failed after" << total.elapsed()
+                                      << "ms, error=" << text(status.error_message())
+                                      << "code=" << int(status.error_code());
+        qCInfo(displayToUser).noquote() << text(status.error_message());
+        // Without the configuration the read did not succeed: nothing may report it did.
+        endRead();
+        return;
+    }
+    emit binaryConfigurationReceived(config);
+
+    qInfo() << "readFunctionConfig complete in" << total.elapsed() << "ms";
+    endRead();
+    emit configurationAndImagesReceived(true);
+}
+
+void communications::readDeviceConfig()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext)
+        return;
+    auto config = std::make_shared<api::DashDeviceConfig>();
+    grpc::Status status;
+    {
+        CallContext call(this, ReadDeviceConfigDeadline);
+        status = m_connectionContext->dashStub->ReadDeviceConfig(
+                call.get(), google::protobuf::Empty(), config.get());
+    }
+    if (checkRpcStatus("ReadDeviceConfig", status))
+        emit deviceConfigReceived(config);
+}
+
+void communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext || !config)
+        return;
+    google::protobuf::Empty response;
+    grpc::Status status;
+    {
+        CallContext call(this, WriteDeadline);
+        status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
+    }
+    checkRpcStatus("WriteDeviceConfig", status);
+}
+
+void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
+                                       FilesPresenter *filePresenter)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_connectionContext || !config)
+        return;
+    QElapsedTimer total;
+    total.start();
+
+    getLockStatus();
+
+    api::FileInfos listed;
+    grpc::Status status;
+    {
+        CallContext call(this, WriteDeadline);
+        status = m_connectionContext->commonStub->ListFiles(call.get(), google::protobuf::Empty(),
+                                                            &listed);
+    }
+    if (!status.ok()) {
+        logRpcFailure("ListFiles", status);
+        return;
+    }
+    QHash<QString, QString> onDevice;
+    for (const api::FileInfo &info : listed.fileinfo())
+        onDevice.insert(text(info.name()), text(info.sha1sum()));
+
+    const QHash<QString, QString> cacheHashes = filePresenter->deviceHashes();
+    const QStringList cachePaths = filePresenter->deviceFiles();
+
+    bool everyUpload = true;
+    for (const QString &path : cachePaths) {
+        if (cacheHashes.value(path) == onDevice.value(path))
+            qInfo() << "Skipping write, already on device" << path;
+        else if (!uploadFile(filePresenter, path))
+            everyUpload = false;
+    }
+
+    api::FileNames extra;
+    for (const api::FileInfo &info : listed.fileinfo()) {
+        if (!cachePaths.contains(text(info.name()), Qt::CaseSensitive))
+            extra.add_name(info.name());
+    }
+    if (extra.name_size() > 0) {
+        google::protobuf::Empty response;
+        {
+            CallContext call(this, WriteDeadline);
+            status = m_connectionContext->commonStub->RemoveFiles(call.get(), extra, &response);
+        }
+        if (!status.ok()) {
+            logRpcFailure("RemoveFiles", status);
+            return;
+        }
+    }
+
+    google::protobuf::Empty response;
+    {
+        CallContext call(this, WriteDeadline);
+        status = m_connectionContext->dashStub->PutConfig(call.get(), *config, &response);
+    }
+    if (!status.ok()) {
+        logRpcFailure("PutConfig", status);
+        return;
+    }
+    // The configuration is on the display, but it may name a file that did not get there.
+    if (!everyUpload) {
+        qInfo() << "Configuration written, but not every file reached the device";
+        return;
+    }
+    emit configurationAndImagesSent(true);
+    qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
+}
+
+bool communications::uploadFile(FilesPresenter *filePresenter, const QString &path)
+{
+    const std::optional<QByteArray> data = filePresenter->loadDeviceFile(path);
+    if (!data)
+        return false;
+    if (data->isEmpty()) {
+        qInfo("Empty file, skipping");
+        return true;
+    }
+    qInfo() << "Writing" << path;
+    api::FileDatas request;
+    api::FileData *file = request.add_files();
+    file->set_name(path.toStdString());
+    file->set_data(data->constData(), size_t(data->size()));
+    google::protobuf::Empty response;
+    grpc::Status status;
+    {
+        CallContext call(this, WriteDeadline);
+        status = m_connectionContext->commonStub->UploadFiles(call.get(), request, &response);
+    }
+    if (!status.ok()) {
+        logRpcFailure("UploadFiles", status);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device control
 
 void communications::getLockStatus()
 {
@@ -786,4 +1084,10 @@ void communications::setConnectionStage(const QString &connectionStage)
 void communications::setDiscoveredDevice(const QString &discoveredDevice)
 {
     assign(this, m_discoveredDevice, discoveredDevice, &communications::discoveredDeviceChanged);
+}
+
+void communications::setReadStep(const QString &stage, float progress)
+{
+    setConnectionStage(stage);
+    setConnectionProgress(progress);
 }

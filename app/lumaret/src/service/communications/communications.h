@@ -162,6 +162,13 @@ public slots:
     void ping();
     void checkConnectionState();
 
+    // Configuration and file transfer.
+    void readFunctionConfig(FilesPresenter *filesPresenter);
+    void sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
+                           FilesPresenter *filePresenter);
+    void writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
+    void readDeviceConfig();
+
     // Device control.
     void setActiveScreen(int index);
     void setStaticScreen(api::StaticScreenType type);
@@ -197,6 +204,7 @@ private:
     void onConnected();
     void onDisconnected();
     void readTimeZoneInfo();
+    bool uploadFile(FilesPresenter *filePresenter, const QString &path);
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);
@@ -213,6 +221,8 @@ private:
     void setConnectionProgress(float connectionProgress);
     void setConnectionStage(const QString &connectionStage);
     void setDiscoveredDevice(const QString &discoveredDevice);
+    /// Stage and progress together, in that order.
+    void setReadStep(const QString &stage, float progress);
     /// Posts an upload message or progress to this object's thread, the only one that writes
     /// them.
     void postUploadState(const QString &message, std::optional<float> progress);

@@ -1,0 +1,222 @@
+// Configuration transfer between the display simulator (in-process, over loopback) and the
+// device file cache, through the communications service on its own thread: a read into an
+// empty cache and a write to an empty display of a configuration with 200 images and 20 MB of
+// media, and the upload of one file of growing size against the 3 s deadline of each upload.
+
+#include "communications.h"
+#include "devicesimulator.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "messages_dash.pb.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+constexpr int ImageCount = 200;
+constexpr qsizetype ImageSize = 20 * 1024;
+constexpr int MediaCount = 4;
+constexpr qsizetype MediaSize = 5 * 1000 * 1000;
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+/// The configuration's files by name: 200 images and 20 MB of media.
+const QMap<QString, QByteArray> &configurationFiles()
+{
+    static const QMap<QString, QByteArray> files = [] {
+        QMap<QString, QByteArray> made;
+        for (int i = 0; i < ImageCount; ++i)
+            made.insert(QStringLiteral("images/gauge-%1.png").arg(i), randomBytes(ImageSize, i));
+        for (int i = 0; i < MediaCount; ++i)
+            made.insert(QStringLiteral("media/clip-%1.mp4").arg(i),
+                        randomBytes(MediaSize, 1000 + i));
+        return made;
+    }();
+    return files;
+}
+
+double megabytes(const QMap<QString, QByteArray> &files)
+{
+    qsizetype total = 0;
+    for (const QByteArray &data : files)
+        total += data.size();
+    return double(total) / 1e6;
+}
+
+/// The simulator, the file collections and the service on its thread, connected.
+class Bench
+{
+public:
+    Bench()
+        : library(root.filePath(QStringLiteral("library"))),
+          device(root.filePath(QStringLiteral("device"))), files(&library, &device)
+    {
+        DeviceSimulator::Options options;
+        options.canBurstPeriodMs = 0;
+        options.liveIntervalMs = 100;
+        sim = std::make_unique<DeviceSimulator>(options);
+        sim->start();
+        comms = new communications;
+        comms->setGrpcPort(sim->ports().grpc);
+        comms->set_forceLocalhostConnection(true);
+        QObject::connect(
+                comms, &communications::connectedChanged, comms,
+                [this](bool connected) { ready = connected; }, Qt::DirectConnection);
+        QObject::connect(
+                comms, &communications::configurationAndImagesSent, comms, [this](bool) { ++sent; },
+                Qt::DirectConnection);
+        QObject::connect(
+                comms, &communications::configurationAndImagesReceived, comms,
+                [this](bool) { ++received; }, Qt::DirectConnection);
+        comms->moveToThread(&thread);
+        QMetaObject::invokeMethod(comms, "init", Qt::QueuedConnection);
+        thread.start();
+        while (!ready)
+            QThread::msleep(20);
+        // Let the connect sequence finish before measuring.
+        QThread::msleep(300);
+    }
+
+    ~Bench() { communications::stopThread(comms, &thread); }
+
+    template<typename F>
+    void onCommsThread(F f)
+    {
+        QMetaObject::invokeMethod(comms, std::move(f), Qt::BlockingQueuedConnection);
+    }
+
+    QTemporaryDir root;
+    FileCollection library;
+    FileCollection device;
+    FilesPresenter files;
+    std::unique_ptr<DeviceSimulator> sim;
+    QThread thread;
+    communications *comms = nullptr;
+    std::atomic<bool> ready = false;
+    std::atomic<int> sent = 0;
+    std::atomic<int> received = 0;
+};
+
+// Made by main, inside the application object's life.
+Bench *theBench = nullptr;
+
+Bench &bench()
+{
+    return *theBench;
+}
+
+void reportPerMegabyte(benchmark::State &state, double mb, double totalMs, int completed)
+{
+    state.counters["MB"] = mb;
+    state.counters["ms_per_MB"] = totalMs / double(state.iterations()) / mb;
+    state.counters["complete"] = double(completed) / double(state.iterations());
+}
+
+void BM_ReadIntoEmptyCache(benchmark::State &state)
+{
+    Bench &b = bench();
+    b.sim->clearFiles();
+    for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it)
+        b.sim->setFile(it.key(), it.value());
+    double totalMs = 0;
+    const int before = b.received;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.device.clear();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        b.onCommsThread([&b] { b.comms->readFunctionConfig(&b.files); });
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.received - before);
+}
+
+void BM_WriteToEmptyDisplay(benchmark::State &state)
+{
+    Bench &b = bench();
+    b.device.clear();
+    for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it)
+        b.device.writeFile(it.key(), it.value());
+    auto config = std::make_shared<api::DashFunctionConfig>(b.sim->functionConfig());
+    double totalMs = 0;
+    const int before = b.sent;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.sim->clearFiles();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.sent - before);
+}
+
+// One file of state.range(0) bytes written to a display that lacks it: the whole write, of
+// which the single UploadFiles call is nearly all. "complete" is 1 when the display took it.
+void BM_UploadOneFile(benchmark::State &state)
+{
+    Bench &b = bench();
+    const qsizetype size = state.range(0);
+    b.device.clear();
+    const QMap<QString, QByteArray> one = { { QStringLiteral("media/large.mp4"),
+                                              randomBytes(size, 77) } };
+    b.device.writeFile(one.firstKey(), one.first());
+    auto config = std::make_shared<api::DashFunctionConfig>();
+    double totalMs = 0;
+    const int before = b.sent;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.sim->clearFiles();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["ms_per_upload"] = totalMs / double(state.iterations());
+    reportPerMegabyte(state, megabytes(one), totalMs, b.sent - before);
+}
+
+}
+
+BENCHMARK(BM_ReadIntoEmptyCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteToEmptyDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Up to the largest message the display takes (20 MiB) and one byte beyond it.
+BENCHMARK(BM_UploadOneFile)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Arg(1 << 20)
+        ->Arg(4 << 20)
+        ->Arg(16 << 20)
+        ->Arg((20 << 20) - 64)
+        ->Arg((20 << 20) + 1);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        Bench bench;
+        theBench = &bench;
+        benchmark::RunSpecifiedBenchmarks();
+        theBench = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,582 @@
+#include "commsharness.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "logcapture.h"
+#include "messages.pb.h"
+#include "messages_dash.pb.h"
+#include "protofill.h"
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+using TestSupport::LogCapture;
+
+namespace {
+
+/// The user's library and the device file cache in a folder of their own, with a sentinel file
+/// beside them that nothing may ever touch.
+struct Collections
+{
+    Collections()
+        : library(root.filePath(QStringLiteral("library"))),
+          device(root.filePath(QStringLiteral("device"))), files(&library, &device)
+    {
+        QFile sentinel(sentinelPath());
+        if (sentinel.open(QIODevice::WriteOnly))
+            sentinel.write(sentinelBytes());
+    }
+
+    QString sentinelPath() const { return root.filePath(QStringLiteral("x")); }
+    static QByteArray sentinelBytes() { return QByteArrayLiteral("sentinel"); }
+    bool sentinelUntouched() const
+    {
+        QFile sentinel(sentinelPath());
+        return sentinel.open(QIODevice::ReadOnly) && sentinel.readAll() == sentinelBytes();
+    }
+    /// Every file under the root, relative to it.
+    QStringList everything() const
+    {
+        QStringList found;
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(QDir(root.path()).relativeFilePath(it.next()));
+        found.sort();
+        return found;
+    }
+    QMap<QString, QByteArray> cache() const
+    {
+        QMap<QString, QByteArray> contents;
+        for (const QString &name : device.allFiles())
+            contents.insert(name, device.loadFile(name).value_or(QByteArray("?")));
+        return contents;
+    }
+
+    QTemporaryDir root;
+    FileCollection library;
+    FileCollection device;
+    FilesPresenter files;
+};
+
+bool sameMessage(const google::protobuf::Message &a, const google::protobuf::Message &b)
+{
+    return google::protobuf::util::MessageDifferencer::Equals(a, b);
+}
+
+QStringList summaries(const DeviceSimulator &sim, const QString &method)
+{
+    QStringList found;
+    for (const SimRequest &request : sim.requests(method))
+        found.append(request.summary);
+    return found;
+}
+
+QStringList methods(const DeviceSimulator &sim)
+{
+    QStringList found;
+    for (const SimRequest &request : sim.requests())
+        found.append(request.method);
+    return found;
+}
+
+/// A connected harness with its streams running, and the request log cleared.
+bool connectToDisplay(CommsHarness &harness)
+{
+    if (!harness.start() || !harness.waitForConnected() ||
+        !harness.waitFor(QStringLiteral("timeZoneReceived"), 1))
+        return false;
+    if (!harness.sim.waitForRequests(QStringLiteral("LiveValueStream"), 1, 5000))
+        return false;
+    harness.sim.clearRequests();
+    return true;
+}
+
+void read(CommsHarness &harness, FilesPresenter *files)
+{
+    harness.call([&] {
+        harness.comms->readFunctionConfig(files);
+        harness.comms->readDeviceConfig();
+    });
+    QCoreApplication::processEvents();
+}
+
+void write(CommsHarness &harness, const api::DashFunctionConfig &config, FilesPresenter *files)
+{
+    auto shared = std::make_shared<api::DashFunctionConfig>(config);
+    harness.call([&] { harness.comms->sendConfiguration(shared, files); });
+    QCoreApplication::processEvents();
+}
+
+}
+
+class TestConfigTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingWithoutConnection();
+    void readFillsEmptyCache();
+    void secondReadFetchesOnlyChanges();
+    void readFailures_data();
+    void readFailures();
+    void hostileNamesStayOutside_data();
+    void hostileNamesStayOutside();
+    void writeSyncsFiles();
+    void writeResults_data();
+    void writeResults();
+    void deviceSettingsRoundTrip();
+    void quitDuringLongGetConfig();
+};
+
+void TestConfigTransfer::nothingWithoutConnection()
+{
+    Collections collections;
+    CommsHarness harness;
+    QVERIFY(harness.start());
+    harness.sim.stopGrpc();
+    harness.call([&] {
+        auto config = std::make_shared<api::DashFunctionConfig>();
+        harness.comms->readFunctionConfig(&collections.files);
+        harness.comms->readDeviceConfig();
+        harness.comms->sendConfiguration(config, &collections.files);
+        harness.comms->writeDeviceConfig(std::make_shared<api::DashDeviceConfig>());
+    });
+    QCoreApplication::processEvents();
+    QVERIFY(harness.sim.requests().isEmpty());
+    QCOMPARE(harness.count(QStringLiteral("connectionStageChanged")), 0);
+    QVERIFY(collections.device.allFiles().isEmpty());
+}
+
+void TestConfigTransfer::readFillsEmptyCache()
+{
+    Collections collections;
+    CommsHarness harness;
+    QVERIFY(connectToDisplay(harness));
+    const QMap<QString, QByteArray> onDevice = harness.sim.files();
+    QCOMPARE(onDevice.size(), 7);
+
+    LogCapture log;
+    read(harness, &collections.files);
+
+    QCOMPARE(collections.cache(), onDevice);
+    QCOMPARE(harness.values(QStringLiteral("channelDatabaseDownloaded")),
+             QVariantList { harness.sim.channelDatabase() });
+    QCOMPARE(harness.count(QStringLiteral("binaryConfigurationReceived")), 1);
+    const auto config = harness.last(QStringLiteral("binaryConfigurationReceived"))
+                                .value<std::shared_ptr<api::DashFunctionConfig>>();
+    QVERIFY(config && sameMessage(*config, harness.sim.functionConfig()));
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
+             QVariantList { true });
+    const auto settings = harness.last(QStringLiteral("deviceConfigReceived"))
+                                  .value<std::shared_ptr<api::DashDeviceConfig>>();
+    QVERIFY(settings && sameMessage(*settings, harness.sim.deviceConfig()));
+    QVERIFY(QTest::qWaitFor([&] { return collections.files.deviceAssetsAvailable(); }, 2000));
+
+    // One download per file, each asked by its own name.
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), QStringList(onDevice.keys()));
+    QCOMPARE(methods(harness.sim).first(), QStringLiteral("DownloadChannelDatabase"));
+    QCOMPARE(methods(harness.sim).mid(methods(harness.sim).size() - 2),
+             QStringList({ "GetConfig", "ReadDeviceConfig" }));
+    QVERIFY(log.contains(QStringLiteral("Files to download: 7 of 7 (rest cached)")));
+
+    // The stages in order, each with its progress; the order of signals as they were emitted.
+    QStringList stages;
+    QList<float> progress;
+    QStringList order;
+    for (const CommsEvent &event : harness.events) {
+        if (event.name == QLatin1String("connectionStageChanged"))
+            stages.append(event.value.toString());
+        if (event.name == QLatin1String("connectionProgressChanged"))
+            progress.append(event.value.toFloat());
+        if (event.name.endsWith(QLatin1String("Received")) ||
+            event.name == QLatin1String("channelDatabaseDownloaded"))
+            order.append(event.name);
+    }
+    QStringList expectedStages = { "Downloading channel database...",
+                                   "Reading device file list..." };
+    QList<float> expectedProgress = { 0.05f, 0.15f };
+    for (int k = 1; k <= 7; ++k) {
+        expectedStages.append(QStringLiteral("Downloading file %1 of 7").arg(k));
+        expectedProgress.append(0.2f + 0.65000004f * float(k - 1) / 7.0f);
+    }
+    expectedStages << "Downloading configuration..."
+                   << "";
+    expectedProgress << 0.9f << 0.0f;
+    QCOMPARE(stages, expectedStages);
+    QCOMPARE(progress.size(), expectedProgress.size());
+    for (qsizetype i = 0; i < progress.size(); ++i)
+        QVERIFY2(qAbs(progress[i] - expectedProgress[i]) < 1e-6f, qPrintable(QString::number(i)));
+    QCOMPARE(order.mid(order.indexOf(QStringLiteral("channelDatabaseDownloaded"))),
+             QStringList({ "channelDatabaseDownloaded", "binaryConfigurationReceived",
+                           "configurationAndImagesReceived", "deviceConfigReceived" }));
+    QVERIFY(harness.allFromCommsThread());
+    QVERIFY(collections.sentinelUntouched());
+}
+
+void TestConfigTransfer::secondReadFetchesOnlyChanges()
+{
+    Collections collections;
+    CommsHarness harness;
+    QVERIFY(connectToDisplay(harness));
+    read(harness, &collections.files);
+    QCOMPARE(collections.cache(), harness.sim.files());
+
+    // On the display: one image changed, one image new, the sound gone, and a new font that
+    // the user's library already holds with the same contents.
+    const QString changed = harness.sim.files().firstKey();
+    harness.sim.setFile(changed, "changed image");
+    harness.sim.setFile(QStringLiteral("images/new.png"), "new image");
+    harness.sim.removeFile(QStringLiteral("media/chime.wav"));
+    harness.sim.setFile(QStringLiteral("fonts/shared.ttf"), "font bytes");
+    QVERIFY(collections.library.writeFile(QStringLiteral("fonts/shared.ttf"), "font bytes"));
+    harness.sim.clearRequests();
+
+    LogCapture log;
+    read(harness, &collections.files);
+    QCOMPARE(collections.cache(), harness.sim.files());
+    QStringList fetched = summaries(harness.sim, QStringLiteral("DownloadFiles"));
+    fetched.sort();
+    QCOMPARE(fetched, QStringList({ changed, QStringLiteral("images/new.png") }));
+    QVERIFY(log.contains(QStringLiteral("Files to download: 2 of 8 (rest cached)")));
+    QVERIFY(log.contains(QStringLiteral("Removing \"media/chime.wav\" from device cache")));
+    QVERIFY(log.contains(QStringLiteral("Removing \"%1\" from device cache").arg(changed)));
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
+             (QVariantList { true, true }));
+    QCOMPARE(harness.last(QStringLiteral("connectionStageChanged")).toString(), QString());
+
+    // Nothing changed: nothing travels but the list, the database and the configuration.
+    harness.sim.clearRequests();
+    read(harness, &collections.files);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("DownloadFiles")), 0);
+    QCOMPARE(methods(harness.sim),
+             QStringList(
+                     { "DownloadChannelDatabase", "ListFiles", "GetConfig", "ReadDeviceConfig" }));
+}
+
+void TestConfigTransfer::readFailures_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("lastMethod");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("cachedFiles");
+
+    QTest::newRow("channel database") << "DownloadChannelDatabase"
+                                      << "DownloadChannelDatabase" << QStringList {}
+                                      << "DownloadChannelDatabase failed after" << 0;
+    QTest::newRow("file list") << "ListFiles"
+                               << "ListFiles" << QStringList { "channelDatabaseDownloaded" }
+                               << "ListFiles failed after" << 0;
+    QTest::newRow("third download")
+            << "DownloadFiles"
+            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded" }
+            << "DownloadFiles failed: file=" << 2;
+    QTest::newRow("configuration") << "GetConfig"
+                                   << "GetConfig" << QStringList { "channelDatabaseDownloaded" }
+                                   << "GetConfig failed after" << 7;
+}
+
+void TestConfigTransfer::readFailures()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, lastMethod);
+    QFETCH(QStringList, emitted);
+    QFETCH(QString, logged);
+    QFETCH(int, cachedFiles);
+
+    Collections collections;
+    CommsHarness harness;
+    QVERIFY(connectToDisplay(harness));
+    const RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
+    if (method == QLatin1String("DownloadFiles")) {
+        // The first two downloads go through; the display fails from the third on.
+        QObject::connect(
+                harness.comms, &communications::connectionStageChanged, harness.comms,
+                [&harness, fault](const QString &stage) {
+                    if (stage.startsWith(QLatin1String("Downloading file 3")))
+                        harness.sim.injectFault(QStringLiteral("DownloadFiles"), fault);
+                },
+                Qt::DirectConnection);
+    } else {
+        harness.sim.injectFault(method, fault);
+    }
+    LogCapture log;
+    harness.call([&] { harness.comms->readFunctionConfig(&collections.files); });
+    QCoreApplication::processEvents();
+
+    const QStringList reported = { "channelDatabaseDownloaded", "binaryConfigurationReceived",
+                                   "configurationAndImagesReceived" };
+    QStringList seen;
+    for (const CommsEvent &event : harness.events) {
+        if (reported.contains(event.name))
+            seen.append(event.name);
+    }
+    QCOMPARE(seen, emitted);
+    QCOMPARE(methods(harness.sim).last(), lastMethod);
+    QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(harness.last(QStringLiteral("connectionStageChanged")).toString(), QString());
+    QCOMPARE(harness.last(QStringLiteral("connectionProgressChanged")).toFloat(), 0.0f);
+    QCOMPARE(int(collections.device.allFiles().size()), cachedFiles);
+    if (method == QLatin1String("GetConfig"))
+        QVERIFY(log.contains(QStringLiteral("display busy")));
+    QCOMPARE(collections.files.deviceAssetsAvailable(), method == QLatin1String("GetConfig"));
+}
+
+void TestConfigTransfer::hostileNamesStayOutside_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("otherName");
+    QTest::addColumn<QStringList>("cached");
+
+    const QStringList hostile = { "../x",  "/abs",         "images/../../x",
+                                  "C:\\x", "images/",      "images/a/b.png",
+                                  "x",     "laptiming/..", "images/\\..\\x" };
+    QTest::newRow("names outside the folders") << hostile << int(DownloadReply::Normal) << QString()
+                                               << QStringList { "images/good.png" };
+    QTest::newRow("reply under another name")
+            << QStringList {} << int(DownloadReply::OtherName) << "../x" << QStringList {};
+    QTest::newRow("reply under another good name")
+            << QStringList {} << int(DownloadReply::OtherName) << "images/other.png"
+            << QStringList {};
+    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x"
+                               << QStringList {};
+    QTest::newRow("no file") << QStringList {} << int(DownloadReply::NoFiles) << QString()
+                             << QStringList {};
+}
+
+void TestConfigTransfer::hostileNamesStayOutside()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(int, reply);
+    QFETCH(QString, otherName);
+    QFETCH(QStringList, cached);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/good.png"), "good");
+    for (const QString &name : listed)
+        harness.sim.setFile(name, "evil");
+    if (otherName.isEmpty())
+        harness.sim.setDownloadReply(DownloadReply(reply));
+    else
+        harness.sim.setDownloadReply(DownloadReply(reply), otherName);
+    QVERIFY(connectToDisplay(harness));
+
+    LogCapture log;
+    read(harness, &collections.files);
+
+    QCOMPARE(collections.device.allFiles(), cached);
+    QVERIFY(collections.sentinelUntouched());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/abs")));
+    // The collections' own folders hold nothing else, and nothing appeared outside them.
+    QStringList expected = { QStringLiteral("x") };
+    for (const QString &name : cached)
+        expected.append(QStringLiteral("device/") + name);
+    expected.sort();
+    QCOMPARE(collections.everything(), expected);
+    // Unusable names were never asked for nor counted; the read still completed.
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
+             QStringList { QStringLiteral("images/good.png") });
+    QVERIFY(log.contains(QStringLiteral("Files to download: 1 of 1 (rest cached)")));
+    QCOMPARE(
+            log.lines().filter(QStringLiteral("Skipping device file with an unusable name")).size(),
+            listed.size());
+    if (DownloadReply(reply) != DownloadReply::Normal)
+        QVERIFY(log.contains(QStringLiteral("DownloadFiles reply dropped")));
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
+             QVariantList { true });
+}
+
+void TestConfigTransfer::writeSyncsFiles()
+{
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/same.png"), "same");
+    harness.sim.setFile(QStringLiteral("images/changed.png"), "old");
+    harness.sim.setFile(QStringLiteral("media/extra.wav"), "extra");
+    harness.sim.setFile(QStringLiteral("fonts/stale.ttf"), "stale font");
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/same.png"), "same"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/changed.png"), "new"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("laptiming/missing.trk"), "track"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/empty.png"), QByteArray()));
+    // An empty cached file is never sent: the display keeps its own copy of it.
+    QVERIFY(collections.device.writeFile(QStringLiteral("fonts/stale.ttf"), QByteArray()));
+    QVERIFY(connectToDisplay(harness));
+
+    api::DashFunctionConfig config = harness.sim.functionConfig();
+    config.set_productstring("Written by the test");
+    LogCapture log;
+    write(harness, config, &collections.files);
+
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
+    QVERIFY(sameMessage(harness.sim.functionConfig(), config));
+    QStringList uploaded = summaries(harness.sim, QStringLiteral("UploadFiles"));
+    uploaded.sort();
+    QCOMPARE(uploaded,
+             QStringList({ "images/changed.png (3 bytes)", "laptiming/missing.trk (5 bytes)" }));
+    QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),
+             QStringList { QStringLiteral("media/extra.wav") });
+    const QMap<QString, QByteArray> expected = {
+        { "images/same.png", "same" },
+        { "images/changed.png", "new" },
+        { "laptiming/missing.trk", "track" },
+        { "fonts/stale.ttf", "stale font" },
+    };
+    QCOMPARE(harness.sim.files(), expected);
+    const QStringList order = methods(harness.sim);
+    QCOMPARE(order.first(), QStringLiteral("GetLockStatus"));
+    QCOMPARE(order.at(1), QStringLiteral("ListFiles"));
+    QCOMPARE(order.mid(order.size() - 2), QStringList({ "RemoveFiles", "PutConfig" }));
+    QVERIFY(log.contains(QStringLiteral("Skipping write, already on device \"images/same.png\"")));
+    QCOMPARE(log.lines().filter(QStringLiteral("Empty file, skipping")).size(), 2);
+    QVERIFY(harness.allFromCommsThread());
+
+    // Everything in place: no removal at all the next time.
+    harness.sim.clearRequests();
+    write(harness, config, &collections.files);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("RemoveFiles")), 0);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), 0);
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")),
+             (QVariantList { true, true }));
+}
+
+void TestConfigTransfer::writeResults_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("putConfigSent");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("all succeed") << "" << false << false << true << true
+                                 << "Uploaded config with files in";
+    QTest::newRow("one upload fails")
+            << "UploadFiles" << false << false << false << true << "UploadFiles rpc failed.";
+    QTest::newRow("cached file unreadable")
+            << "" << false << true << false << true << "Unable to load file: ";
+    QTest::newRow("file list fails")
+            << "ListFiles" << false << false << false << false << "ListFiles rpc failed.";
+    QTest::newRow("removal fails")
+            << "RemoveFiles" << false << false << false << false << "RemoveFiles rpc failed.";
+    QTest::newRow("configuration refused")
+            << "PutConfig" << false << false << false << true << "PutConfig rpc failed.";
+    QTest::newRow("locked display refuses")
+            << "PutConfig" << true << false << false << true << "Lock status is locked";
+}
+
+void TestConfigTransfer::writeResults()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, locked);
+    QFETCH(bool, unreadable);
+    QFETCH(bool, sent);
+    QFETCH(bool, putConfigSent);
+    QFETCH(QString, logged);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("media/extra.wav"), "extra");
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), "a"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/b.png"), "b"));
+    harness.sim.setLocked(locked);
+    QVERIFY(connectToDisplay(harness));
+    if (unreadable)
+        QVERIFY(QFile::remove(collections.device.imagesFolder() + QStringLiteral("/a.png")));
+    if (!failing.isEmpty()) {
+        // The display refuses; while locked it refuses what would change it.
+        const grpc::StatusCode code =
+                locked ? grpc::StatusCode::PERMISSION_DENIED : grpc::StatusCode::INTERNAL;
+        harness.sim.injectFault(failing, { code, QStringLiteral("refused"), 0, 1 });
+        if (locked)
+            harness.sim.injectFault(QStringLiteral("UploadFiles"),
+                                    { code, QStringLiteral("locked"), 0, -1 });
+    }
+    const api::DashFunctionConfig before = harness.sim.functionConfig();
+    api::DashFunctionConfig config = before;
+    config.set_productstring("Written by the test");
+
+    LogCapture log;
+    write(harness, config, &collections.files);
+
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesSent")), sent ? 1 : 0);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("PutConfig")), putConfigSent ? 1 : 0);
+    QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(harness.last(QStringLiteral("lockStatusReceived")).toBool(), locked);
+    if (failing.isEmpty() && !unreadable)
+        QVERIFY(sameMessage(harness.sim.functionConfig(), config));
+    if (failing == QLatin1String("PutConfig"))
+        QVERIFY(sameMessage(harness.sim.functionConfig(), before));
+    // A failed upload stops nothing: the other file still went.
+    if (failing == QLatin1String("UploadFiles") || unreadable)
+        QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), unreadable ? 1 : 2);
+    if (!sent)
+        QVERIFY(!log.contains(QStringLiteral("Uploaded config with files in")));
+}
+
+void TestConfigTransfer::deviceSettingsRoundTrip()
+{
+    CommsHarness harness;
+    QVERIFY(connectToDisplay(harness));
+    auto settings = std::make_shared<api::DashDeviceConfig>();
+    TestSupport::fillMessage(settings.get(), 3, 5);
+    harness.call([&] { harness.comms->writeDeviceConfig(settings); });
+    QVERIFY(sameMessage(harness.sim.deviceConfig(), *settings));
+    harness.call([&] { harness.comms->readDeviceConfig(); });
+    QVERIFY(harness.waitFor(QStringLiteral("deviceConfigReceived"), 1));
+    const auto received = harness.last(QStringLiteral("deviceConfigReceived"))
+                                  .value<std::shared_ptr<api::DashDeviceConfig>>();
+    QVERIFY(received && received != settings && sameMessage(*received, *settings));
+
+    // Failures are logged and report nothing.
+    harness.sim.injectFault(QStringLiteral("WriteDeviceConfig"),
+                            { grpc::StatusCode::INVALID_ARGUMENT, QStringLiteral("bad"), 0, 1 });
+    harness.sim.injectFault(QStringLiteral("ReadDeviceConfig"),
+                            { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+    LogCapture log;
+    harness.call([&] {
+        harness.comms->writeDeviceConfig(std::make_shared<api::DashDeviceConfig>());
+        harness.comms->readDeviceConfig();
+    });
+    QCoreApplication::processEvents();
+    QVERIFY(log.contains(QStringLiteral("WriteDeviceConfig rpc failed. \"bad\" 3 \"\"")));
+    QVERIFY(log.contains(QStringLiteral("ReadDeviceConfig rpc failed. \"busy\" 14 \"\"")));
+    QCOMPARE(harness.count(QStringLiteral("deviceConfigReceived")), 1);
+    QVERIFY(sameMessage(harness.sim.deviceConfig(), *settings));
+}
+
+void TestConfigTransfer::quitDuringLongGetConfig()
+{
+    Collections collections;
+    CommsHarness harness;
+    QVERIFY(connectToDisplay(harness));
+    harness.sim.injectFault(QStringLiteral("GetConfig"), { grpc::StatusCode::OK, {}, 15000, 1 });
+    LogCapture log;
+    harness.post(
+            [&harness, &collections] { harness.comms->readFunctionConfig(&collections.files); });
+    QVERIFY(harness.sim.waitForRequests(QStringLiteral("GetConfig"), 1, 20000));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(harness.stop());
+    // Well inside the bound: the call was cancelled rather than waited out.
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    qInfo("Stopped %lld ms into a 15 s configuration read", elapsed.elapsed());
+    QVERIFY(log.contains(QStringLiteral("error= \"CANCELLED\" code= 1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(harness.count(QStringLiteral("binaryConfigurationReceived")), 0);
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesReceived")), 0);
+    QCOMPARE(harness.count(QStringLiteral("finished")), 1);
+}
+
+QTEST_MAIN(TestConfigTransfer)
+
+#include "tst_configtransfer.moc"
