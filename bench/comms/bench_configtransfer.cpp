@@ -126,6 +126,25 @@ void reportPerMegabyte(benchmark::State &state, double mb, double totalMs, int c
     state.counters["complete"] = double(completed) / double(state.iterations());
 }
 
+// Writes `config` with the cache's files once per iteration, each time to a display without
+// files; returns the total time in milliseconds.
+double timeWritesToEmptyDisplay(benchmark::State &state,
+                                const std::shared_ptr<api::DashFunctionConfig> &config)
+{
+    Bench &b = bench();
+    double totalMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.sim->clearFiles();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    return totalMs;
+}
+
 void BM_ReadIntoEmptyCache(benchmark::State &state)
 {
     Bench &b = bench();
@@ -153,17 +172,8 @@ void BM_WriteToEmptyDisplay(benchmark::State &state)
     for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it)
         b.device.writeFile(it.key(), it.value());
     auto config = std::make_shared<api::DashFunctionConfig>(b.sim->functionConfig());
-    double totalMs = 0;
     const int before = b.sent;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.sim->clearFiles();
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
-        totalMs += double(timer.nsecsElapsed()) / 1e6;
-    }
+    const double totalMs = timeWritesToEmptyDisplay(state, config);
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.sent - before);
 }
 
@@ -178,17 +188,8 @@ void BM_UploadOneFile(benchmark::State &state)
                                               randomBytes(size, 77) } };
     b.device.writeFile(one.firstKey(), one.first());
     auto config = std::make_shared<api::DashFunctionConfig>();
-    double totalMs = 0;
     const int before = b.sent;
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.sim->clearFiles();
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
-        totalMs += double(timer.nsecsElapsed()) / 1e6;
-    }
+    const double totalMs = timeWritesToEmptyDisplay(state, config);
     state.counters["ms_per_upload"] = totalMs / double(state.iterations());
     reportPerMegabyte(state, megabytes(one), totalMs, b.sent - before);
 }
