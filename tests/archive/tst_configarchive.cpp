@@ -1,0 +1,665 @@
+#include "configarchive.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "logcapture.h"
+#include "messages_dash.pb.h"
+#include "packager.h"
+#include "protofill.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <google/protobuf/util/message_differencer.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using google::protobuf::util::MessageDifferencer;
+using TestSupport::LogCapture;
+using Status = ConfigArchive::LoadResult::Status;
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray out(size, Qt::Uninitialized);
+    for (char &c : out)
+        c = char(generator.generate() & 0xff);
+    return out;
+}
+
+QByteArray readRaw(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+bool writeRaw(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// A version-7 header as other tar programs write it, with any name bytes, so that archives can
+// hold names our own writer refuses.
+QByteArray rawHeader(const QByteArray &name, qint64 size)
+{
+    QByteArray header(512, '\0');
+    std::memcpy(header.data(), name.constData(), std::size_t(qMin<qsizetype>(name.size(), 99)));
+    std::snprintf(header.data() + 100, 8, "%07o", 0644);
+    std::snprintf(header.data() + 108, 8, "%07o", 0);
+    std::snprintf(header.data() + 116, 8, "%07o", 0);
+    std::snprintf(header.data() + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    std::snprintf(header.data() + 136, 12, "%011o", 0);
+    header[156] = '0';
+    std::memset(header.data() + 148, ' ', 8);
+    unsigned sum = 0;
+    for (const char c : std::as_const(header))
+        sum += quint8(c);
+    std::snprintf(header.data() + 148, 8, "%06o", sum);
+    header[155] = ' ';
+    return header;
+}
+
+QByteArray rawEntry(const QByteArray &name, const QByteArray &data)
+{
+    return rawHeader(name, data.size()) + data + QByteArray((512 - data.size() % 512) % 512, '\0');
+}
+
+QByteArray endBlocks()
+{
+    return QByteArray(1024, '\0');
+}
+
+QByteArray serialized(const api::DashFunctionConfig &doc)
+{
+    const std::string bytes = doc.SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+api::DashFunctionConfig sampleDocument(int seed)
+{
+    api::DashFunctionConfig doc;
+    TestSupport::fillMessage(&doc, 3, seed);
+    doc.set_filename("sample.vxconfig");
+    return doc;
+}
+
+// The device file cache of the samples, in the collection's order: category, then name.
+QList<QPair<QString, QByteArray>> sampleAssets()
+{
+    return {
+        { "images/logo.png", randomBytes(1500, 11) },
+        { "images/needle.png", randomBytes(512, 12) },
+        { "media/start.wav", randomBytes(513, 13) },
+        { "fonts/empty.ttf", QByteArray() },
+        { QString::fromUtf8("laptiming/Nürburgring.trk"), QByteArray("track record") },
+    };
+}
+
+// A small channel database with enough rows to span many pages.
+QByteArray makeChannelDatabase(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "archive-test");
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {};
+        QSqlQuery query(db);
+        query.exec("CREATE TABLE display_channels (id INTEGER PRIMARY KEY, name TEXT, units TEXT)");
+        query.exec("CREATE INDEX display_channels_name ON display_channels(name)");
+        db.transaction();
+        query.prepare("INSERT INTO display_channels (id, name, units) VALUES (?, ?, ?)");
+        for (int i = 0; i < 2000; ++i) {
+            query.addBindValue(i);
+            query.addBindValue(QStringLiteral("Channel %1").arg(i));
+            query.addBindValue(i % 2 ? QStringLiteral("kPa") : QStringLiteral("°C"));
+            query.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("archive-test");
+    return readRaw(path);
+}
+
+struct ToolRun
+{
+    bool ok = false;
+    QByteArray output;
+};
+
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const QByteArray errors = process.readAllStandardError();
+    if (!ok || !errors.isEmpty())
+        return { false, errors };
+    return { true, process.readAllStandardOutput() };
+}
+
+bool haveTool(const QString &program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// Every file below the folder, as paths relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.append(QDir(folder).relativeFilePath(it.next()));
+    out.sort();
+    return out;
+}
+
+// Messages with their category, to tell the user's lines from the log's.
+struct CategorizedLog
+{
+    CategorizedLog()
+    {
+        current = this;
+        previous = qInstallMessageHandler(&CategorizedLog::handle);
+    }
+    ~CategorizedLog()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    QStringList inCategory(const char *category) const
+    {
+        QStringList out;
+        for (const auto &[cat, text] : lines) {
+            if (cat == category)
+                out.append(text);
+        }
+        return out;
+    }
+    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (current)
+            current->lines.append({ QByteArray(context.category), message });
+    }
+
+    QList<QPair<QByteArray, QString>> lines;
+    QtMessageHandler previous = nullptr;
+    static inline CategorizedLog *current = nullptr;
+};
+
+// Root passes every permission check; to see a read-only folder the way a user does, the
+// capabilities that bypass file permissions are lowered for this thread while it lives.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, m_saved, sizeof lowered);
+        lowered[0].effective &=
+                ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_active = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (m_active)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
+    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
+
+private:
+    __user_cap_header_struct m_header {};
+    __user_cap_data_struct m_saved[2] {};
+    bool m_active = false;
+};
+
+enum class WriteFailure { ReadOnlyFolder, FileSizeLimit };
+
+}
+
+Q_DECLARE_METATYPE(Status)
+Q_DECLARE_METATYPE(WriteFailure)
+
+class TestConfigArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void tarListsAndExtractsTheArchive();
+    void channelDatabaseStaysIntact();
+    void overlongAssetNames_data();
+    void overlongAssetNames();
+    void hostileMemberNames_data();
+    void hostileMemberNames();
+    void walkStopsAtUnreadableHeader();
+    void unreadableArchivesChangeNothing_data();
+    void unreadableArchivesChangeNothing();
+    void failedWriteKeepsOldArchive_data();
+    void failedWriteKeepsOldArchive();
+
+private:
+    QString dataFolder() const { return m_dir->path() + "/data"; }
+    QString deviceBase() const { return dataFolder() + "/device"; }
+    QString path(const QString &name) const { return m_dir->path() + u'/' + name; }
+    void fillCache(const QList<QPair<QString, QByteArray>> &assets);
+    QList<QPair<QString, QByteArray>> cacheContents() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FileCollection> m_library;
+    std::unique_ptr<FileCollection> m_device;
+    std::unique_ptr<FilesPresenter> m_files;
+};
+
+void TestConfigArchive::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestConfigArchive::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_library = std::make_unique<FileCollection>(dataFolder() + "/library");
+    m_device = std::make_unique<FileCollection>(deviceBase());
+    m_files = std::make_unique<FilesPresenter>(m_library.get(), m_device.get());
+}
+
+void TestConfigArchive::cleanup()
+{
+    m_files.reset();
+    m_device.reset();
+    m_library.reset();
+    m_dir.reset();
+}
+
+void TestConfigArchive::fillCache(const QList<QPair<QString, QByteArray>> &assets)
+{
+    for (const auto &[name, data] : assets)
+        QVERIFY2(m_files->addFileDataToDevice(name, data), qPrintable(name));
+}
+
+QList<QPair<QString, QByteArray>> TestConfigArchive::cacheContents() const
+{
+    QList<QPair<QString, QByteArray>> out;
+    for (const QString &name : m_files->deviceFiles())
+        out.append({ name, m_files->loadDeviceFile(name).value_or("<unreadable>") });
+    return out;
+}
+
+void TestConfigArchive::roundTrip_data()
+{
+    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<bool>("withAssets");
+
+    QTest::newRow("database and assets") << true << true;
+    QTest::newRow("assets only") << false << true;
+    QTest::newRow("database only") << true << false;
+    QTest::newRow("document only") << false << false;
+}
+
+void TestConfigArchive::roundTrip()
+{
+    QFETCH(bool, withDatabase);
+    QFETCH(bool, withAssets);
+    const QByteArray database =
+            withDatabase ? makeChannelDatabase(path("channels.db")) : QByteArray();
+    QVERIFY(!withDatabase || database.size() > 4096);
+    const auto assets = withAssets ? sampleAssets() : QList<QPair<QString, QByteArray>>();
+    fillCache(assets);
+    const api::DashFunctionConfig doc = sampleDocument(3);
+    const QString file = path("saved.vxconfig");
+
+    {
+        LogCapture log(LogCapture::Filter::InfoOnly);
+        QVERIFY(ConfigArchive::save(file, doc, database, m_files.get()));
+        const QStringList written = log.lines().filter("Written db to config");
+        if (withDatabase)
+            QCOMPARE(
+                    written,
+                    QStringList { QString("Written db to config, size= %1").arg(database.size()) });
+        else
+            QCOMPARE(written, QStringList());
+    }
+
+    // The cache moves on after the save: a changed file, a removed one and a new one.
+    fillCache({ { "images/logo.png", "changed" }, { "images/stale.png", "stale" } });
+    m_files->removeFileFromDevice("media/start.wav");
+    QVERIFY(!m_files->deviceAssetsAvailable());
+
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(loaded.config);
+    QVERIFY(MessageDifferencer::Equals(*loaded.config, doc));
+
+    // The cache is the archive's, as a whole.
+    QCOMPARE(cacheContents(), assets);
+    QCOMPARE(filesBelow(deviceBase()).size(), assets.size());
+    QVERIFY(m_files->deviceAssetsAvailable());
+
+    if (withDatabase) {
+        QCOMPARE(loaded.channelsDb, std::optional<QByteArray>(database));
+        QCOMPARE(log.lines().filter("Loading db from config"),
+                 QStringList { QString("Loading db from config, size = %1").arg(database.size()) });
+    } else {
+        QVERIFY(!loaded.channelsDb);
+        QCOMPARE(log.lines().filter("Loading db"), QStringList());
+    }
+}
+
+void TestConfigArchive::tarListsAndExtractsTheArchive()
+{
+    if (!haveTool("tar"))
+        QSKIP("tar is not installed");
+    const QByteArray database = makeChannelDatabase(path("channels.db"));
+    fillCache(sampleAssets());
+    const api::DashFunctionConfig doc = sampleDocument(5);
+    const QString file = path("listed.vxconfig");
+    QVERIFY(ConfigArchive::save(file, doc, database, m_files.get()));
+
+    const UnpackedFile unpacked = Packager::unpackFile(file);
+    QVERIFY(unpacked.ok);
+    const QString tarFile = path("listed.tar");
+    QVERIFY(writeRaw(tarFile, unpacked.data));
+
+    QStringList expected { "config.bin", "channels.db" };
+    for (const auto &[name, data] : sampleAssets())
+        expected.append("assets/" + name);
+    const ToolRun listing = runTool("tar", { "-tf", tarFile });
+    QVERIFY2(listing.ok, listing.output.constData());
+    QCOMPARE(QString::fromUtf8(listing.output).split('\n', Qt::SkipEmptyParts), expected);
+
+    const QString extracted = path("extracted");
+    QVERIFY(QDir().mkpath(extracted));
+    const ToolRun extraction = runTool("tar", { "-xf", tarFile, "-C", extracted });
+    QVERIFY2(extraction.ok, extraction.output.constData());
+    QCOMPARE(readRaw(extracted + "/config.bin"), serialized(doc));
+    QCOMPARE(readRaw(extracted + "/channels.db"), database);
+    for (const auto &[name, data] : sampleAssets())
+        QCOMPARE(readRaw(extracted + "/assets/" + name), data);
+}
+
+void TestConfigArchive::channelDatabaseStaysIntact()
+{
+    if (!haveTool("sqlite3"))
+        QSKIP("sqlite3 is not installed");
+    const QByteArray database = makeChannelDatabase(path("channels.db"));
+    QVERIFY(!database.isEmpty());
+    const QString file = path("db.vxconfig");
+    QVERIFY(ConfigArchive::save(file, sampleDocument(7), database, m_files.get()));
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(loaded.channelsDb);
+
+    const QString restored = path("restored.db");
+    QVERIFY(writeRaw(restored, *loaded.channelsDb));
+    const ToolRun check = runTool("sqlite3", { restored, "pragma integrity_check" });
+    QVERIFY2(check.ok, check.output.constData());
+    QCOMPARE(check.output.trimmed(), QByteArray("ok"));
+    const ToolRun rows =
+            runTool("sqlite3", { restored, "select count(*), max(name) from display_channels" });
+    QVERIFY2(rows.ok, rows.output.constData());
+    QCOMPARE(rows.output.trimmed(), QByteArray("2000|Channel 999"));
+}
+
+void TestConfigArchive::overlongAssetNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+
+    // The entry is "assets/images/" (14 bytes) + the file name; the name field holds 99 bytes.
+    QTest::newRow("99 bytes") << "images/" + QString(81, 'n') + ".png" << true;
+    QTest::newRow("100 bytes") << "images/" + QString(82, 'n') + ".png" << false;
+    QTest::newRow("99 characters, 100 bytes")
+            << "images/" + QString(80, 'n') + QString::fromUtf8("ü") + ".png" << false;
+    QTest::newRow("98 characters, 99 bytes")
+            << "images/" + QString(79, 'n') + QString::fromUtf8("ü") + ".png" << true;
+}
+
+void TestConfigArchive::overlongAssetNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    const QByteArray data = randomBytes(700, 21);
+    fillCache({ { "images/kept.png", "kept" }, { name, data }, { "media/kept.wav", "wav" } });
+    QCOMPARE(m_files->deviceFiles().size(), 3);
+    const QString file = path("long.vxconfig");
+
+    {
+        CategorizedLog log;
+        QVERIFY(ConfigArchive::save(file, sampleDocument(2), QByteArray(), m_files.get()));
+        const QStringList toUser = log.inCategory("displayToUser");
+        if (fits) {
+            QCOMPARE(toUser, QStringList());
+        } else {
+            QCOMPARE(toUser.size(), 1);
+            QVERIFY2(toUser.first().endsWith(' ' + name), qPrintable(toUser.first()));
+        }
+    }
+
+    m_files->clearDeviceFiles();
+    QCOMPARE(ConfigArchive::load(file, m_files.get()).status, Status::Loaded);
+    using Asset = QPair<QString, QByteArray>;
+    QList<Asset> expected { Asset("images/kept.png", "kept") };
+    if (fits)
+        expected.append(Asset(name, data));
+    expected.append(Asset("media/kept.wav", "wav"));
+    QCOMPARE(cacheContents(), expected);
+}
+
+void TestConfigArchive::hostileMemberNames_data()
+{
+    QTest::addColumn<QByteArray>("member");
+
+    QTest::newRow("parent folder") << QByteArray("../x");
+    QTest::newRow("absolute") << QByteArray("/etc/x");
+    QTest::newRow("assets parent") << QByteArray("assets/../x");
+    QTest::newRow("category parent") << QByteArray("assets/images/../../x");
+    QTest::newRow("category dot-dot") << QByteArray("assets/images/..");
+    QTest::newRow("assets absolute") << QByteArray("assets//x");
+    QTest::newRow("no category") << QByteArray("assets/x.png");
+    QTest::newRow("unknown category") << QByteArray("assets/data/x.png");
+    QTest::newRow("nested folder") << QByteArray("assets/images/sub/x.png");
+    QTest::newRow("backslash") << QByteArray("assets/images/..\\..\\x");
+    QTest::newRow("prefix without slash") << QByteArray("assets../x");
+}
+
+void TestConfigArchive::hostileMemberNames()
+{
+    QFETCH(QByteArray, member);
+    // Where a name relative to the cache or one of its folders would land when joined blindly.
+    const QString sentinel = dataFolder() + "/x";
+    QVERIFY(writeRaw(sentinel, "sentinel"));
+    fillCache({ { "images/old.png", "old" } });
+
+    const api::DashFunctionConfig doc = sampleDocument(4);
+    const QByteArray archive = rawEntry("config.bin", serialized(doc)) +
+            rawEntry(member, "hostile") + rawEntry("assets/images/good.png", "good") + endBlocks();
+    const QString file = path("hostile.vxconfig");
+    QVERIFY(Packager::packFile(file, archive));
+    const QStringList before = filesBelow(m_dir->path());
+
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(MessageDifferencer::Equals(*loaded.config, doc));
+    QCOMPARE(cacheContents(),
+             (QList<QPair<QString, QByteArray>> { { "images/good.png", "good" } }));
+    QCOMPARE(readRaw(sentinel), QByteArray("sentinel"));
+
+    QStringList expected = before;
+    expected.removeOne("data/device/images/old.png");
+    expected.append("data/device/images/good.png");
+    expected.sort();
+    QCOMPARE(filesBelow(m_dir->path()), expected);
+    QVERIFY2(log.contains("Skipped archive entry:"), qPrintable(log.lines().join('\n')));
+}
+
+void TestConfigArchive::walkStopsAtUnreadableHeader()
+{
+    const api::DashFunctionConfig doc = sampleDocument(6);
+    QByteArray broken = rawHeader("assets/images/broken.png", 4);
+    broken[0] = 'A'; // the stored checksum no longer matches
+    const QByteArray archive = rawEntry("config.bin", serialized(doc)) +
+            rawEntry("assets/images/first.png", "first") + broken + QByteArray(512, 'x') +
+            rawEntry("assets/images/after.png", "after") + rawEntry("channels.db", "db") +
+            endBlocks();
+    const QString file = path("broken.vxconfig");
+    QVERIFY(Packager::packFile(file, archive));
+    fillCache({ { "images/old.png", "old" } });
+
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(MessageDifferencer::Equals(*loaded.config, doc));
+    QCOMPARE(cacheContents(),
+             (QList<QPair<QString, QByteArray>> { { "images/first.png", "first" } }));
+    QVERIFY(!loaded.channelsDb);
+    QVERIFY(m_files->deviceAssetsAvailable());
+}
+
+void TestConfigArchive::unreadableArchivesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QStringList>("logged");
+
+    const QByteArray good = rawEntry("config.bin", serialized(sampleDocument(8))) +
+            rawEntry("channels.db", "db") + rawEntry("assets/images/new.png", "new") + endBlocks();
+    QByteArray tampered = Packager::packString(good);
+    tampered[tampered.size() / 2] = char(tampered[tampered.size() / 2] ^ 0x01);
+    const QStringList unpackaged { "Attemping to open a tampered with file",
+                                   "Failed to unpackage config" };
+    const QStringList unparsed { "Failed to parse config" };
+
+    QTest::newRow("missing file") << QByteArray() << Status::UnpackageFailed
+                                  << QStringList { "Failed to unpackage config" };
+    QTest::newRow("not a package")
+            << randomBytes(3000, 31) << Status::UnpackageFailed << unpackaged;
+    QTest::newRow("empty file") << QByteArray("") << Status::UnpackageFailed << unpackaged;
+    QTest::newRow("tampered package") << tampered << Status::UnpackageFailed << unpackaged;
+    QTest::newRow("empty payload")
+            << Packager::packString("") << Status::UnpackageFailed
+            << QStringList { "Failed to unpack file 0", "Failed to unpackage config" };
+    QTest::newRow("payload not an archive")
+            << Packager::packString(randomBytes(5000, 32)) << Status::ParseFailed << unparsed;
+    QTest::newRow("no config.bin")
+            << Packager::packString(rawEntry("channels.db", "db") +
+                                    rawEntry("assets/images/new.png", "new") + endBlocks())
+            << Status::ParseFailed << unparsed;
+    QTest::newRow("config.bin does not parse")
+            << Packager::packString(rawEntry("config.bin", QByteArray("\x0a\xff\xff", 3)) +
+                                    rawEntry("channels.db", "db") +
+                                    rawEntry("assets/images/new.png", "new") + endBlocks())
+            << Status::ParseFailed << unparsed;
+}
+
+void TestConfigArchive::unreadableArchivesChangeNothing()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(Status, status);
+    QFETCH(QStringList, logged);
+    const QString file = path("bad.vxconfig");
+    if (!fileBytes.isNull())
+        QVERIFY(writeRaw(file, fileBytes));
+    const QList<QPair<QString, QByteArray>> cache { { "images/old.png", "old" },
+                                                    { "fonts/old.ttf", "font" } };
+    fillCache(cache);
+
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, status);
+    QVERIFY(!loaded.config);
+    QVERIFY(!loaded.channelsDb);
+    QCOMPARE(log.lines(), logged);
+    QCOMPARE(cacheContents(), cache);
+    QVERIFY(!m_files->deviceAssetsAvailable());
+}
+
+void TestConfigArchive::failedWriteKeepsOldArchive_data()
+{
+    QTest::addColumn<WriteFailure>("failure");
+
+    QTest::newRow("read-only folder") << WriteFailure::ReadOnlyFolder;
+    QTest::newRow("disk full part way") << WriteFailure::FileSizeLimit;
+}
+
+void TestConfigArchive::failedWriteKeepsOldArchive()
+{
+    QFETCH(WriteFailure, failure);
+    const QString folder = path("archives");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/kept.vxconfig";
+    const api::DashFunctionConfig first = sampleDocument(9);
+    QVERIFY(ConfigArchive::save(file, first, "first db", m_files.get()));
+    const QByteArray before = readRaw(file);
+
+    // Large enough that a write cut off at the size limit is certain to be short.
+    fillCache({ { "media/big.wav", randomBytes(200000, 41) } });
+    const api::DashFunctionConfig second = sampleDocument(10);
+    bool saved = true;
+    if (failure == WriteFailure::ReadOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            WithoutPermissionOverride asUser;
+            QFile probe(folder + "/probe");
+            const bool writable = probe.open(QIODevice::WriteOnly);
+            if (!writable)
+                saved = ConfigArchive::save(file, second, "second db", m_files.get());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY2(!writable, "the folder is still writable");
+        }
+    } else {
+        rlimit previous {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous;
+        limited.rlim_cur = 8192;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        saved = ConfigArchive::save(file, second, "second db", m_files.get());
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+    QVERIFY(!saved);
+    QCOMPARE(readRaw(file), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "kept.vxconfig" });
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(MessageDifferencer::Equals(*loaded.config, first));
+    QCOMPARE(loaded.channelsDb, std::optional<QByteArray>("first db"));
+}
+
+QTEST_MAIN(TestConfigArchive)
+#include "tst_configarchive.moc"
