@@ -1,6 +1,5 @@
+#include "collectionsfixture.h"
 #include "commsharness.h"
-#include "filecollection.h"
-#include "filespresenter.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -16,51 +15,6 @@
 using TestSupport::LogCapture;
 
 namespace {
-
-/// The user's library and the device file cache in a folder of their own, with a sentinel file
-/// beside them that nothing may ever touch.
-struct Collections
-{
-    Collections()
-        : library(root.filePath(QStringLiteral("library"))),
-          device(root.filePath(QStringLiteral("device"))), files(&library, &device)
-    {
-        QFile sentinel(sentinelPath());
-        if (sentinel.open(QIODevice::WriteOnly))
-            sentinel.write(sentinelBytes());
-    }
-
-    QString sentinelPath() const { return root.filePath(QStringLiteral("x")); }
-    static QByteArray sentinelBytes() { return QByteArrayLiteral("sentinel"); }
-    bool sentinelUntouched() const
-    {
-        QFile sentinel(sentinelPath());
-        return sentinel.open(QIODevice::ReadOnly) && sentinel.readAll() == sentinelBytes();
-    }
-    /// Every file under the root, relative to it.
-    QStringList everything() const
-    {
-        QStringList found;
-        QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(QDir(root.path()).relativeFilePath(it.next()));
-        found.sort();
-        return found;
-    }
-    QMap<QString, QByteArray> cache() const
-    {
-        QMap<QString, QByteArray> contents;
-        for (const QString &name : device.allFiles())
-            contents.insert(name, device.loadFile(name).value_or(QByteArray("?")));
-        return contents;
-    }
-
-    QTemporaryDir root;
-    FileCollection library;
-    FileCollection device;
-    FilesPresenter files;
-};
 
 bool sameMessage(const google::protobuf::Message &a, const google::protobuf::Message &b)
 {
@@ -81,18 +35,6 @@ QStringList methods(const DeviceSimulator &sim)
     for (const SimRequest &request : sim.requests())
         found.append(request.method);
     return found;
-}
-
-/// A connected harness with its streams running, and the request log cleared.
-bool connectToDisplay(CommsHarness &harness)
-{
-    if (!harness.start() || !harness.waitForConnected() ||
-        !harness.waitFor(QStringLiteral("timeZoneReceived"), 1))
-        return false;
-    if (!harness.sim.waitForRequests(QStringLiteral("LiveValueStream"), 1, 5000))
-        return false;
-    harness.sim.clearRequests();
-    return true;
 }
 
 void read(CommsHarness &harness, FilesPresenter *files)
@@ -155,7 +97,7 @@ void TestConfigTransfer::readFillsEmptyCache()
 {
     Collections collections;
     CommsHarness harness;
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     const QMap<QString, QByteArray> onDevice = harness.sim.files();
     QCOMPARE(onDevice.size(), 7);
 
@@ -221,7 +163,7 @@ void TestConfigTransfer::secondReadFetchesOnlyChanges()
 {
     Collections collections;
     CommsHarness harness;
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), harness.sim.files());
 
@@ -290,7 +232,7 @@ void TestConfigTransfer::readFailures()
 
     Collections collections;
     CommsHarness harness;
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     const RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
     if (method == QLatin1String("DownloadFiles")) {
         // The first two downloads go through; the display fails from the third on.
@@ -366,7 +308,7 @@ void TestConfigTransfer::hostileNamesStayOutside()
         harness.sim.setDownloadReply(DownloadReply(reply));
     else
         harness.sim.setDownloadReply(DownloadReply(reply), otherName);
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
 
     LogCapture log;
     read(harness, &collections.files);
@@ -408,7 +350,7 @@ void TestConfigTransfer::writeSyncsFiles()
     QVERIFY(collections.device.writeFile(QStringLiteral("images/empty.png"), QByteArray()));
     // An empty cached file is never sent: the display keeps its own copy of it.
     QVERIFY(collections.device.writeFile(QStringLiteral("fonts/stale.ttf"), QByteArray()));
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
 
     api::DashFunctionConfig config = harness.sim.functionConfig();
     config.set_productstring("Written by the test");
@@ -488,7 +430,7 @@ void TestConfigTransfer::writeResults()
     QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), "a"));
     QVERIFY(collections.device.writeFile(QStringLiteral("images/b.png"), "b"));
     harness.sim.setLocked(locked);
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     if (unreadable)
         QVERIFY(QFile::remove(collections.device.imagesFolder() + QStringLiteral("/a.png")));
     if (!failing.isEmpty()) {
@@ -525,7 +467,7 @@ void TestConfigTransfer::writeResults()
 void TestConfigTransfer::deviceSettingsRoundTrip()
 {
     CommsHarness harness;
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     auto settings = std::make_shared<api::DashDeviceConfig>();
     TestSupport::fillMessage(settings.get(), 3, 5);
     harness.call([&] { harness.comms->writeDeviceConfig(settings); });
@@ -557,7 +499,7 @@ void TestConfigTransfer::quitDuringLongGetConfig()
 {
     Collections collections;
     CommsHarness harness;
-    QVERIFY(connectToDisplay(harness));
+    QVERIFY(harness.startConnected());
     harness.sim.injectFault(QStringLiteral("GetConfig"), { grpc::StatusCode::OK, {}, 15000, 1 });
     LogCapture log;
     harness.post(

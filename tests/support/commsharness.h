@@ -153,6 +153,16 @@ public:
     {
         return QTest::qWaitFor([&] { return this->count(name) >= count; }, timeoutMs);
     }
+    /// Starts, waits until connected with the streams running, and clears the request log.
+    bool startConnected()
+    {
+        if (!start() || !waitForConnected() || !waitFor(QStringLiteral("timeZoneReceived"), 1))
+            return false;
+        if (!sim.waitForRequests(QStringLiteral("LiveValueStream"), 1, 5000))
+            return false;
+        sim.clearRequests();
+        return true;
+    }
     bool waitForConnected(int timeoutMs = 10000)
     {
         return QTest::qWaitFor(
