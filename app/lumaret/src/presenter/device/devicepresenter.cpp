@@ -1,0 +1,393 @@
+#include "devicepresenter.h"
+
+#include "channelmanager.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "displaytouser.h"
+#include "filespresenter.h"
+#include "messages_dash.pb.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlPropertyMap>
+#include <QStringListModel>
+#include <QThread>
+
+namespace {
+
+// Stores a property's value and announces it, only when it changes.
+template<typename T, typename Argument>
+void assign(DevicePresenter *object, T &member, const T &value,
+            void (DevicePresenter::*changed)(Argument))
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(object->*changed)(member);
+}
+
+}
+
+DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
+                                 communications *comms, FilesPresenter *filesPresenter,
+                                 ChannelManager *channelManager)
+    : QObject(parent), m_configurationPresenter(configurationPresenter), m_comms(comms),
+      m_filesPresenter(filesPresenter), m_channelManager(channelManager),
+      m_channelValues(new QQmlPropertyMap(this)), m_availableTimeZones(new QStringListModel(this)),
+      m_pendingWrites(std::make_shared<QList<quint64>>())
+{
+    registerLiveValueTypes();
+
+    // Everything from the communications service arrives queued: it emits on its own thread.
+    // The copies read it directly, which is safe only because that thread has not started.
+    connect(m_comms, &communications::binaryConfigurationReceived, this,
+            &DevicePresenter::onBinaryConfigurationReceived);
+    connect(m_comms, &communications::deviceConfigReceived, this,
+            &DevicePresenter::onDeviceConfigReceived);
+    connect(m_configurationPresenter, &ConfigurationPresenter::configChanged, this,
+            &DevicePresenter::onConfigChanged);
+    connect(m_configurationPresenter, &ConfigurationPresenter::justAfterMountingConfig, this,
+            &DevicePresenter::configMounted);
+    connect(m_comms, &communications::uploadProgressChanged, this,
+            &DevicePresenter::setUploadProgress);
+    connect(m_comms, &communications::uploadMessageChanged, this,
+            &DevicePresenter::setUploadMessage);
+    connect(m_comms, &communications::connectionProgressChanged, this,
+            &DevicePresenter::setConnectionProgress);
+    connect(m_comms, &communications::connectionStageChanged, this,
+            &DevicePresenter::setConnectionStage);
+    connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
+        m_configurationPresenter->setActive(success);
+        setSync(true);
+    });
+    connect(m_comms, &communications::configurationAndImagesSent, this,
+            &DevicePresenter::onConfigurationAndImagesSent);
+    connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
+        setConnected(connected);
+        if (!connected)
+            setSync(false);
+    });
+    setConnected(m_comms->connected());
+    connect(m_comms, &communications::availableTimeZonesReceived, this,
+            [this](const QStringList &zones) { m_availableTimeZones->setStringList(zones); });
+    connect(m_comms, &communications::timeZoneReceived, this, &DevicePresenter::setCurrentTimeZone);
+    connect(this, &DevicePresenter::setTimeZoneRequested, m_comms, &communications::setTimeZone);
+    connect(m_comms, &communications::respondingToPingChanged, this,
+            &DevicePresenter::setRespondingToPing);
+    setRespondingToPing(m_comms->respondingToPing());
+    connect(m_comms, &communications::grpcConnectionStateChanged, this,
+            &DevicePresenter::setGrpcConnectionState);
+    setGrpcConnectionState(m_comms->grpcConnectionState());
+    connect(m_comms, &communications::connectedDeviceVersionChanged, this,
+            &DevicePresenter::setConnectedDeviceVersion);
+    setConnectedDeviceVersion(m_comms->connectedDeviceVersion());
+    connect(m_comms, &communications::connectedDeviceSerialNumberChanged, this,
+            &DevicePresenter::setConnectedDeviceSerialNumber);
+    setConnectedDeviceSerialNumber(m_comms->connectedDeviceSerialNumber());
+    connect(m_comms, &communications::connectedDeviceNameChanged, this,
+            &DevicePresenter::setConnectedDeviceName);
+    setConnectedDeviceName(m_comms->connectedDeviceName());
+    connect(m_comms, &communications::connectedDeviceIpAddressChanged, this,
+            &DevicePresenter::setConnectedDeviceIpAddress);
+    setConnectedDeviceIpAddress(m_comms->connectedDeviceIpAddress());
+    connect(this, &DevicePresenter::liveDataStreamingChanged, m_comms,
+            &communications::set_liveDataStreaming);
+    m_comms->set_liveDataStreaming(m_liveDataStreaming);
+    connect(this, &DevicePresenter::canDataStreamingChanged, m_comms,
+            &communications::set_canDataStreaming);
+    m_comms->set_canDataStreaming(m_canDataStreaming);
+    connect(this, &DevicePresenter::broadcastEventRequest, m_comms,
+            &communications::broadcastEvent);
+    connect(m_comms, &CommunicationsCommon::liveDataRateHzChanged, this,
+            &DevicePresenter::setLiveDataRateHz);
+    connect(m_comms, &communications::lockStatusReceived, this, &DevicePresenter::setDeviceLocked);
+}
+
+DevicePresenter::~DevicePresenter() = default;
+
+QString DevicePresenter::channelValueKey(TavrelId id)
+{
+    return QStringLiteral("id") + QString::number(id.raw());
+}
+
+// ---- incoming documents and the sync flag --------------------------------------------------
+
+void DevicePresenter::onBinaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config)
+{
+    if (!config)
+        return;
+    m_configurationPresenter->set_currentFilename(QString::fromStdString(config->filename()));
+    setIsFileContext(false);
+    m_configurationPresenter->setBinaryConfiguration(std::move(config));
+    qCInfo(presenterDevice) << "Refreshing local images";
+    m_filesPresenter->rescanFiles();
+}
+
+void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config)
+{
+    if (!config)
+        return;
+    m_configurationPresenter->setBinaryDeviceConfiguration(std::move(config));
+    setFirmwareFileExtension(QStringLiteral("vxf"));
+}
+
+void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
+{
+    // The flag speaks of the display configuration only: the device settings travel on their
+    // own, and mounting them at the end of every read must not undo the read's sync.
+    if (config && config->GetDescriptor() != api::DashFunctionConfig::descriptor())
+        return;
+    ++m_changeCount;
+    setSync(false);
+}
+
+void DevicePresenter::onConfigurationAndImagesSent()
+{
+    // Every write started here has its snapshot's count at the front while it runs; a write
+    // from anywhere else has nothing to compare with.
+    if (m_pendingWrites->isEmpty() || m_pendingWrites->first() == m_changeCount)
+        setSync(true);
+}
+
+void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
+{
+    const std::shared_ptr<google::protobuf::Message> config =
+            m_configurationPresenter->functionConfiguration();
+    const auto *dash = dynamic_cast<const api::DashFunctionConfig *>(config.get());
+    const QString product =
+            dash ? QString::fromStdString(dash->productstring()) : QStringLiteral("unknown");
+    qInfo().noquote() << "Product String:" << product;
+    setProductString(product);
+}
+
+void DevicePresenter::updateLiveChannelValues(qulonglong, const LiveValues &values)
+{
+    for (const auto &[id, value] : values) {
+        m_channelValues->insert(channelValueKey(id), value);
+        emit channelValueChanged(id, value);
+    }
+}
+
+// ---- transfers -------------------------------------------------------------------------------
+
+void DevicePresenter::readConfiguration()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
+    setHasSaveablePath(false);
+    m_saveLocation.clear();
+
+    QMetaObject::invokeMethod(
+            m_comms,
+            [comms = m_comms, files = m_filesPresenter] {
+                comms->readFunctionConfig(files);
+                comms->readDeviceConfig();
+            },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::writeConfiguration()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    qCInfo(displayToUser).noquote() << tr("Writing configuration to device...");
+    setConfigUpdateScreen();
+
+    const std::shared_ptr<google::protobuf::Message> document =
+            m_configurationPresenter->functionConfiguration();
+    const auto *dash = dynamic_cast<const api::DashFunctionConfig *>(document.get());
+    if (!dash)
+        return;
+    // A document left mounted by a load that failed is not the user's configuration: writing
+    // it would replace the display's and remove its files.
+    if (!m_configurationPresenter->active()) {
+        qCInfo(presenterDevice) << "No active configuration; nothing written";
+        return;
+    }
+
+    // A snapshot: edits made while it travels neither reach the display nor disturb the transfer.
+    auto snapshot = std::make_shared<api::DashFunctionConfig>(*dash);
+    m_pendingWrites->append(m_changeCount);
+    std::weak_ptr<QList<quint64>> pendingWrites = m_pendingWrites;
+    QMetaObject::invokeMethod(
+            m_comms,
+            [comms = m_comms, files = m_filesPresenter, snapshot, pendingWrites] {
+                comms->sendConfiguration(snapshot, files);
+                // Posted after whatever the transfer emitted, so it reaches the GUI thread after
+                // the success signal, if there was one.
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [pendingWrites] {
+                            if (const auto writes = pendingWrites.lock();
+                                writes && !writes->isEmpty())
+                                writes->removeFirst();
+                        },
+                        Qt::QueuedConnection);
+            },
+            Qt::AutoConnection);
+
+    removeConfigUpdateScreen();
+}
+
+void DevicePresenter::writeDeviceConfiguration()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const std::shared_ptr<google::protobuf::Message> document =
+            m_configurationPresenter->deviceConfiguration();
+    const auto *settings = dynamic_cast<const api::DashDeviceConfig *>(document.get());
+    if (!settings)
+        return;
+    auto snapshot = std::make_shared<api::DashDeviceConfig>(*settings);
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms, snapshot] { comms->writeDeviceConfig(snapshot); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::writePreferences()
+{
+    const QByteArray data = m_channelManager->preferencesDatabaseFileData();
+    if (!data.isEmpty())
+        emit preferencesUploadRequest(data);
+}
+
+void DevicePresenter::readPreferences()
+{
+    emit preferencesDownloadRequest();
+}
+
+void DevicePresenter::setConfigUpdateScreen()
+{
+    qCInfo(presenterDevice) << "Setting active screen: SCREEN_CONFIG_WRITING";
+}
+
+void DevicePresenter::removeConfigUpdateScreen()
+{
+    qCInfo(presenterDevice) << "Setting active screen: SCREEN_CONFIG_NONE";
+}
+
+// ---- properties ------------------------------------------------------------------------------
+
+bool DevicePresenter::set_liveDataStreaming(bool liveDataStreaming)
+{
+    if (m_liveDataStreaming == liveDataStreaming)
+        return false;
+    m_liveDataStreaming = liveDataStreaming;
+    emit liveDataStreamingChanged(m_liveDataStreaming);
+    return true;
+}
+
+bool DevicePresenter::set_canDataStreaming(bool canDataStreaming)
+{
+    if (m_canDataStreaming == canDataStreaming)
+        return false;
+    m_canDataStreaming = canDataStreaming;
+    emit canDataStreamingChanged(m_canDataStreaming);
+    return true;
+}
+
+void DevicePresenter::setSupportedFirmwareVersion(const QString &version)
+{
+    assign(this, m_supportedFirmwareVersion, version,
+           &DevicePresenter::supportedFirmwareVersionChanged);
+}
+
+void DevicePresenter::setConnected(bool connected)
+{
+    assign(this, m_connected, connected, &DevicePresenter::connectedChanged);
+}
+
+void DevicePresenter::setRespondingToPing(bool respondingToPing)
+{
+    assign(this, m_respondingToPing, respondingToPing, &DevicePresenter::respondingToPingChanged);
+}
+
+void DevicePresenter::setGrpcConnectionState(int grpcConnectionState)
+{
+    assign(this, m_grpcConnectionState, grpcConnectionState,
+           &DevicePresenter::grpcConnectionStateChanged);
+}
+
+void DevicePresenter::setSync(bool sync)
+{
+    assign(this, m_sync, sync, &DevicePresenter::syncChanged);
+}
+
+void DevicePresenter::setConnectedDeviceVersion(const QString &connectedDeviceVersion)
+{
+    assign(this, m_connectedDeviceVersion, connectedDeviceVersion,
+           &DevicePresenter::connectedDeviceVersionChanged);
+}
+
+void DevicePresenter::setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber)
+{
+    assign(this, m_connectedDeviceSerialNumber, connectedDeviceSerialNumber,
+           &DevicePresenter::connectedDeviceSerialNumberChanged);
+}
+
+void DevicePresenter::setConnectedDeviceName(const QString &connectedDeviceName)
+{
+    assign(this, m_connectedDeviceName, connectedDeviceName,
+           &DevicePresenter::connectedDeviceNameChanged);
+}
+
+void DevicePresenter::setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress)
+{
+    assign(this, m_connectedDeviceIpAddress, connectedDeviceIpAddress,
+           &DevicePresenter::connectedDeviceIpAddressChanged);
+}
+
+void DevicePresenter::setLiveDataRateHz(float liveDataRateHz)
+{
+    assign(this, m_liveDataRateHz, liveDataRateHz, &DevicePresenter::liveDataRateHzChanged);
+}
+
+void DevicePresenter::setUploadProgress(float uploadProgress)
+{
+    assign(this, m_uploadProgress, uploadProgress, &DevicePresenter::uploadProgressChanged);
+}
+
+void DevicePresenter::setUploadMessage(const QString &uploadMessage)
+{
+    assign(this, m_uploadMessage, uploadMessage, &DevicePresenter::uploadMessageChanged);
+}
+
+void DevicePresenter::setConnectionProgress(float connectionProgress)
+{
+    assign(this, m_connectionProgress, connectionProgress,
+           &DevicePresenter::connectionProgressChanged);
+}
+
+void DevicePresenter::setConnectionStage(const QString &connectionStage)
+{
+    assign(this, m_connectionStage, connectionStage, &DevicePresenter::connectionStageChanged);
+}
+
+void DevicePresenter::setHasSaveablePath(bool hasSaveablePath)
+{
+    assign(this, m_hasSaveablePath, hasSaveablePath, &DevicePresenter::hasSaveablePathChanged);
+}
+
+void DevicePresenter::setIsFileContext(bool isFileContext)
+{
+    assign(this, m_isFileContext, isFileContext, &DevicePresenter::isFileContextChanged);
+}
+
+void DevicePresenter::setCurrentTimeZone(const QString &timeZone)
+{
+    assign(this, m_timeZone, timeZone, &DevicePresenter::timeZoneChanged);
+}
+
+void DevicePresenter::setProductString(const QString &productString)
+{
+    assign(this, m_productString, productString, &DevicePresenter::productStringChanged);
+}
+
+void DevicePresenter::setFirmwareFileExtension(const QString &firmwareFileExtension)
+{
+    assign(this, m_firmwareFileExtension, firmwareFileExtension,
+           &DevicePresenter::firmwareFileExtensionChanged);
+}
+
+void DevicePresenter::setDeviceLocked(bool deviceLocked)
+{
+    assign(this, m_deviceLocked, deviceLocked, &DevicePresenter::deviceLockedChanged);
+}

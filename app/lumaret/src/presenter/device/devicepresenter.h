@@ -1,0 +1,216 @@
+#pragma once
+
+#include "livevalues.h"
+#include "tavrelid.h"
+
+#include <memory>
+
+#include <QList>
+#include <QObject>
+#include <QQmlPropertyMap>
+#include <QString>
+#include <QStringListModel>
+#include <QUrl>
+#include <QVariant>
+
+class ChannelManager;
+class ConfigurationPresenter;
+class FilesPresenter;
+class communications;
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace api {
+class DashDeviceConfig;
+class DashFunctionConfig;
+}
+
+/// The pages' view of the connected display: mirrors the communications service's state, moves
+/// configurations between the display and the configuration presenter, and keeps the latest live
+/// value of every channel for bindings.
+class DevicePresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool respondingToPing READ respondingToPing NOTIFY respondingToPingChanged)
+    Q_PROPERTY(int grpcConnectionState READ grpcConnectionState NOTIFY grpcConnectionStateChanged)
+    Q_PROPERTY(bool sync READ sync NOTIFY syncChanged)
+    Q_PROPERTY(QString connectedDeviceVersion READ connectedDeviceVersion NOTIFY
+                       connectedDeviceVersionChanged)
+    Q_PROPERTY(QString connectedDeviceSerialNumber READ connectedDeviceSerialNumber NOTIFY
+                       connectedDeviceSerialNumberChanged)
+    Q_PROPERTY(
+            QString connectedDeviceName READ connectedDeviceName NOTIFY connectedDeviceNameChanged)
+    Q_PROPERTY(QString connectedDeviceIpAddress READ connectedDeviceIpAddress NOTIFY
+                       connectedDeviceIpAddressChanged)
+    Q_PROPERTY(QString supportedFirmwareVersion READ supportedFirmwareVersion NOTIFY
+                       supportedFirmwareVersionChanged)
+    Q_PROPERTY(float liveDataRateHz READ liveDataRateHz NOTIFY liveDataRateHzChanged)
+    Q_PROPERTY(bool liveDataStreaming READ liveDataStreaming WRITE set_liveDataStreaming NOTIFY
+                       liveDataStreamingChanged)
+    Q_PROPERTY(bool canDataStreaming READ canDataStreaming WRITE set_canDataStreaming NOTIFY
+                       canDataStreamingChanged)
+    Q_PROPERTY(float uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
+    Q_PROPERTY(QString uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
+    Q_PROPERTY(float connectionProgress READ connectionProgress NOTIFY connectionProgressChanged)
+    Q_PROPERTY(QString connectionStage READ connectionStage NOTIFY connectionStageChanged)
+    Q_PROPERTY(bool hasSaveablePath READ hasSaveablePath NOTIFY hasSaveablePathChanged)
+    Q_PROPERTY(QQmlPropertyMap *channelValues READ channelValues CONSTANT)
+    Q_PROPERTY(bool isFileContext READ isFileContext NOTIFY isFileContextChanged)
+    Q_PROPERTY(QString timeZone READ timeZone NOTIFY timeZoneChanged)
+    Q_PROPERTY(QStringListModel *availableTimeZones READ availableTimeZones CONSTANT)
+    Q_PROPERTY(QString productString READ productString NOTIFY productStringChanged)
+    Q_PROPERTY(QString firmwareFileExtension READ firmwareFileExtension NOTIFY
+                       firmwareFileExtensionChanged)
+    Q_PROPERTY(bool deviceLocked READ deviceLocked NOTIFY deviceLockedChanged)
+
+public:
+    /// None of the four objects is owned; `comms` must not have started its thread yet.
+    DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
+                    communications *comms, FilesPresenter *filesPresenter,
+                    ChannelManager *channelManager);
+    ~DevicePresenter() override;
+
+    bool connected() const { return m_connected; }
+    bool respondingToPing() const { return m_respondingToPing; }
+    int grpcConnectionState() const { return m_grpcConnectionState; }
+    bool sync() const { return m_sync; }
+    QString connectedDeviceVersion() const { return m_connectedDeviceVersion; }
+    QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
+    QString connectedDeviceName() const { return m_connectedDeviceName; }
+    QString connectedDeviceIpAddress() const { return m_connectedDeviceIpAddress; }
+    QString supportedFirmwareVersion() const { return m_supportedFirmwareVersion; }
+    float liveDataRateHz() const { return m_liveDataRateHz; }
+    bool liveDataStreaming() const { return m_liveDataStreaming; }
+    bool canDataStreaming() const { return m_canDataStreaming; }
+    float uploadProgress() const { return m_uploadProgress; }
+    QString uploadMessage() const { return m_uploadMessage; }
+    float connectionProgress() const { return m_connectionProgress; }
+    QString connectionStage() const { return m_connectionStage; }
+    bool hasSaveablePath() const { return m_hasSaveablePath; }
+    QQmlPropertyMap *channelValues() const { return m_channelValues; }
+    bool isFileContext() const { return m_isFileContext; }
+    QString timeZone() const { return m_timeZone; }
+    QStringListModel *availableTimeZones() const { return m_availableTimeZones; }
+    QString productString() const { return m_productString; }
+    QString firmwareFileExtension() const { return m_firmwareFileExtension; }
+    bool deviceLocked() const { return m_deviceLocked; }
+
+    /// The key of a channel in `channelValues`: "id" and the raw id in decimal.
+    static QString channelValueKey(TavrelId id);
+
+public slots:
+    bool set_liveDataStreaming(bool liveDataStreaming);
+    bool set_canDataStreaming(bool canDataStreaming);
+    void setSupportedFirmwareVersion(const QString &version);
+
+    void updateLiveChannelValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    void configMounted(std::shared_ptr<google::protobuf::Message> config);
+
+    // Moving configurations and preferences between the application and the display.
+    void readConfiguration();
+    void writeConfiguration();
+    void writeDeviceConfiguration();
+    void writePreferences();
+    void readPreferences();
+    void setConfigUpdateScreen();
+    void removeConfigUpdateScreen();
+
+signals:
+    void connectedChanged(bool connected);
+    void respondingToPingChanged(bool respondingToPing);
+    void grpcConnectionStateChanged(int grpcConnectionState);
+    void syncChanged(bool sync);
+    void connectedDeviceVersionChanged(const QString &connectedDeviceVersion);
+    void connectedDeviceSerialNumberChanged(const QString &connectedDeviceSerialNumber);
+    void connectedDeviceNameChanged(const QString &connectedDeviceName);
+    void connectedDeviceIpAddressChanged(const QString &connectedDeviceIpAddress);
+    void supportedFirmwareVersionChanged(const QString &supportedFirmwareVersion);
+    void liveDataRateHzChanged(float liveDataRateHz);
+    void liveDataStreamingChanged(bool liveDataStreaming);
+    void canDataStreamingChanged(bool canDataStreaming);
+    void uploadProgressChanged(float uploadProgress);
+    void uploadMessageChanged(const QString &uploadMessage);
+    void connectionProgressChanged(float connectionProgress);
+    void connectionStageChanged(const QString &connectionStage);
+    void hasSaveablePathChanged(bool hasSaveablePath);
+    void isFileContextChanged(bool isFileContext);
+    void timeZoneChanged(const QString &timeZone);
+    void productStringChanged(const QString &productString);
+    void firmwareFileExtensionChanged(const QString &firmwareFileExtension);
+    void deviceLockedChanged(bool deviceLocked);
+
+    void channelValueChanged(TavrelId channelID, const QVariant &value);
+    void broadcastEventRequest(int id, double value);
+    void setTimeZoneRequested(const QString &timezone);
+    void preferencesUploadRequest(const QByteArray &data);
+    void preferencesDownloadRequest();
+
+private:
+    void onBinaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
+    void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
+    void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
+    void onConfigurationAndImagesSent();
+
+    void setConnected(bool connected);
+    void setRespondingToPing(bool respondingToPing);
+    void setGrpcConnectionState(int grpcConnectionState);
+    void setSync(bool sync);
+    void setConnectedDeviceVersion(const QString &connectedDeviceVersion);
+    void setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber);
+    void setConnectedDeviceName(const QString &connectedDeviceName);
+    void setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress);
+    void setLiveDataRateHz(float liveDataRateHz);
+    void setUploadProgress(float uploadProgress);
+    void setUploadMessage(const QString &uploadMessage);
+    void setConnectionProgress(float connectionProgress);
+    void setConnectionStage(const QString &connectionStage);
+    void setHasSaveablePath(bool hasSaveablePath);
+    void setIsFileContext(bool isFileContext);
+    void setCurrentTimeZone(const QString &timeZone);
+    void setProductString(const QString &productString);
+    void setFirmwareFileExtension(const QString &firmwareFileExtension);
+    void setDeviceLocked(bool deviceLocked);
+
+    ConfigurationPresenter *m_configurationPresenter;
+    communications *m_comms;
+    FilesPresenter *m_filesPresenter;
+    ChannelManager *m_channelManager;
+    QQmlPropertyMap *m_channelValues;
+    QStringListModel *m_availableTimeZones;
+
+    /// Where saveConfiguration without a name writes; a read from the display forgets it.
+    QUrl m_saveLocation;
+
+    // The display configuration's changes so far, and the count each queued write's snapshot
+    // was taken at, oldest first. A write that completes only marks the display as holding the
+    // configuration when nothing changed since its snapshot. The list is shared with the
+    // notices the communications thread posts when a queued write has run, whatever its outcome.
+    quint64 m_changeCount = 0;
+    std::shared_ptr<QList<quint64>> m_pendingWrites;
+
+    bool m_connected = false;
+    bool m_respondingToPing = false;
+    int m_grpcConnectionState = 0;
+    bool m_sync = false;
+    QString m_connectedDeviceVersion;
+    QString m_connectedDeviceSerialNumber;
+    QString m_connectedDeviceName;
+    QString m_connectedDeviceIpAddress;
+    QString m_supportedFirmwareVersion;
+    float m_liveDataRateHz = 0;
+    bool m_liveDataStreaming = false;
+    bool m_canDataStreaming = false;
+    float m_uploadProgress = 0;
+    QString m_uploadMessage;
+    float m_connectionProgress = 0;
+    QString m_connectionStage;
+    bool m_hasSaveablePath = false;
+    bool m_isFileContext = false;
+    QString m_timeZone;
+    QString m_productString;
+    QString m_firmwareFileExtension;
+    bool m_deviceLocked = false;
+};

@@ -1,0 +1,564 @@
+#include "channelmanager.h"
+#include "collectionsfixture.h"
+#include "commsharness.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "logcapture.h"
+#include "messages.pb.h"
+#include "messages_dash.pb.h"
+#include "protofill.h"
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QMetaProperty>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TestSupport::LogCapture;
+
+namespace {
+
+bool sameMessage(const google::protobuf::Message &a, const google::protobuf::Message &b)
+{
+    return google::protobuf::util::MessageDifferencer::Equals(a, b);
+}
+
+// Mounting may add empty sections the catalogue hand-over reads; their content is what counts.
+bool sameContent(const google::protobuf::Message &a, const google::protobuf::Message &b)
+{
+    return google::protobuf::util::MessageDifferencer::Equivalent(a, b);
+}
+
+/// The objects main wires around the display, on the test's thread, with the communications
+/// service on its own thread against a simulator that serves the fixture channel database.
+struct Rig
+{
+    Rig()
+        : channels(QStringLiteral("display_"), QStringLiteral("en_GB")),
+          config(&channels, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor()),
+          harness(new communications, options()),
+          device(nullptr, &config, harness.comms, &collections.files, &channels)
+    {
+        channels.setChannelsDatabaseFilePath(catalogueDir.filePath(QStringLiteral("channels.db")));
+        channels.setPreferencesDatabaseFilePath(
+                catalogueDir.filePath(QStringLiteral("channels-prefs.db")));
+
+        // The connections main makes between these objects.
+        communications *comms = harness.comms;
+        QObject::connect(comms, &communications::channelDatabaseDownloaded, &channels,
+                         &ChannelManager::loadFixedChannelsFromDatabaseData);
+        QObject::connect(comms, &CommunicationsCommon::preferencesDownloaded, &channels,
+                         &ChannelManager::loadPreferencesFromDatabaseData);
+        QObject::connect(&device, &DevicePresenter::preferencesUploadRequest, comms,
+                         &CommunicationsCommon::uploadPreferences);
+        QObject::connect(&device, &DevicePresenter::preferencesDownloadRequest, comms,
+                         &CommunicationsCommon::downloadPreferences);
+        QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channels,
+                         &ChannelManager::setUserChannelsFromProtobuf);
+        QObject::connect(&config, &ConfigurationPresenter::userEnumsChanged, &channels,
+                         &ChannelManager::setUserEnumsFromProtobuf);
+        QObject::connect(&config, &ConfigurationPresenter::enumAssociationsChanged, &channels,
+                         &ChannelManager::setEnumAssociationsFromProtobuf);
+        QObject::connect(
+                comms, &communications::liveDataProducerAvailable, &device,
+                [this](DataStreams *stream) {
+                    QObject::connect(stream, &DataStreams::liveValuesReceived, &device,
+                                     &DevicePresenter::updateLiveChannelValues);
+                },
+                Qt::DirectConnection);
+    }
+
+    // The thread goes first: it may be using the file collections.
+    ~Rig() { harness.stop(); }
+
+    static DeviceSimulator::Options options()
+    {
+        DeviceSimulator::Options options = CommsHarness::defaultOptions();
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        return options;
+    }
+
+    /// Lets every request queued so far run on the communications thread, then delivers what it
+    /// reported to the objects here.
+    void settle()
+    {
+        harness.call([] {});
+        QCoreApplication::processEvents();
+    }
+
+    /// Reads the display's configuration; true when it arrived and is active.
+    bool read()
+    {
+        device.readConfiguration();
+        settle();
+        return config.active() && device.sync();
+    }
+
+    /// Mounts a copy of the display's configuration as if loaded, active.
+    void mountDisplayCopy(const std::string &productString)
+    {
+        auto document = std::make_shared<api::DashFunctionConfig>(harness.sim.functionConfig());
+        document->set_productstring(productString);
+        config.setBinaryConfiguration(document);
+        config.setActive(true);
+    }
+
+    std::string productStringOnDisplay() const
+    {
+        return harness.sim.functionConfig().productstring();
+    }
+
+    QTemporaryDir catalogueDir;
+    Collections collections;
+    ChannelManager channels;
+    ConfigurationPresenter config;
+    CommsHarness harness;
+    DevicePresenter device;
+};
+
+/// Records the thread of every notify signal of an object.
+class ThreadProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ThreadProbe(QObject *watched)
+    {
+        const QMetaMethod hit = metaObject()->method(metaObject()->indexOfSlot("hit()"));
+        const QMetaObject *meta = watched->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            if (meta->property(i).hasNotifySignal())
+                connect(watched, meta->property(i).notifySignal(), this, hit, Qt::DirectConnection);
+        }
+    }
+
+    bool allOn(QThread *thread) const
+    {
+        return std::all_of(threads.begin(), threads.end(),
+                           [thread](QThread *t) { return t == thread; });
+    }
+
+    QList<QThread *> threads;
+
+public slots:
+    void hit() { threads.append(QThread::currentThread()); }
+};
+
+const QStringList writeMethods = { "GetLockStatus", "ListFiles", "UploadFiles",
+                                   "RemoveFiles",   "PutConfig", "WriteDeviceConfig" };
+
+enum Mounted { Nothing, DisplayConfiguration, OtherMessage };
+
+}
+
+class TestDevicePresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readEditWriteRoundTrip();
+    void writeKeepsSyncHonest_data();
+    void writeKeepsSyncHonest();
+    void nothingToWriteSendsNothing_data();
+    void nothingToWriteSendsNothing();
+    void connectionLossAndReturn();
+    void failedReadKeepsDocument_data();
+    void failedReadKeepsDocument();
+    void liveValues();
+    void requestsReachTheDisplay();
+    void preferences_data();
+    void preferences();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestDevicePresenter::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+}
+
+void TestDevicePresenter::readEditWriteRoundTrip()
+{
+    Rig rig;
+    ThreadProbe probe(&rig.device);
+    QSignalSpy syncChanges(&rig.device, &DevicePresenter::syncChanged);
+    QVERIFY(rig.harness.startConnected());
+    QTRY_VERIFY(rig.device.connected());
+
+    // The identity follows the service's, and the display's time zones arrive.
+    auto comms = rig.harness.comms;
+    QCOMPARE(rig.device.connectedDeviceName(),
+             rig.harness.call([comms] { return comms->connectedDeviceName(); }));
+    QCOMPARE(rig.device.connectedDeviceVersion(),
+             rig.harness.call([comms] { return comms->connectedDeviceVersion(); }));
+    QCOMPARE(rig.device.connectedDeviceSerialNumber(),
+             rig.harness.call([comms] { return comms->connectedDeviceSerialNumber(); }));
+    QCOMPARE(rig.device.connectedDeviceIpAddress(),
+             rig.harness.call([comms] { return comms->connectedDeviceIpAddress(); }));
+    QVERIFY(!rig.device.connectedDeviceName().isEmpty());
+    QTRY_COMPARE(rig.device.grpcConnectionState(), 2);
+    QTRY_COMPARE(rig.device.timeZone(), rig.harness.sim.timeZone());
+    QCOMPARE(rig.device.availableTimeZones()->stringList(), DefaultDevice::timeZones());
+
+    // Read: the document, the settings, the files and the channel catalogue of the display.
+    const api::DashFunctionConfig onDisplay = rig.harness.sim.functionConfig();
+    QVERIFY(rig.read());
+    QVERIFY(rig.config.functionConfiguration());
+    QVERIFY(sameContent(*rig.config.functionConfiguration(), onDisplay));
+    QVERIFY(rig.config.deviceConfiguration());
+    QVERIFY(sameMessage(*rig.config.deviceConfiguration(), rig.harness.sim.deviceConfig()));
+    QCOMPARE(rig.collections.cache(), rig.harness.sim.files());
+    QTRY_VERIFY(rig.collections.files.deviceAssetsAvailable());
+    QVERIFY(rig.channels.ready());
+    QCOMPARE(rig.channels.channelsDatabaseFileData(), rig.harness.sim.channelDatabase());
+    QVERIFY(rig.channels.fixedChannelsAndEvents()->rowCount() > 100);
+    QVERIFY(!rig.channels.name(rig.harness.sim.liveChannels().first().id).isEmpty());
+    QCOMPARE(rig.device.productString(), QString::fromStdString(onDisplay.productstring()));
+    QCOMPARE(rig.config.currentFilename(), QString::fromStdString(onDisplay.filename()));
+    QCOMPARE(rig.device.firmwareFileExtension(), QStringLiteral("vxf"));
+    QVERIFY(!rig.device.isFileContext());
+    QCOMPARE(rig.device.connectionStage(), QString());
+    // Mounting the settings after the document did not take the read's sync away.
+    QCOMPARE(syncChanges.size(), 1);
+    QVERIFY(rig.device.sync());
+
+    // Edit, write: the display holds the edit and the flag says so.
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                      QStringLiteral("Edited on the PC"));
+    QVERIFY(!rig.device.sync());
+    rig.device.writeConfiguration();
+    rig.settle();
+    QVERIFY(rig.device.sync());
+    QCOMPARE(rig.productStringOnDisplay(), "Edited on the PC");
+    QVERIFY(sameMessage(rig.harness.sim.functionConfig(), *rig.config.functionConfiguration()));
+
+    // A slow write with an edit while it travels: the display gets the snapshot, and the flag
+    // stays false because the display lacks the later edit.
+    rig.harness.sim.injectFault(QStringLiteral("PutConfig"), { grpc::StatusCode::OK, {}, 1500, 1 });
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                      QStringLiteral("Sent"));
+    rig.device.writeConfiguration();
+    QVERIFY(rig.harness.sim.waitForRequests(QStringLiteral("PutConfig"), 2, 10000));
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                      QStringLiteral("Typed during the write"));
+    rig.settle();
+    QCOMPARE(rig.harness.count(QStringLiteral("configurationAndImagesSent")), 2);
+    QCOMPARE(rig.productStringOnDisplay(), "Sent");
+    QVERIFY(!rig.device.sync());
+
+    // The settings travel as a snapshot too.
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("wifi.ssid"),
+                      QStringLiteral("workshop"), ConfigurationPresenter::Device);
+    rig.device.writeDeviceConfiguration();
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("wifi.ssid"),
+                      QStringLiteral("typed later"), ConfigurationPresenter::Device);
+    rig.settle();
+    QCOMPARE(rig.harness.sim.deviceConfig().wifi().ssid(), "workshop");
+
+    // Everything the pages saw changed on their own thread.
+    QVERIFY(probe.threads.size() > 10);
+    QVERIFY(probe.allOn(QThread::currentThread()));
+}
+
+void TestDevicePresenter::writeKeepsSyncHonest_data()
+{
+    // W: a write; F: a write the display refuses; E: an edit. Each step is made before any
+    // result of the previous ones reaches the presenter.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<QString>("onDisplay");
+
+    QTest::newRow("one write") << "W" << true << "mounted";
+    QTest::newRow("two writes") << "WW" << true << "mounted";
+    QTest::newRow("edit, then write") << "EW" << true << "edit 1";
+    QTest::newRow("edit while the write travels") << "WE" << false << "mounted";
+    QTest::newRow("refused write") << "EF" << false << "on the display";
+    QTest::newRow("edit between writes, both arrive") << "WEW" << true << "edit 1";
+    QTest::newRow("edit between writes, second refused") << "WEF" << false << "mounted";
+    QTest::newRow("refused, then written") << "FW" << true << "mounted";
+}
+
+void TestDevicePresenter::writeKeepsSyncHonest()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, sync);
+    QFETCH(QString, onDisplay);
+
+    Rig rig;
+    api::DashFunctionConfig displayed = rig.harness.sim.functionConfig();
+    displayed.set_productstring("on the display");
+    rig.harness.sim.setFunctionConfig(displayed);
+    QVERIFY(rig.harness.startConnected());
+    rig.mountDisplayCopy("mounted");
+
+    int edits = 0;
+    const RpcFault refused { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 };
+    for (const QChar step : steps) {
+        if (step == u'E') {
+            rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                              QStringLiteral("edit %1").arg(++edits));
+            continue;
+        }
+        if (step == u'F') {
+            // Refuses the next configuration, once the writes queued before it have run.
+            rig.harness.post([&rig, refused] {
+                rig.harness.sim.injectFault(QStringLiteral("PutConfig"), refused);
+            });
+        }
+        rig.device.writeConfiguration();
+    }
+    rig.settle();
+
+    QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("PutConfig")),
+             int(steps.count(u'W') + steps.count(u'F')));
+    QCOMPARE(QString::fromStdString(rig.productStringOnDisplay()), onDisplay);
+    QCOMPARE(rig.device.sync(), sync);
+}
+
+void TestDevicePresenter::nothingToWriteSendsNothing_data()
+{
+    QTest::addColumn<int>("mounted");
+    QTest::addColumn<bool>("active");
+
+    QTest::newRow("nothing mounted") << int(Nothing) << false;
+    QTest::newRow("inactive document") << int(DisplayConfiguration) << false;
+    QTest::newRow("not a display configuration") << int(OtherMessage) << true;
+}
+
+void TestDevicePresenter::nothingToWriteSendsNothing()
+{
+    QFETCH(int, mounted);
+    QFETCH(bool, active);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    if (mounted == DisplayConfiguration)
+        rig.config.setBinaryConfiguration(
+                std::make_shared<api::DashFunctionConfig>(rig.harness.sim.functionConfig()));
+    if (mounted == OtherMessage)
+        rig.config.setBinaryConfiguration(std::make_shared<api::DashDeviceConfig>());
+    rig.config.setActive(active);
+    const api::DashFunctionConfig before = rig.harness.sim.functionConfig();
+
+    LogCapture log;
+    rig.device.writeConfiguration();
+    // No settings are mounted either.
+    rig.device.writeDeviceConfiguration();
+    rig.settle();
+
+    for (const QString &method : writeMethods)
+        QVERIFY2(rig.harness.sim.requestCount(method) == 0, qPrintable(method));
+    QVERIFY(sameMessage(rig.harness.sim.functionConfig(), before));
+    QCOMPARE(rig.harness.count(QStringLiteral("configurationAndImagesSent")), 0);
+    QVERIFY(log.contains(QStringLiteral("Writing configuration to device...")));
+    QVERIFY(log.contains(QStringLiteral("Setting active screen: SCREEN_CONFIG_WRITING")));
+    QVERIFY(!log.contains(QStringLiteral("SCREEN_CONFIG_NONE")));
+    QVERIFY(!rig.device.sync());
+}
+
+void TestDevicePresenter::connectionLossAndReturn()
+{
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QTRY_VERIFY(rig.device.connected());
+    QVERIFY(rig.read());
+    const QString name = rig.device.connectedDeviceName();
+
+    rig.harness.sim.stopGrpc();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device.connected(), 10000);
+    QVERIFY(!rig.device.sync());
+    QTRY_VERIFY(rig.device.grpcConnectionState() != 2);
+    // The document stays; only the flag says it may no longer match.
+    QVERIFY(rig.config.active());
+    QCOMPARE(rig.device.productString(), QString::fromStdString(rig.productStringOnDisplay()));
+
+    QVERIFY(rig.harness.sim.startGrpc());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.device.connected(), 15000);
+    QTRY_COMPARE(rig.device.grpcConnectionState(), 2);
+    QTRY_COMPARE(rig.device.connectedDeviceName(), name);
+    QVERIFY(!rig.device.sync());
+}
+
+void TestDevicePresenter::failedReadKeepsDocument_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("channel database") << "DownloadChannelDatabase"
+                                      << "DownloadChannelDatabase failed after";
+    QTest::newRow("file list") << "ListFiles"
+                               << "ListFiles failed after";
+    QTest::newRow("file download") << "DownloadFiles"
+                                   << "DownloadFiles failed: file=";
+    QTest::newRow("configuration") << "GetConfig"
+                                   << "GetConfig failed after";
+}
+
+void TestDevicePresenter::failedReadKeepsDocument()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, logged);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    const auto mounted = rig.config.functionConfiguration();
+    const api::DashFunctionConfig before = rig.harness.sim.functionConfig();
+
+    // The display now holds something else, and a file the cache must fetch.
+    api::DashFunctionConfig changed = before;
+    changed.set_productstring("changed on the display");
+    rig.harness.sim.setFunctionConfig(changed);
+    rig.harness.sim.setFile(QStringLiteral("images/new.png"), "new image");
+    rig.harness.sim.injectFault(
+            method, { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 });
+    rig.harness.sim.clearRequests();
+    QSignalSpy stages(&rig.device, &DevicePresenter::connectionStageChanged);
+
+    LogCapture log;
+    rig.device.readConfiguration();
+    rig.settle();
+
+    QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+    // The progress shown while reading went back to nothing.
+    QVERIFY(!stages.isEmpty());
+    QCOMPARE(rig.device.connectionStage(), QString());
+    QCOMPARE(rig.device.connectionProgress(), 0.0f);
+    // The previous document is still mounted, active, and still marked as the display's.
+    QVERIFY(rig.config.functionConfiguration() == mounted);
+    QVERIFY(sameContent(*rig.config.functionConfiguration(), before));
+    QVERIFY(rig.config.active());
+    QVERIFY(rig.device.sync());
+    QCOMPARE(rig.device.productString(), QString::fromStdString(before.productstring()));
+    // The settings are read in any case.
+    QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("ReadDeviceConfig")), 1);
+}
+
+void TestDevicePresenter::liveValues()
+{
+    Rig rig;
+    // Events come once a period: keep it short.
+    QList<LiveChannel> streamed = DefaultDevice::liveChannels();
+    for (LiveChannel &channel : streamed) {
+        if (TavrelId(channel.id).isEvent())
+            channel.periodMs = 200;
+    }
+    rig.harness.sim.setLiveChannels(streamed);
+    QVERIFY(rig.harness.startConnected());
+
+    QQmlPropertyMap *values = rig.device.channelValues();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(streamed.begin(), streamed.end(),
+                                         [values](const LiveChannel &channel) {
+                                             return values->contains(
+                                                     QStringLiteral("id%1").arg(channel.id));
+                                         }),
+                             10000);
+    for (const LiveChannel &channel : streamed) {
+        const QVariant value = values->value(QStringLiteral("id%1").arg(channel.id));
+        const bool isString = TavrelId(channel.id).isString();
+        QCOMPARE(value.typeId(), isString ? QMetaType::QString : QMetaType::Double);
+    }
+
+    // Two values of one channel in a batch: the second stays, both are announced.
+    const TavrelId quiet = TavrelId::make(0xfff0);
+    QSignalSpy announced(&rig.device, &DevicePresenter::channelValueChanged);
+    rig.device.updateLiveChannelValues(0, { { quiet, 1.5 }, { quiet, 2.5 } });
+    QCOMPARE(values->value(QStringLiteral("id%1").arg(quiet.raw())).toDouble(), 2.5);
+    QCOMPARE(DevicePresenter::channelValueKey(quiet), QStringLiteral("id65520"));
+    QList<double> seen;
+    for (const QList<QVariant> &arguments : announced) {
+        if (arguments.at(0).value<TavrelId>() == quiet)
+            seen.append(arguments.at(1).toDouble());
+    }
+    QCOMPARE(seen, (QList<double> { 1.5, 2.5 }));
+}
+
+void TestDevicePresenter::requestsReachTheDisplay()
+{
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    auto comms = rig.harness.comms;
+
+    // Streaming switches, as QML writes them: a change reaches the service, a repeat nothing.
+    QSignalSpy live(&rig.device, &DevicePresenter::liveDataStreamingChanged);
+    QVERIFY(rig.device.setProperty("liveDataStreaming", true));
+    QVERIFY(!rig.device.set_liveDataStreaming(true));
+    QCOMPARE(live.size(), 1);
+    QVERIFY(rig.harness.call([comms] { return comms->liveDataStreaming(); }));
+    QVERIFY(rig.device.set_canDataStreaming(true));
+    QVERIFY(rig.harness.call([comms] { return comms->canDataStreaming(); }));
+
+    // Time zone and event requests reach the display; the new zone comes back.
+    emit rig.device.setTimeZoneRequested(QStringLiteral("Asia/Tokyo"));
+    emit rig.device.broadcastEventRequest(7, 2.5);
+    rig.settle();
+    QCOMPARE(rig.harness.sim.timeZone(), QStringLiteral("Asia/Tokyo"));
+    QTRY_COMPARE(rig.device.timeZone(), QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(rig.harness.sim.broadcastEvents(), (QList<QPair<quint32, double>> { { 7u, 2.5 } }));
+
+    // The lock state follows what the display reports.
+    rig.harness.sim.setLocked(true);
+    rig.harness.post([comms] { comms->getLockStatus(); });
+    rig.settle();
+    QVERIFY(rig.device.deviceLocked());
+}
+
+void TestDevicePresenter::preferences_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("no database") << false << QByteArray();
+    QTest::newRow("empty database") << true << QByteArray();
+    QTest::newRow("database") << true << QByteArray("SQLite format 3\0 preferences", 28);
+}
+
+void TestDevicePresenter::preferences()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, stored);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    const QByteArray onDisplay = rig.harness.sim.preferences();
+    QFile::remove(rig.channels.preferencesDatabasePath());
+    if (exists) {
+        QFile file(rig.channels.preferencesDatabasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(stored), stored.size());
+    }
+
+    QSignalSpy uploads(&rig.device, &DevicePresenter::preferencesUploadRequest);
+    rig.device.writePreferences();
+    rig.settle();
+    if (stored.isEmpty()) {
+        QCOMPARE(uploads.size(), 0);
+        QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("UploadPreferences")), 0);
+        QCOMPARE(rig.harness.sim.preferences(), onDisplay);
+    } else {
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().first().toByteArray(), stored);
+        QCOMPARE(rig.harness.sim.preferences(), stored);
+    }
+
+    rig.device.readPreferences();
+    rig.settle();
+    QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("DownloadPreferences")), 1);
+    QTRY_COMPARE(rig.harness.count(QStringLiteral("preferencesDownloaded")), 1);
+}
+
+QTEST_MAIN(TestDevicePresenter)
+
+#include "tst_devicepresenter.moc"
