@@ -12,6 +12,18 @@ Rectangle {
 
     // The title bar, menus, tool bar, page area, live data drawer and connection bar go here.
 
+    // A display that comes online fills an empty editor with its configuration.
+    Connections {
+        target: device
+        function onConnectedChanged() {
+            if (!device.connected)
+                return
+            console.log("Autoread")
+            if (!config.active)
+                device.readConfiguration()
+        }
+    }
+
     // User-facing log messages slide in from the bottom edge and leave 3.5 s after the latest.
     Rectangle {
         id: statusBanner

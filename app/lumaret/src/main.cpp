@@ -1,6 +1,15 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
+#include "channelmanager.h"
+#include "channelproperty.h"
 #include "communications.h"
+#include "configurationcommand.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "devicepresenter.h"
+#include "displaytouser.h"
+#include "filecollection.h"
+#include "filespresenter.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
@@ -144,14 +153,17 @@ int main(int argc, char *argv[])
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
 
-    // The file collections, object serializer, device updater and crash-dump handler come first.
+    // The user's own files and the local copy of the display's.
+    FileCollection libraryFiles(appDataPath + QStringLiteral("/library"));
+    FileCollection deviceFiles(appDataPath + QStringLiteral("/device"));
+    // The object serializer, device updater and crash-dump handler follow here.
 
     SettingsPresenter settings;
     const QLocale startupLocale = chooseStartupLocale(settings);
     TranslationLoader translations(&app, QLatin1String(productCatalogue));
     translations.load(startupLocale);
 
-    // The files presenter is created here.
+    FilesPresenter files(&libraryFiles, &deviceFiles);
 
     // The display is reached from a thread of its own, which starts just before the event loop.
     auto *commsThread = new QThread;
@@ -165,15 +177,50 @@ int main(int argc, char *argv[])
     // with Qt::DirectConnection: the handler runs on the communications thread before the
     // receiver can be stopped, and the stream's own connections to the consumers stay queued.
 
-    // The channel manager (fed by channelDatabaseDownloaded and preferencesDownloaded),
-    // configuration presenter and extensions, and the data logger follow here.
+    ChannelManager channelManager(QStringLiteral("display_"), settings.locale());
+    ConfigurationPresenter config(&channelManager, QStringLiteral("api"),
+                                  api::EnumReflectionAnchor_descriptor());
+    // The configuration extensions follow here.
+    QObject::connect(
+            &channelManager, &ChannelManager::userErrorMessage, &channelManager,
+            [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
+            Qt::DirectConnection);
+    // The data logger follows here.
 
     // The channel preferences and data logger presenters are created before these two.
     PagePresenter pagePresenter;
     AccessPresenter access;
 
-    // The device presenter, track files, live data, CAN, serial console and cursor-position
-    // objects follow here, with their connections.
+    DevicePresenter device(nullptr, &config, comms, &files, &channelManager);
+    device.setSupportedFirmwareVersion(QStringLiteral("1.1.0"));
+    QObject::connect(&device, &DevicePresenter::preferencesUploadRequest, comms,
+                     &CommunicationsCommon::uploadPreferences);
+    QObject::connect(&device, &DevicePresenter::preferencesDownloadRequest, comms,
+                     &CommunicationsCommon::downloadPreferences);
+    QObject::connect(comms, &CommunicationsCommon::preferencesDownloaded, &channelManager,
+                     &ChannelManager::loadPreferencesFromDatabaseData);
+
+    // The track files presenter is created here.
+    QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channelManager,
+                     &ChannelManager::setUserChannelsFromProtobuf);
+    QObject::connect(&config, &ConfigurationPresenter::userEnumsChanged, &channelManager,
+                     &ChannelManager::setUserEnumsFromProtobuf);
+    QObject::connect(&config, &ConfigurationPresenter::enumAssociationsChanged, &channelManager,
+                     &ChannelManager::setEnumAssociationsFromProtobuf);
+
+    // The realtime channel data is created here.
+    QObject::connect(comms, &communications::channelDatabaseDownloaded, &channelManager,
+                     &ChannelManager::loadFixedChannelsFromDatabaseData);
+
+    // The live data, CAN, serial console and cursor-position objects follow here; this handler
+    // then joins the other consumers of each new stream.
+    QObject::connect(
+            comms, &communications::liveDataProducerAvailable, &device,
+            [&device](DataStreams *stream) {
+                QObject::connect(stream, &DataStreams::liveValuesReceived, &device,
+                                 &DevicePresenter::updateLiveChannelValues);
+            },
+            Qt::DirectConnection);
 
     TvQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -182,18 +229,27 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("quickView"), &view);
     context->setContextProperty(QStringLiteral("isBetaBuild"), isBetaBuild);
 
-    // The other QML types of module Tavrel register here, in front of these.
+    // The types of module Tavrel register in a fixed order; those still to come go among these.
+    qmlRegisterUncreatableType<ConfigurationPresenter>("Tavrel", 1, 0, "ConfigurationPresenter",
+                                                       QString());
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",
                                      QString());
+    qmlRegisterType<ChannelProperty>("Tavrel", 1, 0, "ChannelProperty");
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
     QCoreApplication::processEvents();
     context->setContextProperty(QStringLiteral("settingsPresenter"), &settings);
-    // ConfigurationCommand and TavrelEnum register here; the help, release-notes and log-download
-    // presenters are created and published among the properties below.
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
+                                     "ConfigurationCommand", QString());
+    // TavrelEnum registers here; the help, release-notes and log-download presenters are created
+    // and published among the properties below.
 
     const std::pair<const char *, QObject *> published[] = {
+        { "channelManager", &channelManager },
+        { "config", &config },
         { "pagePresenter", &pagePresenter },
+        { "device", &device },
+        { "files", &files },
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },
@@ -217,10 +273,10 @@ int main(int argc, char *argv[])
 
     // The saved style is restored into the root's "styleObject" here.
     QObject::connect(&settings, &SettingsPresenter::localeChanged, &app,
-                     [&translations, engine](const QString &locale) {
+                     [&translations, &channelManager, engine](const QString &locale) {
                          qInfo() << "Changing language to" << locale;
                          translations.load(QLocale(locale));
-                         // The channel catalogue takes the new language here.
+                         channelManager.setLanguage(locale);
                          engine->retranslate();
                      });
 
