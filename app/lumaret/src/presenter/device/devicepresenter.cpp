@@ -2,12 +2,14 @@
 
 #include "channelmanager.h"
 #include "communications.h"
+#include "configarchive.h"
 #include "configurationpresenter.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDebug>
 #include <QQmlPropertyMap>
 #include <QStringListModel>
@@ -166,6 +168,73 @@ void DevicePresenter::updateLiveChannelValues(qulonglong, const LiveValues &valu
         m_channelValues->insert(channelValueKey(id), value);
         emit channelValueChanged(id, value);
     }
+}
+
+// ---- configuration archives ------------------------------------------------------------------
+
+void DevicePresenter::saveConfiguration(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const std::shared_ptr<google::protobuf::Message> document =
+            m_configurationPresenter->functionConfiguration();
+    auto *dash = dynamic_cast<api::DashFunctionConfig *>(document.get());
+    if (!dash)
+        return;
+    // The stored name follows the file it is saved in; not an edit, so no undo step and no
+    // change notice.
+    dash->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
+
+    const QString localPath = fileUrl.toLocalFile();
+    if (localPath.isEmpty()
+        || !ConfigArchive::save(localPath, *dash, m_channelManager->channelsDatabaseFileData(),
+                                m_filesPresenter)) {
+        // The previous file, if any, is still whole; the configuration is not saved anywhere new.
+        qCInfo(displayToUser).noquote()
+                << tr("Could not save the configuration to %1")
+                           .arg(localPath.isEmpty() ? fileUrl.toDisplayString()
+                                                    : QDir::toNativeSeparators(localPath));
+        return;
+    }
+    m_saveLocation = fileUrl;
+    setHasSaveablePath(true);
+    emit configSaved(localPath);
+}
+
+void DevicePresenter::saveConfiguration()
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (m_saveLocation.isEmpty()) {
+        qCInfo(presenterDevice) << "No file to save the configuration to";
+        return;
+    }
+    saveConfiguration(m_saveLocation);
+}
+
+void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const QString localPath = fileUrl.toLocalFile();
+    ConfigArchive::LoadResult result = ConfigArchive::load(localPath, m_filesPresenter);
+    switch (result.status) {
+    case ConfigArchive::LoadResult::Status::UnpackageFailed:
+        return;
+    case ConfigArchive::LoadResult::Status::ParseFailed:
+        m_configurationPresenter->setActive(false);
+        return;
+    case ConfigArchive::LoadResult::Status::Loaded:
+        break;
+    }
+
+    // A file moved or renamed since it was saved carries its new name.
+    result.config->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
+    m_saveLocation = fileUrl;
+    setHasSaveablePath(true);
+    if (result.channelsDb)
+        emit channelDatabaseLoaded(*result.channelsDb);
+    setIsFileContext(true);
+    m_configurationPresenter->setBinaryConfiguration(std::move(result.config));
+    m_configurationPresenter->set_currentFilename(localPath);
+    m_configurationPresenter->setActive(true);
 }
 
 // ---- transfers -------------------------------------------------------------------------------

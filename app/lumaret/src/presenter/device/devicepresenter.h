@@ -118,6 +118,11 @@ public slots:
     void setConfigUpdateScreen();
     void removeConfigUpdateScreen();
 
+    // Configuration archives on the user's disk.
+    void saveConfiguration(const QUrl &fileUrl);
+    void saveConfiguration();
+    void loadConfiguration(const QUrl &fileUrl);
+
 signals:
     void connectedChanged(bool connected);
     void respondingToPingChanged(bool respondingToPing);
@@ -147,6 +152,8 @@ signals:
     void setTimeZoneRequested(const QString &timezone);
     void preferencesUploadRequest(const QByteArray &data);
     void preferencesDownloadRequest();
+    void configSaved(const QString &fileName);
+    void channelDatabaseLoaded(const QByteArray &fileData);
 
 private:
     void onBinaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
