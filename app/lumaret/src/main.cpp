@@ -193,12 +193,16 @@ int main(int argc, char *argv[])
 
     DevicePresenter device(nullptr, &config, comms, &files, &channelManager);
     device.setSupportedFirmwareVersion(QStringLiteral("1.1.0"));
+    QObject::connect(&device, &DevicePresenter::configSaved, &config,
+                     &ConfigurationPresenter::set_currentFilename);
     QObject::connect(&device, &DevicePresenter::preferencesUploadRequest, comms,
                      &CommunicationsCommon::uploadPreferences);
     QObject::connect(&device, &DevicePresenter::preferencesDownloadRequest, comms,
                      &CommunicationsCommon::downloadPreferences);
     QObject::connect(comms, &CommunicationsCommon::preferencesDownloaded, &channelManager,
                      &ChannelManager::loadPreferencesFromDatabaseData);
+    QObject::connect(&device, &DevicePresenter::channelDatabaseLoaded, &channelManager,
+                     &ChannelManager::loadFixedChannelsFromDatabaseData);
 
     // The track files presenter is created here.
     QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channelManager,

@@ -41,6 +41,8 @@ constexpr auto ChannelDatabaseDeadline = 10s;
 constexpr auto ReadDeadline = 15s;
 constexpr auto ReadDeviceConfigDeadline = 5s;
 constexpr auto WriteDeadline = 3s;
+// How long a connection check lets a channel that is not ready make progress.
+constexpr auto ConnectProgressWait = 200ms;
 
 // Progress of a configuration read, 0 to 1.
 constexpr float ChannelDatabaseProgress = 0.05f;
@@ -322,7 +324,14 @@ void communications::checkConnectionState()
     m_connectionCheckTimer->start(ConnectionCheckMs);
     if (!m_connectionContext)
         return;
-    const grpc_connectivity_state state = m_connectionContext->channel->GetState(true);
+    grpc_connectivity_state state = m_connectionContext->channel->GetState(true);
+    // Nothing else drives a channel's connection attempt before it is ready (no call, no
+    // stream), so without this wait it advances only with the library's rare backup poll,
+    // seconds late. The wait is short and happens only while not connected.
+    const auto waitEnd = std::chrono::system_clock::now() + ConnectProgressWait;
+    while (state != GRPC_CHANNEL_READY && state != GRPC_CHANNEL_SHUTDOWN
+           && m_connectionContext->channel->WaitForStateChange(state, waitEnd))
+        state = m_connectionContext->channel->GetState(true);
     setConnected(state == GRPC_CHANNEL_READY);
     setGrpcConnectionState(int(state));
     if (m_connected && m_connectionContext && m_connectionContext->dataStreams &&
