@@ -5,6 +5,7 @@
 #include "messages_dash.pb.h"
 #include "packager.h"
 #include "protofill.h"
+#include "randombytes.h"
 
 #include <csignal>
 #include <cstdio>
@@ -28,18 +29,11 @@
 
 namespace {
 
+using TestSupport::randomBytes;
+
 using google::protobuf::util::MessageDifferencer;
 using TestSupport::LogCapture;
 using Status = ConfigArchive::LoadResult::Status;
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray out(size, Qt::Uninitialized);
-    for (char &c : out)
-        c = char(generator.generate() & 0xff);
-    return out;
-}
 
 QByteArray readRaw(const QString &path)
 {

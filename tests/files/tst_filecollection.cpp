@@ -1,5 +1,6 @@
 #include "filecollection.h"
 #include "logcapture.h"
+#include "randombytes.h"
 
 #include <atomic>
 #include <thread>
@@ -18,6 +19,8 @@
 
 namespace {
 
+using TestSupport::randomBytes;
+
 using TestSupport::LogCapture;
 
 void writeRaw(const QString &path, const QByteArray &data)
@@ -34,15 +37,6 @@ QByteArray readRaw(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";
     return file.readAll();
-}
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray out(size, Qt::Uninitialized);
-    for (char &c : out)
-        c = char(generator.generate() & 0xff);
-    return out;
 }
 
 }

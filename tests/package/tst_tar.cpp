@@ -1,3 +1,4 @@
+#include "randombytes.h"
 #include "tarmembername.h"
 #include "tarreader.h"
 #include "tarwriter.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+using TestSupport::randomBytes;
+
 QStringList *capturedLog = nullptr;
 
 void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
@@ -31,15 +34,6 @@ public:
     ~LogCapture() { capturedLog = nullptr; }
     QStringList lines;
 };
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray out(size, Qt::Uninitialized);
-    for (char &c : out)
-        c = char(generator.generate() & 0xff);
-    return out;
-}
 
 // A version-7 header written the way other tar programs do (zero-padded fields), with any name
 // bytes, so the reader can be fed names our writer refuses.
