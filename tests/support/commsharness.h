@@ -158,8 +158,13 @@ public:
     {
         if (!start() || !waitForConnected() || !waitFor(QStringLiteral("timeZoneReceived"), 1))
             return false;
-        if (!sim.waitForRequests(QStringLiteral("LiveValueStream"), 1, 5000))
-            return false;
+        // All four streams are asked for before the log is cleared, so that none of them
+        // lands among the calls a test makes next, however slow the machine.
+        for (const char *stream :
+             { "LiveValueStream", "NotificationStream", "CanMsgRxStream", "Rs232RxStream" }) {
+            if (!sim.waitForRequests(QString::fromLatin1(stream), 1, 5000))
+                return false;
+        }
         sim.clearRequests();
         return true;
     }
