@@ -163,6 +163,9 @@ class TestDevicePresenter : public QObject
 
 private slots:
     void initTestCase();
+    void pagesInterface_data();
+    void pagesInterface();
+    void pagesSignals();
     void readEditWriteRoundTrip();
     void writeKeepsSyncHonest_data();
     void writeKeepsSyncHonest();
@@ -187,6 +190,75 @@ void TestDevicePresenter::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+}
+
+void TestDevicePresenter::pagesInterface_data()
+{
+    // The pages bind by name: a renamed or missing member only shows as an empty binding.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("initial");
+    QTest::addColumn<bool>("writable");
+
+    const QList<std::pair<const char *, QVariant>> readOnly = {
+        { "updateSwRelease", QString() },
+        { "connected", false },
+        { "respondingToPing", false },
+        { "grpcConnectionState", 0 },
+        { "sync", false },
+        { "connectedDeviceVersion", QString() },
+        { "connectedDeviceSerialNumber", QString() },
+        { "connectedDeviceName", QString() },
+        { "connectedDeviceIpAddress", QString() },
+        { "supportedFirmwareVersion", QString() },
+        { "liveDataRateHz", 0.0f },
+        { "uploadProgress", 0.0f },
+        { "uploadMessage", QString() },
+        { "connectionProgress", 0.0f },
+        { "connectionStage", QString() },
+        { "hasSaveablePath", false },
+        { "isFileContext", false },
+        { "timeZone", QString() },
+        { "productString", QString() },
+        { "firmwareFileExtension", QString() },
+        { "deviceLocked", false },
+    };
+    for (const auto &[name, initial] : readOnly)
+        QTest::newRow(name) << QByteArray(name) << initial << false;
+    QTest::newRow("liveDataStreaming")
+            << QByteArray("liveDataStreaming") << QVariant(false) << true;
+    QTest::newRow("canDataStreaming") << QByteArray("canDataStreaming") << QVariant(false) << true;
+}
+
+void TestDevicePresenter::pagesInterface()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, initial);
+    QFETCH(bool, writable);
+
+    Rig rig;
+    const QMetaObject *meta = rig.device.metaObject();
+    const int index = meta->indexOfProperty(name.constData());
+    QVERIFY2(index >= 0, name.constData());
+    const QMetaProperty property = meta->property(index);
+    QCOMPARE(property.metaType(), initial.metaType());
+    QCOMPARE(property.isWritable(), writable);
+    QCOMPARE(property.notifySignal().name(), name + "Changed");
+    QCOMPARE(property.notifySignal().parameterCount(), 1);
+    QCOMPARE(property.notifySignal().parameterMetaType(0), initial.metaType());
+    QCOMPARE(property.read(&rig.device), initial);
+}
+
+void TestDevicePresenter::pagesSignals()
+{
+    // Those the pages may listen to besides the notify signals.
+    const QMetaObject *meta = &DevicePresenter::staticMetaObject;
+    for (const char *signal :
+         { "setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig>)",
+           "channelValueChanged(TavrelId,QVariant)", "channelDatabaseLoaded(QByteArray)",
+           "configSaved(QString)", "broadcastEventRequest(int,double)",
+           "setTimeZoneRequested(QString)", "preferencesUploadRequest(QByteArray)",
+           "preferencesDownloadRequest()" })
+        QVERIFY2(meta->indexOfSignal(QMetaObject::normalizedSignature(signal)) >= 0, signal);
 }
 
 void TestDevicePresenter::readEditWriteRoundTrip()

@@ -33,6 +33,7 @@ class DashFunctionConfig;
 class DevicePresenter : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString updateSwRelease READ updateSwRelease NOTIFY updateSwReleaseChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(bool respondingToPing READ respondingToPing NOTIFY respondingToPingChanged)
     Q_PROPERTY(int grpcConnectionState READ grpcConnectionState NOTIFY grpcConnectionStateChanged)
@@ -73,6 +74,7 @@ public:
                     ChannelManager *channelManager);
     ~DevicePresenter() override;
 
+    QString updateSwRelease() const { return m_updateSwRelease; }
     bool connected() const { return m_connected; }
     bool respondingToPing() const { return m_respondingToPing; }
     int grpcConnectionState() const { return m_grpcConnectionState; }
@@ -124,6 +126,7 @@ public slots:
     void loadConfiguration(const QUrl &fileUrl);
 
 signals:
+    void updateSwReleaseChanged(const QString &updateSwRelease);
     void connectedChanged(bool connected);
     void respondingToPingChanged(bool respondingToPing);
     void grpcConnectionStateChanged(int grpcConnectionState);
@@ -147,6 +150,8 @@ signals:
     void firmwareFileExtensionChanged(const QString &firmwareFileExtension);
     void deviceLockedChanged(bool deviceLocked);
 
+    // Offered to the pages; nothing emits it.
+    void setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig> config);
     void channelValueChanged(TavrelId channelID, const QVariant &value);
     void broadcastEventRequest(int id, double value);
     void setTimeZoneRequested(const QString &timezone);
@@ -198,6 +203,8 @@ private:
     quint64 m_changeCount = 0;
     std::shared_ptr<QList<quint64>> m_pendingWrites;
 
+    // Offered to the pages; nothing assigns it.
+    QString m_updateSwRelease;
     bool m_connected = false;
     bool m_respondingToPing = false;
     int m_grpcConnectionState = 0;
