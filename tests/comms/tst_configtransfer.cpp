@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 using TestSupport::LogCapture;
@@ -246,9 +247,13 @@ void TestConfigTransfer::readFailures()
     } else {
         harness.sim.injectFault(method, fault);
     }
+    // A failed step is logged under the service's category: it stays when the default one
+    // is switched off.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
     LogCapture log;
     harness.call([&] { harness.comms->readFunctionConfig(&collections.files); });
     QCoreApplication::processEvents();
+    QLoggingCategory::setFilterRules(QString());
 
     const QStringList reported = { "channelDatabaseDownloaded", "binaryConfigurationReceived",
                                    "configurationAndImagesReceived" };

@@ -476,9 +476,9 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
         status = m_connectionContext->commonStub->ListFiles(call.get(), empty, &listed);
     }
     if (!status.ok()) {
-        qInfo() << "ListFiles failed after" << total.elapsed()
-                << "ms, error=" << text(status.error_message())
-                << "code=" << int(status.error_code());
+        qCInfo(serviceCommunications) << "ListFiles failed after" << total.elapsed()
+                                      << "ms, error=" << text(status.error_message())
+                                      << "code=" << int(status.error_code());
         endRead();
         return;
     }
@@ -544,7 +544,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
             status = m_connectionContext->commonStub->DownloadFiles(call.get(), request, &reply);
         }
         if (!status.ok()) {
-            qInfo() << "DownloadFiles failed: file=" << file.name << "attempt" << downloaded << "of"
+            qCInfo(serviceCommunications)
+                    << "DownloadFiles failed: file=" << file.name << "attempt" << downloaded << "of"
                     << toDownload << "after" << callTime.elapsed() << "ms"
                     << "error=" << text(status.error_message())
                     << "code=" << int(status.error_code());
