@@ -6,6 +6,7 @@
 #include "packager.h"
 #include "protofill.h"
 #include "randombytes.h"
+#include "rawtar.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,6 +30,9 @@
 
 namespace {
 
+using TestSupport::rawTarEnd;
+using TestSupport::rawTarEntry;
+using TestSupport::rawTarHeader;
 using TestSupport::randomBytes;
 
 using google::protobuf::util::MessageDifferencer;
@@ -48,37 +52,6 @@ bool writeRaw(const QString &path, const QByteArray &data)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// A version-7 header as other tar programs write it, with any name bytes, so that archives can
-// hold names our own writer refuses.
-QByteArray rawHeader(const QByteArray &name, qint64 size)
-{
-    QByteArray header(512, '\0');
-    std::memcpy(header.data(), name.constData(), std::size_t(qMin<qsizetype>(name.size(), 99)));
-    std::snprintf(header.data() + 100, 8, "%07o", 0644);
-    std::snprintf(header.data() + 108, 8, "%07o", 0);
-    std::snprintf(header.data() + 116, 8, "%07o", 0);
-    std::snprintf(header.data() + 124, 12, "%011llo", static_cast<unsigned long long>(size));
-    std::snprintf(header.data() + 136, 12, "%011o", 0);
-    header[156] = '0';
-    std::memset(header.data() + 148, ' ', 8);
-    unsigned sum = 0;
-    for (const char c : std::as_const(header))
-        sum += quint8(c);
-    std::snprintf(header.data() + 148, 8, "%06o", sum);
-    header[155] = ' ';
-    return header;
-}
-
-QByteArray rawEntry(const QByteArray &name, const QByteArray &data)
-{
-    return rawHeader(name, data.size()) + data + QByteArray((512 - data.size() % 512) % 512, '\0');
-}
-
-QByteArray endBlocks()
-{
-    return QByteArray(1024, '\0');
 }
 
 QByteArray serialized(const api::DashFunctionConfig &doc)
@@ -499,8 +472,9 @@ void TestConfigArchive::hostileMemberNames()
     fillCache({ { "images/old.png", "old" } });
 
     const api::DashFunctionConfig doc = sampleDocument(4);
-    const QByteArray archive = rawEntry("config.bin", serialized(doc)) +
-            rawEntry(member, "hostile") + rawEntry("assets/images/good.png", "good") + endBlocks();
+    const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
+            rawTarEntry(member, "hostile") + rawTarEntry("assets/images/good.png", "good") +
+            rawTarEnd();
     const QString file = path("hostile.vxconfig");
     QVERIFY(Packager::packFile(file, archive));
     const QStringList before = filesBelow(m_dir->path());
@@ -524,12 +498,12 @@ void TestConfigArchive::hostileMemberNames()
 void TestConfigArchive::walkStopsAtUnreadableHeader()
 {
     const api::DashFunctionConfig doc = sampleDocument(6);
-    QByteArray broken = rawHeader("assets/images/broken.png", 4);
+    QByteArray broken = rawTarHeader("assets/images/broken.png", 4);
     broken[0] = 'A'; // the stored checksum no longer matches
-    const QByteArray archive = rawEntry("config.bin", serialized(doc)) +
-            rawEntry("assets/images/first.png", "first") + broken + QByteArray(512, 'x') +
-            rawEntry("assets/images/after.png", "after") + rawEntry("channels.db", "db") +
-            endBlocks();
+    const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
+            rawTarEntry("assets/images/first.png", "first") + broken + QByteArray(512, 'x') +
+            rawTarEntry("assets/images/after.png", "after") + rawTarEntry("channels.db", "db") +
+            rawTarEnd();
     const QString file = path("broken.vxconfig");
     QVERIFY(Packager::packFile(file, archive));
     fillCache({ { "images/old.png", "old" } });
@@ -549,8 +523,9 @@ void TestConfigArchive::unreadableArchivesChangeNothing_data()
     QTest::addColumn<Status>("status");
     QTest::addColumn<QStringList>("logged");
 
-    const QByteArray good = rawEntry("config.bin", serialized(sampleDocument(8))) +
-            rawEntry("channels.db", "db") + rawEntry("assets/images/new.png", "new") + endBlocks();
+    const QByteArray good = rawTarEntry("config.bin", serialized(sampleDocument(8))) +
+            rawTarEntry("channels.db", "db") + rawTarEntry("assets/images/new.png", "new") +
+            rawTarEnd();
     QByteArray tampered = Packager::packString(good);
     tampered[tampered.size() / 2] = char(tampered[tampered.size() / 2] ^ 0x01);
     const QStringList unpackaged { "Attemping to open a tampered with file",
@@ -569,13 +544,13 @@ void TestConfigArchive::unreadableArchivesChangeNothing_data()
     QTest::newRow("payload not an archive")
             << Packager::packString(randomBytes(5000, 32)) << Status::ParseFailed << unparsed;
     QTest::newRow("no config.bin")
-            << Packager::packString(rawEntry("channels.db", "db") +
-                                    rawEntry("assets/images/new.png", "new") + endBlocks())
+            << Packager::packString(rawTarEntry("channels.db", "db") +
+                                    rawTarEntry("assets/images/new.png", "new") + rawTarEnd())
             << Status::ParseFailed << unparsed;
     QTest::newRow("config.bin does not parse")
-            << Packager::packString(rawEntry("config.bin", QByteArray("\x0a\xff\xff", 3)) +
-                                    rawEntry("channels.db", "db") +
-                                    rawEntry("assets/images/new.png", "new") + endBlocks())
+            << Packager::packString(rawTarEntry("config.bin", QByteArray("\x0a\xff\xff", 3)) +
+                                    rawTarEntry("channels.db", "db") +
+                                    rawTarEntry("assets/images/new.png", "new") + rawTarEnd())
             << Status::ParseFailed << unparsed;
 }
 

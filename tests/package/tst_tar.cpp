@@ -1,4 +1,5 @@
 #include "randombytes.h"
+#include "rawtar.h"
 #include "tarmembername.h"
 #include "tarreader.h"
 #include "tarwriter.h"
@@ -15,6 +16,10 @@
 #include <QTest>
 
 namespace {
+
+using TestSupport::rawTarEnd;
+using TestSupport::rawTarEntry;
+using TestSupport::rawTarHeader;
 
 using TestSupport::randomBytes;
 
@@ -34,38 +39,6 @@ public:
     ~LogCapture() { capturedLog = nullptr; }
     QStringList lines;
 };
-
-// A version-7 header written the way other tar programs do (zero-padded fields), with any name
-// bytes, so the reader can be fed names our writer refuses.
-QByteArray rawHeader(const QByteArray &name, qint64 size, char type = '0')
-{
-    QByteArray header(512, '\0');
-    std::memcpy(header.data(), name.constData(), std::size_t(qMin<qsizetype>(name.size(), 100)));
-    std::snprintf(header.data() + 100, 8, "%07o", 0644);
-    std::snprintf(header.data() + 108, 8, "%07o", 0);
-    std::snprintf(header.data() + 116, 8, "%07o", 0);
-    std::snprintf(header.data() + 124, 12, "%011llo", static_cast<unsigned long long>(size));
-    std::snprintf(header.data() + 136, 12, "%011o", 0);
-    header[156] = type;
-    std::memset(header.data() + 148, ' ', 8);
-    unsigned sum = 0;
-    for (const char c : std::as_const(header))
-        sum += quint8(c);
-    std::snprintf(header.data() + 148, 8, "%06o", sum);
-    header[155] = ' ';
-    return header;
-}
-
-QByteArray rawEntry(const QByteArray &name, const QByteArray &data, char type = '0')
-{
-    return rawHeader(name, data.size(), type) + data +
-            QByteArray((512 - data.size() % 512) % 512, '\0');
-}
-
-QByteArray endBlocks()
-{
-    return QByteArray(1024, '\0');
-}
 
 struct ToolRun
 {
@@ -307,7 +280,7 @@ void TestTar::memberNames()
 
     // The reader leaves out such an entry, logs it and goes on with the next one.
     const QByteArray raw =
-            rawEntry(name, "hostile") + rawEntry("config.bin", "document") + endBlocks();
+            rawTarEntry(name, "hostile") + rawTarEntry("config.bin", "document") + rawTarEnd();
     LogCapture log;
     const TarReader reader(raw);
     QCOMPARE(names(reader),
@@ -334,7 +307,7 @@ void TestTar::otherDocumentNames()
     QVERIFY(!writer.addFile("config.bin", "config"));
     writer.finish();
 
-    const TarReader reader(archive + rawEntry("layer.bin", "layer"), { "screen.bin" });
+    const TarReader reader(archive + rawTarEntry("layer.bin", "layer"), { "screen.bin" });
     QCOMPARE(names(reader), QStringList({ "screen.bin", "assets/images/a.png" }));
     QCOMPARE(TarMemberName::assetName("assets/images/a.png"), QString("images/a.png"));
     QVERIFY(TarMemberName::assetName("assets/images/../a.png").isNull());
@@ -346,14 +319,14 @@ void TestTar::damagedArchives_data()
     QTest::addColumn<QByteArray>("archive");
     QTest::addColumn<QStringList>("entries");
 
-    const QByteArray first = rawEntry("config.bin", "config");
-    const QByteArray second = rawEntry("channels.db", QByteArray(600, 'd'));
+    const QByteArray first = rawTarEntry("config.bin", "config");
+    const QByteArray second = rawTarEntry("channels.db", QByteArray(600, 'd'));
     const QStringList both { "config.bin", "channels.db" };
 
-    QTest::newRow("complete") << first + second + endBlocks() << both;
+    QTest::newRow("complete") << first + second + rawTarEnd() << both;
     QTest::newRow("no end blocks") << first + second << both;
     QTest::newRow("empty") << QByteArray() << QStringList();
-    QTest::newRow("only end blocks") << endBlocks() << QStringList();
+    QTest::newRow("only end blocks") << rawTarEnd() << QStringList();
     QTest::newRow("header cut short") << first + second.left(300) << QStringList { "config.bin" };
     QTest::newRow("data cut short") << first + second.left(1000) << QStringList { "config.bin" };
     QTest::newRow("padding cut short") << first + second.left(1112) << both;
@@ -361,13 +334,13 @@ void TestTar::damagedArchives_data()
     QByteArray badChecksum = second;
     badChecksum[0] = 'C';
     QTest::newRow("bad checksum stops the walk")
-            << first + badChecksum + first + endBlocks() << QStringList { "config.bin" };
+            << first + badChecksum + first + rawTarEnd() << QStringList { "config.bin" };
 
-    QByteArray hugeSize = rawHeader("channels.db", 077777777777);
+    QByteArray hugeSize = rawTarHeader("channels.db", 077777777777);
     QTest::newRow("size beyond the data")
-            << first + hugeSize + endBlocks() << QStringList { "config.bin" };
+            << first + hugeSize + rawTarEnd() << QStringList { "config.bin" };
 
-    QByteArray badSize = rawHeader("channels.db", 0);
+    QByteArray badSize = rawTarHeader("channels.db", 0);
     badSize.replace(124, 11, "0000000009x");
     std::memset(badSize.data() + 148, ' ', 8);
     unsigned sum = 0;
@@ -376,14 +349,14 @@ void TestTar::damagedArchives_data()
     std::snprintf(badSize.data() + 148, 8, "%06o", sum);
     badSize[155] = ' ';
     QTest::newRow("size not octal")
-            << first + badSize + endBlocks() << QStringList { "config.bin" };
+            << first + badSize + rawTarEnd() << QStringList { "config.bin" };
 
     QTest::newRow("folders and links stepped over")
-            << rawEntry("assets/", {}, '5') + rawEntry("assets/images/a.png", "target", '2') +
-                    rawEntry("assets/images/l.png", "pointer", '1') + first + endBlocks()
+            << rawTarEntry("assets/", {}, '5') + rawTarEntry("assets/images/a.png", "target", '2') +
+                    rawTarEntry("assets/images/l.png", "pointer", '1') + first + rawTarEnd()
             << QStringList { "config.bin" };
     QTest::newRow("entries after the end block are ignored")
-            << first + endBlocks() + second << QStringList { "config.bin" };
+            << first + rawTarEnd() + second << QStringList { "config.bin" };
 }
 
 void TestTar::damagedArchives()
