@@ -48,6 +48,29 @@ QString elementFieldPath(const QString &fieldPath, int index, const QString &key
     return fieldPath + u'[' + QString::number(index) + QStringLiteral("].") + key;
 }
 
+// The message that holds the path's last segment; an unknown path is logged.
+Message *owningMessage(ConfigRoot *root, const PathParts &parts, const QString &path)
+{
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
+// The table message a path names, or null when it names something else.
+api::Table *tableAt(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return nullptr;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return nullptr;
+    return google::protobuf::DynamicCastToGenerated<api::Table>(
+            message->GetReflection()->MutableMessage(message, field));
+}
+
 // Ascending, with NaN after every number: a plain "<" is no strict weak ordering once a NaN is
 // among the headers, and std::sort may then run past the end of the array.
 bool headerLess(double a, double b)
@@ -360,11 +383,9 @@ int ConfigurationPresenter::size(const QString &path, ConfigType type)
 QVariant ConfigurationPresenter::readValue(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return {};
-    }
     if (hasIndex(parts.segment)) {
         const IndexedSegment indexed = splitIndexedSegment(parts.segment);
         const FieldDescriptor *field = findField(*message, indexed.name);
@@ -385,11 +406,9 @@ QVariant ConfigurationPresenter::readValue(ConfigRoot *root, const QString &path
 int ConfigurationPresenter::fieldCount(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return 0;
-    }
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field || !field->is_repeated()) {
         qInfo() << "Invalid field or field not repeated" << parts.segment;
@@ -569,11 +588,9 @@ bool ConfigurationPresenter::editField(ConfigRoot *root, const QString &path, co
                                        bool announce)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return false;
-    }
     const bool indexed = hasIndex(parts.segment);
     const IndexedSegment element = indexed ? splitIndexedSegment(parts.segment) : IndexedSegment {};
     const FieldDescriptor *field = findField(*message, indexed ? element.name : parts.segment);
@@ -600,11 +617,9 @@ void ConfigurationPresenter::appendElement(ConfigRoot *root, const QString &path
                                            const QVariant &value)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return;
-    }
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal append on non-repeated field : " << parts.segment;
@@ -643,11 +658,9 @@ void ConfigurationPresenter::removeElement(ConfigRoot *root, const QString &path
     const PathParts parts = splitPath(path);
     if (!parts.segment.endsWith(u']'))
         return;
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return;
-    }
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const QString fieldPath = listPath(parts.messagePath, element.name);
     const FieldDescriptor *field = findField(*message, element.name);
@@ -670,11 +683,9 @@ void ConfigurationPresenter::resizeField(ConfigRoot *root, const QString &path,
                                          const QVariant &value)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return;
-    }
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field)
         return;
@@ -713,11 +724,9 @@ void ConfigurationPresenter::duplicateElement(ConfigRoot *root, const QString &p
 {
     const PathParts parts = splitPath(path);
     const QString fieldPath = path.left(path.lastIndexOf(u'['));
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return;
-    }
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const FieldDescriptor *field = findField(*message, element.name);
     if (!field || !field->is_repeated()) {
@@ -741,11 +750,9 @@ void ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
                                          const QVariant &value)
 {
     const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
         return;
-    }
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const QString fieldPath = listPath(parts.messagePath, element.name);
     const FieldDescriptor *field = findField(*message, element.name);
@@ -770,17 +777,7 @@ void ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
 void ConfigurationPresenter::resizeTable(ConfigRoot *root, const QString &path,
                                          const QVariant &value)
 {
-    const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
-        return;
-    }
-    const FieldDescriptor *field = findField(*message, parts.segment);
-    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-        return;
-    auto *table = google::protobuf::DynamicCastToGenerated<api::Table>(
-            message->GetReflection()->MutableMessage(message, field));
+    api::Table *table = tableAt(root, path);
     if (!table)
         return;
 
@@ -808,17 +805,7 @@ void ConfigurationPresenter::resizeTable(ConfigRoot *root, const QString &path,
 
 void ConfigurationPresenter::sortTableHeaders(ConfigRoot *root, const QString &path, bool columns)
 {
-    const PathParts parts = splitPath(path);
-    Message *message = resolveMessagePath(root->message(), parts.messagePath);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
-        return;
-    }
-    const FieldDescriptor *field = findField(*message, parts.segment);
-    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-        return;
-    auto *table = google::protobuf::DynamicCastToGenerated<api::Table>(
-            message->GetReflection()->MutableMessage(message, field));
+    api::Table *table = tableAt(root, path);
     if (!table)
         return;
     auto *headers = columns ? table->mutable_columnheaders() : table->mutable_rowheaders();
