@@ -9,8 +9,9 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "protobufreflection.h"
+#include "protofill.h"
+#include "protojson.h"
 
-#include <google/protobuf/util/json_util.h>
 #include <memory>
 
 #include <QAbstractItemModelTester>
@@ -48,21 +49,7 @@ const char *const baseDevice = R"({ "wifi": { "ssid": "home", "passphrase": "sec
 template<typename T>
 std::shared_ptr<T> parseJson(const QString &json)
 {
-    auto message = std::make_shared<T>();
-    const auto status =
-            google::protobuf::util::JsonStringToMessage(json.toStdString(), message.get());
-    if (!status.ok())
-        qFatal("bad test document %s: %s", qPrintable(json), status.ToString().c_str());
-    return message;
-}
-
-QString compactJson(const Message &message)
-{
-    std::string out;
-    google::protobuf::util::JsonPrintOptions options;
-    options.preserve_proto_field_names = true;
-    (void)google::protobuf::util::MessageToJsonString(message, &out, options);
-    return QString::fromStdString(out);
+    return std::shared_ptr<T>(static_cast<T *>(TestSupport::parseJson(T(), json).release()));
 }
 
 // The base document with the top-level fields that the patch sets replaced by the patch's.
@@ -76,7 +63,7 @@ QString patched(const char *base, const QString &patch)
     for (const auto *field : fields)
         document->GetReflection()->ClearField(document.get(), field);
     document->MergeFrom(*replacement);
-    return compactJson(*document);
+    return ProtoJson::toJson(*document);
 }
 
 /// A list model over one repeated field that takes its rows from the root's signals, as the
@@ -531,7 +518,7 @@ void TestConfigCommands::verbs()
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(parseJson<api::DashFunctionConfig>(baseFunction));
     presenter.setBinaryDeviceConfiguration(parseJson<api::DashDeviceConfig>(baseDevice));
-    QCOMPARE(compactJson(*presenter.functionConfiguration()),
+    QCOMPARE(ProtoJson::toJson(*presenter.functionConfiguration()),
              patched<api::DashFunctionConfig>(baseFunction, "{}"));
 
     ListFollower follower(presenter.root(), list);
@@ -584,16 +571,16 @@ void TestConfigCommands::verbs()
     QCOMPARE(log, signalLog);
     QCOMPARE(logged, messages);
     const bool device = type == Type::Device;
-    QCOMPARE(compactJson(*presenter.functionConfiguration()),
+    QCOMPARE(ProtoJson::toJson(*presenter.functionConfiguration()),
              patched<api::DashFunctionConfig>(baseFunction, device ? "{}" : patch));
-    QCOMPARE(compactJson(*presenter.deviceConfiguration()),
+    QCOMPARE(ProtoJson::toJson(*presenter.deviceConfiguration()),
              patched<api::DashDeviceConfig>(baseDevice, device ? patch : "{}"));
     if (changed) {
         // configChanged carries a copy of the document the verb addressed, never the document.
         const auto document =
                 device ? presenter.deviceConfiguration() : presenter.functionConfiguration();
         QVERIFY(changed != document);
-        QCOMPARE(compactJson(*changed), compactJson(*document));
+        QCOMPARE(ProtoJson::toJson(*changed), ProtoJson::toJson(*document));
     }
 }
 

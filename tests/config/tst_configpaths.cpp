@@ -3,11 +3,12 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "protobufreflection.h"
+#include "protofill.h"
+#include "protojson.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/util/json_util.h>
 #include <memory>
 
 #include <QTest>
@@ -22,24 +23,7 @@ namespace {
 
 enum class Operation { Split, IndexedSegment, Resolve, Normalise };
 
-std::unique_ptr<Message> parseJson(const Message &prototype, const QString &json)
-{
-    std::unique_ptr<Message> message(prototype.New());
-    const auto status =
-            google::protobuf::util::JsonStringToMessage(json.toStdString(), message.get());
-    if (!status.ok())
-        qFatal("bad test document %s: %s", qPrintable(json), status.ToString().c_str());
-    return message;
-}
-
-QString compactJson(const Message &message)
-{
-    std::string out;
-    google::protobuf::util::JsonPrintOptions options;
-    options.preserve_proto_field_names = true;
-    (void)google::protobuf::util::MessageToJsonString(message, &out, options);
-    return QString::fromStdString(out);
-}
+using TestSupport::parseJson;
 
 // Alarms A0..A2, layers L0..L3 with two gauges in the last one, one switch, no CAN buses.
 const char *const document = R"({
@@ -249,7 +233,7 @@ void TestConfigPaths::paths()
     QFETCH(QString, expected);
 
     auto root = parseJson(api::DashFunctionConfig::default_instance(), document);
-    const auto before = compactJson(*root);
+    const auto before = ProtoJson::toJson(*root);
     switch (operation) {
     case Operation::Split: {
         const PathParts parts = splitPath(input);
@@ -266,15 +250,15 @@ void TestConfigPaths::paths()
         const Message *found = resolveMessagePath(root.get(), input);
         const QString actual = !found ? QStringLiteral("null")
                 : found == root.get() ? "root"
-                                      : compactJson(*found);
+                                      : ProtoJson::toJson(*found);
         QCOMPARE(actual, expected);
         // Only resolution through unset singular fields may touch the document.
-        QCOMPARE(compactJson(*root), before);
+        QCOMPARE(ProtoJson::toJson(*root), before);
         break;
     }
     case Operation::Normalise:
         QCOMPARE(normalisePath(root.get(), input), expected);
-        QCOMPARE(compactJson(*root), before);
+        QCOMPARE(ProtoJson::toJson(*root), before);
         break;
     }
 }
@@ -574,7 +558,7 @@ void TestConfigPaths::valueMapping()
                                     : fieldToVariant(*message, descriptor);
     QCOMPARE(actual, read);
     QCOMPARE(actual.metaType(), read.metaType());
-    QCOMPARE(compactJson(*message), stored);
+    QCOMPARE(ProtoJson::toJson(*message), stored);
 }
 
 void TestConfigPaths::foreignFieldsAreRefused()

@@ -2,8 +2,10 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-
+#include <google/protobuf/util/json_util.h>
 #include <string>
+
+#include <QtGlobal>
 
 namespace TestSupport {
 
@@ -50,7 +52,8 @@ void setScalar(Message *m, const FieldDescriptor *f, int v, bool repeated)
         repeated ? r->AddBool(m, f, true) : r->SetBool(m, f, true);
         break;
     case FieldDescriptor::CPPTYPE_ENUM:
-        repeated ? r->AddEnumValue(m, f, enumNumber(f, v)) : r->SetEnumValue(m, f, enumNumber(f, v));
+        repeated ? r->AddEnumValue(m, f, enumNumber(f, v))
+                 : r->SetEnumValue(m, f, enumNumber(f, v));
         break;
     case FieldDescriptor::CPPTYPE_STRING:
         repeated ? r->AddString(m, f, text) : r->SetString(m, f, text);
@@ -85,6 +88,16 @@ void fillMessage(Message *message, int depth, int seed)
             setScalar(message, f, v, false);
         }
     }
+}
+
+std::unique_ptr<Message> parseJson(const Message &prototype, const QString &json)
+{
+    std::unique_ptr<Message> message(prototype.New());
+    const auto status =
+            google::protobuf::util::JsonStringToMessage(json.toStdString(), message.get());
+    if (!status.ok())
+        qFatal("bad test document %s: %s", qPrintable(json), status.ToString().c_str());
+    return message;
 }
 
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include <QString>
+
 namespace google::protobuf {
 class Message;
 }
@@ -10,5 +14,10 @@ namespace TestSupport {
 /// derived from the seed and the field number; repeated fields get two elements. Lets a round-trip
 /// test cover the whole schema rather than a hand-picked sample.
 void fillMessage(google::protobuf::Message *message, int depth = 4, int seed = 1);
+
+/// A new message of the prototype's type read from JSON text; a test document that does not parse
+/// ends the test program.
+std::unique_ptr<google::protobuf::Message> parseJson(const google::protobuf::Message &prototype,
+                                                     const QString &json);
 
 }
