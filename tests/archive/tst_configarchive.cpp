@@ -6,6 +6,7 @@
 #include "packager.h"
 #include "protofill.h"
 #include "randombytes.h"
+#include "rawfile.h"
 #include "rawtar.h"
 
 #include <csignal>
@@ -30,29 +31,17 @@
 
 namespace {
 
+using TestSupport::readRaw;
+using TestSupport::writeRaw;
+
+using TestSupport::randomBytes;
 using TestSupport::rawTarEnd;
 using TestSupport::rawTarEntry;
 using TestSupport::rawTarHeader;
-using TestSupport::randomBytes;
 
 using google::protobuf::util::MessageDifferencer;
 using TestSupport::LogCapture;
 using Status = ConfigArchive::LoadResult::Status;
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeRaw(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 QByteArray serialized(const api::DashFunctionConfig &doc)
 {

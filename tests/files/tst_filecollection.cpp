@@ -1,6 +1,7 @@
 #include "filecollection.h"
 #include "logcapture.h"
 #include "randombytes.h"
+#include "rawfile.h"
 
 #include <atomic>
 #include <thread>
@@ -19,25 +20,12 @@
 
 namespace {
 
+using TestSupport::readRaw;
+using TestSupport::writeRaw;
+
 using TestSupport::randomBytes;
 
 using TestSupport::LogCapture;
-
-void writeRaw(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 }
 
@@ -129,7 +117,7 @@ void TestFileCollection::listsFilterAndSort()
     QFETCH(QStringList, listed);
 
     for (const QString &name : present)
-        writeRaw(base() + "/" + category + "/" + name, name.toUtf8());
+        QVERIFY(writeRaw(base() + "/" + category + "/" + name, name.toUtf8()));
     // A folder whose name matches a filter is not a file.
     QDir().mkpath(base() + "/" + category + "/folder.png");
 
@@ -151,11 +139,11 @@ void TestFileCollection::listsFilterAndSort()
 
 void TestFileCollection::allFilesInCategoryOrder()
 {
-    writeRaw(base() + "/laptiming/t.trk", "t");
-    writeRaw(base() + "/fonts/b.ttf", "b");
-    writeRaw(base() + "/media/m.wav", "m");
-    writeRaw(base() + "/images/z.png", "z");
-    writeRaw(base() + "/images/a.png", "a");
+    QVERIFY(writeRaw(base() + "/laptiming/t.trk", "t"));
+    QVERIFY(writeRaw(base() + "/fonts/b.ttf", "b"));
+    QVERIFY(writeRaw(base() + "/media/m.wav", "m"));
+    QVERIFY(writeRaw(base() + "/images/z.png", "z"));
+    QVERIFY(writeRaw(base() + "/images/a.png", "a"));
     FileCollection collection(base());
     QCOMPARE(collection.allFiles(),
              QStringList({ "images/a.png", "images/z.png", "media/m.wav", "fonts/b.ttf",
@@ -193,7 +181,7 @@ void TestFileCollection::writeAnnouncesOnlyChanges()
     QCOMPARE(fonts.size(), 0);
 
     // Changes made behind the collection's back show at the next rescan.
-    writeRaw(base() + "/fonts/f.ttf", "f");
+    QVERIFY(writeRaw(base() + "/fonts/f.ttf", "f"));
     QVERIFY(collection.fonts().isEmpty());
     collection.rescan();
     QCOMPARE(fonts.size(), 1);
@@ -231,9 +219,9 @@ void TestFileCollection::writeToMissingFolderFails()
 
 void TestFileCollection::removeAndClear()
 {
-    writeRaw(base() + "/images/a.png", "a");
-    writeRaw(base() + "/fonts/b.ttf", "b");
-    writeRaw(base() + "/media/other.txt", "o");
+    QVERIFY(writeRaw(base() + "/images/a.png", "a"));
+    QVERIFY(writeRaw(base() + "/fonts/b.ttf", "b"));
+    QVERIFY(writeRaw(base() + "/media/other.txt", "o"));
     FileCollection collection(base());
     QSignalSpy images(&collection, &FileCollection::imagesChanged);
     QSignalSpy fonts(&collection, &FileCollection::fontsChanged);
@@ -257,8 +245,8 @@ void TestFileCollection::removeAndClear()
 
 void TestFileCollection::loadTellsEmptyFromFailure()
 {
-    writeRaw(base() + "/images/empty.png", QByteArray());
-    writeRaw(base() + "/images/full.png", "data");
+    QVERIFY(writeRaw(base() + "/images/empty.png", QByteArray()));
+    QVERIFY(writeRaw(base() + "/images/full.png", "data"));
     FileCollection collection(base());
 
     QCOMPARE(collection.loadFile("images/full.png"), std::optional<QByteArray>("data"));
@@ -313,7 +301,7 @@ void TestFileCollection::names()
     const bool makeSentinel = !name.isEmpty() && !name.contains(QChar(0)) && target != base() &&
             !QFileInfo(target).isDir();
     if (makeSentinel)
-        writeRaw(target, "sentinel");
+        QVERIFY(writeRaw(target, "sentinel"));
     collection.rescan();
     const QStringList listedBefore = collection.allFiles();
 
@@ -347,7 +335,7 @@ void TestFileCollection::hashesMatchSha1sum()
                               "media/empty.wav", "fonts/f.ttf",  "laptiming/with space.trk" };
     const QList<int> sizes { 1, 4096, 3 * 1024 * 1024 + 17, 0, 262144, 262145 };
     for (int i = 0; i < names.size(); ++i)
-        writeRaw(base() + "/" + names[i], randomBytes(sizes[i], quint32(i + 7)));
+        QVERIFY(writeRaw(base() + "/" + names[i], randomBytes(sizes[i], quint32(i + 7))));
     FileCollection collection(base());
 
     const QHash<QString, QString> hashes = collection.fileHashes();

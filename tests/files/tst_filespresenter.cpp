@@ -1,6 +1,7 @@
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "logcapture.h"
+#include "rawfile.h"
 
 #include <thread>
 
@@ -15,27 +16,14 @@
 
 namespace {
 
-using TestSupport::LogCapture;
+using TestSupport::readRaw;
+using TestSupport::writeRaw;
 
-void writeRaw(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
+using TestSupport::LogCapture;
 
 QString sha1Text(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
 }
 
 }
@@ -105,12 +93,12 @@ void TestFilesPresenter::makePresenter()
 
 void TestFilesPresenter::startsFromTheCollections()
 {
-    writeRaw(deviceBase() + "/images/d.png", "d");
-    writeRaw(deviceBase() + "/media/d.wav", "d");
-    writeRaw(deviceBase() + "/fonts/d.ttf", "d");
-    writeRaw(deviceBase() + "/laptiming/d.trk", "d");
-    writeRaw(libraryBase() + "/images/l.jpg", "l");
-    writeRaw(libraryBase() + "/fonts/l.ttf", "l");
+    QVERIFY(writeRaw(deviceBase() + "/images/d.png", "d"));
+    QVERIFY(writeRaw(deviceBase() + "/media/d.wav", "d"));
+    QVERIFY(writeRaw(deviceBase() + "/fonts/d.ttf", "d"));
+    QVERIFY(writeRaw(deviceBase() + "/laptiming/d.trk", "d"));
+    QVERIFY(writeRaw(libraryBase() + "/images/l.jpg", "l"));
+    QVERIFY(writeRaw(libraryBase() + "/fonts/l.ttf", "l"));
     makePresenter();
 
     QCOMPARE(m_presenter->deviceImages(), QStringList { "d.png" });
@@ -146,7 +134,7 @@ void TestFilesPresenter::addLocalFiles()
 {
     makePresenter();
     const QString source = m_dir->path() + "/picked/home.trk";
-    writeRaw(source, "track data");
+    QVERIFY(writeRaw(source, "track data"));
     QSignalSpy laps(m_presenter.get(), &FilesPresenter::deviceLapTimingsChanged);
 
     m_presenter->addFileToDevice(QUrl::fromLocalFile(source), "laptiming");
@@ -155,7 +143,7 @@ void TestFilesPresenter::addLocalFiles()
     QCOMPARE(readRaw(deviceBase() + "/laptiming/home.trk"), QByteArray("track data"));
 
     const QString image = m_dir->path() + "/picked/logo.png";
-    writeRaw(image, "png");
+    QVERIFY(writeRaw(image, "png"));
     QSignalSpy libraryImages(m_presenter.get(), &FilesPresenter::libraryImagesChanged);
     m_presenter->addFileToLibrary(QUrl::fromLocalFile(image), "images");
     QCOMPARE(m_presenter->libraryImages(), QStringList { "logo.png" });
@@ -180,8 +168,8 @@ void TestFilesPresenter::addLocalFiles()
 
 void TestFilesPresenter::copiesBetweenCollections()
 {
-    writeRaw(libraryBase() + "/images/a.png", "library image");
-    writeRaw(deviceBase() + "/media/b.mp3", "device media");
+    QVERIFY(writeRaw(libraryBase() + "/images/a.png", "library image"));
+    QVERIFY(writeRaw(deviceBase() + "/media/b.mp3", "device media"));
     makePresenter();
     QSignalSpy deviceImages(m_presenter.get(), &FilesPresenter::deviceImagesChanged);
     QSignalSpy libraryMedia(m_presenter.get(), &FilesPresenter::libraryMediaChanged);
@@ -217,8 +205,8 @@ void TestFilesPresenter::copiesBetweenCollections()
 
 void TestFilesPresenter::failedSourceReadLeavesTargetAlone()
 {
-    writeRaw(deviceBase() + "/images/a.png", "good device copy");
-    writeRaw(libraryBase() + "/media/m.wav", "good library copy");
+    QVERIFY(writeRaw(deviceBase() + "/images/a.png", "good device copy"));
+    QVERIFY(writeRaw(libraryBase() + "/media/m.wav", "good library copy"));
     // Sources that exist by name but cannot be read: a folder, and a file that is not there.
     QDir().mkpath(libraryBase() + "/images/a.png");
     makePresenter();
@@ -254,7 +242,7 @@ void TestFilesPresenter::listsFollowCollectionChanges()
     QCOMPARE(libraryImages.size(), 0);
 
     // rescanFiles has nothing to do: files added behind the collections' backs stay unseen.
-    writeRaw(deviceBase() + "/media/later.wav", "l");
+    QVERIFY(writeRaw(deviceBase() + "/media/later.wav", "l"));
     m_presenter->rescanFiles();
     QCoreApplication::processEvents();
     QCOMPARE(m_presenter->deviceMedia(), QStringList { "x.wav" });
@@ -263,8 +251,8 @@ void TestFilesPresenter::listsFollowCollectionChanges()
 
 void TestFilesPresenter::fontCache()
 {
-    writeRaw(libraryBase() + "/fonts/a.ttf", "library a");
-    writeRaw(libraryBase() + "/fonts/shared.ttf", "library shared");
+    QVERIFY(writeRaw(libraryBase() + "/fonts/a.ttf", "library a"));
+    QVERIFY(writeRaw(libraryBase() + "/fonts/shared.ttf", "library shared"));
     makePresenter();
     QSignalSpy deviceFonts(m_presenter.get(), &FilesPresenter::deviceFontsChanged);
     const QString cache = fontCacheFolder();
@@ -308,7 +296,7 @@ void TestFilesPresenter::fontCacheRefusesPaths()
     const QString cache = fontCacheFolder();
     // What a hostile list would copy: a file outside the fonts folder, to a place outside the
     // cache.
-    writeRaw(deviceBase() + "/secret.ttf", "secret");
+    QVERIFY(writeRaw(deviceBase() + "/secret.ttf", "secret"));
     const QString escape = "../" + QFileInfo(cache).fileName() + "-escaped.ttf";
     LogCapture log;
     m_presenter->handleDeviceFontsChanged({ "../secret.ttf", "../../device/secret.ttf", escape });
@@ -344,22 +332,22 @@ void TestFilesPresenter::readImageSize()
     QVERIFY(image.save(deviceBase() + "/outside.png", "PNG"));
     QDir().mkpath(deviceBase() + "/images/sub");
     QVERIFY(image.save(deviceBase() + "/images/sub/inner.png", "PNG"));
-    writeRaw(deviceBase() + "/images/text.png", "not an image");
+    QVERIFY(writeRaw(deviceBase() + "/images/text.png", "not an image"));
 
     QCOMPARE(m_presenter->readImageSize(fileName), size);
 }
 
 void TestFilesPresenter::hashesAndFilesAreCurrent()
 {
-    writeRaw(deviceBase() + "/images/a.png", "one");
-    writeRaw(libraryBase() + "/fonts/f.ttf", "font");
+    QVERIFY(writeRaw(deviceBase() + "/images/a.png", "one"));
+    QVERIFY(writeRaw(libraryBase() + "/fonts/f.ttf", "font"));
     makePresenter();
     QCOMPARE(m_presenter->deviceFiles(), QStringList { "images/a.png" });
     QCOMPARE(m_presenter->libraryFiles(), QStringList { "fonts/f.ttf" });
     QCOMPARE(m_presenter->deviceHashes().value("images/a.png"), sha1Text("one"));
     // Changed on disk since the last scan: the hash follows, the list does not.
-    writeRaw(deviceBase() + "/images/a.png", "two");
-    writeRaw(deviceBase() + "/images/b.png", "new");
+    QVERIFY(writeRaw(deviceBase() + "/images/a.png", "two"));
+    QVERIFY(writeRaw(deviceBase() + "/images/b.png", "new"));
     const QHash<QString, QString> hashes = m_presenter->deviceHashes();
     QCOMPARE(hashes.keys(), QStringList { "images/a.png" });
     QCOMPARE(hashes.value("images/a.png"), sha1Text("two"));
@@ -395,9 +383,9 @@ void TestFilesPresenter::workingFolderFiles()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     QCOMPARE(m_presenter->assetsFolderPrefix(), QString("./assets/"));
     QCOMPARE(m_presenter->libraryFolderPrefix(), QString("./library/"));
-    writeRaw(m_dir->path() + "/assets/a.png", "asset");
-    writeRaw(m_dir->path() + "/library/l.png", "lib");
-    writeRaw(m_dir->path() + "/sentinel.png", "sentinel");
+    QVERIFY(writeRaw(m_dir->path() + "/assets/a.png", "asset"));
+    QVERIFY(writeRaw(m_dir->path() + "/library/l.png", "lib"));
+    QVERIFY(writeRaw(m_dir->path() + "/sentinel.png", "sentinel"));
 
     QCOMPARE(m_presenter->readFile("./assets/a.png"), QByteArray("asset"));
     {
