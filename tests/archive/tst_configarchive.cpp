@@ -33,7 +33,6 @@ namespace {
 
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
-
 using TestSupport::randomBytes;
 using TestSupport::rawTarEnd;
 using TestSupport::rawTarEntry;

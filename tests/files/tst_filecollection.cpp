@@ -22,9 +22,7 @@ namespace {
 
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
-
 using TestSupport::randomBytes;
-
 using TestSupport::LogCapture;
 
 }

@@ -18,7 +18,6 @@ namespace {
 
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
-
 using TestSupport::LogCapture;
 
 QString sha1Text(const QByteArray &data)

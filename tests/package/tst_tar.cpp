@@ -20,7 +20,6 @@ namespace {
 using TestSupport::rawTarEnd;
 using TestSupport::rawTarEntry;
 using TestSupport::rawTarHeader;
-
 using TestSupport::randomBytes;
 
 QStringList *capturedLog = nullptr;
