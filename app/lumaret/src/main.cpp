@@ -271,6 +271,7 @@ int main(int argc, char *argv[])
     if (!view.rootObject()) {
         qCritical() << "Failed to load QML root object. Exiting.";
         communications::stopThread(comms, commsThread);
+        delete comms;
         delete commsThread;
         return -1;
     }
@@ -316,6 +317,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // Only now: what that last pass delivered may still have asked the service for something.
+    delete comms;
     AppLog::setStatusPresenter(nullptr);
     delete statusPresenter;
     qInfo() << "Normal Exit";

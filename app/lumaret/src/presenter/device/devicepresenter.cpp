@@ -60,14 +60,14 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::setConnectionStage);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
         m_configurationPresenter->setActive(success);
-        setSync(true);
+        setConfigurationHeld(true);
     });
     connect(m_comms, &communications::configurationAndImagesSent, this,
             &DevicePresenter::onConfigurationAndImagesSent);
     connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
         setConnected(connected);
         if (!connected)
-            setSync(false);
+            setConfigurationHeld(false);
     });
     setConnected(m_comms->connected());
     connect(m_comms, &communications::availableTimeZonesReceived, this,
@@ -129,18 +129,29 @@ void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
 {
     if (!config)
         return;
+    // What the display sent is what it holds: mounting it at the end of a read is no edit.
+    m_mountingDisplaySettings = true;
     m_configurationPresenter->setBinaryDeviceConfiguration(std::move(config));
+    m_mountingDisplaySettings = false;
+    setSettingsHeld(true);
     setFirmwareFileExtension(QStringLiteral("vxf"));
 }
 
 void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
 {
-    // The flag speaks of the display configuration only: the device settings travel on their
-    // own, and mounting them at the end of every read must not undo the read's sync.
-    if (config && config->GetDescriptor() != api::DashFunctionConfig::descriptor())
+    const google::protobuf::Descriptor *type = config ? config->GetDescriptor() : nullptr;
+    if (type == api::DashDeviceConfig::descriptor()) {
+        if (m_mountingDisplaySettings)
+            return;
+        ++m_settingsChangeCount;
+        setSettingsHeld(false);
+        return;
+    }
+    // The other documents never travel to the display.
+    if (config && type != api::DashFunctionConfig::descriptor())
         return;
     ++m_changeCount;
-    setSync(false);
+    setConfigurationHeld(false);
 }
 
 void DevicePresenter::onConfigurationAndImagesSent()
@@ -148,7 +159,25 @@ void DevicePresenter::onConfigurationAndImagesSent()
     // Every write started here has its snapshot's count at the front while it runs; a write
     // from anywhere else has nothing to compare with.
     if (m_pendingWrites->isEmpty() || m_pendingWrites->first() == m_changeCount)
-        setSync(true);
+        setConfigurationHeld(true);
+}
+
+void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
+{
+    if (written && changeCount == m_settingsChangeCount)
+        setSettingsHeld(true);
+}
+
+void DevicePresenter::setConfigurationHeld(bool held)
+{
+    m_configurationHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
+}
+
+void DevicePresenter::setSettingsHeld(bool held)
+{
+    m_settingsHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
 }
 
 void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
@@ -239,16 +268,26 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
 
 // ---- transfers -------------------------------------------------------------------------------
 
+bool DevicePresenter::serviceAvailable(const char *refusal) const
+{
+    if (m_comms)
+        return true;
+    qCInfo(presenterDevice) << "Communications have stopped;" << refusal;
+    return false;
+}
+
 void DevicePresenter::readConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing read"))
+        return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter] {
+            [comms = m_comms.data(), files = m_filesPresenter] {
                 comms->readFunctionConfig(files);
                 comms->readDeviceConfig();
             },
@@ -273,13 +312,16 @@ void DevicePresenter::writeConfiguration()
         return;
     }
 
+    if (!serviceAvailable("nothing written"))
+        return;
+
     // A snapshot: edits made while it travels neither reach the display nor disturb the transfer.
     auto snapshot = std::make_shared<api::DashFunctionConfig>(*dash);
     m_pendingWrites->append(m_changeCount);
     std::weak_ptr<QList<quint64>> pendingWrites = m_pendingWrites;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter, snapshot, pendingWrites] {
+            [comms = m_comms.data(), files = m_filesPresenter, snapshot, pendingWrites] {
                 comms->sendConfiguration(snapshot, files);
                 // Posted after whatever the transfer emitted, so it reaches the GUI thread after
                 // the success signal, if there was one.
@@ -300,14 +342,28 @@ void DevicePresenter::writeConfiguration()
 void DevicePresenter::writeDeviceConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing written"))
+        return;
     const std::shared_ptr<google::protobuf::Message> document =
             m_configurationPresenter->deviceConfiguration();
     const auto *settings = dynamic_cast<const api::DashDeviceConfig *>(document.get());
     if (!settings)
         return;
     auto snapshot = std::make_shared<api::DashDeviceConfig>(*settings);
+    // The outcome comes back to this thread; settings edited meanwhile are not on the display.
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, snapshot] { comms->writeDeviceConfig(snapshot); },
+            m_comms,
+            [comms = m_comms.data(), snapshot, presenter = QPointer<DevicePresenter>(this),
+             changeCount = m_settingsChangeCount] {
+                const bool written = comms->writeDeviceConfig(snapshot);
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [presenter, written, changeCount] {
+                            if (presenter)
+                                presenter->onDeviceSettingsWritten(written, changeCount);
+                        },
+                        Qt::QueuedConnection);
+            },
             Qt::AutoConnection);
 }
 

@@ -11,6 +11,7 @@
 #include <google/protobuf/empty.pb.h>
 #include <google/protobuf/wrappers.pb.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -207,6 +208,8 @@ void communications::releaseThread(QThread *target)
         m_connectionContext->stopDataStream();
         m_connectionContext.reset();
     }
+    // Requests queued behind the shut-down would otherwise follow the object to the GUI thread.
+    QCoreApplication::removePostedEvents(this);
     moveToThread(target);
 }
 
@@ -215,8 +218,8 @@ bool communications::stopThread(communications *comms, QThread *thread,
 {
     Q_ASSERT(thread && comms && thread != QThread::currentThread());
     if (!thread->isRunning()) {
-        // The thread never ran, so nothing ever ran on it.
-        delete comms;
+        // The thread never ran, so nothing ever ran on it, and nothing queued for it ever will.
+        QCoreApplication::removePostedEvents(comms);
         return true;
     }
     comms->cancelCalls();
@@ -234,7 +237,6 @@ bool communications::stopThread(communications *comms, QThread *thread,
         qInfo("Communications thread did not stop in time");
         return false;
     }
-    delete comms;
     return true;
 }
 
@@ -600,18 +602,18 @@ void communications::readDeviceConfig()
         emit deviceConfigReceived(config);
 }
 
-void communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (!m_connectionContext || !config)
-        return;
+        return false;
     google::protobuf::Empty response;
     grpc::Status status;
     {
         CallContext call(this, WriteDeadline);
         status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
     }
-    checkRpcStatus("WriteDeviceConfig", status);
+    return checkRpcStatus("WriteDeviceConfig", status);
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
