@@ -116,7 +116,8 @@ QString communications::getWsHost() const
 QString communications::getMonitorHost() const
 {
     QMutexLocker locker(&m_hostMutex);
-    return QStringLiteral("http://") + m_deviceHost + QStringLiteral(":8083");
+    return QStringLiteral("http://") + DeviceChannel::urlHost(m_deviceHost) +
+            QStringLiteral(":8083");
 }
 
 void communications::setMdnsNetwork(std::unique_ptr<MdnsNetwork> network)
@@ -293,8 +294,9 @@ void communications::updateHostUrls()
     {
         QMutexLocker locker(&m_hostMutex);
         host = m_deviceHost;
-        m_wsHost = QStringLiteral("ws://") + host + QStringLiteral(":8081/");
-        m_httpHost = QStringLiteral("http://") + host + QStringLiteral(":8081/");
+        const QString inUrl = DeviceChannel::urlHost(host);
+        m_wsHost = QStringLiteral("ws://") + inUrl + QStringLiteral(":8081/");
+        m_httpHost = QStringLiteral("http://") + inUrl + QStringLiteral(":8081/");
         m_logFileInfoUrl = QUrl(m_httpHost + QStringLiteral("/v1/logs/file_info/get"));
         m_logFilesUrl = QUrl(m_httpHost + QStringLiteral("logs/"));
     }
@@ -944,8 +946,8 @@ void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
     file.release()->setParent(body);
     body->append(part);
 
-    const QUrl url(QStringLiteral("http://") + getHostName() + QLatin1Char(':') +
-                   QString::number(m_firmwarePort) + QStringLiteral("/upload"));
+    const QUrl url(QStringLiteral("http://") + DeviceChannel::urlHost(getHostName()) +
+                   QLatin1Char(':') + QString::number(m_firmwarePort) + QStringLiteral("/upload"));
     QNetworkReply *reply = m_networkManager.post(QNetworkRequest(url), body);
     body->setParent(reply);
     m_firmwareReply = reply;
