@@ -12,6 +12,8 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <functional>
+
 #include <QDeadlineTimer>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
@@ -534,6 +536,24 @@ void TestDevicePresenter::quitWhileConnectingReachesNoFreedService()
              qPrintable(log.lines().join(u'\n')));
     QVERIFY(log.contains(QStringLiteral("Communications have stopped; nothing written")));
     QVERIFY(!log.contains(QStringLiteral("Reading configuration from device...")));
+
+    // Every other request the pages can still make then is dropped the same way.
+    const std::function<void()> requests[] = {
+        [&] { rig.device.lockDevice(QStringLiteral("1234")); },
+        [&] { rig.device.unlockDevice(QStringLiteral("1234")); },
+        [&] { rig.device.getLockStatus(); },
+        [&] { rig.device.setOdometer(10, QStringLiteral("code")); },
+        [&] { rig.device.setActiveScreen(1); },
+        [&] { rig.device.sendCanMessage(QStringLiteral("CAN1"), 0x100, { 1, 2 }); },
+        [&] { rig.device.ping(); },
+        [&] { rig.device.startSoftwareUpdate(QUrl::fromLocalFile(QStringLiteral("/x.vxf"))); },
+        [&] { rig.device.startFactoryReset(); },
+    };
+    for (const auto &request : requests)
+        request();
+    QCOMPARE(log.lines().filter(QStringLiteral("Communications have stopped; request dropped"))
+                     .size(),
+             qsizetype(std::size(requests)));
 }
 
 void TestDevicePresenter::failedReadKeepsDocument_data()

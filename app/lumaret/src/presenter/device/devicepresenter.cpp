@@ -499,6 +499,8 @@ void DevicePresenter::setNewFirmwareReadyForInstall(const QString &version,
 
 void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     qCInfo(presenterDevice) << "starting software update:" << fileUrl;
     // The upload runs on this thread, where the service's network access manager lives.
     m_comms->sendSoftwareUpdate(fileUrl.toLocalFile());
@@ -506,6 +508,8 @@ void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
 
 void DevicePresenter::startFactoryReset()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     qCInfo(presenterDevice) << "starting factory reset";
     m_comms->sendSoftwareUpdate(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/factory.swu"));
@@ -515,28 +519,37 @@ void DevicePresenter::startFactoryReset()
 
 void DevicePresenter::lockDevice(const QString &lockCode)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, lockCode] { comms->lockDevice(lockCode); },
+            m_comms, [comms = m_comms.data(), lockCode] { comms->lockDevice(lockCode); },
             Qt::AutoConnection);
 }
 
 void DevicePresenter::unlockDevice(const QString &lockCode)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, lockCode] { comms->unlockDevice(lockCode); },
+            m_comms, [comms = m_comms.data(), lockCode] { comms->unlockDevice(lockCode); },
             Qt::AutoConnection);
 }
 
 void DevicePresenter::getLockStatus()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms] { comms->getLockStatus(); }, Qt::AutoConnection);
+            m_comms, [comms = m_comms.data()] { comms->getLockStatus(); }, Qt::AutoConnection);
 }
 
 void DevicePresenter::setOdometer(uint newKms, const QString &password)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, newKms, password] { comms->setOdometer(newKms, password); },
+            m_comms,
+            [comms = m_comms.data(), newKms, password] { comms->setOdometer(newKms, password); },
             Qt::AutoConnection);
 }
 
@@ -553,7 +566,7 @@ void DevicePresenter::broadcastEvent(int id, double value)
 void DevicePresenter::setActiveScreen(int screen_index)
 {
     qCInfo(presenterDevice) << "Setting active screen:" << screen_index;
-    if (screen_index < 0)
+    if (screen_index < 0 || !serviceAvailable("request dropped"))
         return;
     QMetaObject::invokeMethod(m_comms, "setActiveScreen", Qt::AutoConnection,
                               Q_ARG(int, screen_index));
@@ -562,6 +575,8 @@ void DevicePresenter::setActiveScreen(int screen_index)
 void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data,
                                      bool testReceive)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(m_comms, "sendCanMessage", Qt::QueuedConnection,
                               Q_ARG(QString, device), Q_ARG(int, address),
                               Q_ARG(QList<uint>, data), Q_ARG(bool, testReceive));
@@ -574,17 +589,23 @@ void DevicePresenter::sendCanMessage(const QString &device, int address, const Q
 
 void DevicePresenter::ping()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(m_comms, "ping", Qt::QueuedConnection);
 }
 
 void DevicePresenter::discover()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     // The service has no such method; the request is dropped.
     QMetaObject::invokeMethod(m_comms, "discover", Qt::QueuedConnection);
 }
 
 void DevicePresenter::downloadDebugDiagnostics()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
 }
 
