@@ -7,6 +7,7 @@
 #include "communications.h"
 #include "configurationcommand.h"
 #include "configqmltypes.h"
+#include "configurationextensions.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -180,7 +181,7 @@ int main(int argc, char *argv[])
     ChannelManager channelManager(QStringLiteral("display_"), settings.locale());
     ConfigurationPresenter config(&channelManager, QStringLiteral("api"),
                                   api::EnumReflectionAnchor_descriptor());
-    // The configuration extensions follow here.
+    ConfigurationExtensions configExtensions(&config);
     QObject::connect(
             &channelManager, &ChannelManager::userErrorMessage, &channelManager,
             [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
