@@ -6,10 +6,12 @@
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "cursorpositionprovider.h"
 #include "devicepresenter.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "helppresenter.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
@@ -35,6 +37,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 namespace {
 
@@ -46,6 +51,8 @@ const bool isBetaBuild = false;
 const char *const windowTitle = "Tavrel Lumaret";
 const char *const singleInstanceName = "tavrel.lumaret";
 const char *const productCatalogue = "lumaret";
+// The documentation site; the setting "miscSetting/documentationBaseUrl" points elsewhere.
+const char *const documentationBaseUrl = "https://docs.tavrel.example/displays/";
 
 void addApplicationFonts()
 {
@@ -94,6 +101,13 @@ void closeWindowsPeriodicallyForTests(QApplication *application)
             window->close();
     });
     closer->start(intervalMs);
+}
+
+QUrl documentationUrl(const SettingsPresenter &settings)
+{
+    const QString configured =
+            settings.read(QStringLiteral("documentationBaseUrl")).toString().trimmed();
+    return QUrl(configured.isEmpty() ? QLatin1String(documentationBaseUrl) : configured);
 }
 
 QLocale chooseStartupLocale(SettingsPresenter &settings)
@@ -216,7 +230,7 @@ int main(int argc, char *argv[])
     QObject::connect(comms, &communications::channelDatabaseDownloaded, &channelManager,
                      &ChannelManager::loadFixedChannelsFromDatabaseData);
 
-    // The live data, CAN, serial console and cursor-position objects follow here; this handler
+    // The live data, CAN and serial console objects follow here; this handler
     // then joins the other consumers of each new stream.
     QObject::connect(
             comms, &communications::liveDataProducerAvailable, &device,
@@ -225,6 +239,8 @@ int main(int argc, char *argv[])
                                  &DevicePresenter::updateLiveChannelValues);
             },
             Qt::DirectConnection);
+
+    CursorPositionProvider cursorPosition;
 
     TvQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -241,6 +257,8 @@ int main(int argc, char *argv[])
     qmlRegisterType<ChannelProperty>("Tavrel", 1, 0, "ChannelProperty");
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+    qmlRegisterUncreatableType<HelpPresenter>("Tavrel", 1, 0, "HelpPresenter",
+                                              QStringLiteral("Can not create this class"));
     QCoreApplication::processEvents();
     context->setContextProperty(QStringLiteral("settingsPresenter"), &settings);
     qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
@@ -248,7 +266,10 @@ int main(int argc, char *argv[])
     // TavrelEnum registers here; the help, release-notes and log-download presenters are created
     // and published among the properties below.
 
+    HelpPresenter help(documentationUrl(settings));
+
     const std::pair<const char *, QObject *> published[] = {
+        { "helpPresenter", &help },
         { "channelManager", &channelManager },
         { "config", &config },
         { "pagePresenter", &pagePresenter },
@@ -257,6 +278,7 @@ int main(int argc, char *argv[])
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },
+        { "screenMousePosition", &cursorPosition },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
