@@ -1,5 +1,6 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
+#include "buildflags.h"
 #include "channelmanager.h"
 #include "channelproperty.h"
 #include "communications.h"
@@ -8,6 +9,7 @@
 #include "constants.pb.h"
 #include "cursorpositionprovider.h"
 #include "devicepresenter.h"
+#include "deviceupdater.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
@@ -18,6 +20,7 @@
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "toastmanager.h"
+#include "trackfilespresenter.h"
 #include "translationloader.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -47,7 +50,7 @@ const char *const organisationName = "Tavrel";
 const char *const organisationDomain = "tavrel.example";
 const char *const applicationName = "Lumaret";
 const char *const applicationVersion = "1.1.1";
-const bool isBetaBuild = false;
+const bool isBetaBuild = BuildFlags::betaBuild;
 const char *const windowTitle = "Tavrel Lumaret";
 const char *const singleInstanceName = "tavrel.lumaret";
 const char *const productCatalogue = "lumaret";
@@ -170,7 +173,10 @@ int main(int argc, char *argv[])
     // The user's own files and the local copy of the display's.
     FileCollection libraryFiles(appDataPath + QStringLiteral("/library"));
     FileCollection deviceFiles(appDataPath + QStringLiteral("/device"));
-    // The object serializer, device updater and crash-dump handler follow here.
+    // The object serializer follows here.
+    DeviceUpdater deviceUpdater;
+    deviceUpdater.checkForUpdates();
+    // The crash-dump handler follows here.
 
     SettingsPresenter settings;
     const QLocale startupLocale = chooseStartupLocale(settings);
@@ -217,8 +223,10 @@ int main(int argc, char *argv[])
                      &ChannelManager::loadPreferencesFromDatabaseData);
     QObject::connect(&device, &DevicePresenter::channelDatabaseLoaded, &channelManager,
                      &ChannelManager::loadFixedChannelsFromDatabaseData);
+    QObject::connect(&deviceUpdater, &DeviceUpdater::latestFirmwareReadyForInstall, &device,
+                     &DevicePresenter::setNewFirmwareReadyForInstall);
 
-    // The track files presenter is created here.
+    TrackFilesPresenter trackFiles(files.deviceLapTimingPath());
     QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channelManager,
                      &ChannelManager::setUserChannelsFromProtobuf);
     QObject::connect(&config, &ConfigurationPresenter::userEnumsChanged, &channelManager,
@@ -275,6 +283,7 @@ int main(int argc, char *argv[])
         { "pagePresenter", &pagePresenter },
         { "device", &device },
         { "files", &files },
+        { "trackFiles", &trackFiles },
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },
