@@ -431,8 +431,8 @@ void DevicePresenter::compareSupportedAndDeviceFirmwareVersions()
         mismatch = true;
         message = QStringLiteral("Device firmware version (") + device +
                 QStringLiteral(") does not match the required version ") + supported +
-                QStringLiteral(".\nPlease install compatible versions of device firmware and "
-                               "Lumaret.");
+                QStringLiteral(
+                        ".\nPlease install compatible versions of device firmware and Lumaret.");
     }
     assign(this, m_supportedFirmwareVersionMismatch, mismatch,
            &DevicePresenter::supportedFirmwareVersionMismatchChanged);
