@@ -208,6 +208,8 @@ Rectangle {
     OpenConfig {
         id: openConfigDialog
         objectName: "openConfigDialog"
+        // Set once the window holds the root; a dialog without it cannot show.
+        parentWindow: root.Window.window
         onAccepted: device.loadConfiguration(selectedFile)
         onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
     }
@@ -215,6 +217,8 @@ Rectangle {
     SaveConfig {
         id: saveConfigDialog
         objectName: "saveConfigDialog"
+        // Set once the window holds the root; a dialog without it cannot show.
+        parentWindow: root.Window.window
         onAccepted: device.saveConfiguration(selectedFile)
         onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
     }

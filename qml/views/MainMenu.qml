@@ -34,36 +34,36 @@ TvMenuBar {
             focusTarget.forceActiveFocus()
     }
 
-    Menu {
+    TvMenu {
         id: fileMenu
         objectName: "fileMenu"
         title: qsTr("File")
 
-        MenuItem {
+        TvMenuItem {
             objectName: "openConfigItem"
             text: qsTr("Open Config")
             onTriggered: mainMenu.openConfigDialog.open()
         }
-        MenuItem {
+        TvMenuItem {
             objectName: "saveItem"
             text: qsTr("Save")
             enabled: config.active && device.hasSaveablePath
             onTriggered: device.saveConfiguration()
         }
-        MenuItem {
+        TvMenuItem {
             objectName: "saveAsItem"
             text: qsTr("Save As")
             enabled: config.active
             onTriggered: mainMenu.saveConfigDialog.open()
         }
-        MenuItem {
+        TvMenuItem {
             objectName: "closeConfigItem"
             text: qsTr("Close Config")
             enabled: config.active
             onTriggered: config.close()
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             objectName: "readItem"
             text: qsTr("Read from Display")
             enabled: device.connected
@@ -72,7 +72,7 @@ TvMenuBar {
                 device.readConfiguration()
             }
         }
-        MenuItem {
+        TvMenuItem {
             objectName: "writeItem"
             text: qsTr("Write to Display")
             // An inactive document must never replace what the display holds.
@@ -82,39 +82,39 @@ TvMenuBar {
                 device.writeConfiguration()
             }
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             objectName: "channelPreferencesItem"
             text: qsTr("Channel Preferences")
             enabled: config.active
             onTriggered: pagePresenter.setPage("preferences")
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("WIFI Setup")
             onTriggered: pagePresenter.setPage("wifiSettings")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Bluetooth Settings")
             onTriggered: pagePresenter.setPage("bluetoothSettings")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Device Settings")
             onTriggered: pagePresenter.setPage("deviceSettings")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Telemetry Credentials")
             onTriggered: pagePresenter.setPage("telemetryCredentials")
         }
-        MenuSeparator {}
-        Menu {
+        TvMenuSeparator {}
+        TvMenu {
             id: languageMenu
             objectName: "languageMenu"
             title: qsTr("Language")
 
             Instantiator {
                 model: mainMenu.languages
-                delegate: MenuItem {
+                delegate: TvMenuItem {
                     required property var modelData
                     readonly property bool selected: settingsPresenter.locale.indexOf(modelData.code) >= 0
                     objectName: "language_" + modelData.code
@@ -132,16 +132,16 @@ TvMenuBar {
                 onObjectRemoved: (index, object) => languageMenu.removeItem(object)
             }
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("Firmware Upgrade")
             onTriggered: pagePresenter.setPage("firmwareUpgrade")
         }
-        Menu {
+        TvMenu {
             objectName: "connectionModeMenu"
             title: qsTr("Connection Mode")
 
-            MenuItem {
+            TvMenuItem {
                 objectName: "standardConnectionItem"
                 text: "Standard"
                 checkable: true
@@ -151,7 +151,7 @@ TvMenuBar {
                     checked = Qt.binding(() => !settingsPresenter.forceLocalhostConnection)
                 }
             }
-            MenuItem {
+            TvMenuItem {
                 objectName: "localhostConnectionItem"
                 text: "Localhost Only"
                 checkable: true
@@ -162,30 +162,30 @@ TvMenuBar {
                 }
             }
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             // Locking and unlocking come with the lock dialog.
             objectName: "lockItem"
             text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
             enabled: false
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             objectName: "exitItem"
             text: qsTr("Exit")
             onTriggered: Qt.quit()
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "viewMenu"
         title: qsTr("View")
 
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Home")
             onTriggered: pagePresenter.setPage("home")
         }
-        MenuItem {
+        TvMenuItem {
             objectName: "showLiveDataItem"
             text: qsTr("Show Live Data")
             checkable: true
@@ -197,163 +197,163 @@ TvMenuBar {
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "setupMenu"
         title: qsTr("Setup")
         enabled: config.active
 
-        MenuItem { text: qsTr("Details"); onTriggered: pagePresenter.setPage("details") }
-        MenuItem { text: qsTr("User Channels"); onTriggered: pagePresenter.setPage("userChannels") }
-        MenuItem { text: qsTr("User Events"); onTriggered: pagePresenter.setPage("userEvents") }
-        MenuItem { text: qsTr("User Enums"); onTriggered: pagePresenter.setPage("userEnumEditor") }
-        MenuItem {
+        TvMenuItem { text: qsTr("Details"); onTriggered: pagePresenter.setPage("details") }
+        TvMenuItem { text: qsTr("User Channels"); onTriggered: pagePresenter.setPage("userChannels") }
+        TvMenuItem { text: qsTr("User Events"); onTriggered: pagePresenter.setPage("userEvents") }
+        TvMenuItem { text: qsTr("User Enums"); onTriggered: pagePresenter.setPage("userEnumEditor") }
+        TvMenuItem {
             text: qsTr("Enum Associations")
             onTriggered: pagePresenter.setPage("enumAssociations")
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "inputsOutputsMenu"
         title: qsTr("Inputs/Outputs")
         enabled: config.active
 
-        MenuItem { text: "CAN"; onTriggered: pagePresenter.setPage("canBus") }
-        MenuItem { text: "RS232"; onTriggered: pagePresenter.setPage("rs232") }
-        MenuItem { text: qsTr("RS232 Console"); onTriggered: pagePresenter.setPage("serialConsole") }
-        MenuItem { text: "LIN"; onTriggered: pagePresenter.setPage("linBusConfig") }
-        MenuItem { text: qsTr("Bluetooth"); enabled: false }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuItem { text: "CAN"; onTriggered: pagePresenter.setPage("canBus") }
+        TvMenuItem { text: "RS232"; onTriggered: pagePresenter.setPage("rs232") }
+        TvMenuItem { text: qsTr("RS232 Console"); onTriggered: pagePresenter.setPage("serialConsole") }
+        TvMenuItem { text: "LIN"; onTriggered: pagePresenter.setPage("linBusConfig") }
+        TvMenuItem { text: qsTr("Bluetooth"); enabled: false }
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("Frequency Inputs")
             onTriggered: pagePresenter.setPage("frequencyInputs")
         }
-        MenuItem { text: qsTr("Analog Inputs"); onTriggered: pagePresenter.setPage("analogInputs") }
-        MenuItem { text: qsTr("Virtual Inputs"); onTriggered: pagePresenter.setPage("virtualInputs") }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuItem { text: qsTr("Analog Inputs"); onTriggered: pagePresenter.setPage("analogInputs") }
+        TvMenuItem { text: qsTr("Virtual Inputs"); onTriggered: pagePresenter.setPage("virtualInputs") }
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("Cameras")
             onTriggered: pagePresenter.setPage("cameraInputSelector")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Audio")
             enabled: false
             onTriggered: pagePresenter.setPage("audioSetup")
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "functionsMenu"
         title: qsTr("Functions")
         enabled: config.active
 
-        MenuItem { text: qsTr("Shift Lights"); onTriggered: pagePresenter.setPage("shiftLightView") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Logging"); onTriggered: pagePresenter.setPage("logging") }
-        MenuItem { text: qsTr("Alarms"); onTriggered: pagePresenter.setPage("alarmSetup") }
-        MenuItem { text: qsTr("Counters"); onTriggered: pagePresenter.setPage("countersSetup") }
-        MenuItem { text: qsTr("Timers"); onTriggered: pagePresenter.setPage("timersConfig") }
-        MenuItem {
+        TvMenuItem { text: qsTr("Shift Lights"); onTriggered: pagePresenter.setPage("shiftLightView") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Logging"); onTriggered: pagePresenter.setPage("logging") }
+        TvMenuItem { text: qsTr("Alarms"); onTriggered: pagePresenter.setPage("alarmSetup") }
+        TvMenuItem { text: qsTr("Counters"); onTriggered: pagePresenter.setPage("countersSetup") }
+        TvMenuItem { text: qsTr("Timers"); onTriggered: pagePresenter.setPage("timersConfig") }
+        TvMenuItem {
             text: qsTr("Conditional Logic")
             onTriggered: pagePresenter.setPage("conditionalLogic")
         }
-        MenuItem { text: qsTr("Switch Logic"); onTriggered: pagePresenter.setPage("switchesConfig") }
-        MenuItem {
+        TvMenuItem { text: qsTr("Switch Logic"); onTriggered: pagePresenter.setPage("switchesConfig") }
+        TvMenuItem {
             text: qsTr("Persistent Channels")
             onTriggered: pagePresenter.setPage("persistentChannelsConfig")
         }
-        MenuItem { text: qsTr("PID Control"); onTriggered: pagePresenter.setPage("pidControlConfig") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Track Setup"); onTriggered: pagePresenter.setPage("trackSetupView") }
-        MenuItem { text: qsTr("Lap Timing"); onTriggered: pagePresenter.setPage("lapTimingView") }
-        MenuItem {
+        TvMenuItem { text: qsTr("PID Control"); onTriggered: pagePresenter.setPage("pidControlConfig") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Track Setup"); onTriggered: pagePresenter.setPage("trackSetupView") }
+        TvMenuItem { text: qsTr("Lap Timing"); onTriggered: pagePresenter.setPage("lapTimingView") }
+        TvMenuItem {
             text: qsTr("Drag Race Timing")
             onTriggered: pagePresenter.setPage("dragTimingView")
         }
-        MenuItem { text: qsTr("Speed Fusion"); onTriggered: pagePresenter.setPage("speedFusionView") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Math"); onTriggered: pagePresenter.setPage("mathConfig") }
-        MenuItem { text: qsTr("Tables"); onTriggered: pagePresenter.setPage("tables") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Odometer"); onTriggered: pagePresenter.setPage("odometerSetup") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("IMU"); onTriggered: pagePresenter.setPage("imuConfig") }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Telemetry"); onTriggered: pagePresenter.setPage("telemetrySetup") }
-        MenuItem {
+        TvMenuItem { text: qsTr("Speed Fusion"); onTriggered: pagePresenter.setPage("speedFusionView") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Math"); onTriggered: pagePresenter.setPage("mathConfig") }
+        TvMenuItem { text: qsTr("Tables"); onTriggered: pagePresenter.setPage("tables") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Odometer"); onTriggered: pagePresenter.setPage("odometerSetup") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("IMU"); onTriggered: pagePresenter.setPage("imuConfig") }
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Telemetry"); onTriggered: pagePresenter.setPage("telemetrySetup") }
+        TvMenuItem {
             text: qsTr("Voice Comms")
             onTriggered: pagePresenter.setPage("voiceCommunicationSetup")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Text Chat")
             onTriggered: pagePresenter.setPage("textCommunicationSetup")
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "displayMenu"
         title: qsTr("Display")
         enabled: config.active
 
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Screen Editor")
             onTriggered: pagePresenter.setPage("displayScreenSetup")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Layer Editor")
             onTriggered: pagePresenter.setPage("displayLayersSetup")
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Overlay Editor")
             onTriggered: pagePresenter.setPage("displayOverlaySetup")
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("Navigation")
             onTriggered: pagePresenter.setPage("displayNavigationSetup")
         }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Images"); onTriggered: pagePresenter.setPage("displayAssetSetup") }
-        MenuItem { text: qsTr("Fonts"); onTriggered: pagePresenter.setPage("displayFontSetup") }
-        MenuItem { text: qsTr("Media"); onTriggered: pagePresenter.setPage("displayMediaSetup") }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem { text: qsTr("Images"); onTriggered: pagePresenter.setPage("displayAssetSetup") }
+        TvMenuItem { text: qsTr("Fonts"); onTriggered: pagePresenter.setPage("displayFontSetup") }
+        TvMenuItem { text: qsTr("Media"); onTriggered: pagePresenter.setPage("displayMediaSetup") }
+        TvMenuSeparator {}
+        TvMenuItem {
             text: qsTr("Brightness Control")
             onTriggered: pagePresenter.setPage("displayBrightnessSetup")
         }
     }
 
-    Menu {
+    TvMenu {
         objectName: "diagnosticsMenu"
         title: qsTr("Diagnostics")
         enabled: config.active
 
-        MenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
-        MenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
-        MenuSeparator {}
+        TvMenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
+        TvMenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
+        TvMenuSeparator {}
         // The crash report and the debug file come with their own features.
-        MenuItem { objectName: "uploadCrashReportItem"; text: qsTr("Upload Crash Report"); enabled: false }
-        MenuItem { objectName: "downloadDebugFileItem"; text: qsTr("Download Debug File"); enabled: false }
+        TvMenuItem { objectName: "uploadCrashReportItem"; text: qsTr("Upload Crash Report"); enabled: false }
+        TvMenuItem { objectName: "downloadDebugFileItem"; text: qsTr("Download Debug File"); enabled: false }
     }
 
-    Menu {
+    TvMenu {
         objectName: "helpMenu"
         title: qsTr("Help")
 
-        MenuItem { text: qsTr("Shortcuts"); enabled: false }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuItem { text: qsTr("Shortcuts"); enabled: false }
+        TvMenuSeparator {}
+        TvMenuItem {
             objectName: "datasheetsItem"
             text: qsTr("Datasheets")
             onTriggered: helpPresenter.open("datasheets")
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             objectName: "onlineHelpItem"
             text: qsTr("Online Help")
             onTriggered: helpPresenter.open("")
         }
-        MenuSeparator {}
-        MenuItem {
+        TvMenuSeparator {}
+        TvMenuItem {
             // The release notes come with their popup.
             objectName: "releaseNotesItem"
             text: qsTr("Release Notes")
