@@ -16,6 +16,7 @@
 #include "helppresenter.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
+#include "qmlsupporttypes.h"
 #include "settingspresenter.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
@@ -132,6 +133,7 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
 
 int main(int argc, char *argv[])
 {
+    registerQmlSupportTypes();
     qputenv("QSG_RHI_BACKEND", "opengl");
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // The crash-report upload initialises libcurl for the process here.
