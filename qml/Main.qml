@@ -490,14 +490,14 @@ Rectangle {
                     closed = settingsPresenter.liveDrawerClosed
                 }
 
-                // The live values above, the events below; their panels come with the live data.
+                // The live values above, the events below.
                 TvSplitView {
                     id: liveSplit
                     anchors.fill: parent
                     orientation: Qt.Vertical
 
-                    Item {
-                        objectName: "liveValuesPane"
+                    LiveDataPanel {
+                        objectName: "liveDataPanel"
                         SplitView.minimumHeight: 200
                         SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
                         onHeightChanged: {
@@ -505,8 +505,8 @@ Rectangle {
                                 settingsPresenter.liveValuesListHeight = height
                         }
                     }
-                    Item {
-                        objectName: "liveEventsPane"
+                    LiveEventPanel {
+                        objectName: "liveEventPanel"
                         SplitView.minimumHeight: 200
                     }
                 }

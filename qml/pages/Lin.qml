@@ -2,6 +2,6 @@ import QtQuick
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("LIN")
+    title: "LIN"
     sections: [ "lin" ]
 }

@@ -2,6 +2,6 @@ import QtQuick
 import Tavrel.UIComponents
 
 TvPage {
-    title: qsTr("RS232")
+    title: "RS232"
     sections: [ "serial" ]
 }

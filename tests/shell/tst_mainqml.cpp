@@ -1,12 +1,17 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
-#include "configurationpresenter.h"
+#include "canmessagefiltermodel.h"
+#include "canmessagelistmodel.h"
+#include "channelmanager.h"
 #include "cursorpositionprovider.h"
 #include "helppresenter.h"
+#include "livedatalistmodel.h"
+#include "liveeventlistmodel.h"
+#include "objectgraph.h"
 #include "pagepresenter.h"
+#include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
-#include "toastmanager.h"
 #include "tvquickview.h"
 
 #include <memory>
@@ -149,7 +154,7 @@ const QUrl documentation(QStringLiteral("https://docs.example.test/displays/"));
 }
 
 /// Main.qml with its menus, tool bar, pages and keys over fakes of the configuration and device
-/// presenters and the real shell presenters. Every QML warning fails the test.
+/// presenters, the real shell presenters and empty live models. Every QML warning fails the test.
 class TestMainQml : public QObject
 {
     Q_OBJECT
@@ -195,6 +200,12 @@ private:
     std::unique_ptr<CursorPositionProvider> m_cursor;
     std::unique_ptr<FakeConfig> m_config;
     std::unique_ptr<FakeDevice> m_device;
+    std::unique_ptr<ChannelManager> m_channels;
+    std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<LiveEventListModel> m_liveEvents;
+    std::unique_ptr<CanMessageListModel> m_canMessages;
+    std::unique_ptr<CanMessageFilterModel> m_canFilter;
+    std::unique_ptr<SerialConsolePresenter> m_serialConsole;
     std::unique_ptr<KeyProbe> m_view;
 };
 
@@ -208,13 +219,8 @@ void TestMainQml::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.1"));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 
-    qmlRegisterUncreatableType<ConfigurationPresenter>("Tavrel", 1, 0, "ConfigurationPresenter",
-                                                       QString());
-    qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",
-                                     QString());
-    qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
-    qmlRegisterUncreatableType<HelpPresenter>("Tavrel", 1, 0, "HelpPresenter",
-                                              QStringLiteral("Can not create this class"));
+    ObjectGraph::registerTypes();
+    ObjectGraph::registerLateTypes();
 
     m_view = std::make_unique<KeyProbe>();
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -239,6 +245,14 @@ void TestMainQml::init()
     m_cursor = std::make_unique<CursorPositionProvider>();
     m_config = std::make_unique<FakeConfig>();
     m_device = std::make_unique<FakeDevice>();
+    m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
+                                                  QStringLiteral("en_AU"));
+    m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
+    m_liveEvents = std::make_unique<LiveEventListModel>(m_channels.get());
+    m_canMessages = std::make_unique<CanMessageListModel>();
+    m_canFilter = std::make_unique<CanMessageFilterModel>();
+    m_canFilter->setSourceModel(m_canMessages.get());
+    m_serialConsole = std::make_unique<SerialConsolePresenter>();
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -248,6 +262,10 @@ void TestMainQml::init()
         { "config", m_config.get() },              { "pagePresenter", m_pages.get() },
         { "device", m_device.get() },              { "status", m_status.get() },
         { "access", m_access.get() },              { "screenMousePosition", m_cursor.get() },
+        { "liveDataListModel", m_liveValues.get() }, { "liveEventListModel", m_liveEvents.get() },
+        { "canMessageListModel", m_canMessages.get() },
+        { "canMessageFilterModel", m_canFilter.get() },
+        { "serialConsolePresenter", m_serialConsole.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -264,6 +282,12 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_serialConsole.reset();
+    m_canFilter.reset();
+    m_canMessages.reset();
+    m_liveEvents.reset();
+    m_liveValues.reset();
+    m_channels.reset();
     m_device.reset();
     m_config.reset();
     m_cursor.reset();
