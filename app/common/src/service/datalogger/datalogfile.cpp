@@ -2,12 +2,35 @@
 
 #include "datalogfile.capnp.h"
 
+#include <capnp/any.h>
 #include <capnp/serialize-packed.h>
+#include <cstring>
 #include <kj/exception.h>
+
+#include <QtEndian>
 
 namespace DataLogFile {
 
 namespace {
+
+/// Copies a list of numbers; a plain list of the type's size is copied as a block, since both the
+/// file and this machine store numbers little-endian.
+template<typename T>
+void copyList(typename capnp::List<T>::Reader list, T *out)
+{
+    const capnp::AnyList::Reader any(list);
+    constexpr capnp::ElementSize plain =
+            sizeof(T) == 8 ? capnp::ElementSize::EIGHT_BYTES : capnp::ElementSize::FOUR_BYTES;
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == plain) {
+        const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
+        if (bytes.size() >= list.size() * sizeof(T)) {
+            std::memcpy(out, bytes.begin(), list.size() * sizeof(T));
+            return;
+        }
+    }
+    for (unsigned i = 0; i < list.size(); ++i)
+        out[i] = list[i];
+}
 
 bool decode(int fd, DataLogContent &content, QString *error)
 {
@@ -23,8 +46,8 @@ bool decode(int fd, DataLogContent &content, QString *error)
         return false;
     }
     content.timestamps.resize(timestamps.size());
-    for (unsigned i = 0; i < timestamps.size(); ++i)
-        content.timestamps[i] = timestamps[i];
+    static_assert(sizeof(TimestampMs) == sizeof(int64_t));
+    copyList<int64_t>(timestamps, reinterpret_cast<int64_t *>(content.timestamps.data()));
 
     const auto channels = root.getChannels();
     content.ids.resize(channels.size());
@@ -42,8 +65,7 @@ bool decode(int fd, DataLogContent &content, QString *error)
         content.ids[c] = channel.getId();
         QList<float> &list = content.values[c];
         list.resize(values.size());
-        for (unsigned i = 0; i < values.size(); ++i)
-            list[i] = values[i];
+        copyList<float>(values, list.data());
     }
     return true;
 }

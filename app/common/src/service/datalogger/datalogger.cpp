@@ -4,6 +4,7 @@
 #include "datalogfile.capnp.h"
 #include "datalogfile.h"
 #include "log22.h"
+#include "seriesreader.h"
 
 #include <algorithm>
 #include <capnp/message.h>
@@ -23,35 +24,6 @@
 namespace {
 
 constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
-
-/// Applies a channel's unit conversion, if it has one, to stored values.
-class DisplayUnits
-{
-public:
-    DisplayUnits(const ChannelManager *channelManager, TavrelId::Raw id)
-    {
-        if (channelManager) {
-            const auto conversion = channelManager->unitConversion(id);
-            if (conversion && conversion->multiplier != 0) {
-                m_convert = true;
-                m_pre = conversion->offsetPreMultiply;
-                m_multiplier = conversion->multiplier;
-                m_post = conversion->offsetPostMultiply;
-            }
-        }
-    }
-
-    double operator()(double value) const
-    {
-        return m_convert ? (value + m_pre) * m_multiplier + m_post : value;
-    }
-
-private:
-    bool m_convert = false;
-    double m_pre = 0;
-    double m_multiplier = 1;
-    double m_post = 0;
-};
 
 float toFloat(const QVariant &value)
 {
@@ -218,30 +190,28 @@ void DataLogger::recomputeRange(int slot)
     if (slot < 0 || slot >= m_data.size())
         return;
     const float *values = m_data.at(slot).constData();
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    bool any = false;
+    // A comparison with NaN is false, so missing values never win; written this way the loop
+    // compiles to vector min and max.
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
     // The valid samples fill slots 0 to m_length - 1 whether or not the ring has wrapped.
     for (int i = 0; i < m_length; ++i) {
         const float v = values[i];
-        if (std::isnan(v))
-            continue;
-        any = true;
-        low = std::min(low, double(v));
-        high = std::max(high, double(v));
+        low = v < low ? v : low;
+        high = v > high ? v : high;
     }
-    if (!any)
+    // Only infinite or missing values: nothing to store (infinite ones never reach the list).
+    if (!(low <= high))
         return;
-    if (low == high) {
-        const double v = low;
+    Range range { low, high };
+    if (range.first == range.second) {
+        const double v = range.first;
         if (v > 0)
-            low = 0;
-        else if (v < 0)
-            high = 1;
+            range.first = 0;
         else
-            high = 1;
+            range.second = 1;
     }
-    m_valueRanges.insert(m_channelAllocations.at(slot), { low, high });
+    m_valueRanges.insert(m_channelAllocations.at(slot), range);
 }
 
 void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues &values)
@@ -335,6 +305,45 @@ int DataLogger::firstAtOrAfter(TimestampMs t) const
     return low;
 }
 
+int DataLogger::firstAfter(TimestampMs t) const
+{
+    int low = 0;
+    int high = m_length;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (m_timestamps.at(ringSlot(mid)) <= t)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+void DataLogger::writeSeries(int slot, int first, int last, TimestampMs end, bool newestFirst,
+                             const DisplayUnits &display, QList<float> &out, bool withTime) const
+{
+    out.resize(withTime ? 2 * qsizetype(last - first) : qsizetype(last - first));
+    if (last <= first) {
+        out.clear();
+        return;
+    }
+    // The samples [first, last) counted from the oldest lie in one or two stretches of the ring.
+    const int size = int(m_timestamps.size());
+    const int begin = ringSlot(first);
+    const int count = last - first;
+    std::pair<int, int> stretches[2] = { { begin, std::min(begin + count, size) }, { 0, 0 } };
+    if (begin + count > size)
+        stretches[1] = { 0, begin + count - size };
+    if (newestFirst)
+        std::swap(stretches[0], stretches[1]);
+
+    SeriesWriter writer { m_data.at(slot).constData(), m_timestamps.constData(), end, display,
+                          out.data() };
+    for (const auto &[from, to] : stretches)
+        writer.write(from, to, newestFirst, withTime);
+    out.resize(writer.written(out.constData()));
+}
+
 void DataLogger::windowSeries(TavrelId::Raw id, TimestampMs start, TimestampMs end,
                               TimestampMs margin, QList<float> &out, bool withTime) const
 {
@@ -347,25 +356,12 @@ void DataLogger::windowSeries(TavrelId::Raw id, TimestampMs start, TimestampMs e
     const DisplayUnits display(m_channelManager, id);
 
     if (slot < m_data.size()) {
-        const float *values = m_data.at(slot).constData();
-        const TimestampMs *times = m_timestamps.constData();
-        const TimestampMs low = start - margin;
-        const TimestampMs high = end + margin;
-        // The newest sample is left out; the time stamps do not decrease in ring order, so the
-        // window begins where a binary search puts it and ends at the first later sample.
-        const int visited = m_length - 1;
-        for (int i = firstAtOrAfter(low); i < visited; ++i) {
-            const int k = ringSlot(i);
-            const TimestampMs t = times[k];
-            if (t > high)
-                break;
-            const float v = values[k];
-            if (std::isnan(v))
-                continue;
-            if (withTime)
-                out.append(float(t - end));
-            out.append(float(display(v)));
-        }
+        // The newest sample is left out. The time stamps do not decrease in ring order, so the
+        // window is found by binary search.
+        const int visited = std::max(m_length - 1, 0);
+        const int first = std::min(firstAtOrAfter(start - margin), visited);
+        const int last = std::min(firstAfter(end + margin), visited);
+        writeSeries(slot, first, std::max(first, last), end, false, display, out, withTime);
     }
 
     if (withTime && out.size() >= 4 && out.at(out.size() - 2) < 0)
@@ -387,25 +383,12 @@ void DataLogger::followSeries(TavrelId::Raw id, TimestampMs end, TimestampMs spa
     if (slot < 0)
         return;
     out.reserve(2 * qsizetype(m_length));
-    if (slot >= m_data.size())
+    if (slot >= m_data.size() || m_length < 2)
         return;
-    const DisplayUnits display(m_channelManager, id);
-    const float *values = m_data.at(slot).constData();
-    const int size = int(m_timestamps.size());
-    const TimestampMs oldest = end - span;
-    int k = m_writeIndex;
-    for (int n = 0; n < m_length - 1; ++n) {
-        const float v = values[k];
-        const TimestampMs t = m_timestamps.at(k);
-        if (!std::isnan(v)) {
-            if (t < oldest)
-                break;
-            if (withTime)
-                out.append(float(t - end));
-            out.append(float(display(v)));
-        }
-        k = k == 0 ? size - 1 : k - 1;
-    }
+    // Newest first, back to end - span; the oldest sample is left out.
+    const int first = std::max(firstAtOrAfter(end - span), 1);
+    writeSeries(slot, first, m_length, end, true, DisplayUnits(m_channelManager, id), out,
+                withTime);
 }
 
 double DataLogger::latestValue(TavrelId::Raw id) const
@@ -605,21 +588,20 @@ void DataLogger::replaceRecording(DataLogContent &&content, const QString &path)
         m_data = m_dataRaw;
         for (qsizetype c = 0; c < m_channelAllocations.size(); ++c) {
             const TavrelId id(m_channelAllocations.at(c));
-            const double timeConstant = tau(id);
-            float *filtered = m_data[c].data();
-            const float *raw = m_dataRaw.at(c).constData();
-            for (qsizetype k = 0; k < m_timestamps.size(); ++k) {
-                const float v = raw[k];
-                // An infinite value is kept as received but, as while recording, never reaches
-                // the filter or the range.
-                if (!std::isfinite(v)) {
-                    filtered[k] = noValue;
-                    continue;
+            // An infinite value is kept as received but, as while recording, never reaches the
+            // filter or the range.
+            m_filter.filterSeries(id, m_timestamps.constData(), m_data[c].data(),
+                                  m_timestamps.size(), tau(id));
+            float low = std::numeric_limits<float>::infinity();
+            float high = -low;
+            for (const float v : std::as_const(m_dataRaw.at(c))) {
+                if (std::isfinite(v)) {
+                    low = std::min(low, v);
+                    high = std::max(high, v);
                 }
-                filtered[k] =
-                        float(m_filter.filter(id, m_timestamps.at(k), double(v), timeConstant));
-                extendRange(id.raw(), v, v);
             }
+            if (low <= high)
+                extendRange(id.raw(), low, high);
         }
 
         m_lastFilteredValues.clear();

@@ -18,6 +18,7 @@
 #include <QString>
 
 class ChannelManager;
+class DisplayUnits;
 struct DataLogContent;
 
 namespace log22 {
@@ -126,8 +127,12 @@ private:
         const int at = m_startIndex + i;
         return at >= m_timestamps.size() ? at - int(m_timestamps.size()) : at;
     }
-    /// First sample offset (from the oldest) whose time is at least t.
+    /// First sample offset (from the oldest) whose time is at least t, or above t.
     int firstAtOrAfter(TimestampMs t) const;
+    int firstAfter(TimestampMs t) const;
+    /// Writes the samples [first, last), counted from the oldest, of a channel slot into out.
+    void writeSeries(int slot, int first, int last, TimestampMs end, bool newestFirst,
+                     const DisplayUnits &display, QList<float> &out, bool withTime) const;
     int nearestSample(int slot, TimestampMs time, int fromOffset) const;
     bool writeFile(const QString &path, int first, int count) const;
     void replaceRecording(DataLogContent &&content, const QString &path);
