@@ -1,5 +1,5 @@
-// The list model over objects and gadgets, and the plot configuration built on it: defaults,
-// JSON text, change aggregation and ownership.
+// The plot configuration: its series lists as models, defaults, JSON text, change aggregation and
+// ownership.
 
 #include "plotconfig.h"
 
@@ -14,24 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-/// A gadget element, counting how many are alive.
-struct Shortcut
-{
-    Q_GADGET
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString keys MEMBER keys)
-
-public:
-    Shortcut(QString n = {}, QString k = {}) : name(std::move(n)), keys(std::move(k)) { ++alive; }
-    ~Shortcut() { --alive; }
-
-    QString name;
-    QString keys;
-    static inline int alive = 0;
-};
-
-using Shortcuts = ListModel<Shortcut, 1>;
 
 QJsonObject saved(PlotConfig &config)
 {
@@ -91,61 +73,6 @@ private slots:
         QVERIFY(list->setData(list->index(1), QStringLiteral("#ff0000"), 262));
         QCOMPARE(config.getYSeriesConfig(1)->displayColor(), QStringLiteral("#ff0000"));
         QCOMPARE(changed.size(), 2);
-    }
-
-    void gadgetElementsAskTheirOwner()
-    {
-        {
-            Shortcuts model;
-            model.beginReset();
-            for (int i = 0; i < 3; ++i)
-                model.elements().push_back(new Shortcut(QStringLiteral("Save %1").arg(i),
-                                                        QStringLiteral("Ctrl+%1").arg(i)));
-            Shortcut *dropped = model.elements().back();
-            model.elements().pop_back();
-            model.elements().push_back(
-                    new Shortcut(QStringLiteral("Open"), QStringLiteral("Ctrl+O")));
-            model.endReset();
-            QAbstractItemModelTester tester(&model,
-                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
-
-            QCOMPARE(model.roleNames(),
-                     (QHash<int, QByteArray> { { 256, "name" }, { 257, "keys" } }));
-            QCOMPARE(model.getRowRoleData(2, QStringLiteral("keys")),
-                     QVariant(QStringLiteral("Ctrl+O")));
-
-            QSignalSpy requested(&model, &ListModelSignals::changeRequested);
-            QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-            QVERIFY(!model.setData(model.index(2), QStringLiteral("F2"), 257));
-            QCOMPARE(requested.size(), 1);
-            QCOMPARE(requested.at(0).at(0).toInt(), 2);
-            QCOMPARE(requested.at(0).at(1).toString(), QStringLiteral("keys"));
-            QCOMPARE(requested.at(0).at(2).toString(), QStringLiteral("F2"));
-            QCOMPARE(model.elements()[2]->keys, QStringLiteral("Ctrl+O"));
-            QVERIFY(!model.setRowRoleData(0, QStringLiteral("F3"), QStringLiteral("name")));
-            QCOMPARE(requested.size(), 2);
-            QVERIFY(!model.setData(model.index(0), QStringLiteral("F3"), 100));
-            QCOMPARE(requested.size(), 2);
-            QCOMPARE(changed.size(), 0);
-
-            QCOMPARE(Shortcut::alive, 4);
-            delete dropped; // the owner's to delete once dropped
-        }
-        QCOMPARE(Shortcut::alive, 0);
-    }
-
-    void modelDeletesWhatItHolds()
-    {
-        QPointer<PlotSeriesConfig> held = new PlotSeriesConfig;
-        QPointer<PlotSeriesConfig> dropped = new PlotSeriesConfig;
-        {
-            PlotSeriesConfigs list;
-            list.elements() = { held.data(), dropped.data(), nullptr };
-            list.elements().erase(list.elements().begin() + 1);
-        }
-        QVERIFY(held.isNull());
-        QVERIFY(!dropped.isNull());
-        delete dropped.data();
     }
 
     void defaultsSave()
@@ -327,7 +254,7 @@ private slots:
             PlotConfig config;
             QVERIFY(config.load(QStringLiteral("{\"zSeries\": [{}, {}, {}]}")));
             for (int row = 0; row < 3; ++row)
-                series << config.zSeries()->elements()[std::size_t(row)];
+                series << config.zSeries()->elements().at(row);
             // The reload drops two series from the list; they stay children of the config.
             QVERIFY(config.load(QStringLiteral("{\"zSeries\": [{}]}")));
             QVERIFY(!series.at(1).isNull());

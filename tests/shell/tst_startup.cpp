@@ -1,3 +1,5 @@
+#include "loopbackprofile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -51,7 +53,7 @@ void TestStartup::init()
     QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
     QFile file(conf);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[settings]\nforceLocalhostConnection=true\n");
+    file.write("[settings]\nforceLocalhostConnection=true\n" + TestSupport::loopbackServices());
 }
 
 QProcess *TestStartup::start(const char *executable, int autoCloseMs)
@@ -151,7 +153,8 @@ void TestStartup::storedSettingsAreKept()
     QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
     QFile file(conf);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[settings]\nforceLocalhostConnection=true\nlocale=de\n");
+    file.write("[settings]\nforceLocalhostConnection=true\nlocale=de\n" +
+               TestSupport::loopbackServices());
     file.close();
 
     QProcess *app = start(LUMARET_EXECUTABLE, 300);

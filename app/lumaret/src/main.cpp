@@ -1,5 +1,6 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
+#include "buildflags.h"
 #include "channelmanager.h"
 #include "channelproperty.h"
 #include "communications.h"
@@ -7,15 +8,18 @@
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
+#include "deviceupdater.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
+#include "qmlsupporttypes.h"
 #include "settingspresenter.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "toastmanager.h"
+#include "trackfilespresenter.h"
 #include "translationloader.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -42,7 +46,7 @@ const char *const organisationName = "Tavrel";
 const char *const organisationDomain = "tavrel.example";
 const char *const applicationName = "Lumaret";
 const char *const applicationVersion = "1.1.1";
-const bool isBetaBuild = false;
+const bool isBetaBuild = BuildFlags::betaBuild;
 const char *const windowTitle = "Tavrel Lumaret";
 const char *const singleInstanceName = "tavrel.lumaret";
 const char *const productCatalogue = "lumaret";
@@ -115,6 +119,7 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
 
 int main(int argc, char *argv[])
 {
+    registerQmlSupportTypes();
     qputenv("QSG_RHI_BACKEND", "opengl");
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // The crash-report upload initialises libcurl for the process here.
@@ -156,7 +161,10 @@ int main(int argc, char *argv[])
     // The user's own files and the local copy of the display's.
     FileCollection libraryFiles(appDataPath + QStringLiteral("/library"));
     FileCollection deviceFiles(appDataPath + QStringLiteral("/device"));
-    // The object serializer, device updater and crash-dump handler follow here.
+    // The object serializer follows here.
+    DeviceUpdater deviceUpdater;
+    deviceUpdater.checkForUpdates();
+    // The crash-dump handler follows here.
 
     SettingsPresenter settings;
     const QLocale startupLocale = chooseStartupLocale(settings);
@@ -203,8 +211,10 @@ int main(int argc, char *argv[])
                      &ChannelManager::loadPreferencesFromDatabaseData);
     QObject::connect(&device, &DevicePresenter::channelDatabaseLoaded, &channelManager,
                      &ChannelManager::loadFixedChannelsFromDatabaseData);
+    QObject::connect(&deviceUpdater, &DeviceUpdater::latestFirmwareReadyForInstall, &device,
+                     &DevicePresenter::setNewFirmwareReadyForInstall);
 
-    // The track files presenter is created here.
+    TrackFilesPresenter trackFiles(files.deviceLapTimingPath());
     QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channelManager,
                      &ChannelManager::setUserChannelsFromProtobuf);
     QObject::connect(&config, &ConfigurationPresenter::userEnumsChanged, &channelManager,
@@ -254,6 +264,7 @@ int main(int argc, char *argv[])
         { "pagePresenter", &pagePresenter },
         { "device", &device },
         { "files", &files },
+        { "trackFiles", &trackFiles },
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },

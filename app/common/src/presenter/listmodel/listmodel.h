@@ -2,40 +2,41 @@
 
 #include "listmodelsignals.h"
 
-#include <type_traits>
-#include <vector>
-
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QMetaObject>
 #include <QMetaProperty>
 #include <QObject>
 
-/// A list model over objects of one meta-described type T: a QObject subclass (gadget 0) or a
-/// gadget (gadget 1). Its roles are T's own properties, 256 plus the property's position. The
-/// model owns the elements its vector holds; the owner fills and resizes the vector between
-/// beginReset() and endReset().
+#include <type_traits>
+
+/// A list model over elements of one meta-described type T, a QObject subclass (gadget 0) or a
+/// gadget (gadget 1). Its roles are T's own properties, 256 onwards in declaration order. It owns
+/// the elements in its list; the owner fills the list between beginResetModel and endResetModel.
 template<typename T, int gadget>
 class ListModel : public ListModelSignals
 {
     static_assert(gadget == 0 || gadget == 1);
-    static_assert(gadget == 1 || std::is_base_of_v<QObject, T>, "a QObject element needs gadget 0");
+    static_assert(gadget == 1 || std::is_base_of_v<QObject, T>,
+                  "a non-gadget element must be a QObject");
 
 public:
-    static constexpr int firstRole = 256;
+    static constexpr int FirstRole = Qt::UserRole;
 
-    explicit ListModel(QObject *parent = nullptr) : ListModelSignals(parent) { }
-
+    using ListModelSignals::ListModelSignals;
     ~ListModel() override
     {
-        for (T *element : m_elements)
+        for (T *element : std::as_const(m_elements))
             delete element;
     }
 
-    std::vector<T *> &elements() { return m_elements; }
-    const std::vector<T *> &elements() const { return m_elements; }
+    using ListModelSignals::beginResetModel;
+    using ListModelSignals::endResetModel;
 
-    void beginReset() { beginResetModel(); }
-    void endReset() { endResetModel(); }
+    /// The elements in row order. An element removed from here is no longer the model's.
+    QList<T *> &elements() { return m_elements; }
+    const QList<T *> &elements() const { return m_elements; }
 
     int rowCount(const QModelIndex & = QModelIndex()) const override
     {
@@ -44,12 +45,12 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= rowCount() || role < firstRole)
+        const QMetaProperty property = propertyOf(index, role);
+        if (!property.isValid())
             return {};
-        const T *element = m_elements[std::size_t(index.row())];
+        const T *element = m_elements.at(index.row());
         if (!element)
             return {};
-        const QMetaProperty property = propertyOf(role);
         if constexpr (gadget == 1)
             return property.readOnGadget(element);
         else
@@ -58,18 +59,15 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (!index.isValid() || role < firstRole)
+        const QMetaProperty property = propertyOf(index, role);
+        if (!property.isValid())
             return false;
         if constexpr (gadget == 1) {
-            // A gadget is a value its owner keeps; the owner decides whether to apply this.
-            const QMetaProperty property = propertyOf(role);
             emit changeRequested(index.row(), QString::fromLatin1(property.name()), value);
             return false;
         } else {
-            if (index.row() >= rowCount())
-                return false;
-            T *element = m_elements[std::size_t(index.row())];
-            if (!element || !propertyOf(role).write(element, value))
+            T *element = m_elements.at(index.row());
+            if (!element || !property.write(element, value))
                 return false;
             emit dataChanged(index, index, {});
             return true;
@@ -78,13 +76,13 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        // The root is no item: it keeps the base flags, as item views expect.
+        // The root is no item: it takes no edit.
         if (!index.isValid())
-            return QAbstractListModel::flags(index);
-        return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+            return ListModelSignals::flags(index);
+        return ListModelSignals::flags(index) | Qt::ItemIsEditable;
     }
 
-    QHash<int, QByteArray> roleNames() const override { return roles(); }
+    QHash<int, QByteArray> roleNames() const override { return sharedRoleNames(); }
 
     bool setRowRoleData(int rowIndex, const QVariant &value, const QString &roleName) override
     {
@@ -102,36 +100,43 @@ public:
         return data(index(rowIndex, 0), role);
     }
 
-private:
-    /// The role table of T, built once and shared by every model of the type.
-    static const QHash<int, QByteArray> &roles()
-    {
-        static const QHash<int, QByteArray> table = [] {
-            QHash<int, QByteArray> names;
-            const QMetaObject &meta = T::staticMetaObject;
-            for (int p = meta.propertyOffset(); p < meta.propertyCount(); ++p)
-                names.insert(firstRole + p - meta.propertyOffset(), meta.property(p).name());
-            return names;
-        }();
-        return table;
-    }
+protected:
+    QList<T *> m_elements;
 
-    static QMetaProperty propertyOf(int role)
+private:
+    static const QHash<int, QByteArray> &sharedRoleNames()
     {
-        const QMetaObject &meta = T::staticMetaObject;
-        return meta.property(role - firstRole + meta.propertyOffset());
+        static const QHash<int, QByteArray> names = [] {
+            QHash<int, QByteArray> table;
+            const QMetaObject &meta = T::staticMetaObject;
+            for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+                table.insert(FirstRole + i - meta.propertyOffset(), meta.property(i).name());
+            return table;
+        }();
+        return names;
     }
 
     static int roleOf(const QString &roleName)
     {
         const QByteArray name = roleName.toUtf8();
-        const QHash<int, QByteArray> &table = roles();
-        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        const QHash<int, QByteArray> &names = sharedRoleNames();
+        for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
             if (it.value() == name)
                 return it.key();
         }
         return -1;
     }
 
-    std::vector<T *> m_elements;
+    // The property behind a role of an existing row, or an invalid one.
+    QMetaProperty propertyOf(const QModelIndex &index, int role) const
+    {
+        if (!index.isValid() || index.model() != this || index.row() >= m_elements.size()
+            || role < FirstRole)
+            return {};
+        const QMetaObject &meta = T::staticMetaObject;
+        const int position = meta.propertyOffset() + role - FirstRole;
+        if (position >= meta.propertyCount())
+            return {};
+        return meta.property(position);
+    }
 };

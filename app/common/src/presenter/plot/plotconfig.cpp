@@ -64,10 +64,10 @@ PlotSeriesConfigs *PlotConfig::makeSeriesList(int count, const QString &tag)
     // The list comes before its series among this object's children, so that it is destroyed
     // first and its series are not deleted twice.
     auto *list = new PlotSeriesConfigs(this);
-    list->beginReset();
+    list->beginResetModel();
     for (int i = 0; i < count; ++i)
-        list->elements().push_back(makeDefaultSeries(this));
-    list->endReset();
+        list->elements().append(makeDefaultSeries(this));
+    list->endResetModel();
     for (int row = 0; row < count; ++row)
         list->setRowRoleData(row, tag, QStringLiteral("tag"));
     return list;
@@ -130,17 +130,17 @@ void PlotConfig::reloadSeries(PlotSeriesConfigs *list, const QJsonArray &array)
 {
     if (!list)
         return;
-    list->beginReset();
-    std::vector<PlotSeriesConfig *> &elements = list->elements();
-    const std::size_t count = std::size_t(array.size());
+    list->beginResetModel();
+    QList<PlotSeriesConfig *> &elements = list->elements();
+    const qsizetype count = array.size();
     // Series cut off stay children of this configuration, which deletes them in the end.
     if (elements.size() > count)
         elements.resize(count);
     while (elements.size() < count)
-        elements.push_back(makeDefaultSeries(this));
-    for (std::size_t i = 0; i < count; ++i)
-        propertiesFromJson(elements[i], array.at(qsizetype(i)).toObject());
-    list->endReset();
+        elements.append(makeDefaultSeries(this));
+    for (qsizetype i = 0; i < count; ++i)
+        propertiesFromJson(elements.at(i), array.at(i).toObject());
+    list->endResetModel();
 }
 
 void PlotConfig::notifyPlotsOfChange()
@@ -150,16 +150,16 @@ void PlotConfig::notifyPlotsOfChange()
 
 PlotSeriesConfig *PlotConfig::getXSeriesConfig(int index)
 {
-    if (!m_xSeries || index < 0 || std::size_t(index) >= m_xSeries->elements().size())
+    if (!m_xSeries || index < 0 || index >= m_xSeries->elements().size())
         return nullptr;
-    return m_xSeries->elements()[std::size_t(index)];
+    return m_xSeries->elements().at(index);
 }
 
 PlotSeriesConfig *PlotConfig::getYSeriesConfig(int index)
 {
-    if (!m_ySeries || index < 0 || std::size_t(index) >= m_ySeries->elements().size())
+    if (!m_ySeries || index < 0 || index >= m_ySeries->elements().size())
         return nullptr;
-    return m_ySeries->elements()[std::size_t(index)];
+    return m_ySeries->elements().at(index);
 }
 
 bool PlotConfig::set_title(const QString &title)

@@ -4,16 +4,28 @@
 #include "communications.h"
 #include "configarchive.h"
 #include "configurationpresenter.h"
+#include "assetname.h"
+#include "buildflags.h"
 #include "displaytouser.h"
+#include "exportdependencies.h"
 #include "filespresenter.h"
+#include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "screenexchange.h"
+#include "toastmanager.h"
+#include "versionstrings.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDebug>
+#include <QFileInfo>
 #include <QQmlPropertyMap>
 #include <QStringListModel>
 #include <QThread>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -83,6 +95,11 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_comms, &communications::connectedDeviceVersionChanged, this,
             &DevicePresenter::setConnectedDeviceVersion);
     setConnectedDeviceVersion(m_comms->connectedDeviceVersion());
+    // Made after the copy above, so that construction runs neither firmware check.
+    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this, [this] {
+        updateAvailableFirmwareNewerThanDeviceFirmware();
+        compareSupportedAndDeviceFirmwareVersions();
+    });
     connect(m_comms, &communications::connectedDeviceSerialNumberChanged, this,
             &DevicePresenter::setConnectedDeviceSerialNumber);
     setConnectedDeviceSerialNumber(m_comms->connectedDeviceSerialNumber());
@@ -235,6 +252,321 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
     m_configurationPresenter->setBinaryConfiguration(std::move(result.config));
     m_configurationPresenter->set_currentFilename(localPath);
     m_configurationPresenter->setActive(true);
+}
+
+// ---- screen and layer exchange ----------------------------------------------------------------
+
+api::DashFunctionConfig *DevicePresenter::dashConfiguration() const
+{
+    return dynamic_cast<api::DashFunctionConfig *>(
+            m_configurationPresenter->functionConfiguration().get());
+}
+
+void DevicePresenter::screensImported()
+{
+    m_configurationPresenter->notifyDataChanged(m_configurationPresenter->root(),
+                                                QStringLiteral("screens"));
+    // The document changed without an edit: the display does not hold the import yet.
+    ++m_changeCount;
+    setSync(false);
+}
+
+void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const auto *screen =
+            dynamic_cast<const api::ScreenConfig *>(m_configurationPresenter->messageAtPath(path));
+    if (!screen ||
+        !ScreenExchange::exportScreen(*config, *screen, fileUrl.toLocalFile(), m_filesPresenter)) {
+        qCInfo(displayToUser).noquote() << tr("Screen Export Failed");
+        return;
+    }
+    qCInfo(displayToUser).noquote() << tr("Screen Export Complete");
+}
+
+void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const auto *layer =
+            dynamic_cast<const api::Layer *>(m_configurationPresenter->messageAtPath(path));
+    if (!layer ||
+        !ScreenExchange::exportLayer(*config, *layer, fileUrl.toLocalFile(), m_filesPresenter)) {
+        qCInfo(displayToUser).noquote() << tr("Layer Export Failed");
+        return;
+    }
+    qCInfo(displayToUser).noquote() << tr("Layer Export Complete");
+}
+
+void DevicePresenter::importScreen(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
+    case ScreenExchange::ImportStatus::Unreadable:
+        qCInfo(displayToUser).noquote() << tr("Failed to import screen");
+        return;
+    case ScreenExchange::ImportStatus::Unparsable:
+        qInfo() << "Failed to parse screen data";
+        return;
+    case ScreenExchange::ImportStatus::Imported:
+        screensImported();
+        return;
+    }
+}
+
+void DevicePresenter::importLayer(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
+    case ScreenExchange::ImportStatus::Unreadable:
+        qCInfo(displayToUser).noquote() << tr("Failed to import layer");
+        return;
+    case ScreenExchange::ImportStatus::Unparsable:
+        qInfo() << "Failed to parse layer data";
+        return;
+    case ScreenExchange::ImportStatus::Imported:
+        screensImported();
+        qCInfo(displayToUser).noquote() << tr("Layer Import Complete");
+        return;
+    }
+}
+
+// ---- image and font libraries ----------------------------------------------------------------
+
+void DevicePresenter::removeUnreferencedFonts()
+{
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const api::Screens &screens = config->screens();
+    std::set<std::string> referenced;
+    for (const auto *list : { &screens.screenconfigs(), &screens.staticscreenconfigs() }) {
+        for (const api::ScreenConfig &screen : *list)
+            referenced.merge(ExportDependencies::collectFonts(screen.gaugeconfigs()));
+    }
+    for (const api::Layer &layer : screens.layers())
+        referenced.merge(ExportDependencies::collectFonts(layer.gaugeconfigs()));
+    for (const api::ScreenOverlay &overlay : screens.overlays())
+        referenced.insert(overlay.font());
+    referenced.erase(std::string());
+
+    int removed = 0;
+    const QStringList fonts = m_filesPresenter->deviceFonts();
+    for (const QString &font : fonts) {
+        if (referenced.count(font.toStdString()))
+            continue;
+        qInfo() << "Removing unreferenced font:" << font;
+        m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font);
+        ++removed;
+    }
+    qCInfo(displayToUser).noquote() << tr("Removed %1 unreferenced font(s)").arg(removed);
+}
+
+void DevicePresenter::saveImageFileToLibrary(const QUrl &fileUrl)
+{
+    const QString name = fileUrl.fileName(QUrl::FullyDecoded);
+    if (const std::optional<QByteArray> data = m_filesPresenter->loadFile(fileUrl.toLocalFile()))
+        m_filesPresenter->addFileDataToLibrary(name, *data);
+}
+
+void DevicePresenter::saveDriveImageFileToLibrary(const QString &fileName)
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Refusing a file name that is not a plain name:" << fileName;
+        return;
+    }
+    const std::optional<QByteArray> data =
+            m_filesPresenter->loadFile(m_filesPresenter->assetsFolderPrefix() + fileName);
+    if (data)
+        m_filesPresenter->addFileDataToLibrary(fileName, *data);
+}
+
+void DevicePresenter::saveLibraryImageFileToDevice(const QString &fileName)
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Refusing a file name that is not a plain name:" << fileName;
+        return;
+    }
+    const std::optional<QByteArray> data =
+            m_filesPresenter->loadFile(m_filesPresenter->libraryFolderPrefix() + fileName);
+    if (data)
+        m_filesPresenter->addFileDataToDevice(fileName, *data);
+}
+
+// ---- firmware --------------------------------------------------------------------------------
+
+int DevicePresenter::deviceVersionLeadingNumber() const
+{
+    const QString version = m_connectedDeviceVersion.trimmed();
+    return version.section(QLatin1Char('.'), 0, 0).toInt();
+}
+
+void DevicePresenter::compareSupportedAndDeviceFirmwareVersions()
+{
+    const QString device = m_connectedDeviceVersion.trimmed();
+    const QString &supported = m_supportedFirmwareVersion;
+    bool mismatch = false;
+    QString message;
+    if (BuildFlags::betaBuild) {
+        // A beta build runs against whatever firmware the display has.
+    } else if (deviceVersionLeadingNumber() >= 10) {
+        mismatch = true;
+        message = QStringLiteral("Device firmware uses an old version format (") + device +
+                QStringLiteral(").\nPlease update the device firmware to version ") + supported +
+                QStringLiteral(" or later.");
+    } else if (isSameMajorMinorVersion(device, supported)) {
+        message = QStringLiteral("Device firmware version is fully supported.");
+    } else {
+        mismatch = true;
+        message = QStringLiteral("Device firmware version (") + device +
+                QStringLiteral(") does not match the required version ") + supported +
+                QStringLiteral(
+                        ".\nPlease install compatible versions of device firmware and Lumaret.");
+    }
+    assign(this, m_supportedFirmwareVersionMismatch, mismatch,
+           &DevicePresenter::supportedFirmwareVersionMismatchChanged);
+    assign(this, m_supportedFirmwareVersionMismatchMessage, message,
+           &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);
+}
+
+void DevicePresenter::updateAvailableFirmwareNewerThanDeviceFirmware()
+{
+    const bool before = m_availableFirmwareNewerThanDeviceFirmware;
+    const QString &available = m_availableFirmwareVersion;
+    bool newer = false;
+    if (available.isEmpty() || m_connectedDeviceVersion.isEmpty())
+        newer = false;
+    else if (deviceVersionLeadingNumber() >= 10)
+        newer = true; // any firmware replaces the old version scheme
+    else
+        newer = isVersionNewer(available, m_connectedDeviceVersion);
+    assign(this, m_availableFirmwareNewerThanDeviceFirmware, newer,
+           &DevicePresenter::availableFirmwareNewerThanDeviceFirmwareChanged);
+    if (!before && newer)
+        ToastManager::instance()->show(tr("Firmware update available: %1").arg(available),
+                                       ToastManager::Info, 6000);
+}
+
+void DevicePresenter::setNewFirmwareReadyForInstall(const QString &version,
+                                                    const QString &filenamePath)
+{
+    assign(this, m_availableFirmwareVersion, version,
+           &DevicePresenter::availableFirmwareVersionChanged);
+    assign(this, m_availableFirmwareVersionUrl, QUrl::fromLocalFile(filenamePath),
+           &DevicePresenter::availableFirmwareVersionUrlChanged);
+    updateAvailableFirmwareNewerThanDeviceFirmware();
+}
+
+void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
+{
+    qCInfo(presenterDevice) << "starting software update:" << fileUrl;
+    // The upload runs on this thread, where the service's network access manager lives.
+    m_comms->sendSoftwareUpdate(fileUrl.toLocalFile());
+}
+
+void DevicePresenter::startFactoryReset()
+{
+    qCInfo(presenterDevice) << "starting factory reset";
+    m_comms->sendSoftwareUpdate(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/factory.swu"));
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void DevicePresenter::lockDevice(const QString &lockCode)
+{
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms, lockCode] { comms->lockDevice(lockCode); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::unlockDevice(const QString &lockCode)
+{
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms, lockCode] { comms->unlockDevice(lockCode); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::getLockStatus()
+{
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms] { comms->getLockStatus(); }, Qt::AutoConnection);
+}
+
+void DevicePresenter::setOdometer(uint newKms, const QString &password)
+{
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms, newKms, password] { comms->setOdometer(newKms, password); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::setTimeZone(const QString &timeZone)
+{
+    emit setTimeZoneRequested(timeZone);
+}
+
+void DevicePresenter::broadcastEvent(int id, double value)
+{
+    emit broadcastEventRequest(id, value);
+}
+
+void DevicePresenter::setActiveScreen(int screen_index)
+{
+    qCInfo(presenterDevice) << "Setting active screen:" << screen_index;
+    if (screen_index < 0)
+        return;
+    QMetaObject::invokeMethod(m_comms, "setActiveScreen", Qt::AutoConnection,
+                              Q_ARG(int, screen_index));
+}
+
+void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                                     bool testReceive)
+{
+    QMetaObject::invokeMethod(m_comms, "sendCanMessage", Qt::QueuedConnection,
+                              Q_ARG(QString, device), Q_ARG(int, address),
+                              Q_ARG(QList<uint>, data), Q_ARG(bool, testReceive));
+}
+
+void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data)
+{
+    sendCanMessage(device, address, data, false);
+}
+
+void DevicePresenter::ping()
+{
+    QMetaObject::invokeMethod(m_comms, "ping", Qt::QueuedConnection);
+}
+
+void DevicePresenter::discover()
+{
+    // The service has no such method; the request is dropped.
+    QMetaObject::invokeMethod(m_comms, "discover", Qt::QueuedConnection);
+}
+
+void DevicePresenter::downloadDebugDiagnostics()
+{
+    QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
+}
+
+void DevicePresenter::deleteConfigImageFile(const QString &fileName)
+{
+    m_filesPresenter->deleteAssetsFile(fileName);
+}
+
+void DevicePresenter::deleteImageLibraryFile(const QString &fileName)
+{
+    m_filesPresenter->deleteLibraryFile(fileName);
 }
 
 // ---- transfers -------------------------------------------------------------------------------

@@ -46,8 +46,20 @@ class DevicePresenter : public QObject
             QString connectedDeviceName READ connectedDeviceName NOTIFY connectedDeviceNameChanged)
     Q_PROPERTY(QString connectedDeviceIpAddress READ connectedDeviceIpAddress NOTIFY
                        connectedDeviceIpAddressChanged)
+    Q_PROPERTY(QString availableFirmwareVersion READ availableFirmwareVersion NOTIFY
+                       availableFirmwareVersionChanged)
+    Q_PROPERTY(QUrl availableFirmwareVersionUrl READ availableFirmwareVersionUrl NOTIFY
+                       availableFirmwareVersionUrlChanged)
+    Q_PROPERTY(bool availableFirmwareNewerThanDeviceFirmware READ
+                       availableFirmwareNewerThanDeviceFirmware NOTIFY
+                               availableFirmwareNewerThanDeviceFirmwareChanged)
     Q_PROPERTY(QString supportedFirmwareVersion READ supportedFirmwareVersion NOTIFY
                        supportedFirmwareVersionChanged)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch READ supportedFirmwareVersionMismatch NOTIFY
+                       supportedFirmwareVersionMismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage READ
+                       supportedFirmwareVersionMismatchMessage NOTIFY
+                               supportedFirmwareVersionMismatchMessageChanged)
     Q_PROPERTY(float liveDataRateHz READ liveDataRateHz NOTIFY liveDataRateHzChanged)
     Q_PROPERTY(bool liveDataStreaming READ liveDataStreaming WRITE set_liveDataStreaming NOTIFY
                        liveDataStreamingChanged)
@@ -83,7 +95,18 @@ public:
     QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
     QString connectedDeviceName() const { return m_connectedDeviceName; }
     QString connectedDeviceIpAddress() const { return m_connectedDeviceIpAddress; }
+    QString availableFirmwareVersion() const { return m_availableFirmwareVersion; }
+    QUrl availableFirmwareVersionUrl() const { return m_availableFirmwareVersionUrl; }
+    bool availableFirmwareNewerThanDeviceFirmware() const
+    {
+        return m_availableFirmwareNewerThanDeviceFirmware;
+    }
     QString supportedFirmwareVersion() const { return m_supportedFirmwareVersion; }
+    bool supportedFirmwareVersionMismatch() const { return m_supportedFirmwareVersionMismatch; }
+    QString supportedFirmwareVersionMismatchMessage() const
+    {
+        return m_supportedFirmwareVersionMismatchMessage;
+    }
     float liveDataRateHz() const { return m_liveDataRateHz; }
     bool liveDataStreaming() const { return m_liveDataStreaming; }
     bool canDataStreaming() const { return m_canDataStreaming; }
@@ -125,6 +148,42 @@ public slots:
     void saveConfiguration();
     void loadConfiguration(const QUrl &fileUrl);
 
+    // Screens and layers exchanged as files.
+    void exportScreen(const QString &path, const QUrl &fileUrl);
+    void importScreen(const QUrl &fileUrl);
+    void exportLayer(const QString &path, const QUrl &fileUrl);
+    void importLayer(const QUrl &fileUrl);
+
+    // The image and font libraries.
+    void saveImageFileToLibrary(const QUrl &fileUrl);
+    void saveDriveImageFileToLibrary(const QString &fileName);
+    void saveLibraryImageFileToDevice(const QString &fileName);
+    void removeUnreferencedFonts();
+
+    // Firmware: fit, updates and installation.
+    void setNewFirmwareReadyForInstall(const QString &version, const QString &filenamePath);
+    void updateAvailableFirmwareNewerThanDeviceFirmware();
+    void compareSupportedAndDeviceFirmwareVersions();
+    void startSoftwareUpdate(const QUrl &fileUrl);
+    void startFactoryReset();
+
+    // Commands to the display and its diagnostics.
+    void lockDevice(const QString &lockCode);
+    void unlockDevice(const QString &lockCode);
+    void getLockStatus();
+    void setOdometer(uint newKms, const QString &password);
+    void setTimeZone(const QString &timeZone);
+    void broadcastEvent(int id, double value);
+    void setActiveScreen(int screen_index);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                        bool testReceive);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data);
+    void ping();
+    void discover();
+    void downloadDebugDiagnostics();
+    void deleteConfigImageFile(const QString &fileName);
+    void deleteImageLibraryFile(const QString &fileName);
+
 signals:
     void updateSwReleaseChanged(const QString &updateSwRelease);
     void connectedChanged(bool connected);
@@ -135,7 +194,14 @@ signals:
     void connectedDeviceSerialNumberChanged(const QString &connectedDeviceSerialNumber);
     void connectedDeviceNameChanged(const QString &connectedDeviceName);
     void connectedDeviceIpAddressChanged(const QString &connectedDeviceIpAddress);
+    void availableFirmwareVersionChanged(const QString &availableFirmwareVersion);
+    void availableFirmwareVersionUrlChanged(const QUrl &availableFirmwareVersionUrl);
+    void availableFirmwareNewerThanDeviceFirmwareChanged(
+            bool availableFirmwareNewerThanDeviceFirmware);
     void supportedFirmwareVersionChanged(const QString &supportedFirmwareVersion);
+    void supportedFirmwareVersionMismatchChanged(bool supportedFirmwareVersionMismatch);
+    void supportedFirmwareVersionMismatchMessageChanged(
+            const QString &supportedFirmwareVersionMismatchMessage);
     void liveDataRateHzChanged(float liveDataRateHz);
     void liveDataStreamingChanged(bool liveDataStreaming);
     void canDataStreamingChanged(bool canDataStreaming);
@@ -185,6 +251,12 @@ private:
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
     void setDeviceLocked(bool deviceLocked);
+    /// The leading number of the display's firmware version: 10 or more is the old scheme.
+    int deviceVersionLeadingNumber() const;
+    /// The function configuration when one is mounted, else null.
+    api::DashFunctionConfig *dashConfiguration() const;
+    /// Tells the models the screens changed and that the display lacks them now.
+    void screensImported();
 
     ConfigurationPresenter *m_configurationPresenter;
     communications *m_comms;
@@ -213,7 +285,12 @@ private:
     QString m_connectedDeviceSerialNumber;
     QString m_connectedDeviceName;
     QString m_connectedDeviceIpAddress;
+    QString m_availableFirmwareVersion;
+    QUrl m_availableFirmwareVersionUrl;
+    bool m_availableFirmwareNewerThanDeviceFirmware = false;
     QString m_supportedFirmwareVersion;
+    bool m_supportedFirmwareVersionMismatch = false;
+    QString m_supportedFirmwareVersionMismatchMessage;
     float m_liveDataRateHz = 0;
     bool m_liveDataStreaming = false;
     bool m_canDataStreaming = false;

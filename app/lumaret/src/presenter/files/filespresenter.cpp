@@ -250,12 +250,22 @@ void FilesPresenter::setDeviceAssetsAvailable()
 
 QByteArray FilesPresenter::readFile(const QString &path) const
 {
+    return loadFile(path).value_or(QByteArray());
+}
+
+std::optional<QByteArray> FilesPresenter::loadFile(const QString &path) const
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qInfo() << "Unable to open file " << file.errorString() << path;
-        return {};
+        return std::nullopt;
     }
-    return file.readAll();
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qInfo() << "Unable to open file " << file.errorString() << path;
+        return std::nullopt;
+    }
+    return data;
 }
 
 bool FilesPresenter::deleteFile(const QString &path) const
