@@ -6,6 +6,7 @@
 #include "channelproperty.h"
 #include "communications.h"
 #include "configurationcommand.h"
+#include "configqmltypes.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -236,6 +237,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("isBetaBuild"), isBetaBuild);
 
     // The types of module Tavrel register in a fixed order; those still to come go among these.
+    registerConfigModelQmlTypes();
     qmlRegisterUncreatableType<ConfigurationPresenter>("Tavrel", 1, 0, "ConfigurationPresenter",
                                                        QString());
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",

@@ -84,7 +84,7 @@ QVariant ConfigListModel::data(const QModelIndex &index, int role) const
 {
     if (index.row() < 0 || index.column() < 0)
         return {};
-    return fieldData(index.row(), role);
+    return toQmlValue(fieldData(index.row(), role));
 }
 
 QVariant ConfigListModel::fieldData(int row, int role) const
@@ -129,8 +129,8 @@ QVariant ConfigListModel::value(const QString &role, int row) const
     if (!field)
         return {};
     if (field->is_repeated())
-        return elementToVariant(element, field, 0);
-    return fieldToVariant(element, field);
+        return toQmlValue(elementToVariant(element, field, 0));
+    return toQmlValue(fieldToVariant(element, field));
 }
 
 QHash<int, QByteArray> ConfigListModel::roleNames() const
