@@ -2,7 +2,6 @@
 
 #include "accesslevel.h"
 #include "accesspresenter.h"
-#include "bossmodelfilter.h"
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
@@ -10,15 +9,9 @@
 #include "channelproperty.h"
 #include "colorvalue.h"
 #include "communications.h"
-#include "configchannellistmodel.h"
-#include "configenumlistmodel.h"
-#include "configfieldlistmodel.h"
-#include "configlistmodel.h"
-#include "configmapmodel.h"
-#include "configmodel.h"
+#include "configqmltypes.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
-#include "configvariantlistmodel.h"
 #include "constants.pb.h"
 #include "cursorpositionprovider.h"
 #include "datastreams.h"
@@ -238,15 +231,7 @@ void ObjectGraph::registerTypes()
 {
     qmlRegisterType<HighlighterWrapper>(tavrelUri, 1, 0, "ExprHighlighter");
     qmlRegisterType<RealtimeChannelValueModel>(tavrelUri, 1, 0, "RealtimeChannelValueModel");
-    qmlRegisterType<ConfigChannelListModel>(tavrelUri, 1, 0, "ConfigChannelListModel");
-    qmlRegisterType<ConfigEnumListModel>(tavrelUri, 1, 0, "ConfigEnumListModel");
-    qmlRegisterType<ConfigListModel>(tavrelUri, 1, 0, "ConfigListModel");
-    qmlRegisterType<ConfigMapModel>(tavrelUri, 1, 0, "ConfigMapModel");
-    qmlRegisterType<ConfigFieldListModel>(tavrelUri, 1, 0, "ConfigFieldListModel");
-    qmlRegisterType<ConfigModel>(tavrelUri, 1, 0, "ConfigModel");
-    // The table models register here.
-    qmlRegisterType<ConfigVariantListModel>(tavrelUri, 1, 0, "ConfigVariantListModel");
-    qmlRegisterType<BossModelFilter>(tavrelUri, 1, 0, "BossModelFilter");
+    registerConfigModelQmlTypes();
     qmlRegisterType<ColorValue>(tavrelUri, 1, 0, "ColorValue");
     qmlRegisterUncreatableType<ConfigurationPresenter>(tavrelUri, 1, 0, "ConfigurationPresenter",
                                                        QString());
