@@ -194,7 +194,7 @@ private:
     bool m_active = false;
 };
 
-enum class WriteFailure { ReadOnlyFolder, FileSizeLimit };
+enum class WriteFailure { ReadOnlyFolder, FileSizeLimit, UnreadableAsset };
 
 }
 
@@ -570,6 +570,7 @@ void TestConfigArchive::failedWriteKeepsOldArchive_data()
 
     QTest::newRow("read-only folder") << WriteFailure::ReadOnlyFolder;
     QTest::newRow("disk full part way") << WriteFailure::FileSizeLimit;
+    QTest::newRow("cached asset unreadable") << WriteFailure::UnreadableAsset;
 }
 
 void TestConfigArchive::failedWriteKeepsOldArchive()
@@ -586,7 +587,18 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
     fillCache({ { "media/big.wav", randomBytes(200000, 41) } });
     const api::DashFunctionConfig second = sampleDocument(10);
     bool saved = true;
-    if (failure == WriteFailure::ReadOnlyFolder) {
+    CategorizedLog log;
+    if (failure == WriteFailure::UnreadableAsset) {
+        // An empty entry would pass for the file; a later load would write it into the cache.
+        const QString asset = deviceBase() + "/media/big.wav";
+        QVERIFY(QFile::setPermissions(asset, QFileDevice::Permissions()));
+        WithoutPermissionOverride asUser;
+        QVERIFY2(!QFile(asset).open(QIODevice::ReadOnly), "the asset is still readable");
+        saved = ConfigArchive::save(file, second, "second db", m_files.get());
+        QCOMPARE(log.inCategory("displayToUser"),
+                 QStringList { "The configuration was not saved: a device file cannot be read: "
+                               "media/big.wav" });
+    } else if (failure == WriteFailure::ReadOnlyFolder) {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         {
             WithoutPermissionOverride asUser;
