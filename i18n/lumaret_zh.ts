@@ -16,6 +16,29 @@
     </message>
 </context>
 <context>
+    <name>AsyncCrashSender</name>
+    <message>
+        <source>Downloading Crash Report from Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading Crash Report to Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
@@ -214,6 +237,10 @@
     </message>
     <message>
         <source>Writing configuration to device...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading crash report...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -801,6 +828,13 @@
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesPresenter</name>
+    <message>
+        <source>Invalid release history</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
