@@ -22,6 +22,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +102,7 @@ private slots:
     void fragmentFile();
     void loadFragment_data();
     void loadFragment();
+    void fragmentDialogs();
 
 private:
     std::unique_ptr<TestSupport::TemporarySettings> m_settings;
@@ -389,6 +393,45 @@ void TestConfigClipboard::loadFragment()
                                              : presenter.messageAtPath(landed);
     QVERIFY(expected && actual);
     QVERIFY(MessageDifferencer::Equals(*actual, *expected));
+}
+
+// The file dialog of the save and load buttons: the file type of the kind, then the verb.
+void TestConfigClipboard::fragmentDialogs()
+{
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(document());
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
+                                     "ConfigurationCommand", QString());
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/modules"));
+    engine.rootContext()->setContextProperty("config", &presenter);
+    QQmlComponent component(&engine);
+    component.setData(R"qml(
+        import QtQuick
+        import Tavrel.Dialogs
+        Item {
+            property alias save: save
+            property alias load: load
+            FragmentFileDialog { id: save; kind: "lgrp"; path: "logging.groups[0]" }
+            FragmentFileDialog { id: load; kind: "lgrp"; path: "logging.groups"; saving: false }
+        })qml",
+                      QUrl("qrc:/test/Buttons.qml"));
+    std::unique_ptr<QObject> buttons(component.create());
+    QVERIFY2(buttons, qPrintable(component.errorString()));
+    QObject *save = buttons->property("save").value<QObject *>();
+    QObject *load = buttons->property("load").value<QObject *>();
+    QCOMPARE(save->property("nameFilters").toStringList(),
+             QStringList { "Logging Group (*.lgrp)" });
+    QCOMPARE(save->property("defaultSuffix").toString(), QStringLiteral("lgrp"));
+
+    const QUrl file = QUrl::fromLocalFile(m_dir.filePath("fast.lgrp"));
+    save->setProperty("selectedFile", file);
+    QMetaObject::invokeMethod(save, "accepted");
+    QVERIFY(QFile::exists(file.toLocalFile()));
+    load->setProperty("selectedFile", file);
+    QMetaObject::invokeMethod(load, "accepted");
+    QCOMPARE(presenter.size("logging.groups"), 3);
+    QCOMPARE(presenter.read("logging.groups[2].name"), QVariant("Fast"));
 }
 
 QTEST_MAIN(TestConfigClipboard)
