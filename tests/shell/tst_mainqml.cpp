@@ -4,6 +4,8 @@
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
 #include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
@@ -202,6 +204,8 @@ private:
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
     std::unique_ptr<LiveEventListModel> m_liveEvents;
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
@@ -253,6 +257,9 @@ void TestMainQml::init()
     m_canFilter = std::make_unique<CanMessageFilterModel>();
     m_canFilter->setSourceModel(m_canMessages.get());
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
+                                                                  m_channels.get());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -266,6 +273,7 @@ void TestMainQml::init()
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
+        { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -282,6 +290,8 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dataLoggerPresenter.reset();
+    m_dataLogger.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
     m_canMessages.reset();
