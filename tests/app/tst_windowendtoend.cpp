@@ -13,7 +13,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -240,13 +242,33 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
 
     const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
-    QVERIFY(acceptDialog("dataLogSaveDialog", "dataLogSaveButton", file));
+    // The data log dialogs are the platform's, here Qt Widgets' dialog: the path is typed into
+    // its name field and Return pressed.
+    const auto choose = [this](const char *dialogName, const char *opener, const QUrl &file) {
+        QObject *dialog = find(dialogName);
+        if (!dialog || !click(opener)
+            || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
+            return false;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(window);
+            auto *name = fileDialog && fileDialog->isVisible()
+                    ? fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    : nullptr;
+            if (!name)
+                continue;
+            name->setText(file.toLocalFile());
+            QTest::keyClick(name, Qt::Key_Return);
+            return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000);
+        }
+        return false;
+    };
+    QVERIFY(choose("dataLogSaveDialog", "dataLogSaveButton", file));
     QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
 
     QVERIFY(click("dataLogClearButton"));
     QCOMPARE(logger->length(), 0);
 
-    QVERIFY(acceptDialog("dataLogReadDialog", "dataLogReadButton", file));
+    QVERIFY(choose("dataLogReadDialog", "dataLogReadButton", file));
     QTRY_COMPARE(logger->length(), recorded);
     QCOMPARE(logger->timestamps(), times);
     QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));

@@ -5,6 +5,9 @@
 #include "loggerfixture.h"
 #include "toastmanager.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +19,31 @@
 using namespace loggertest;
 
 namespace {
+
+/// The open file dialog. The data log dialogs are the platform's; here, without a native one,
+/// Qt Widgets' dialog.
+QFileDialog *openFileDialog()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+/// Types a path into the open file dialog's name field and presses Return, as the user would.
+bool typeIntoFileDialog(const QString &path)
+{
+    QFileDialog *dialog = openFileDialog();
+    auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!name)
+        return false;
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
+}
 
 /// The free settings the panel keeps its dialogs' folder in.
 class MiscSettings : public QObject
@@ -66,15 +94,16 @@ private:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    /// Opens the dialog through its button with file chosen, and accepts it as the user would.
+    /// Opens the dialog through its button, types the file's path into its name field and
+    /// accepts it, as the user would.
     void chooseThrough(const char *opener, const char *dialogName, const QUrl &file)
     {
         QObject *dialog = object(dialogName);
         QVERIFY(dialog);
-        QVERIFY(dialog->setProperty("selectedFile", file));
         click(opener);
         QTRY_VERIFY(dialog->property("visible").toBool());
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(typeIntoFileDialog(file.toLocalFile()));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     void recordAt(const QList<qulonglong> &times)
@@ -183,7 +212,7 @@ private slots:
         m_presenter->set_paused(true);
         chooseThrough("dataLogSaveButton", "dataLogSaveDialog", file);
         QVERIFY(m_presenter->paused());
-        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder));
+        QCOMPARE(dialog->property("folder").toUrl(), QUrl::fromLocalFile(folder));
         QCOMPARE(dialog->property("nameFilters").toStringList(),
                  QStringList({ "Data Log File (*.dlf)" }));
         QTRY_VERIFY(QFile::exists(file.toLocalFile()));
@@ -196,18 +225,23 @@ private slots:
         QCOMPARE(m_presenter->windowEndTimeMs(), 1200.0);
         QCOMPARE(item("dataLogName")->property("text").toString(), QStringLiteral("panel.dlf"));
 
-        // The visible window alone.
+        // The visible window alone, into another folder, which the next dialog starts in.
         m_presenter->setWindow(1100, 1200);
-        const QUrl part = QUrl::fromLocalFile(folder + QStringLiteral("/part.dlf"));
+        const QUrl part = QUrl::fromLocalFile(folder + QStringLiteral("/home/part.dlf"));
         chooseThrough("dataLogSaveVisibleButton", "dataLogSaveDialog", part);
         DataLogger check(nullptr);
         QTRY_VERIFY(check.loadDataLogFile(part.toLocalFile()));
         QCOMPARE(check.timestamps(), QList<TimestampMs>({ 1100, 1200 }));
+        QCOMPARE(m_settings.values.value(QStringLiteral("logpath")).toString(),
+                 QUrl::fromLocalFile(folder + QStringLiteral("/home")).toString());
+        QObject *readDialog = object("dataLogReadDialog");
+        click("dataLogReadButton");
+        QTRY_VERIFY(readDialog->property("visible").toBool());
+        QCOMPARE(readDialog->property("folder").toUrl(),
+                 QUrl::fromLocalFile(folder + QStringLiteral("/home")));
+        QMetaObject::invokeMethod(openFileDialog(), "reject");
+        QTRY_VERIFY(!readDialog->property("visible").toBool());
 
-        // A folder the user moves to is remembered.
-        const QUrl other = QUrl::fromLocalFile(folder + QStringLiteral("/home"));
-        dialog->setProperty("currentFolder", other);
-        QCOMPARE(m_settings.values.value(QStringLiteral("logpath")).toUrl(), other);
     }
 
     void failedReadIsReported()

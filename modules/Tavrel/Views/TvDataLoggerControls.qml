@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
@@ -89,40 +89,45 @@ Rectangle {
         presenter.set_paused(true)
         if (dialog === saveDialog)
             pendingSave = action
-        const folder = settings.read("logpath")
+        // The folder of the last dialog, else the logs folder of the settings.
+        const folder = settings.read("logpath") || settings.logPath
         if (folder)
-            dialog.currentFolder = folder
+            dialog.folder = folder
         dialog.open()
     }
 
-    function report(done, message) {
+    // Remembers the folder of the chosen file for the next dialog, and tells the user when the
+    // action failed.
+    function finish(file, done, message) {
+        const path = file.toString()
+        settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
         if (!done)
             ToastManager.show(message, ToastManager.Error)
     }
 
-    FileDialog {
+    // The platform's own file dialogs (Qt Widgets' where it has none): Qt Quick's own fallback
+    // dialog of this Qt version cannot take a new file name to save under.
+    Platform.FileDialog {
         id: saveDialog
         objectName: "dataLogSaveDialog"
         title: root.pendingSave === "saveVisible" ? qsTr("Save Visible Data Log")
                                                    : qsTr("Save Data Log")
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
         defaultSuffix: "dlf"
-        onCurrentFolderChanged: root.settings.write("logpath", currentFolder)
-        onAccepted: root.report(root.pendingSave === "saveVisible"
-                                ? root.presenter.saveVisibleWindowToFile(selectedFile)
-                                : root.presenter.saveToFile(selectedFile),
+        onAccepted: root.finish(file, root.pendingSave === "saveVisible"
+                                      ? root.presenter.saveVisibleWindowToFile(file)
+                                      : root.presenter.saveToFile(file),
                                 qsTr("Could not save the data log"))
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: readDialog
         objectName: "dataLogReadDialog"
         title: qsTr("Read Data Log")
-        fileMode: FileDialog.OpenFile
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
-        onCurrentFolderChanged: root.settings.write("logpath", currentFolder)
-        onAccepted: root.report(root.presenter.loadFromFile(selectedFile),
+        onAccepted: root.finish(file, root.presenter.loadFromFile(file),
                                 qsTr("Could not read the data log"))
     }
 }
