@@ -89,11 +89,15 @@ class FakeDevice : public QObject
     Q_PROPERTY(QString connectedDeviceVersion MEMBER m_version CONSTANT)
     Q_PROPERTY(QString connectionStage MEMBER m_connectionStage CONSTANT)
     Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
 
 public:
     int reads = 0;
     int writes = 0;
     int saves = 0;
+    int crashReports = 0;
+    int debugFiles = 0;
     QList<QUrl> savedTo;
     QList<QUrl> loadedFrom;
 
@@ -103,6 +107,8 @@ public slots:
     void saveConfiguration() { ++saves; }
     void saveConfiguration(const QUrl &fileUrl) { savedTo.append(fileUrl); }
     void loadConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
+    void uploadCrashReport() { ++crashReports; }
+    void downloadDebugDiagnostics() { ++debugFiles; }
 
 signals:
     void connectedChanged();
@@ -111,6 +117,7 @@ signals:
     void syncChanged();
     void hasSaveablePathChanged();
     void liveDataRateHzChanged();
+    void mismatchChanged();
 
 private:
     bool m_connected = false;
@@ -123,6 +130,9 @@ private:
     QString m_version = QStringLiteral("1.1.0");
     QString m_connectionStage;
     float m_connectionProgress = 0;
+    bool m_mismatch = false;
+    QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
+                                               "supports");
 };
 
 // Records whether the window finally accepted each key press.
@@ -183,6 +193,7 @@ private slots:
     void autoreadAndHomeOnClose();
     void liveDrawer();
     void fileAndHelpItems();
+    void firmwareMismatchNote();
     void closeButtonQuits();
 
 private:
@@ -470,7 +481,8 @@ void TestMainQml::enablement_data()
     const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
                                       "closeConfigItem", "channelPreferencesItem", "setupMenu",
                                       "inputsOutputsMenu", "functionsMenu", "displayMenu",
-                                      "diagnosticsMenu" };
+                                      "diagnosticsMenu", "uploadCrashReportItem",
+                                      "downloadDebugFileItem" };
     const QStringList save { "saveButton", "saveItem" };
     const QStringList read { "readButton", "readItem" };
     const QStringList write { "writeButton", "writeItem" };
@@ -765,11 +777,29 @@ void TestMainQml::fileAndHelpItems()
     QMetaObject::invokeMethod(openDialog, "accept");
     QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
 
+    QVERIFY(trigger("uploadCrashReportItem"));
+    QVERIFY(trigger("downloadDebugFileItem"));
+    QCOMPARE(m_device->crashReports, 1);
+    QCOMPARE(m_device->debugFiles, 1);
+
     QVERIFY(trigger("datasheetsItem"));
     QVERIFY(trigger("onlineHelpItem"));
     QCOMPARE(m_urls.opened,
              (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
                             documentation }));
+}
+
+void TestMainQml::firmwareMismatchNote()
+{
+    QObject *note = find("firmwareMismatch");
+    m_device->setProperty("supportedFirmwareVersionMismatch", true);
+    QVERIFY(!note->property("visible").toBool()); // only about a connected display
+    m_device->setProperty("connected", true);
+    QVERIFY(note->property("visible").toBool());
+    QCOMPARE(note->property("text").toString(),
+             m_device->property("supportedFirmwareVersionMismatchMessage").toString());
+    m_device->setProperty("supportedFirmwareVersionMismatch", false);
+    QVERIFY(!note->property("visible").toBool());
 }
 
 void TestMainQml::closeButtonQuits()
