@@ -18,6 +18,8 @@ class ChannelPreferencesPresenter;
 class ConfigurationExtensions;
 class ConfigurationPresenter;
 class CursorPositionProvider;
+class DataLogger;
+class DataLoggerPresenter;
 class DevicePresenter;
 class DeviceUpdater;
 class FileCollection;
@@ -101,9 +103,9 @@ public:
     std::unique_ptr<ChannelManager> channelManager;
     std::unique_ptr<ConfigurationPresenter> config;
     std::unique_ptr<ConfigurationExtensions> configExtensions;
-    // The data logger comes here.
+    std::unique_ptr<DataLogger> dataLogger;
     std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
-    // The data logger presenter comes here.
+    std::unique_ptr<DataLoggerPresenter> dataLoggerPresenter;
     std::unique_ptr<PagePresenter> pagePresenter;
     std::unique_ptr<AccessPresenter> access;
     std::unique_ptr<DevicePresenter> device;
