@@ -205,6 +205,11 @@ Rectangle {
         property Component imuConfig: ImuConfig {}
     }
 
+    LockUnlockDialog {
+        id: lockDialog
+        objectName: "lockDialog"
+    }
+
     OpenConfig {
         id: openConfigDialog
         objectName: "openConfigDialog"
@@ -369,9 +374,9 @@ Rectangle {
                         glyph: FontIcons.lock_open_right
                         toolTipText: qsTr("Unlock device")
                         visible: device.deviceLocked
-                        // Unlocking comes with the lock dialog.
-                        enabled: false
+                        enabled: device.connected
                         backgroundColor: Style.colorError
+                        onClicked: lockDialog.open()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
@@ -527,7 +532,28 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 connected: device.connected
             }
-            // The firmware-mismatch note joins here with the firmware checks.
+
+            TvText {
+                objectName: "firmwareMismatch"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 300
+                height: parent.height
+                visible: device.connected && device.supportedFirmwareVersionMismatch
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                clip: true
+                font.pixelSize: Style.fontSizeSmallPx
+                color: Style.colorError
+                text: device.supportedFirmwareVersionMismatchMessage
+
+                HoverHandler { id: mismatchHover }
+                ToolTip.visible: mismatchHover.hovered
+                ToolTip.delay: 300
+                ToolTip.text: text
+            }
         }
     }
 

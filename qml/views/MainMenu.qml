@@ -16,6 +16,11 @@ TvMenuBar {
 
     signal openReleaseNotesRequested()
 
+    LockUnlockDialog {
+        id: lockDialog
+        objectName: "menuLockDialog"
+    }
+
     readonly property var languages: [
         { label: "English", code: "en" },
         { label: "日本語 (Japanese)", code: "ja" },
@@ -164,10 +169,10 @@ TvMenuBar {
         }
         TvMenuSeparator {}
         TvMenuItem {
-            // Locking and unlocking come with the lock dialog.
             objectName: "lockItem"
             text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
-            enabled: false
+            enabled: device.connected
+            onTriggered: lockDialog.open()
         }
         TvMenuSeparator {}
         TvMenuItem {
@@ -330,9 +335,13 @@ TvMenuBar {
         TvMenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
         TvMenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
         TvMenuSeparator {}
-        // The crash report and the debug file come with their own features.
+        // The crash report comes with the crash reporter.
         TvMenuItem { objectName: "uploadCrashReportItem"; text: qsTr("Upload Crash Report"); enabled: false }
-        TvMenuItem { objectName: "downloadDebugFileItem"; text: qsTr("Download Debug File"); enabled: false }
+        TvMenuItem {
+            objectName: "downloadDebugFileItem"
+            text: qsTr("Download Debug File")
+            onTriggered: device.downloadDebugDiagnostics()
+        }
     }
 
     TvMenu {
