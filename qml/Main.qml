@@ -527,27 +527,29 @@ Rectangle {
             color: Style.colorAppBackground
 
             ConnectedStatus {
+                id: connectedStatus
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 connected: device.connected
             }
 
+            // The display runs firmware this build does not fully support.
             TvText {
                 objectName: "firmwareMismatch"
-                anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.left: connectedStatus.right
+                anchors.leftMargin: Style.dimensionSpacing * 6
                 anchors.verticalCenter: parent.verticalCenter
                 width: 300
                 height: parent.height
                 visible: device.connected && device.supportedFirmwareVersionMismatch
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                elide: Text.ElideNone
-                clip: true
+                text: device.supportedFirmwareVersionMismatchMessage
                 font.pixelSize: Style.fontSizeSmallPx
                 color: Style.colorError
-                text: device.supportedFirmwareVersionMismatchMessage
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                verticalAlignment: Text.AlignVCenter
+                clip: true
 
                 HoverHandler { id: mismatchHover }
                 ToolTip.visible: mismatchHover.hovered

@@ -119,12 +119,11 @@ TvMenuBar {
 
             Instantiator {
                 model: mainMenu.languages
-                delegate: TvMenuItem {
+                delegate: TvCheckMenuItem {
                     required property var modelData
                     readonly property bool selected: settingsPresenter.locale.indexOf(modelData.code) >= 0
                     objectName: "language_" + modelData.code
                     text: modelData.label
-                    checkable: true
                     checked: selected
                     onToggled: {
                         if (checked)
@@ -146,20 +145,18 @@ TvMenuBar {
             objectName: "connectionModeMenu"
             title: qsTr("Connection Mode")
 
-            TvMenuItem {
+            TvCheckMenuItem {
                 objectName: "standardConnectionItem"
                 text: "Standard"
-                checkable: true
                 checked: !settingsPresenter.forceLocalhostConnection
                 onToggled: {
                     settingsPresenter.forceLocalhostConnection = false
                     checked = Qt.binding(() => !settingsPresenter.forceLocalhostConnection)
                 }
             }
-            TvMenuItem {
+            TvCheckMenuItem {
                 objectName: "localhostConnectionItem"
                 text: "Localhost Only"
-                checkable: true
                 checked: settingsPresenter.forceLocalhostConnection
                 onToggled: {
                     settingsPresenter.forceLocalhostConnection = true
@@ -190,10 +187,9 @@ TvMenuBar {
             text: qsTr("Home")
             onTriggered: pagePresenter.setPage("home")
         }
-        TvMenuItem {
+        TvCheckMenuItem {
             objectName: "showLiveDataItem"
             text: qsTr("Show Live Data")
-            checkable: true
             checked: !settingsPresenter.liveDrawerClosed
             onToggled: {
                 settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
@@ -335,8 +331,11 @@ TvMenuBar {
         TvMenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
         TvMenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
         TvMenuSeparator {}
-        // The crash report comes with the crash reporter.
-        TvMenuItem { objectName: "uploadCrashReportItem"; text: qsTr("Upload Crash Report"); enabled: false }
+        TvMenuItem {
+            objectName: "uploadCrashReportItem"
+            text: qsTr("Upload Crash Report")
+            onTriggered: device.uploadCrashReport()
+        }
         TvMenuItem {
             objectName: "downloadDebugFileItem"
             text: qsTr("Download Debug File")

@@ -96,13 +96,12 @@ class FakeDevice : public QObject
     Q_PROPERTY(QString connectedDeviceVersion MEMBER m_version CONSTANT)
     Q_PROPERTY(QString connectionStage MEMBER m_connectionStage CONSTANT)
     Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
     Q_PROPERTY(QString connectedDeviceName MEMBER m_name CONSTANT)
     Q_PROPERTY(QString connectedDeviceIpAddress MEMBER m_address CONSTANT)
     Q_PROPERTY(QString productString MEMBER m_productString CONSTANT)
     Q_PROPERTY(QString supportedFirmwareVersion MEMBER m_version CONSTANT)
-    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
-    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage NOTIFY
-                       mismatchChanged)
     Q_PROPERTY(QString availableFirmwareVersion MEMBER m_available CONSTANT)
     Q_PROPERTY(QUrl availableFirmwareVersionUrl MEMBER m_availableUrl CONSTANT)
     Q_PROPERTY(bool availableFirmwareNewerThanDeviceFirmware MEMBER m_newer CONSTANT)
@@ -120,6 +119,8 @@ public:
     int reads = 0;
     int writes = 0;
     int saves = 0;
+    int crashReports = 0;
+    int debugFiles = 0;
     QList<QUrl> savedTo;
     QList<QUrl> loadedFrom;
     QStringList commands;
@@ -130,9 +131,10 @@ public slots:
     void saveConfiguration() { ++saves; }
     void saveConfiguration(const QUrl &fileUrl) { savedTo.append(fileUrl); }
     void loadConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
+    void uploadCrashReport() { ++crashReports; }
+    void downloadDebugDiagnostics() { ++debugFiles; }
     void lockDevice(const QString &code) { commands.append(QStringLiteral("lock ") + code); }
     void unlockDevice(const QString &code) { commands.append(QStringLiteral("unlock ") + code); }
-    void downloadDebugDiagnostics() { commands.append(QStringLiteral("diagnostics")); }
     void setTimeZone(const QString &zone) { commands.append(QStringLiteral("zone ") + zone); }
     void setOdometer(uint km, const QString &code)
     {
@@ -161,11 +163,12 @@ private:
     QString m_version = QStringLiteral("1.1.0");
     QString m_connectionStage;
     float m_connectionProgress = 0;
+    bool m_mismatch = false;
+    QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
+                                               "supports");
     QString m_name = QStringLiteral("Bench Display");
     QString m_address = QStringLiteral("[::1]");
     QString m_productString = QStringLiteral("vxa");
-    bool m_mismatch = false;
-    QString m_mismatchMessage;
     QString m_available;
     QUrl m_availableUrl;
     bool m_newer = false;
@@ -235,7 +238,7 @@ private slots:
     void autoreadAndHomeOnClose();
     void liveDrawer();
     void fileAndHelpItems();
-    void lockDialogsAndDiagnostics();
+    void lockDialogs();
     void firmwareMismatchNote();
     void closeButtonQuits();
 
@@ -529,7 +532,8 @@ void TestMainQml::enablement_data()
     const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
                                       "closeConfigItem", "channelPreferencesItem", "setupMenu",
                                       "inputsOutputsMenu", "functionsMenu", "displayMenu",
-                                      "diagnosticsMenu", "downloadDebugFileItem" };
+                                      "diagnosticsMenu", "uploadCrashReportItem",
+                                      "downloadDebugFileItem" };
     const QStringList save { "saveButton", "saveItem" };
     const QStringList read { "readButton", "readItem" };
     const QStringList write { "writeButton", "writeItem" };
@@ -789,7 +793,7 @@ void TestMainQml::liveDrawer()
     QVERIFY(drawer->property("closed").toBool());
 }
 
-void TestMainQml::lockDialogsAndDiagnostics()
+void TestMainQml::lockDialogs()
 {
     // The tool bar's button unlocks a locked display with the code typed.
     setState(true, true, true, false);
@@ -820,26 +824,6 @@ void TestMainQml::lockDialogsAndDiagnostics()
     menuCode->setProperty("text", QStringLiteral("1357"));
     QMetaObject::invokeMethod(menuCode, "accepted");
     QCOMPARE(m_device->commands, QStringList { "lock 1357" });
-
-    m_device->commands.clear();
-    QVERIFY(trigger("downloadDebugFileItem"));
-    QCOMPARE(m_device->commands, QStringList { "diagnostics" });
-}
-
-void TestMainQml::firmwareMismatchNote()
-{
-    const QString message = QStringLiteral("Device firmware version (1.2.0) does not match");
-    QObject *note = find("firmwareMismatch");
-    QVERIFY(note);
-    m_device->setProperty("supportedFirmwareVersionMismatchMessage", message);
-    m_device->setProperty("supportedFirmwareVersionMismatch", true);
-    // Only while a display is connected.
-    QVERIFY(!note->property("visible").toBool());
-    setState(true, false, false, false);
-    QVERIFY(note->property("visible").toBool());
-    QCOMPARE(note->property("text").toString(), message);
-    m_device->setProperty("supportedFirmwareVersionMismatch", false);
-    QVERIFY(!note->property("visible").toBool());
 }
 
 void TestMainQml::fileAndHelpItems()
@@ -881,11 +865,29 @@ void TestMainQml::fileAndHelpItems()
     QMetaObject::invokeMethod(openDialog, "accept");
     QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
 
+    QVERIFY(trigger("uploadCrashReportItem"));
+    QVERIFY(trigger("downloadDebugFileItem"));
+    QCOMPARE(m_device->crashReports, 1);
+    QCOMPARE(m_device->debugFiles, 1);
+
     QVERIFY(trigger("datasheetsItem"));
     QVERIFY(trigger("onlineHelpItem"));
     QCOMPARE(m_urls.opened,
              (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
                             documentation }));
+}
+
+void TestMainQml::firmwareMismatchNote()
+{
+    QObject *note = find("firmwareMismatch");
+    m_device->setProperty("supportedFirmwareVersionMismatch", true);
+    QVERIFY(!note->property("visible").toBool()); // only about a connected display
+    m_device->setProperty("connected", true);
+    QVERIFY(note->property("visible").toBool());
+    QCOMPARE(note->property("text").toString(),
+             m_device->property("supportedFirmwareVersionMismatchMessage").toString());
+    m_device->setProperty("supportedFirmwareVersionMismatch", false);
+    QVERIFY(!note->property("visible").toBool());
 }
 
 void TestMainQml::closeButtonQuits()
