@@ -7,6 +7,8 @@
 #include "cursorpositionprovider.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
@@ -261,6 +263,8 @@ private:
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
     std::unique_ptr<LiveEventListModel> m_liveEvents;
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
@@ -320,6 +324,9 @@ void TestMainQml::init()
     m_deviceFiles = std::make_unique<FileCollection>(m_dir.filePath(QStringLiteral("device")));
     m_files = std::make_unique<FilesPresenter>(m_libraryFiles.get(), m_deviceFiles.get());
     m_trackFiles = std::make_unique<TrackFilesPresenter>(m_files->deviceLapTimingPath());
+    m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
+                                                                  m_channels.get());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -334,6 +341,7 @@ void TestMainQml::init()
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
+        { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -350,6 +358,8 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dataLoggerPresenter.reset();
+    m_dataLogger.reset();
     m_trackFiles.reset();
     m_files.reset();
     m_deviceFiles.reset();
