@@ -16,6 +16,9 @@ QtObject {
     property color colorError: "#e5534b"
     property color colorGood: "#3fb950"
     property color colorWarning: "#d29922"
+    // One colour per channel slot of a plot.
+    property var plotColors: ["#3d8bfd", "#e5534b", "#3fb950", "#d29922", "#bc8cff", "#39c5cf",
+                              "#ff9e64", "#f0f6fc"]
 
     property int fontSizeSmallPx: 11
     property int fontSizeNormalPx: 13

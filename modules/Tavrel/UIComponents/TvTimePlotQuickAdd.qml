@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The compact settings of a time plot: a searchable channel list whose choice goes into the
+// first empty slot, the plotted channels with a remove button each, then the value range and the
+// autoscale choice.
+Popup {
+    id: settings
+
+    required property Item plot
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    focus: true
+    padding: 3 * Style.dimensionSpacing
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        color: Style.colorBackgroundAlt
+        border.color: Style.colorBorder
+        radius: Style.dimensionControlRadius
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 2 * Style.dimensionSpacing
+
+        TvText {
+            text: qsTr("Add Channels")
+            font.pixelSize: Style.fontSizeLargePx
+        }
+
+        TextField {
+            id: search
+            objectName: "channelSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search")
+            selectByMouse: true
+        }
+
+        ListView {
+            objectName: "channelList"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 360
+            Layout.preferredHeight: 220
+            clip: true
+            model: typeof channelManager !== "undefined" && channelManager
+                   ? channelManager.allChannels : null
+            delegate: ItemDelegate {
+                required property string name
+                required property int channelId
+                readonly property bool matches: search.text === ""
+                                                || name.toLowerCase().includes(search.text.toLowerCase())
+                width: ListView.view.width
+                height: matches ? implicitHeight : 0
+                visible: matches
+                text: name
+                onClicked: settings.plot.addChannel(channelId)
+            }
+        }
+
+        Repeater {
+            model: settings.plot.slotsOf(settings.plot.plottedIds)
+            delegate: RowLayout {
+                id: plotted
+                required property int index
+                required property int modelData
+                visible: modelData !== 0
+                spacing: 2 * Style.dimensionSpacing
+
+                Rectangle {
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    radius: 3
+                    color: plotted.index < settings.plot.plottedColors.length
+                           ? settings.plot.plottedColors[plotted.index] : "white"
+                }
+
+                TvText {
+                    Layout.fillWidth: true
+                    text: plotted.modelData !== 0 && settings.plot.presenter
+                          ? settings.plot.presenter.channelName(plotted.modelData) : ""
+                }
+
+                TvFontIconButton {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    iconPixelSize: 16
+                    glyph: FontIcons.close
+                    toolTipText: qsTr("Remove the channel")
+                    onClicked: settings.plot.setSlot(plotted.index, 0)
+                }
+            }
+        }
+
+        TvTimePlotRange {
+            plot: settings.plot
+        }
+
+        Button {
+            Layout.alignment: Qt.AlignRight
+            text: qsTr("Close")
+            onClicked: settings.close()
+        }
+    }
+}
