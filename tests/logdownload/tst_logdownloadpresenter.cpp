@@ -463,6 +463,7 @@ void TestLogDownloadPresenter::refusedStarts()
         f->sim->injectHttpFault(QStringLiteral("/logs/"), { 0, 0, false, false, 1, 1000 });
         running = f->presenter->startDownload(name);
         QVERIFY(!running.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(f->downloadTargets().size(), 1, 10000);
     }
     const int requestsBefore = f->downloadTargets().size();
 

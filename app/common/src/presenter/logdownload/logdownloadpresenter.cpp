@@ -1,19 +1,18 @@
 #include "logdownloadpresenter.h"
 
 #include "assetname.h"
+#include "logfiledownload.h"
 #include "logserverprotocol.h"
 #include "xxh64stream.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QDebug>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -22,19 +21,6 @@ const QString NotDownloaded = QStringLiteral("NotDownloaded");
 const QString Synced = QStringLiteral("Synced");
 const QString NotSynced = QStringLiteral("NotSynced");
 const QString Error = QStringLiteral("Error");
-
-// Progress reaches the page at most this often, and always with the bytes last written.
-constexpr qint64 ProgressIntervalMs = 100;
-
-qint64 announcedLength(const QNetworkReply *reply)
-{
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    return length.isValid() ? length.toLongLong() : -1;
-}
-
-// A download holds at most this much unread in its reply; the rest waits in the socket, so a
-// busy window never lets a large log pile up in memory.
-constexpr qint64 ReplyBufferBytes = 4 * 1024 * 1024;
 
 template<typename T, typename Argument>
 void assign(LogDownloadPresenter *object, T &member, const T &value,
@@ -50,16 +36,9 @@ void assign(LogDownloadPresenter *object, T &member, const T &value,
 
 struct LogDownloadPresenter::ActiveDownload
 {
-    QNetworkReply *reply = nullptr; ///< owned by the network access manager
-    std::unique_ptr<QSaveFile> file; ///< a temporary file, renamed over the destination at the end
+    std::unique_ptr<LogFileDownload> transfer;
     QUrl destPath;
     QString logName;
-    Xxh64Stream hash; ///< of every byte written, so a finished download needs no second read
-    qint64 written = 0;
-    qint64 total = 0; ///< the announced length; -1 when the server gave none
-    QElapsedTimer sinceReport;
-    bool reportQueued = false;
-    QString writeError;
 };
 
 LogDownloadPresenter::LogDownloadPresenter(const QUrl &deviceBaseUrl, QObject *parent)
@@ -75,12 +54,7 @@ LogDownloadPresenter::LogDownloadPresenter(const QUrl &deviceBaseUrl, QObject *p
 
 LogDownloadPresenter::~LogDownloadPresenter()
 {
-    for (auto &[id, download] : m_activeDownloads) {
-        download->reply->disconnect(this);
-        download->reply->abort();
-        download->reply->deleteLater();
-        download->file->cancelWriting();
-    }
+    // Each transfer's thread ends; its temporary file goes, the copy there was stays.
     m_activeDownloads.clear();
 }
 
@@ -147,11 +121,9 @@ void LogDownloadPresenter::onListReplyFinished()
             if (download->logName != log.name)
                 continue;
             log.downloadId = id;
-            log.received = download->written;
-            log.total = download->total;
-            log.progress = download->total > 0
-                    ? double(download->written) / double(download->total)
-                    : 0.0;
+            log.received = download->transfer->received();
+            log.total = download->transfer->total();
+            log.progress = log.total > 0 ? double(log.received) / double(log.total) : 0.0;
             break;
         }
     }
@@ -248,60 +220,26 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     if (!QDir().mkpath(folder))
         return refuseDownload(downloadId, {}, QStringLiteral("Cannot create destination directory"));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
-    auto file = std::make_unique<QSaveFile>(destination);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    auto transfer = std::make_unique<LogFileDownload>(
+            LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination);
+    if (!transfer->open())
         return refuseDownload(downloadId, destUrl, QStringLiteral("Unable to open destination file"));
 
-    QNetworkReply *reply =
-            m_network.get(QNetworkRequest(LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName)));
-    reply->setReadBufferSize(ReplyBufferBytes);
     m_model->markDownloadStarted(logName, downloadId);
-
+    connect(transfer.get(), &LogFileDownload::progressed, this,
+            [this, downloadId] { reportProgress(downloadId); });
+    connect(transfer.get(), &LogFileDownload::finished, this,
+            [this, downloadId](bool success, const QString &error, const QString &hash) {
+                finishDownload(downloadId, success, error, hash);
+            });
+    LogFileDownload *started = transfer.get();
     auto download = std::make_unique<ActiveDownload>();
-    download->reply = reply;
-    download->file = std::move(file);
+    download->transfer = std::move(transfer);
     download->destPath = destUrl;
     download->logName = logName;
     m_activeDownloads.emplace(downloadId, std::move(download));
-
-    connect(reply, &QNetworkReply::readyRead, this,
-            [this, downloadId] { writeReceived(downloadId); });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, downloadId] { finishDownload(downloadId); });
+    started->start();
     return downloadId;
-}
-
-void LogDownloadPresenter::writeReceived(const QString &downloadId)
-{
-    const auto it = m_activeDownloads.find(downloadId);
-    if (it == m_activeDownloads.end())
-        return;
-    ActiveDownload &download = *it->second;
-    if (!download.writeError.isEmpty())
-        return;
-    const QByteArray data = download.reply->readAll();
-    if (data.isEmpty())
-        return;
-    download.hash.update(data);
-    const qint64 written = download.file->write(data);
-    if (written > 0)
-        download.written += written;
-    if (written == data.size()) {
-        // Progress counts what is on disk; a burst followed by silence still shows in full.
-        if (!download.sinceReport.isValid() ||
-            download.sinceReport.elapsed() >= ProgressIntervalMs) {
-            reportProgress(downloadId);
-        } else if (!download.reportQueued) {
-            download.reportQueued = true;
-            QTimer::singleShot(ProgressIntervalMs - download.sinceReport.elapsed(), this,
-                               [this, downloadId] { reportProgress(downloadId); });
-        }
-        return;
-    }
-    // A full disk or a size limit: the download fails, and the copy already there stays.
-    download.writeError =
-            QStringLiteral("Cannot write destination file: %1").arg(download.file->errorString());
-    download.reply->abort(); // finishes the download at once
 }
 
 void LogDownloadPresenter::reportProgress(const QString &downloadId)
@@ -309,51 +247,29 @@ void LogDownloadPresenter::reportProgress(const QString &downloadId)
     const auto it = m_activeDownloads.find(downloadId);
     if (it == m_activeDownloads.end())
         return;
-    ActiveDownload &download = *it->second;
-    download.total = announcedLength(download.reply);
-    download.sinceReport.start();
-    download.reportQueued = false;
-    m_model->updateDownloadProgress(downloadId, download.written, download.total);
-    emit downloadProgress(downloadId, download.written, download.total);
+    const LogFileDownload &transfer = *it->second->transfer;
+    const qint64 received = transfer.received();
+    const qint64 total = transfer.total();
+    m_model->updateDownloadProgress(downloadId, received, total);
+    emit downloadProgress(downloadId, received, total);
 }
 
-void LogDownloadPresenter::finishDownload(const QString &downloadId)
+void LogDownloadPresenter::finishDownload(const QString &downloadId, bool success,
+                                          const QString &errorString, const QString &hash)
 {
     if (m_activeDownloads.find(downloadId) == m_activeDownloads.end())
         return;
-    writeReceived(downloadId); // whatever arrived last
-    reportProgress(downloadId);
+    reportProgress(downloadId); // the last bytes, whatever the outcome
     auto node = m_activeDownloads.extract(downloadId);
-    if (node.empty())
-        return;
     ActiveDownload &download = *node.mapped();
-    QNetworkReply *reply = download.reply;
+    download.transfer.reset(); // its thread has ended; an unfinished file is gone
 
-    QString error = download.writeError;
-    if (error.isEmpty() && reply->error() != QNetworkReply::NoError)
-        error = reply->errorString();
-    if (error.isEmpty() && download.total >= 0 && download.total != download.written)
-        error = QStringLiteral("Download incomplete: %1 of %2 bytes")
-                        .arg(download.written)
-                        .arg(download.total);
-    if (error.isEmpty() && !download.file->commit())
-        error = QStringLiteral("Cannot write destination file: %1")
-                        .arg(download.file->errorString());
-
-    const bool success = error.isEmpty();
-    const QString destination = download.destPath.toLocalFile();
     if (success) {
-        const QString hash = download.hash.hex();
-        m_hasher.store(destination, hash);
+        m_hasher.store(download.destPath.toLocalFile(), hash);
         m_model->setSyncStatus(download.logName,
                                hash == remoteHashFor(download.logName) ? Synced : NotSynced);
-    } else {
-        download.file->cancelWriting();
     }
-    reply->deleteLater();
-    node = {};
-
-    emit downloadFinished(downloadId, QUrl::fromLocalFile(destination), success, error);
+    emit downloadFinished(downloadId, download.destPath, success, errorString);
     checkLocalFiles();
     QTimer::singleShot(ProgressHoldMs, this, [this, downloadId] {
         m_model->clearDownloadId(downloadId);
@@ -366,13 +282,9 @@ void LogDownloadPresenter::cancelDownload(const QString &downloadId)
     if (node.empty())
         return;
     ActiveDownload &download = *node.mapped();
-    download.reply->abort(); // its finished signal finds nothing to finish
-    download.reply->deleteLater();
-    download.file->cancelWriting();
-    const QUrl destPath = download.destPath;
-    node = {};
+    download.transfer->stop(); // the partial file goes; the copy there was stays
     m_model->clearDownloadId(downloadId);
-    emit downloadFinished(downloadId, destPath, false, QStringLiteral("Cancelled"));
+    emit downloadFinished(downloadId, download.destPath, false, QStringLiteral("Cancelled"));
 }
 
 void LogDownloadPresenter::sendCommand(const QUrl &url,

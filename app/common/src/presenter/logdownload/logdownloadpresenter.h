@@ -12,15 +12,14 @@
 #include <QUrl>
 
 class QNetworkReply;
-class QSaveFile;
-class Xxh64Stream;
 
 /// The display's log files for the log download page: lists them with the storage figures,
 /// downloads them into a local folder in parallel, tells by XXH64 which local copies match,
 /// deletes them on the display and closes the log it records. Lives on the GUI thread.
 ///
-/// A download is written to a temporary file beside its destination and renamed over it only
-/// once every byte is on disk, so a failed or cancelled download never costs the copy there was.
+/// A download is written, on a thread of its own, to a temporary file beside its destination and
+/// renamed over it only once every byte is on disk, so a failed or cancelled download never costs
+/// the copy there was.
 class LogDownloadPresenter : public QObject
 {
     Q_OBJECT
@@ -99,9 +98,9 @@ private:
     static QString generateDownloadId();
     QString refuseDownload(const QString &downloadId, const QUrl &destPath,
                            const QString &errorString);
-    void writeReceived(const QString &downloadId);
     void reportProgress(const QString &downloadId);
-    void finishDownload(const QString &downloadId);
+    void finishDownload(const QString &downloadId, bool success, const QString &errorString,
+                        const QString &hash);
     void sendCommand(const QUrl &url, const std::function<void(QNetworkReply *)> &done);
 
     LogDownloadListModel *m_model = nullptr;
