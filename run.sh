@@ -16,17 +16,26 @@ simulator="$build_dir/tools/devicesim/lumaret-devicesim"
 profile="$build_dir/demo-profile"
 mkdir -p "$profile/home" "$profile/config/Tavrel" "$profile/data" "$profile/cache"
 
-# The demo never looks for a display beyond this machine.
+# Sets one key of the demo's settings file (group, key, value), adding the group where missing.
+set_setting() {
+  local group=$1 key=$2 value=$3
+  if [ ! -f "$conf" ]; then
+    printf '[%s]\n%s=%s\n' "$group" "$key" "$value" >"$conf"
+  elif sed -n "/^\[$group\]/,/^\[/p" "$conf" | grep -q "^$key="; then
+    sed -i "/^\[$group\]/,/^\[/s|^$key=.*|$key=$value|" "$conf"
+  elif grep -q "^\[$group\]" "$conf"; then
+    sed -i "/^\[$group\]/a $key=$value" "$conf"
+  else
+    printf '\n[%s]\n%s=%s\n' "$group" "$key" "$value" >>"$conf"
+  fi
+}
+
+# The demo never looks for a display beyond this machine, and asks the firmware update service
+# stand-in on loopback for updates.
 conf="$profile/config/Tavrel/Lumaret.conf"
-if [ ! -f "$conf" ]; then
-  printf '[settings]\nforceLocalhostConnection=true\n' >"$conf"
-elif grep -q '^forceLocalhostConnection=' "$conf"; then
-  sed -i 's/^forceLocalhostConnection=.*/forceLocalhostConnection=true/' "$conf"
-elif grep -q '^\[settings\]' "$conf"; then
-  sed -i '/^\[settings\]/a forceLocalhostConnection=true' "$conf"
-else
-  printf '\n[settings]\nforceLocalhostConnection=true\n' >>"$conf"
-fi
+update_port=8090
+set_setting settings forceLocalhostConnection true
+set_setting services firmwareUpdateUrl "http://127.0.0.1:$update_port/updates"
 
 pids=()
 cleanup() {
@@ -55,6 +64,19 @@ if [ -x "$simulator" ]; then
   echo "run.sh: device simulator on loopback (log: $profile/devicesim.log)"
 else
   echo "run.sh: no device simulator built; starting the application alone"
+fi
+
+updater="$build_dir/tools/updateserver/lumaret-updateserver"
+demo_image="$profile/updates/tavrel-display-firmware-1.2.0.vxf"
+if [ -x "$updater" ]; then
+  if [ ! -f "$demo_image" ]; then
+    mkdir -p "$(dirname "$demo_image")"
+    head -c 3145728 /dev/urandom >"$demo_image"
+  fi
+  "$updater" --port "$update_port" --image "$demo_image" --version 1.2.0 \
+    >"$profile/updateserver.log" 2>&1 &
+  pids+=($!)
+  echo "run.sh: firmware update service on http://127.0.0.1:$update_port/updates"
 fi
 
 # A changed HOME must not cost the X server's cookie.

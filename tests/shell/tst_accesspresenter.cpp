@@ -1,4 +1,5 @@
 #include "accesspresenter.h"
+#include "temporarysettings.h"
 
 #include <memory>
 
@@ -10,8 +11,6 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -55,16 +54,12 @@ private slots:
     void qmlPagesUseTheLevelNames();
 
 private:
-    QTemporaryDir m_dir;
+    TestSupport::TemporarySettings m_settings;
 };
 
 void TestAccessPresenter::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QVERIFY(m_settings.isValid());
     qInstallMessageHandler(recordingHandler);
 }
 

@@ -1,3 +1,4 @@
+#include "temporarysettings.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
 
@@ -6,7 +7,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,16 +29,12 @@ private slots:
 private:
     QRect desktop() const { return QGuiApplication::primaryScreen()->virtualGeometry(); }
 
-    QTemporaryDir m_dir;
+    TestSupport::TemporarySettings m_settings;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QVERIFY(m_settings.isValid());
 }
 
 void TestMainWindow::init()

@@ -1,11 +1,10 @@
 #include "settingspresenter.h"
+#include "temporarysettings.h"
 #include "workspacefolders.h"
 
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestSettingsPresenter : public QObject
@@ -29,16 +28,12 @@ private slots:
 private:
     static QStringList storedKeys() { return QSettings().allKeys(); }
 
-    QTemporaryDir m_dir;
+    TestSupport::TemporarySettings m_settings;
 };
 
 void TestSettingsPresenter::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QVERIFY(m_settings.isValid());
 }
 
 void TestSettingsPresenter::init()

@@ -487,6 +487,22 @@ QList<LiveChannel> DefaultDevice::liveChannels()
     };
 }
 
+QByteArrayList DefaultDevice::serialLines()
+{
+    QByteArrayList lines;
+    for (const char *body : { "GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,",
+                              "GPRMC,092750.000,A,5321.6802,N,00630.3372,W,0.02,31.66,280511,,,A",
+                              "GPGSA,A,3,10,07,05,02,29,04,08,13,,,,,1.72,1.03,1.38",
+                              "PAIR001,062,0" }) {
+        quint8 sum = 0;
+        for (const char *c = body; *c; ++c)
+            sum ^= quint8(*c);
+        lines.append(QByteArray("$") + body + '*'
+                     + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0') + "\r\n");
+    }
+    return lines;
+}
+
 QList<CanFrame> DefaultDevice::canBurst()
 {
     return {

@@ -2,6 +2,7 @@
 
 #include "simtypes.h"
 
+#include <QByteArrayList>
 #include <QList>
 #include <QMap>
 
@@ -37,6 +38,8 @@ public:
     /// Deterministic filler for a log file: the simulator records no real data.
     static QByteArray logContent(const QString &name, int size);
     static QList<LiveChannel> liveChannels();
+    /// What the serial port hears from the GPS receiver on it: NMEA sentences with checksums.
+    static QByteArrayList serialLines();
     /// The frames the CAN stream repeats, as the bus would carry them.
     static QList<CanFrame> canBurst();
     static QStringList timeZones();

@@ -197,6 +197,8 @@ DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
     d->streams.setLiveInterval(options.liveIntervalMs);
     d->streams.setLiveChannels(DefaultDevice::liveChannels());
     d->streams.setCanScript(DefaultDevice::canBurst(), options.canBurstPeriodMs);
+    d->streams.setCanTraffic(options.canTraffic);
+    d->streams.setSerialScript(options.serialLines, options.serialPeriodMs);
 }
 
 DeviceSimulator::~DeviceSimulator()
@@ -499,6 +501,21 @@ int DeviceSimulator::openStreams(SimStream stream) const
 void DeviceSimulator::setCanScript(const QList<CanFrame> &burst, int periodMs)
 {
     d->streams.setCanScript(burst, periodMs);
+}
+
+void DeviceSimulator::setCanTraffic(const CanTraffic &traffic)
+{
+    d->streams.setCanTraffic(traffic);
+}
+
+quint64 DeviceSimulator::canTrafficFramesSent() const
+{
+    return d->streams.canTrafficFramesSent();
+}
+
+void DeviceSimulator::setSerialScript(const QByteArrayList &lines, int periodMs)
+{
+    d->streams.setSerialScript(lines, periodMs);
 }
 
 void DeviceSimulator::pushCanFrames(const QList<CanFrame> &frames)

@@ -41,6 +41,9 @@ public:
         int liveIntervalMs = 50;
         int canBurstPeriodMs = 250; ///< 0: no scripted CAN traffic
         bool echoRequests = false; ///< write each request as an info message
+        CanTraffic canTraffic; ///< steady bus traffic; none by default
+        QByteArrayList serialLines; ///< what the serial port receives, round and round
+        int serialPeriodMs = 0; ///< between two of serialLines; 0: none
     };
 
     /// The ports a real display serves: 7776, 8080, 8081 and 8083.
@@ -123,6 +126,9 @@ public:
     void endStreams(SimStream stream, grpc::StatusCode code, const QString &message = {});
     int openStreams(SimStream stream) const;
     void setCanScript(const QList<CanFrame> &burst, int periodMs);
+    void setCanTraffic(const CanTraffic &traffic);
+    quint64 canTrafficFramesSent() const;
+    void setSerialScript(const QByteArrayList &lines, int periodMs);
     /// Frames the device received; they reach the next CAN stream reader.
     void pushCanFrames(const QList<CanFrame> &frames);
     void pushNotification(int type, const QString &message);

@@ -1,5 +1,6 @@
 // The display simulator as a process: serves the device's ports on loopback until SIGINT/SIGTERM.
 
+#include "defaultdevice.h"
 #include "devicesimulator.h"
 
 #include <csignal>
@@ -60,19 +61,35 @@ int main(int argc, char *argv[])
             { QStringLiteral("odometer-code"),
               QStringLiteral("Code the display accepts for an odometer reset."),
               QStringLiteral("code"), QStringLiteral("4321") },
+            { QStringLiteral("can-buses"),
+              QStringLiteral("Comma-separated buses of the steady CAN traffic."),
+              QStringLiteral("names"), QStringLiteral("can0,can1") },
+            { QStringLiteral("can-rate"),
+              QStringLiteral("Frames a second on each bus of the steady traffic (0: none)."),
+              QStringLiteral("frames"), QStringLiteral("20") },
+            { QStringLiteral("serial-period-ms"),
+              QStringLiteral("Milliseconds between two lines on the serial port (0: none)."),
+              QStringLiteral("ms"), QStringLiteral("1000") },
             { QStringLiteral("quiet"), QStringLiteral("Do not log each request.") },
     });
     parser.process(app);
 
     DeviceSimulator::Options options;
-    bool ok[5] = {};
+    bool ok[7] = {};
     options.ports.grpc = portOption(parser, QStringLiteral("grpc-port"), &ok[0]);
     options.ports.firmware = portOption(parser, QStringLiteral("firmware-port"), &ok[1]);
     options.ports.logs = portOption(parser, QStringLiteral("log-port"), &ok[2]);
     options.ports.diag = portOption(parser, QStringLiteral("diag-port"), &ok[3]);
     options.liveIntervalMs = parser.value(QStringLiteral("live-interval-ms")).toInt(&ok[4]);
-    if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && options.liveIntervalMs > 0)) {
-        qCritical("lumaret-devicesim: invalid port or interval");
+    options.canTraffic.buses =
+            parser.value(QStringLiteral("can-buses")).split(u',', Qt::SkipEmptyParts);
+    options.canTraffic.framesPerSecond = parser.value(QStringLiteral("can-rate")).toInt(&ok[5]);
+    options.serialPeriodMs = parser.value(QStringLiteral("serial-period-ms")).toInt(&ok[6]);
+    options.serialLines = DefaultDevice::serialLines();
+    if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && ok[5] && ok[6]
+          && options.liveIntervalMs > 0 && options.canTraffic.framesPerSecond >= 0
+          && options.serialPeriodMs >= 0)) {
+        qCritical("lumaret-devicesim: invalid port, interval or rate");
         return 2;
     }
     options.channelDatabasePath = parser.value(QStringLiteral("channels-db"));

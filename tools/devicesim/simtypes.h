@@ -27,6 +27,17 @@ struct CanFrame
     friend bool operator==(const CanFrame &, const CanFrame &) = default;
 };
 
+/// Steady bus traffic on the CAN stream: every bus sends framesPerSecond frames a second, going
+/// round idsPerBus identifiers from 0x100. Byte 0 is the identifier's low byte, byte 1 the bus
+/// number, bytes 2-3 count that identifier's frames (little-endian) and byte 4 changes every
+/// hundredth frame; the rest stay 0.
+struct CanTraffic
+{
+    QStringList buses;
+    int framesPerSecond = 0;
+    int idsPerBus = 16;
+};
+
 /// One channel of the live-value stream. A number channel follows
 /// base + amplitude * sin(2 pi t / periodMs); a string channel (id with bit 30) cycles through
 /// texts, one step per period; an event (id with bit 29) occurs once per period with value base.

@@ -160,6 +160,38 @@ void StreamHub::setCanScript(const QList<CanFrame> &burst, int periodMs)
     m_wake.notify_all();
 }
 
+void StreamHub::setCanTraffic(const CanTraffic &traffic)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_canTraffic = traffic;
+        m_canTraffic.idsPerBus = std::max(1, traffic.idsPerBus);
+        m_canTrafficStart = Clock::now();
+        m_canTrafficDue = 0;
+        m_canTrafficCounters.assign(
+                std::size_t(m_canTraffic.buses.size() * m_canTraffic.idsPerBus), 0);
+    }
+    m_wake.notify_all();
+}
+
+quint64 StreamHub::canTrafficFramesSent() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_canTrafficSent;
+}
+
+void StreamHub::setSerialScript(const QByteArrayList &lines, int periodMs)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_serialScript = lines;
+        m_serialPeriodMs = lines.isEmpty() ? 0 : std::max(0, periodMs);
+        m_serialNext = 0;
+        m_nextSerial = Clock::now();
+    }
+    m_wake.notify_all();
+}
+
 void StreamHub::pushCanFrames(const QList<CanFrame> &frames)
 {
     {
@@ -188,14 +220,19 @@ void StreamHub::pushSerial(const QByteArray &bytes)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_pendingSerial.size() >= MaxPending)
-            return;
-        api::Rs232Payload payload;
-        for (char c : bytes)
-            payload.add_data(quint8(c));
-        m_pendingSerial.append(payload);
+        queueSerial(bytes);
     }
     m_wake.notify_all();
+}
+
+void StreamHub::queueSerial(const QByteArray &bytes)
+{
+    if (m_pendingSerial.size() >= MaxPending)
+        return;
+    api::Rs232Payload payload;
+    for (char c : bytes)
+        payload.add_data(quint8(c));
+    m_pendingSerial.append(payload);
 }
 
 quint64 StreamHub::monotonicMs() const
@@ -308,6 +345,16 @@ void StreamHub::pump(Clock::time_point now)
         m_nextCan = now + std::chrono::milliseconds(m_canPeriodMs);
     }
 
+    sendCanTraffic(now);
+
+    if (m_serialPeriodMs > 0 && now >= m_nextSerial) {
+        // Like bus traffic, the port's own chatter reaches only those listening.
+        if (!ready(SimStream::Serial, now).empty())
+            queueSerial(m_serialScript.at(m_serialNext));
+        m_serialNext = (m_serialNext + 1) % m_serialScript.size();
+        m_nextSerial = now + std::chrono::milliseconds(m_serialPeriodMs);
+    }
+
     // Pushed items wait for a listener, so a test need not race the client's stream start.
     const auto deliver = [&](SimStream stream, auto &pending, auto cast) {
         if (m_silent[slot(stream)] || pending.isEmpty())
@@ -335,6 +382,47 @@ void StreamHub::pump(Clock::time_point now)
             [](StreamWriterBase *w) { return static_cast<StreamWriter<api::Rs232Payload> *>(w); });
 }
 
+void StreamHub::sendCanTraffic(Clock::time_point now)
+{
+    if (m_canTraffic.buses.isEmpty() || m_canTraffic.framesPerSecond <= 0)
+        return;
+    const auto elapsed =
+            std::chrono::duration_cast<std::chrono::microseconds>(now - m_canTrafficStart);
+    const quint64 due = quint64(elapsed.count()) * quint64(m_canTraffic.framesPerSecond) / 1000000u;
+    // After a stall the bus goes on at its rate; what it could not send is not made up for.
+    const quint64 fresh = std::min<quint64>(due - m_canTrafficDue,
+                                            quint64(m_canTraffic.framesPerSecond) / 10 + 1);
+    m_canTrafficDue = due;
+    if (fresh == 0)
+        return;
+    const auto writers = ready(SimStream::CanFrames, now);
+    if (writers.empty())
+        return;
+
+    const quint64 ms = monotonicMs();
+    const int ids = m_canTraffic.idsPerBus;
+    api::CANRxMsgGroup group;
+    for (quint64 n = 0; n < fresh; ++n) {
+        for (int bus = 0; bus < m_canTraffic.buses.size(); ++bus) {
+            const int idSlot = int((m_canTrafficSent / quint64(m_canTraffic.buses.size())) % quint64(ids));
+            quint16 &counter = m_canTrafficCounters[std::size_t(bus * ids + idSlot)];
+            ++counter;
+            const quint32 id = 0x100 + quint32(idSlot);
+            char data[8] = { char(id & 0xff), char(bus), char(counter & 0xff), char(counter >> 8),
+                             char((counter / 100) & 0xff), 0, 0, 0 };
+            api::CANRxMsg *rx = group.add_msgs();
+            rx->set_timestamp(ms);
+            api::CANBusMsg *msg = rx->mutable_msg();
+            msg->set_device(m_canTraffic.buses.at(bus).toStdString());
+            msg->set_id(id);
+            msg->set_data(std::string(data, sizeof data));
+            ++m_canTrafficSent;
+        }
+    }
+    for (StreamWriterBase *writer : writers)
+        static_cast<StreamWriter<api::CANRxMsgGroup> *>(writer)->send(group);
+}
+
 void StreamHub::run()
 {
     std::unique_lock lock(m_mutex);
@@ -344,6 +432,10 @@ void StreamHub::run()
         Clock::time_point next = m_nextLive;
         if (m_canPeriodMs > 0)
             next = std::min(next, m_nextCan);
+        if (!m_canTraffic.buses.isEmpty() && m_canTraffic.framesPerSecond > 0)
+            next = std::min(next, now + std::chrono::milliseconds(1));
+        if (m_serialPeriodMs > 0)
+            next = std::min(next, m_nextSerial);
         for (const auto &list : m_writers) {
             for (const StreamWriterBase *writer : list) {
                 if (writer->notBefore > now)

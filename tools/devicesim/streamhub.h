@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <QByteArrayList>
 #include <QList>
 
 /// Feeds every open server stream from one pump thread: live values at a steady rate, scripted
@@ -45,6 +46,12 @@ public:
     void addEvent(quint32 id, double value);
 
     void setCanScript(const QList<CanFrame> &burst, int periodMs);
+    /// Steady bus traffic besides the script; no buses or no rate stops it.
+    void setCanTraffic(const CanTraffic &traffic);
+    /// Frames of the steady traffic sent so far.
+    quint64 canTrafficFramesSent() const;
+    /// Lines the serial port receives, one every periodMs, round and round; 0 stops them.
+    void setSerialScript(const QByteArrayList &lines, int periodMs);
     /// Frames as the device received them; they go out with the next CAN batch.
     void pushCanFrames(const QList<CanFrame> &frames);
     void pushNotification(int type, const QString &message);
@@ -64,6 +71,8 @@ private:
     api::SignalValues liveBatch(quint64 ms);
     std::vector<StreamWriterBase *> ready(SimStream stream, Clock::time_point now) const;
     void appendCanFrames(const QList<CanFrame> &frames, quint64 ms);
+    void sendCanTraffic(Clock::time_point now);
+    void queueSerial(const QByteArray &bytes);
 
     const Clock::time_point m_epoch = Clock::now();
     mutable std::mutex m_mutex;
@@ -83,6 +92,18 @@ private:
     Clock::time_point m_nextCan;
     quint32 m_canCounter = 0;
     api::CANRxMsgGroup m_pendingCan;
+
+    CanTraffic m_canTraffic;
+    Clock::time_point m_canTrafficStart;
+    quint64 m_canTrafficDue = 0; ///< frames per bus sent since the start
+    quint64 m_canTrafficSent = 0; ///< all frames, every bus
+    std::vector<quint16> m_canTrafficCounters;
+
+    QByteArrayList m_serialScript;
+    int m_serialPeriodMs = 0;
+    qsizetype m_serialNext = 0;
+    Clock::time_point m_nextSerial;
+
     QList<api::Notification> m_pendingNotifications;
     QList<api::Rs232Payload> m_pendingSerial;
 

@@ -1,21 +1,28 @@
 #include "accesslevel.h"
 #include "accesspresenter.h"
+#include "buildflags.h"
 #include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "channelproperty.h"
 #include "communications.h"
 #include "configurationcommand.h"
+#include "configqmltypes.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
+#include "deviceupdater.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "messagehandler.h"
 #include "pagepresenter.h"
+#include "qmlsupporttypes.h"
 #include "settingspresenter.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
+#include "terminationsignals.h"
 #include "toastmanager.h"
+#include "trackfilespresenter.h"
 #include "translationloader.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -42,7 +49,7 @@ const char *const organisationName = "Tavrel";
 const char *const organisationDomain = "tavrel.example";
 const char *const applicationName = "Lumaret";
 const char *const applicationVersion = "1.1.1";
-const bool isBetaBuild = false;
+const bool isBetaBuild = BuildFlags::betaBuild;
 const char *const windowTitle = "Tavrel Lumaret";
 const char *const singleInstanceName = "tavrel.lumaret";
 const char *const productCatalogue = "lumaret";
@@ -65,35 +72,22 @@ void addApplicationFonts()
                               QStringLiteral("Material Icons"));
 }
 
-// Shows the warning of a second instance; ends the process with 4 when the user closes it.
-void refuseSecondInstance()
+// Shows the warning of a second instance; ends the process with 4 when the user closes it. A
+// request to end the process closes the warning as the user would.
+void refuseSecondInstance(TerminationSignals &termination)
 {
     QMessageBox box(QMessageBox::Warning, QString(),
                     QStringLiteral("Lumaret Application Already Running"));
     QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
     box.setDefaultButton(close);
+    const QMetaObject::Connection closing =
+            QObject::connect(&termination, &TerminationSignals::received, &box, &QWidget::close);
+    termination.setEnabled(true);
     box.exec();
+    termination.setEnabled(false);
+    QObject::disconnect(closing);
     if (box.clickedButton() == close)
         std::exit(4);
-}
-
-// Tests close the dialogs and the main window from outside, as a user would.
-void closeWindowsPeriodicallyForTests(QApplication *application)
-{
-    const int intervalMs = qEnvironmentVariableIntValue("LUMARET_TEST_AUTOCLOSE_MS");
-    if (intervalMs <= 0)
-        return;
-    auto *closer = new QTimer(application);
-    QObject::connect(closer, &QTimer::timeout, application, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->close();
-            return;
-        }
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        for (QWindow *window : windows)
-            window->close();
-    });
-    closer->start(intervalMs);
 }
 
 QLocale chooseStartupLocale(SettingsPresenter &settings)
@@ -115,6 +109,7 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
 
 int main(int argc, char *argv[])
 {
+    registerQmlSupportTypes();
     qputenv("QSG_RHI_BACKEND", "opengl");
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // The crash-report upload initialises libcurl for the process here.
@@ -127,7 +122,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    closeWindowsPeriodicallyForTests(&app);
+    // SIGTERM and SIGINT end the application as closing its window does; they are acted on
+    // once an event loop runs.
+    TerminationSignals termination;
 
     addApplicationFonts();
     QFont applicationFont(QStringLiteral("Inter"));
@@ -148,7 +145,7 @@ int main(int argc, char *argv[])
     // Checked before the log is touched, so a second instance never rotates the first one's log.
     SingleInstanceGuard singleInstance { QLatin1String(singleInstanceName) };
     if (!singleInstance.tryAcquire())
-        refuseSecondInstance();
+        refuseSecondInstance(termination);
 
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
@@ -156,7 +153,10 @@ int main(int argc, char *argv[])
     // The user's own files and the local copy of the display's.
     FileCollection libraryFiles(appDataPath + QStringLiteral("/library"));
     FileCollection deviceFiles(appDataPath + QStringLiteral("/device"));
-    // The object serializer, device updater and crash-dump handler follow here.
+    // The object serializer follows here.
+    DeviceUpdater deviceUpdater;
+    deviceUpdater.checkForUpdates();
+    // The crash-dump handler follows here.
 
     SettingsPresenter settings;
     const QLocale startupLocale = chooseStartupLocale(settings);
@@ -187,7 +187,8 @@ int main(int argc, char *argv[])
             Qt::DirectConnection);
     // The data logger follows here.
 
-    // The channel preferences and data logger presenters are created before these two.
+    ChannelPreferencesPresenter channelPreferencesPresenter(&channelManager);
+    // The data logger presenter is created here.
     PagePresenter pagePresenter;
     AccessPresenter access;
 
@@ -203,8 +204,10 @@ int main(int argc, char *argv[])
                      &ChannelManager::loadPreferencesFromDatabaseData);
     QObject::connect(&device, &DevicePresenter::channelDatabaseLoaded, &channelManager,
                      &ChannelManager::loadFixedChannelsFromDatabaseData);
+    QObject::connect(&deviceUpdater, &DeviceUpdater::latestFirmwareReadyForInstall, &device,
+                     &DevicePresenter::setNewFirmwareReadyForInstall);
 
-    // The track files presenter is created here.
+    TrackFilesPresenter trackFiles(files.deviceLapTimingPath());
     QObject::connect(&config, &ConfigurationPresenter::userChannelsChanged, &channelManager,
                      &ChannelManager::setUserChannelsFromProtobuf);
     QObject::connect(&config, &ConfigurationPresenter::userEnumsChanged, &channelManager,
@@ -234,6 +237,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("isBetaBuild"), isBetaBuild);
 
     // The types of module Tavrel register in a fixed order; those still to come go among these.
+    registerConfigModelQmlTypes();
     qmlRegisterUncreatableType<ConfigurationPresenter>("Tavrel", 1, 0, "ConfigurationPresenter",
                                                        QString());
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, "Tavrel", 1, 0, "AccessLevel",
@@ -254,9 +258,11 @@ int main(int argc, char *argv[])
         { "pagePresenter", &pagePresenter },
         { "device", &device },
         { "files", &files },
+        { "trackFiles", &trackFiles },
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },
+        { "channelPreferencesPresenter", &channelPreferencesPresenter },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -271,6 +277,7 @@ int main(int argc, char *argv[])
     if (!view.rootObject()) {
         qCritical() << "Failed to load QML root object. Exiting.";
         communications::stopThread(comms, commsThread);
+        delete comms;
         delete commsThread;
         return -1;
     }
@@ -307,6 +314,8 @@ int main(int argc, char *argv[])
                      });
     QObject::connect(commsThread, &QThread::finished, commsThread, &QObject::deleteLater);
     commsThread->start(QThread::InheritPriority);
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
+    termination.setEnabled(true);
     QApplication::exec();
 
     if (!commsStopped) {
@@ -316,6 +325,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // Only now: what that last pass delivered may still have asked the service for something.
+    delete comms;
     AppLog::setStatusPresenter(nullptr);
     delete statusPresenter;
     qInfo() << "Normal Exit";

@@ -4,16 +4,28 @@
 #include "communications.h"
 #include "configarchive.h"
 #include "configurationpresenter.h"
+#include "assetname.h"
+#include "buildflags.h"
 #include "displaytouser.h"
+#include "exportdependencies.h"
 #include "filespresenter.h"
+#include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "screenexchange.h"
+#include "toastmanager.h"
+#include "versionstrings.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDebug>
+#include <QFileInfo>
 #include <QQmlPropertyMap>
 #include <QStringListModel>
 #include <QThread>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -60,14 +72,14 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::setConnectionStage);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
         m_configurationPresenter->setActive(success);
-        setSync(true);
+        setConfigurationHeld(true);
     });
     connect(m_comms, &communications::configurationAndImagesSent, this,
             &DevicePresenter::onConfigurationAndImagesSent);
     connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
         setConnected(connected);
         if (!connected)
-            setSync(false);
+            setConfigurationHeld(false);
     });
     setConnected(m_comms->connected());
     connect(m_comms, &communications::availableTimeZonesReceived, this,
@@ -83,6 +95,11 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_comms, &communications::connectedDeviceVersionChanged, this,
             &DevicePresenter::setConnectedDeviceVersion);
     setConnectedDeviceVersion(m_comms->connectedDeviceVersion());
+    // Made after the copy above, so that construction runs neither firmware check.
+    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this, [this] {
+        updateAvailableFirmwareNewerThanDeviceFirmware();
+        compareSupportedAndDeviceFirmwareVersions();
+    });
     connect(m_comms, &communications::connectedDeviceSerialNumberChanged, this,
             &DevicePresenter::setConnectedDeviceSerialNumber);
     setConnectedDeviceSerialNumber(m_comms->connectedDeviceSerialNumber());
@@ -129,18 +146,29 @@ void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
 {
     if (!config)
         return;
+    // What the display sent is what it holds: mounting it at the end of a read is no edit.
+    m_mountingDisplaySettings = true;
     m_configurationPresenter->setBinaryDeviceConfiguration(std::move(config));
+    m_mountingDisplaySettings = false;
+    setSettingsHeld(true);
     setFirmwareFileExtension(QStringLiteral("vxf"));
 }
 
 void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
 {
-    // The flag speaks of the display configuration only: the device settings travel on their
-    // own, and mounting them at the end of every read must not undo the read's sync.
-    if (config && config->GetDescriptor() != api::DashFunctionConfig::descriptor())
+    const google::protobuf::Descriptor *type = config ? config->GetDescriptor() : nullptr;
+    if (type == api::DashDeviceConfig::descriptor()) {
+        if (m_mountingDisplaySettings)
+            return;
+        ++m_settingsChangeCount;
+        setSettingsHeld(false);
+        return;
+    }
+    // The other documents never travel to the display.
+    if (config && type != api::DashFunctionConfig::descriptor())
         return;
     ++m_changeCount;
-    setSync(false);
+    setConfigurationHeld(false);
 }
 
 void DevicePresenter::onConfigurationAndImagesSent()
@@ -148,7 +176,25 @@ void DevicePresenter::onConfigurationAndImagesSent()
     // Every write started here has its snapshot's count at the front while it runs; a write
     // from anywhere else has nothing to compare with.
     if (m_pendingWrites->isEmpty() || m_pendingWrites->first() == m_changeCount)
-        setSync(true);
+        setConfigurationHeld(true);
+}
+
+void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
+{
+    if (written && changeCount == m_settingsChangeCount)
+        setSettingsHeld(true);
+}
+
+void DevicePresenter::setConfigurationHeld(bool held)
+{
+    m_configurationHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
+}
+
+void DevicePresenter::setSettingsHeld(bool held)
+{
+    m_settingsHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
 }
 
 void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
@@ -237,18 +283,364 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
     m_configurationPresenter->setActive(true);
 }
 
+// ---- screen and layer exchange ----------------------------------------------------------------
+
+api::DashFunctionConfig *DevicePresenter::dashConfiguration() const
+{
+    return dynamic_cast<api::DashFunctionConfig *>(
+            m_configurationPresenter->functionConfiguration().get());
+}
+
+void DevicePresenter::screensImported()
+{
+    m_configurationPresenter->notifyDataChanged(m_configurationPresenter->root(),
+                                                QStringLiteral("screens"));
+    // The document changed without an edit: the display does not hold the import yet.
+    ++m_changeCount;
+    setSync(false);
+}
+
+void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const auto *screen =
+            dynamic_cast<const api::ScreenConfig *>(m_configurationPresenter->messageAtPath(path));
+    if (!screen ||
+        !ScreenExchange::exportScreen(*config, *screen, fileUrl.toLocalFile(), m_filesPresenter)) {
+        qCInfo(displayToUser).noquote() << tr("Screen Export Failed");
+        return;
+    }
+    qCInfo(displayToUser).noquote() << tr("Screen Export Complete");
+}
+
+void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const auto *layer =
+            dynamic_cast<const api::Layer *>(m_configurationPresenter->messageAtPath(path));
+    if (!layer ||
+        !ScreenExchange::exportLayer(*config, *layer, fileUrl.toLocalFile(), m_filesPresenter)) {
+        qCInfo(displayToUser).noquote() << tr("Layer Export Failed");
+        return;
+    }
+    qCInfo(displayToUser).noquote() << tr("Layer Export Complete");
+}
+
+void DevicePresenter::importScreen(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
+    case ScreenExchange::ImportStatus::Unreadable:
+        qCInfo(displayToUser).noquote() << tr("Failed to import screen");
+        return;
+    case ScreenExchange::ImportStatus::Unparsable:
+        qInfo() << "Failed to parse screen data";
+        return;
+    case ScreenExchange::ImportStatus::Imported:
+        screensImported();
+        return;
+    }
+}
+
+void DevicePresenter::importLayer(const QUrl &fileUrl)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
+    case ScreenExchange::ImportStatus::Unreadable:
+        qCInfo(displayToUser).noquote() << tr("Failed to import layer");
+        return;
+    case ScreenExchange::ImportStatus::Unparsable:
+        qInfo() << "Failed to parse layer data";
+        return;
+    case ScreenExchange::ImportStatus::Imported:
+        screensImported();
+        qCInfo(displayToUser).noquote() << tr("Layer Import Complete");
+        return;
+    }
+}
+
+// ---- image and font libraries ----------------------------------------------------------------
+
+void DevicePresenter::removeUnreferencedFonts()
+{
+    const api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
+    const api::Screens &screens = config->screens();
+    std::set<std::string> referenced;
+    for (const auto *list : { &screens.screenconfigs(), &screens.staticscreenconfigs() }) {
+        for (const api::ScreenConfig &screen : *list)
+            referenced.merge(ExportDependencies::collectFonts(screen.gaugeconfigs()));
+    }
+    for (const api::Layer &layer : screens.layers())
+        referenced.merge(ExportDependencies::collectFonts(layer.gaugeconfigs()));
+    for (const api::ScreenOverlay &overlay : screens.overlays())
+        referenced.insert(overlay.font());
+    referenced.erase(std::string());
+
+    int removed = 0;
+    const QStringList fonts = m_filesPresenter->deviceFonts();
+    for (const QString &font : fonts) {
+        if (referenced.count(font.toStdString()))
+            continue;
+        qInfo() << "Removing unreferenced font:" << font;
+        m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font);
+        ++removed;
+    }
+    qCInfo(displayToUser).noquote() << tr("Removed %1 unreferenced font(s)").arg(removed);
+}
+
+void DevicePresenter::saveImageFileToLibrary(const QUrl &fileUrl)
+{
+    const QString name = fileUrl.fileName(QUrl::FullyDecoded);
+    if (const std::optional<QByteArray> data = m_filesPresenter->loadFile(fileUrl.toLocalFile()))
+        m_filesPresenter->addFileDataToLibrary(name, *data);
+}
+
+void DevicePresenter::saveDriveImageFileToLibrary(const QString &fileName)
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Refusing a file name that is not a plain name:" << fileName;
+        return;
+    }
+    const std::optional<QByteArray> data =
+            m_filesPresenter->loadFile(m_filesPresenter->assetsFolderPrefix() + fileName);
+    if (data)
+        m_filesPresenter->addFileDataToLibrary(fileName, *data);
+}
+
+void DevicePresenter::saveLibraryImageFileToDevice(const QString &fileName)
+{
+    if (!AssetName::isBareFileName(fileName)) {
+        qInfo() << "Refusing a file name that is not a plain name:" << fileName;
+        return;
+    }
+    const std::optional<QByteArray> data =
+            m_filesPresenter->loadFile(m_filesPresenter->libraryFolderPrefix() + fileName);
+    if (data)
+        m_filesPresenter->addFileDataToDevice(fileName, *data);
+}
+
+// ---- firmware --------------------------------------------------------------------------------
+
+int DevicePresenter::deviceVersionLeadingNumber() const
+{
+    const QString version = m_connectedDeviceVersion.trimmed();
+    return version.section(QLatin1Char('.'), 0, 0).toInt();
+}
+
+void DevicePresenter::compareSupportedAndDeviceFirmwareVersions()
+{
+    const QString device = m_connectedDeviceVersion.trimmed();
+    const QString &supported = m_supportedFirmwareVersion;
+    bool mismatch = false;
+    QString message;
+    if (BuildFlags::betaBuild) {
+        // A beta build runs against whatever firmware the display has.
+    } else if (deviceVersionLeadingNumber() >= 10) {
+        mismatch = true;
+        message = QStringLiteral("Device firmware uses an old version format (") + device +
+                QStringLiteral(").\nPlease update the device firmware to version ") + supported +
+                QStringLiteral(" or later.");
+    } else if (isSameMajorMinorVersion(device, supported)) {
+        message = QStringLiteral("Device firmware version is fully supported.");
+    } else {
+        mismatch = true;
+        message = QStringLiteral("Device firmware version (") + device +
+                QStringLiteral(") does not match the required version ") + supported +
+                QStringLiteral(
+                        ".\nPlease install compatible versions of device firmware and Lumaret.");
+    }
+    assign(this, m_supportedFirmwareVersionMismatch, mismatch,
+           &DevicePresenter::supportedFirmwareVersionMismatchChanged);
+    assign(this, m_supportedFirmwareVersionMismatchMessage, message,
+           &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);
+}
+
+void DevicePresenter::updateAvailableFirmwareNewerThanDeviceFirmware()
+{
+    const bool before = m_availableFirmwareNewerThanDeviceFirmware;
+    const QString &available = m_availableFirmwareVersion;
+    bool newer = false;
+    if (available.isEmpty() || m_connectedDeviceVersion.isEmpty())
+        newer = false;
+    else if (deviceVersionLeadingNumber() >= 10)
+        newer = true; // any firmware replaces the old version scheme
+    else
+        newer = isVersionNewer(available, m_connectedDeviceVersion);
+    assign(this, m_availableFirmwareNewerThanDeviceFirmware, newer,
+           &DevicePresenter::availableFirmwareNewerThanDeviceFirmwareChanged);
+    if (!before && newer)
+        ToastManager::instance()->show(tr("Firmware update available: %1").arg(available),
+                                       ToastManager::Info, 6000);
+}
+
+void DevicePresenter::setNewFirmwareReadyForInstall(const QString &version,
+                                                    const QString &filenamePath)
+{
+    assign(this, m_availableFirmwareVersion, version,
+           &DevicePresenter::availableFirmwareVersionChanged);
+    assign(this, m_availableFirmwareVersionUrl, QUrl::fromLocalFile(filenamePath),
+           &DevicePresenter::availableFirmwareVersionUrlChanged);
+    updateAvailableFirmwareNewerThanDeviceFirmware();
+}
+
+void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    qCInfo(presenterDevice) << "starting software update:" << fileUrl;
+    // The upload runs on this thread, where the service's network access manager lives.
+    m_comms->sendSoftwareUpdate(fileUrl.toLocalFile());
+}
+
+void DevicePresenter::startFactoryReset()
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    qCInfo(presenterDevice) << "starting factory reset";
+    m_comms->sendSoftwareUpdate(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/factory.swu"));
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void DevicePresenter::lockDevice(const QString &lockCode)
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms.data(), lockCode] { comms->lockDevice(lockCode); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::unlockDevice(const QString &lockCode)
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms.data(), lockCode] { comms->unlockDevice(lockCode); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::getLockStatus()
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(
+            m_comms, [comms = m_comms.data()] { comms->getLockStatus(); }, Qt::AutoConnection);
+}
+
+void DevicePresenter::setOdometer(uint newKms, const QString &password)
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(
+            m_comms,
+            [comms = m_comms.data(), newKms, password] { comms->setOdometer(newKms, password); },
+            Qt::AutoConnection);
+}
+
+void DevicePresenter::setTimeZone(const QString &timeZone)
+{
+    emit setTimeZoneRequested(timeZone);
+}
+
+void DevicePresenter::broadcastEvent(int id, double value)
+{
+    emit broadcastEventRequest(id, value);
+}
+
+void DevicePresenter::setActiveScreen(int screen_index)
+{
+    qCInfo(presenterDevice) << "Setting active screen:" << screen_index;
+    if (screen_index < 0 || !serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(m_comms, "setActiveScreen", Qt::AutoConnection,
+                              Q_ARG(int, screen_index));
+}
+
+void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                                     bool testReceive)
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(m_comms, "sendCanMessage", Qt::QueuedConnection,
+                              Q_ARG(QString, device), Q_ARG(int, address),
+                              Q_ARG(QList<uint>, data), Q_ARG(bool, testReceive));
+}
+
+void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data)
+{
+    sendCanMessage(device, address, data, false);
+}
+
+void DevicePresenter::ping()
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QMetaObject::invokeMethod(m_comms, "ping", Qt::QueuedConnection);
+}
+
+void DevicePresenter::discover()
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    // The service has no such method; the request is dropped.
+    QMetaObject::invokeMethod(m_comms, "discover", Qt::QueuedConnection);
+}
+
+void DevicePresenter::downloadDebugDiagnostics()
+{
+    if (!serviceAvailable("request dropped"))
+        return;
+    QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
+}
+
+void DevicePresenter::deleteConfigImageFile(const QString &fileName)
+{
+    m_filesPresenter->deleteAssetsFile(fileName);
+}
+
+void DevicePresenter::deleteImageLibraryFile(const QString &fileName)
+{
+    m_filesPresenter->deleteLibraryFile(fileName);
+}
+
 // ---- transfers -------------------------------------------------------------------------------
+
+bool DevicePresenter::serviceAvailable(const char *refusal) const
+{
+    if (m_comms)
+        return true;
+    qCInfo(presenterDevice) << "Communications have stopped;" << refusal;
+    return false;
+}
 
 void DevicePresenter::readConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing read"))
+        return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter] {
+            [comms = m_comms.data(), files = m_filesPresenter] {
                 comms->readFunctionConfig(files);
                 comms->readDeviceConfig();
             },
@@ -273,13 +665,16 @@ void DevicePresenter::writeConfiguration()
         return;
     }
 
+    if (!serviceAvailable("nothing written"))
+        return;
+
     // A snapshot: edits made while it travels neither reach the display nor disturb the transfer.
     auto snapshot = std::make_shared<api::DashFunctionConfig>(*dash);
     m_pendingWrites->append(m_changeCount);
     std::weak_ptr<QList<quint64>> pendingWrites = m_pendingWrites;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter, snapshot, pendingWrites] {
+            [comms = m_comms.data(), files = m_filesPresenter, snapshot, pendingWrites] {
                 comms->sendConfiguration(snapshot, files);
                 // Posted after whatever the transfer emitted, so it reaches the GUI thread after
                 // the success signal, if there was one.
@@ -300,14 +695,28 @@ void DevicePresenter::writeConfiguration()
 void DevicePresenter::writeDeviceConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing written"))
+        return;
     const std::shared_ptr<google::protobuf::Message> document =
             m_configurationPresenter->deviceConfiguration();
     const auto *settings = dynamic_cast<const api::DashDeviceConfig *>(document.get());
     if (!settings)
         return;
     auto snapshot = std::make_shared<api::DashDeviceConfig>(*settings);
+    // The outcome comes back to this thread; settings edited meanwhile are not on the display.
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, snapshot] { comms->writeDeviceConfig(snapshot); },
+            m_comms,
+            [comms = m_comms.data(), snapshot, presenter = QPointer<DevicePresenter>(this),
+             changeCount = m_settingsChangeCount] {
+                const bool written = comms->writeDeviceConfig(snapshot);
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [presenter, written, changeCount] {
+                            if (presenter)
+                                presenter->onDeviceSettingsWritten(written, changeCount);
+                        },
+                        Qt::QueuedConnection);
+            },
             Qt::AutoConnection);
 }
 

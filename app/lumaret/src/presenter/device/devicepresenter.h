@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QString>
 #include <QStringListModel>
@@ -46,8 +47,20 @@ class DevicePresenter : public QObject
             QString connectedDeviceName READ connectedDeviceName NOTIFY connectedDeviceNameChanged)
     Q_PROPERTY(QString connectedDeviceIpAddress READ connectedDeviceIpAddress NOTIFY
                        connectedDeviceIpAddressChanged)
+    Q_PROPERTY(QString availableFirmwareVersion READ availableFirmwareVersion NOTIFY
+                       availableFirmwareVersionChanged)
+    Q_PROPERTY(QUrl availableFirmwareVersionUrl READ availableFirmwareVersionUrl NOTIFY
+                       availableFirmwareVersionUrlChanged)
+    Q_PROPERTY(bool availableFirmwareNewerThanDeviceFirmware READ
+                       availableFirmwareNewerThanDeviceFirmware NOTIFY
+                               availableFirmwareNewerThanDeviceFirmwareChanged)
     Q_PROPERTY(QString supportedFirmwareVersion READ supportedFirmwareVersion NOTIFY
                        supportedFirmwareVersionChanged)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch READ supportedFirmwareVersionMismatch NOTIFY
+                       supportedFirmwareVersionMismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage READ
+                       supportedFirmwareVersionMismatchMessage NOTIFY
+                               supportedFirmwareVersionMismatchMessageChanged)
     Q_PROPERTY(float liveDataRateHz READ liveDataRateHz NOTIFY liveDataRateHzChanged)
     Q_PROPERTY(bool liveDataStreaming READ liveDataStreaming WRITE set_liveDataStreaming NOTIFY
                        liveDataStreamingChanged)
@@ -68,7 +81,8 @@ class DevicePresenter : public QObject
     Q_PROPERTY(bool deviceLocked READ deviceLocked NOTIFY deviceLockedChanged)
 
 public:
-    /// None of the four objects is owned; `comms` must not have started its thread yet.
+    /// None of the four objects is owned; `comms` must not have started its thread yet. The
+    /// service may go before the presenter: requests made after that do nothing.
     DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
                     communications *comms, FilesPresenter *filesPresenter,
                     ChannelManager *channelManager);
@@ -83,7 +97,18 @@ public:
     QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
     QString connectedDeviceName() const { return m_connectedDeviceName; }
     QString connectedDeviceIpAddress() const { return m_connectedDeviceIpAddress; }
+    QString availableFirmwareVersion() const { return m_availableFirmwareVersion; }
+    QUrl availableFirmwareVersionUrl() const { return m_availableFirmwareVersionUrl; }
+    bool availableFirmwareNewerThanDeviceFirmware() const
+    {
+        return m_availableFirmwareNewerThanDeviceFirmware;
+    }
     QString supportedFirmwareVersion() const { return m_supportedFirmwareVersion; }
+    bool supportedFirmwareVersionMismatch() const { return m_supportedFirmwareVersionMismatch; }
+    QString supportedFirmwareVersionMismatchMessage() const
+    {
+        return m_supportedFirmwareVersionMismatchMessage;
+    }
     float liveDataRateHz() const { return m_liveDataRateHz; }
     bool liveDataStreaming() const { return m_liveDataStreaming; }
     bool canDataStreaming() const { return m_canDataStreaming; }
@@ -125,6 +150,42 @@ public slots:
     void saveConfiguration();
     void loadConfiguration(const QUrl &fileUrl);
 
+    // Screens and layers exchanged as files.
+    void exportScreen(const QString &path, const QUrl &fileUrl);
+    void importScreen(const QUrl &fileUrl);
+    void exportLayer(const QString &path, const QUrl &fileUrl);
+    void importLayer(const QUrl &fileUrl);
+
+    // The image and font libraries.
+    void saveImageFileToLibrary(const QUrl &fileUrl);
+    void saveDriveImageFileToLibrary(const QString &fileName);
+    void saveLibraryImageFileToDevice(const QString &fileName);
+    void removeUnreferencedFonts();
+
+    // Firmware: fit, updates and installation.
+    void setNewFirmwareReadyForInstall(const QString &version, const QString &filenamePath);
+    void updateAvailableFirmwareNewerThanDeviceFirmware();
+    void compareSupportedAndDeviceFirmwareVersions();
+    void startSoftwareUpdate(const QUrl &fileUrl);
+    void startFactoryReset();
+
+    // Commands to the display and its diagnostics.
+    void lockDevice(const QString &lockCode);
+    void unlockDevice(const QString &lockCode);
+    void getLockStatus();
+    void setOdometer(uint newKms, const QString &password);
+    void setTimeZone(const QString &timeZone);
+    void broadcastEvent(int id, double value);
+    void setActiveScreen(int screen_index);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data,
+                        bool testReceive);
+    void sendCanMessage(const QString &device, int address, const QList<uint> &data);
+    void ping();
+    void discover();
+    void downloadDebugDiagnostics();
+    void deleteConfigImageFile(const QString &fileName);
+    void deleteImageLibraryFile(const QString &fileName);
+
 signals:
     void updateSwReleaseChanged(const QString &updateSwRelease);
     void connectedChanged(bool connected);
@@ -135,7 +196,14 @@ signals:
     void connectedDeviceSerialNumberChanged(const QString &connectedDeviceSerialNumber);
     void connectedDeviceNameChanged(const QString &connectedDeviceName);
     void connectedDeviceIpAddressChanged(const QString &connectedDeviceIpAddress);
+    void availableFirmwareVersionChanged(const QString &availableFirmwareVersion);
+    void availableFirmwareVersionUrlChanged(const QUrl &availableFirmwareVersionUrl);
+    void availableFirmwareNewerThanDeviceFirmwareChanged(
+            bool availableFirmwareNewerThanDeviceFirmware);
     void supportedFirmwareVersionChanged(const QString &supportedFirmwareVersion);
+    void supportedFirmwareVersionMismatchChanged(bool supportedFirmwareVersionMismatch);
+    void supportedFirmwareVersionMismatchMessageChanged(
+            const QString &supportedFirmwareVersionMismatchMessage);
     void liveDataRateHzChanged(float liveDataRateHz);
     void liveDataStreamingChanged(bool liveDataStreaming);
     void canDataStreamingChanged(bool canDataStreaming);
@@ -165,6 +233,9 @@ private:
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
     void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
     void onConfigurationAndImagesSent();
+    void onDeviceSettingsWritten(bool written, quint64 changeCount);
+    void setConfigurationHeld(bool held);
+    void setSettingsHeld(bool held);
 
     void setConnected(bool connected);
     void setRespondingToPing(bool respondingToPing);
@@ -185,9 +256,19 @@ private:
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
     void setDeviceLocked(bool deviceLocked);
+    /// The leading number of the display's firmware version: 10 or more is the old scheme.
+    int deviceVersionLeadingNumber() const;
+    /// The function configuration when one is mounted, else null.
+    api::DashFunctionConfig *dashConfiguration() const;
+    /// Tells the models the screens changed and that the display lacks them now.
+    void screensImported();
+
+    /// False, with a log line, once the service is gone: at the application's exit, the last
+    /// event pass may still deliver news that makes the pages ask for a transfer.
+    bool serviceAvailable(const char *refusal) const;
 
     ConfigurationPresenter *m_configurationPresenter;
-    communications *m_comms;
+    QPointer<communications> m_comms;
     FilesPresenter *m_filesPresenter;
     ChannelManager *m_channelManager;
     QQmlPropertyMap *m_channelValues;
@@ -203,6 +284,14 @@ private:
     quint64 m_changeCount = 0;
     std::shared_ptr<QList<quint64>> m_pendingWrites;
 
+    // `sync` holds while the display has every edit of both documents: the configuration
+    // (above) and the device settings, whose user edits are counted apart. Mounting the
+    // settings the display sent is no edit.
+    bool m_configurationHeld = false;
+    bool m_settingsHeld = true;
+    quint64 m_settingsChangeCount = 0;
+    bool m_mountingDisplaySettings = false;
+
     // Offered to the pages; nothing assigns it.
     QString m_updateSwRelease;
     bool m_connected = false;
@@ -213,7 +302,12 @@ private:
     QString m_connectedDeviceSerialNumber;
     QString m_connectedDeviceName;
     QString m_connectedDeviceIpAddress;
+    QString m_availableFirmwareVersion;
+    QUrl m_availableFirmwareVersionUrl;
+    bool m_availableFirmwareNewerThanDeviceFirmware = false;
     QString m_supportedFirmwareVersion;
+    bool m_supportedFirmwareVersionMismatch = false;
+    QString m_supportedFirmwareVersionMismatchMessage;
     float m_liveDataRateHz = 0;
     bool m_liveDataStreaming = false;
     bool m_canDataStreaming = false;

@@ -47,6 +47,10 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
     m_libraryAssetsPath = folderUrl(m_library->baseFolder());
     m_libraryAssetsAvailable = true;
 
+    // The pages load fonts only from the cache: the fonts already there must be in it too.
+    cacheFonts(m_device, m_deviceFonts, "Failed to add device font to cache dir: ");
+    cacheFonts(m_library, m_libraryFonts, "Failed to add library font to cache dir: ");
+
     connect(m_device, &FileCollection::imagesChanged, this, &FilesPresenter::setDeviceImages);
     connect(m_device, &FileCollection::mediaChanged, this, &FilesPresenter::setDeviceMedia);
     connect(m_device, &FileCollection::laptimingChanged, this,
@@ -250,12 +254,22 @@ void FilesPresenter::setDeviceAssetsAvailable()
 
 QByteArray FilesPresenter::readFile(const QString &path) const
 {
+    return loadFile(path).value_or(QByteArray());
+}
+
+std::optional<QByteArray> FilesPresenter::loadFile(const QString &path) const
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qInfo() << "Unable to open file " << file.errorString() << path;
-        return {};
+        return std::nullopt;
     }
-    return file.readAll();
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qInfo() << "Unable to open file " << file.errorString() << path;
+        return std::nullopt;
+    }
+    return data;
 }
 
 bool FilesPresenter::deleteFile(const QString &path) const

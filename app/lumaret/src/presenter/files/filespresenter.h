@@ -72,6 +72,9 @@ public:
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
+    /// As readFile, but nothing when the file cannot be read, so that an empty file and a
+    /// failure differ.
+    std::optional<QByteArray> loadFile(const QString &path) const;
     bool deleteFile(const QString &path) const;
     QString assetsFolderPrefix() const;
     QString libraryFolderPrefix() const;

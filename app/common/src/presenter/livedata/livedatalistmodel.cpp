@@ -1,0 +1,162 @@
+#include "livedatalistmodel.h"
+
+#include "channelmanager.h"
+
+#include <algorithm>
+
+#include <QTimer>
+
+LiveDataListModel::LiveDataListModel(ChannelManager *manager, QObject *parent,
+                                     ChannelAging::Clock clock)
+    : QAbstractListModel(parent),
+      m_aging(std::move(clock)),
+      m_statusTimer(new QTimer(this)),
+      m_manager(manager)
+{
+    qRegisterMetaType<LiveValues>("QVector<QPair<TavrelId,QVariant>>");
+
+    m_statusTimer->setInterval(ChannelAging::ScanIntervalMs);
+    connect(m_statusTimer, &QTimer::timeout, this, &LiveDataListModel::scanChannelStatus);
+
+    connect(m_manager, &ChannelManagerCommon::channelPropertiesChanged, this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), { NameRole, UnitsRole });
+    });
+    connect(m_manager, &ChannelManagerCommon::channelUnitsChanged, this, [this](TavrelId id) {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows.at(row) == id)
+                emit dataChanged(index(row), index(row), { ValueRole, UnitsRole });
+        }
+    });
+}
+
+int LiveDataListModel::rowCount(const QModelIndex &) const
+{
+    return int(m_latestValues.size());
+}
+
+QVariant LiveDataListModel::data(const QModelIndex &index, int role) const
+{
+    if (index.row() < 0 || index.row() >= m_rows.size())
+        return {};
+    const TavrelId id = m_rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return m_manager->name(id.raw());
+    case ValueRole:
+        return m_manager->displayValue(id.raw(), m_latestValues.value(id), true);
+    case UnitsRole:
+        return m_manager->units(id.raw());
+    case ChannelIdRole:
+        return uint(id.raw());
+    case AccessLevelRole:
+        return m_manager->accessLevel(id.raw());
+    case StatusRole:
+        return statusAt(id, m_aging.nowMs());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LiveDataListModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names {
+        { NameRole, "name" },           { ValueRole, "value" },
+        { UnitsRole, "units" },         { ChannelIdRole, "channelID" },
+        { AccessLevelRole, "accessLevel" }, { StatusRole, "status" },
+    };
+    return names;
+}
+
+bool LiveDataListModel::isStatusTimerActive() const
+{
+    return m_statusTimer->isActive();
+}
+
+int LiveDataListModel::statusAt(TavrelId id, qint64 nowMs) const
+{
+    const auto last = m_lastUpdateMs.constFind(id);
+    return ChannelAging::status(m_manager->neverStale(id.raw()),
+                                last == m_lastUpdateMs.cend() ? std::nullopt
+                                                              : std::optional<qint64>(*last),
+                                nowMs);
+}
+
+void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
+{
+    const qint64 now = m_aging.nowMs();
+    const qsizetype oldCount = m_latestValues.size();
+    for (const auto &[id, value] : values) {
+        m_latestValues.insert(id, value);
+        m_lastUpdateMs.insert(id, now);
+        m_channelStatuses.insert(id, statusAt(id, now));
+    }
+    if (!m_statusTimer->isActive() && !m_lastUpdateMs.isEmpty())
+        m_statusTimer->start();
+
+    if (m_latestValues.size() != oldCount) {
+        beginResetModel();
+        m_rows = m_latestValues.keys();
+        std::stable_sort(m_rows.begin(), m_rows.end());
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [](TavrelId a, TavrelId b) { return a.baseId() < b.baseId(); });
+        endResetModel();
+    } else if (!m_rows.isEmpty()) {
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { ValueRole, StatusRole });
+    }
+}
+
+void LiveDataListModel::scanChannelStatus()
+{
+    if (m_aging.isPaused())
+        return;
+    if (m_rows.isEmpty()) {
+        m_statusTimer->stop();
+        return;
+    }
+    const qint64 now = m_aging.nowMs();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const TavrelId id = m_rows.at(row);
+        const int status = statusAt(id, now);
+        const auto recorded = m_channelStatuses.find(id);
+        if (recorded == m_channelStatuses.end()) {
+            m_channelStatuses.insert(id, status);
+        } else if (*recorded != status) {
+            *recorded = status;
+            emit dataChanged(index(row), index(row), { StatusRole });
+        }
+    }
+}
+
+void LiveDataListModel::setStatusAgingPaused(bool paused)
+{
+    if (paused == m_aging.isPaused())
+        return;
+    if (paused) {
+        m_aging.pause();
+        return;
+    }
+    const qint64 span = m_aging.resume();
+    if (span <= 0)
+        return;
+    for (auto it = m_lastUpdateMs.begin(); it != m_lastUpdateMs.end(); ++it)
+        *it += span;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), { StatusRole });
+}
+
+void LiveDataListModel::clear()
+{
+    beginResetModel();
+    m_statusTimer->stop();
+    m_latestValues.clear();
+    m_lastUpdateMs.clear();
+    m_channelStatuses.clear();
+    m_rows.clear();
+    endResetModel();
+}
+
+QList<TavrelId> LiveDataListModel::allChannelIds() const
+{
+    return m_rows;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "channelaging.h"
+#include "livevalues.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+
+class ChannelManager;
+class QTimer;
+
+/// Every live channel the display reported since the list was last cleared: name, value text,
+/// units, id, access level and a status that ages while no new value arrives. Rows are ordered
+/// by base id, then by the whole id.
+class LiveDataListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        NameRole = Qt::UserRole,
+        ValueRole,
+        UnitsRole,
+        ChannelIdRole,
+        AccessLevelRole,
+        StatusRole,
+    };
+
+    explicit LiveDataListModel(ChannelManager *manager, QObject *parent = nullptr,
+                               ChannelAging::Clock clock = {});
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isStatusTimerActive() const;
+
+public slots:
+    void updateValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    void setStatusAgingPaused(bool paused);
+    void clear();
+    QList<TavrelId> allChannelIds() const;
+
+private slots:
+    void scanChannelStatus();
+
+private:
+    int statusAt(TavrelId id, qint64 nowMs) const;
+
+    QHash<TavrelId, QVariant> m_latestValues;
+    QHash<TavrelId, qint64> m_lastUpdateMs;
+    QHash<TavrelId, int> m_channelStatuses;
+    QList<TavrelId> m_rows;
+    ChannelAging m_aging;
+    QTimer *m_statusTimer;
+    ChannelManager *m_manager;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "channelaging.h"
+#include "livevalues.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+
+class ChannelManager;
+class QTimer;
+
+/// The latest value and freshness of every channel reported since start-up: the one store that
+/// single-channel views read live values from. Values are kept exactly as they arrived.
+class RealtimeChannelData : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ChannelStatus { Active = ChannelAging::Active, Stale = ChannelAging::Stale,
+                         TimedOut = ChannelAging::TimedOut };
+    Q_ENUM(ChannelStatus)
+
+    explicit RealtimeChannelData(ChannelManager *manager, QObject *parent = nullptr,
+                                 ChannelAging::Clock clock = {});
+
+    /// The status of one channel computed now, not the one recorded at the last scan.
+    ChannelStatus channelStatus(TavrelId::Raw id) const;
+    ChannelManager *channelManager() const { return m_manager; }
+    bool isStatusTimerActive() const;
+
+signals:
+    void realtimeChannelValuesChanged(qulonglong monotonicTimestampMs, const LiveValues &newValues);
+    void realtimeChannelStatusChanged();
+
+public slots:
+    void realtimeChannelValuesUpdate(qulonglong monotonicTimestampMs, const LiveValues &newValues);
+    QVariant getChannelValue(TavrelId::Raw channelId) const;
+    void setStatusAgingPaused(bool paused);
+
+private slots:
+    void scanChannelStatus();
+
+private:
+    ChannelStatus statusAt(TavrelId::Raw id, qint64 nowMs) const;
+
+    QHash<TavrelId::Raw, QVariant> m_latestValues;
+    QHash<TavrelId::Raw, qint64> m_lastUpdateMs;
+    QHash<TavrelId::Raw, ChannelStatus> m_channelStatuses;
+    ChannelAging m_aging;
+    QTimer *m_statusTimer;
+    ChannelManager *m_manager;
+};

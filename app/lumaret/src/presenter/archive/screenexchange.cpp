@@ -1,0 +1,336 @@
+#include "screenexchange.h"
+
+#include "displaytouser.h"
+#include "exportdependencies.h"
+#include "filespresenter.h"
+#include "messages.pb.h"
+#include "messages_dash.pb.h"
+#include "packager.h"
+#include "tarmembername.h"
+#include "tarreader.h"
+#include "tarwriter.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+// The archive is built in memory; these fit most screens and layers without a copy.
+constexpr qsizetype screenCapacity = 50'000'000;
+constexpr qsizetype layerCapacity = 10'000'000;
+
+QString tr(const char *text)
+{
+    // The user reads these among the device presenter's messages.
+    return QCoreApplication::translate("DevicePresenter", text);
+}
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+/// The asset names that can travel: a plain file name whose entry fits the archive. The others
+/// are left out and the user is told which.
+QStringList travellingNames(const QString &category, const std::set<std::string> &names)
+{
+    QStringList kept;
+    for (const std::string &raw : names) {
+        const QString name = fromStd(raw);
+        const QString member = TarMemberName::assetsPrefix() + category + u'/' + name;
+        switch (TarMemberName::check(member, {})) {
+        case TarMemberName::Verdict::Accepted:
+            kept.append(name);
+            break;
+        case TarMemberName::Verdict::TooLong:
+            qCInfo(displayToUser).noquote()
+                    << tr("File left out of the export, its name is too long:") << name;
+            break;
+        case TarMemberName::Verdict::Refused:
+            qCInfo(displayToUser).noquote()
+                    << tr("File left out of the export, its name is not a plain file name:")
+                    << name;
+            break;
+        }
+    }
+    return kept;
+}
+
+void logNames(const char *heading, const std::set<std::string> &names)
+{
+    qInfo() << heading;
+    for (const std::string &name : names)
+        qInfo().noquote() << fromStd(name);
+}
+
+template<typename Field>
+void fill(Field *field, const QStringList &names)
+{
+    for (const QString &name : names)
+        field->Add(name.toStdString());
+}
+
+void addAssets(TarWriter &writer, FilesPresenter *files, const QString &category,
+               const QStringList &names, const char *logLine)
+{
+    for (const QString &name : names) {
+        const QString relative = category + u'/' + name;
+        const QByteArray data = files->readDeviceFile(relative);
+        qInfo() << logLine << relative;
+        writer.addFile(TarMemberName::assetsPrefix() + relative, data);
+    }
+}
+
+template<typename Document>
+bool writeExport(const QString &entry, const Document &document, const QStringList &images,
+                 const QStringList &fonts, qsizetype capacity, const QString &localPath,
+                 FilesPresenter *files)
+{
+    QByteArray archive;
+    archive.reserve(capacity);
+    TarWriter writer(&archive, { entry });
+    const std::string bytes = document.SerializeAsString();
+    writer.addFile(entry, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    addAssets(writer, files, QStringLiteral("images"), images, "Adding image to archive");
+    addAssets(writer, files, QStringLiteral("fonts"), fonts, "Adding font to archive");
+    writer.finish();
+    return !localPath.isEmpty() && Packager::packFile(localPath, archive);
+}
+
+/// The document of an export file and the archive it came from, once it parsed.
+template<typename Document>
+struct Opened
+{
+    Document document;
+    std::optional<TarReader> archive;
+};
+
+template<typename Document>
+ScreenExchange::ImportStatus open(const QString &localPath, const QString &entry,
+                                  Opened<Document> &opened)
+{
+    const UnpackedFile unpacked = Packager::unpackFile(localPath);
+    if (!unpacked.ok)
+        return ScreenExchange::ImportStatus::Unreadable;
+    TarReader archive(unpacked.data, { entry });
+    const std::optional<QByteArray> bytes = archive.file(entry);
+    if (!bytes || !opened.document.ParseFromArray(bytes->constData(), int(bytes->size())))
+        return ScreenExchange::ImportStatus::Unparsable;
+    opened.archive.emplace(std::move(archive));
+    return ScreenExchange::ImportStatus::Imported;
+}
+
+/// Puts the archive's assets into the device file cache; a name the cache holds already keeps
+/// the cached file.
+void importAssets(const TarReader &archive, FilesPresenter *files)
+{
+    const QStringList cached = files->deviceFiles();
+    for (const TarReader::Entry &entry : archive.entries()) {
+        // The reader passes only the document and well-formed asset names.
+        const QString name = TarMemberName::assetName(entry.name);
+        if (name.isNull())
+            continue;
+        if (cached.contains(name)) {
+            qInfo() << "Asset already exists" << name;
+            continue;
+        }
+        files->addFileDataToDevice(name, archive.data(entry));
+        qInfo() << "Asset added" << name;
+    }
+}
+
+/// The ids and names of the configuration's layers.
+struct LayerRecord
+{
+    std::set<int> ids;
+    std::set<std::string> names;
+
+    explicit LayerRecord(const api::Screens &screens)
+    {
+        for (const api::Layer &layer : screens.layers()) {
+            ids.insert(layer.layerid());
+            names.insert(layer.name());
+        }
+    }
+
+    int nextId() const { return ids.empty() ? 1 : *ids.rbegin() + 1; }
+};
+
+int layerIdByName(const api::Screens &screens, const std::string &name)
+{
+    const auto &layers = screens.layers();
+    const auto it = std::find_if(layers.begin(), layers.end(),
+                                 [&name](const api::Layer &layer) { return layer.name() == name; });
+    return it->layerid();
+}
+
+void rewriteLayerReferences(GaugeList *gauges, const std::map<int, int> &renumbered)
+{
+    for (api::GaugeConfig &gauge : *gauges) {
+        if (gauge.type() != api::LayerGroup)
+            continue;
+        for (api::LayerConfig &reference : *gauge.mutable_layergroupconfig()->mutable_layerconfigs()) {
+            const auto it = renumbered.find(reference.layerid());
+            if (it == renumbered.end())
+                continue;
+            qInfo() << "Updating layer reference:" << it->first << "-->" << it->second;
+            reference.set_layerid(it->second);
+        }
+    }
+}
+
+}
+
+QString ScreenExchange::screenEntry()
+{
+    return QStringLiteral("screen.bin");
+}
+
+QString ScreenExchange::layerEntry()
+{
+    return QStringLiteral("layer.bin");
+}
+
+bool ScreenExchange::exportScreen(const api::DashFunctionConfig &config,
+                                  const api::ScreenConfig &screen, const QString &localPath,
+                                  FilesPresenter *files)
+{
+    api::ExportedScreen exported;
+    *exported.mutable_serial() = config.serial();
+    *exported.mutable_screenconfig() = screen;
+
+    ExportDependencies dependencies;
+    dependencies.collect(screen.gaugeconfigs());
+    // A layer may show further layers: walk until a pass takes nothing new, so the layers keep
+    // their order in the configuration whichever refers to which.
+    std::set<int> taken;
+    for (bool tookOne = true; tookOne;) {
+        tookOne = false;
+        for (const api::Layer &layer : config.screens().layers()) {
+            if (!dependencies.layerIds.count(layer.layerid()) || taken.count(layer.layerid()))
+                continue;
+            taken.insert(layer.layerid());
+            tookOne = true;
+            dependencies.collect(layer.gaugeconfigs());
+        }
+    }
+    for (const api::Layer &layer : config.screens().layers()) {
+        if (taken.count(layer.layerid()) &&
+            std::none_of(exported.layers().begin(), exported.layers().end(),
+                         [&layer](const api::Layer &l) { return l.layerid() == layer.layerid(); }))
+            *exported.add_layers() = layer;
+    }
+
+    qInfo() << "Exported screen is has the following dependencies:";
+    qInfo() << "Layers:";
+    for (int id : dependencies.layerIds)
+        qInfo() << id;
+    logNames("Images:", dependencies.images);
+    logNames("Fonts:", dependencies.fonts);
+    const QStringList images = travellingNames(QStringLiteral("images"), dependencies.images);
+    const QStringList fonts = travellingNames(QStringLiteral("fonts"), dependencies.fonts);
+    fill(exported.mutable_images(), images);
+    fill(exported.mutable_fonts(), fonts);
+
+    return writeExport(screenEntry(), exported, images, fonts, screenCapacity, localPath, files);
+}
+
+bool ScreenExchange::exportLayer(const api::DashFunctionConfig &config, const api::Layer &layer,
+                                 const QString &localPath, FilesPresenter *files)
+{
+    api::ExportedLayer exported;
+    *exported.mutable_layer() = layer;
+    *exported.mutable_serial() = config.serial();
+
+    ExportDependencies dependencies;
+    dependencies.collect(layer.gaugeconfigs(), false);
+    qInfo() << "Exported layer has the following dependencies:";
+    logNames("Images:", dependencies.images);
+    logNames("Fonts:", dependencies.fonts);
+    const QStringList images = travellingNames(QStringLiteral("images"), dependencies.images);
+    const QStringList fonts = travellingNames(QStringLiteral("fonts"), dependencies.fonts);
+    fill(exported.mutable_images(), images);
+    fill(exported.mutable_fonts(), fonts);
+
+    return writeExport(layerEntry(), exported, images, fonts, layerCapacity, localPath, files);
+}
+
+ScreenExchange::ImportStatus ScreenExchange::importScreen(const QString &localPath,
+                                                          api::DashFunctionConfig &config,
+                                                          FilesPresenter *files)
+{
+    Opened<api::ExportedScreen> opened;
+    if (const ImportStatus status = open(localPath, screenEntry(), opened);
+        status != ImportStatus::Imported)
+        return status;
+    importAssets(*opened.archive, files);
+
+    api::Screens *screens = config.mutable_screens();
+    api::ScreenConfig *screen = screens->add_screenconfigs();
+    *screen = opened.document.screenconfig();
+
+    // One table takes every exported layer id to the id it has in this configuration: a new id
+    // for a clash, the same-named layer's id for a layer that is skipped.
+    LayerRecord record(*screens);
+    std::map<int, int> renumbered;
+    std::vector<api::Layer *> appended;
+    for (const api::Layer &layer : opened.document.layers()) {
+        if (record.names.count(layer.name())) {
+            qInfo() << "Skipping layer" << fromStd(layer.name())
+                    << "because a layer of the same name already exists";
+            const int existing = layerIdByName(*screens, layer.name());
+            if (existing != layer.layerid())
+                renumbered[layer.layerid()] = existing;
+            continue;
+        }
+        api::Layer *added = screens->add_layers();
+        *added = layer;
+        if (record.ids.count(layer.layerid())) {
+            const int id = record.nextId();
+            renumbered[layer.layerid()] = id;
+            added->set_layerid(id);
+        }
+        record.ids.insert(added->layerid());
+        appended.push_back(added);
+    }
+
+    rewriteLayerReferences(screen->mutable_gaugeconfigs(), renumbered);
+    for (api::Layer *layer : appended)
+        rewriteLayerReferences(layer->mutable_gaugeconfigs(), renumbered);
+    return ImportStatus::Imported;
+}
+
+ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPath,
+                                                         api::DashFunctionConfig &config,
+                                                         FilesPresenter *files)
+{
+    Opened<api::ExportedLayer> opened;
+    if (const ImportStatus status = open(localPath, layerEntry(), opened);
+        status != ImportStatus::Imported)
+        return status;
+    importAssets(*opened.archive, files);
+
+    api::Screens *screens = config.mutable_screens();
+    const LayerRecord record(*screens);
+    const api::Layer &layer = opened.document.layer();
+    std::string name = layer.name();
+    for (int n = 1; record.names.count(name); ++n)
+        name = layer.name() + " (" + std::to_string(n) + ")";
+
+    api::Layer *added = screens->add_layers();
+    *added = layer;
+    if (name != layer.name()) {
+        added->set_name(name);
+        qInfo() << "Renamed layer from" << fromStd(layer.name()) << "to" << fromStd(name);
+    }
+    if (record.ids.count(layer.layerid())) {
+        added->set_layerid(record.nextId());
+        qInfo() << "Updated layer ID from" << layer.layerid() << "to" << added->layerid();
+    }
+    return ImportStatus::Imported;
+}

@@ -1,0 +1,75 @@
+#include "trackfilespresenter.h"
+
+#include "trackfile.h"
+#include "trackfileslistmodel.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+TrackFilesPresenter::TrackFilesPresenter(const QString &folder, QObject *parent)
+    : QObject(parent),
+      m_watcher(new QFileSystemWatcher(this)),
+      m_model(new TrackFilesListModel(folder, this)),
+      m_folder(folder)
+{
+    connect(this, &TrackFilesPresenter::fileHasBeenAdded, m_model,
+            &TrackFilesListModel::handleFileHasBeenAdded);
+    connect(this, &TrackFilesPresenter::fileHasBeenRemoved, m_model,
+            &TrackFilesListModel::handleFileHasBeenRemoved);
+    connect(this, &TrackFilesPresenter::fileHasBeenModified, m_model,
+            &TrackFilesListModel::handleFileHasBeenModified);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &TrackFilesPresenter::directoryChanged);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TrackFilesPresenter::fileChanged);
+    m_watcher->addPath(folder);
+    // The files already there are listed now, not at the folder's first change.
+    directoryChanged(folder);
+}
+
+QAbstractListModel *TrackFilesPresenter::listModel() const
+{
+    return m_model;
+}
+
+void TrackFilesPresenter::directoryChanged(const QString &dirPath)
+{
+    const QStringList watched = m_watcher->files();
+    const QFileInfoList files = TrackFile::trackFileInfos(dirPath);
+    for (const QFileInfo &file : files) {
+        const QString path = file.filePath();
+        if (watched.contains(path))
+            continue;
+        m_watcher->addPath(path);
+        emit fileHasBeenAdded(file.fileName());
+    }
+}
+
+void TrackFilesPresenter::fileChanged(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    if (file.exists()) {
+        // A file replaced by a rename is a new file to the watcher, which has let go of it.
+        if (!m_watcher->files().contains(filePath))
+            m_watcher->addPath(filePath);
+        emit fileHasBeenModified(file.fileName());
+    } else
+        emit fileHasBeenRemoved(file.fileName());
+}
+
+void TrackFilesPresenter::setBinaryConfigurationFromFile(const QString &filePath,
+                                                         ConfigurationPresenter *)
+{
+    qInfo() << "TrackFilesPresenter::setBinaryConfigurationFromFile"
+            << "A track file is not a display configuration; not mounted:" << filePath;
+}
+
+void TrackFilesPresenter::exportTrackFile(const QString &srcFilePath, const QUrl &destFileUrl)
+{
+    const QString target = destFileUrl.toLocalFile();
+    qInfo() << "TrackFilesPresenter::exportTrackFile"
+            << "Exporting track file: " << srcFilePath << " to: " << target;
+    if (!QFile::copy(srcFilePath, target))
+        qInfo() << "TrackFilesPresenter::exportTrackFile"
+                << "Unable to export file";
+}

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// The CAN monitor: one row per identifier on each bus with its latest bytes, changed bytes lit
+// and fading over 3 s; filtered by bus and identifier, paused and cleared; and a form that sends
+// a frame, its identifier and bytes typed in hexadecimal or decimal.
+Item {
+    id: view
+
+    property bool hexadecimal: true
+    property string sendError
+    readonly property alias table: tableView
+
+    function numberText(value) {
+        return hexadecimal ? value.toString(16).toUpperCase() : value.toString()
+    }
+
+    // A number in the chosen base, or NaN for anything else.
+    function parseNumber(text) {
+        const t = text.trim()
+        if (!(hexadecimal ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(t))
+            return NaN
+        return parseInt(t, hexadecimal ? 16 : 10)
+    }
+
+    // The frame of the form, or a reason why it cannot be sent.
+    function frameOf(bus, addressText, dataText) {
+        if (bus.length === 0)
+            return { error: qsTr("Choose a bus") }
+        const address = parseNumber(addressText)
+        if (isNaN(address) || address > 0x1FFFFFFF)
+            return { error: qsTr("Invalid identifier") }
+        const parts = dataText.trim().split(/[\s,]+/).filter(p => p.length > 0)
+        if (parts.length > 8)
+            return { error: qsTr("At most 8 data bytes") }
+        const bytes = []
+        for (const part of parts) {
+            const value = parseNumber(part)
+            if (isNaN(value) || value > 255)
+                return { error: qsTr("Invalid data byte: ") + part }
+            bytes.push(value)
+        }
+        return { bus: bus, address: address, data: bytes }
+    }
+
+    function send() {
+        const frame = frameOf(busField.editText, idField.text, dataField.text)
+        sendError = frame.error || ""
+        if (sendError.length === 0)
+            device.sendCanMessage(frame.bus, frame.address, frame.data)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            ComboBox {
+                id: deviceFilter
+                objectName: "deviceFilter"
+                model: [ qsTr("All") ].concat(canMessageListModel.devices)
+                onActivated: canMessageFilterModel.deviceFilter = currentIndex === 0 ? "" : currentText
+            }
+            TextField {
+                objectName: "idFilter"
+                placeholderText: qsTr("ID")
+                selectByMouse: true
+                onTextChanged: canMessageFilterModel.idFilter = text
+            }
+            TvText {
+                objectName: "rowCount"
+                text: canMessageFilterModel.count + " / " + canMessageListModel.count
+                color: Style.colorForegroundDisabled
+            }
+            Item { Layout.fillWidth: true }
+            CheckBox {
+                objectName: "hexadecimal"
+                text: qsTr("Hex")
+                checked: view.hexadecimal
+                onToggled: view.hexadecimal = checked
+            }
+            Button {
+                objectName: "pauseButton"
+                text: canMessageListModel.paused ? qsTr("Resume") : qsTr("Pause")
+                onClicked: canMessageListModel.paused = !canMessageListModel.paused
+            }
+            Button {
+                objectName: "clearButton"
+                text: qsTr("Clear")
+                onClicked: canMessageListModel.clearMessages()
+            }
+        }
+
+        Row {
+            id: header
+            Layout.fillWidth: true
+            Repeater {
+                model: [ "Device", "ID", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7" ]
+                delegate: TvText {
+                    required property string modelData
+                    required property int index
+                    width: index === 0 ? 110 : index === 1 ? 100 : 48
+                    text: modelData
+                    color: Style.colorForegroundActive
+                }
+            }
+        }
+
+        TableView {
+            id: tableView
+            objectName: "canTable"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: canMessageFilterModel
+            columnWidthProvider: column => column === 0 ? 110 : column === 1 ? 100 : 48
+            rowHeightProvider: () => 22
+            ScrollBar.vertical: ScrollBar { }
+
+            delegate: Rectangle {
+                id: cell
+                required property var value
+                required property bool changed
+                required property bool isNumber
+                property real glow: 0
+
+                color: Qt.rgba(Style.colorPrimary.r, Style.colorPrimary.g, Style.colorPrimary.b,
+                               glow * 0.6)
+                onValueChanged: if (changed) { fade.restart() }
+                NumberAnimation on glow {
+                    id: fade
+                    running: false
+                    from: 1
+                    to: 0
+                    duration: 3000
+                }
+
+                TvText {
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: "Courier New"
+                    text: cell.value === undefined ? ""
+                          : cell.isNumber ? view.numberText(cell.value) : cell.value
+                    color: Style.colorForeground
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            enabled: device.connected
+            TvText { text: qsTr("Send") }
+            ComboBox {
+                id: busField
+                objectName: "sendBus"
+                editable: true
+                model: canMessageListModel.devices.length > 0 ? canMessageListModel.devices
+                                                              : [ "can0", "can1" ]
+            }
+            TextField {
+                id: idField
+                objectName: "sendId"
+                placeholderText: view.hexadecimal ? qsTr("ID (hex)") : qsTr("ID (dec)")
+                selectByMouse: true
+            }
+            TextField {
+                id: dataField
+                objectName: "sendData"
+                Layout.fillWidth: true
+                placeholderText: view.hexadecimal ? qsTr("Data bytes (hex), e.g. 01 A0 FF")
+                                                  : qsTr("Data bytes (dec), e.g. 1 160 255")
+                selectByMouse: true
+                onAccepted: view.send()
+            }
+            Button {
+                objectName: "sendButton"
+                text: qsTr("Send Frame")
+                onClicked: view.send()
+            }
+            TvText {
+                objectName: "sendError"
+                text: view.sendError
+                color: Style.colorError
+            }
+        }
+    }
+}

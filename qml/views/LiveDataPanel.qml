@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// "Data Channels": every live channel with its value as the user sees it and its units; the value
+// takes the stale or timed-out colour as the channel ages. A name can be dragged onto plots and
+// channel pickers.
+Rectangle {
+    id: panel
+
+    property alias filterText: filterField.text
+    readonly property alias list: channelList
+
+    color: Style.colorBackground
+
+    // A row passes when the pattern's words begin, in order and ignoring case, a run of
+    // consecutive words of its name.
+    function matches(name, pattern) {
+        const wanted = pattern.toLowerCase().split(" ").filter(w => w.length > 0)
+        if (wanted.length === 0)
+            return true
+        const words = name.toLowerCase().split(" ").filter(w => w.length > 0)
+        for (let start = 0; start + wanted.length <= words.length; ++start) {
+            let all = true
+            for (let i = 0; i < wanted.length && all; ++i)
+                all = words[start + i].startsWith(wanted[i])
+            if (all)
+                return true
+        }
+        return false
+    }
+
+    function statusColor(status) {
+        return status === 2 ? Style.colorError : status === 1 ? Style.colorWarning
+                                                              : Style.colorForegroundActive
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: Style.dimensionSpacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            TvText {
+                text: qsTr("Data Channels")
+                font.pixelSize: Style.fontSizeLargePx
+                color: Style.colorForegroundActive
+            }
+            TextField {
+                id: filterField
+                objectName: "liveFilter"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Filter")
+                selectByMouse: true
+            }
+        }
+
+        ListView {
+            id: channelList
+            objectName: "liveChannelList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: liveDataListModel
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+
+            delegate: Item {
+                id: row
+                required property string name
+                required property string value
+                required property string units
+                required property int channelID
+                required property int status
+
+                readonly property bool shown: panel.matches(name, filterField.text)
+                width: ListView.view.width
+                height: shown ? 22 : 0
+                visible: shown
+
+                TvText {
+                    id: nameText
+                    anchors.left: parent.left
+                    anchors.right: valueText.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.rightMargin: 8
+                    elide: Text.ElideRight
+                    text: row.name
+                    color: Style.colorForeground
+
+                    Drag.active: dragArea.drag.active
+                    Drag.keys: [ "TavrelID" ]
+                    Drag.dragType: Drag.Automatic
+                    property int draggedChannelID: row.channelID
+
+                    MouseArea {
+                        id: dragArea
+                        anchors.fill: parent
+                        drag.target: parent
+                        onReleased: { parent.x = 0; parent.y = 0 }
+                    }
+                }
+                TvText {
+                    id: valueText
+                    objectName: "liveValue"
+                    anchors.right: unitsText.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    width: 90
+                    text: row.value
+                    color: panel.statusColor(row.status)
+                }
+                TvText {
+                    id: unitsText
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 50
+                    text: row.units
+                    color: Style.colorForegroundDisabled
+                }
+            }
+        }
+    }
+}

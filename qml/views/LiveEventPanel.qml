@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// "Event List": the newest events the display reported, each with how long ago it arrived.
+Rectangle {
+    id: panel
+
+    property double now: Date.now()
+    readonly property alias list: eventList
+
+    color: Style.colorBackground
+
+    function ageText(ageMs) {
+        if (ageMs < 1000)
+            return qsTr("just now")
+        if (ageMs < 60000)
+            return Math.round(ageMs / 1000) + qsTr(" seconds ago")
+        if (ageMs < 3600000)
+            return Math.round(ageMs / 60000) + qsTr(" minutes ago")
+        return qsTr("over an hour ago")
+    }
+
+    Timer {
+        interval: 1000
+        repeat: true
+        running: panel.visible
+        onTriggered: panel.now = Date.now()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: Style.dimensionSpacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            TvText {
+                Layout.fillWidth: true
+                text: qsTr("Event List")
+                font.pixelSize: Style.fontSizeLargePx
+                color: Style.colorForegroundActive
+            }
+            Button {
+                objectName: "clearEvents"
+                text: qsTr("Clear")
+                onClicked: liveEventListModel.clear()
+            }
+        }
+
+        ListView {
+            id: eventList
+            objectName: "liveEventList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: liveEventListModel
+            ScrollBar.vertical: ScrollBar { }
+
+            delegate: Item {
+                id: row
+                required property string name
+                required property int channelID
+                required property var timeStamp
+                width: ListView.view.width
+                height: 22
+
+                TvText {
+                    anchors.left: parent.left
+                    anchors.right: ageLabel.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: row.name
+                    color: Style.colorForeground
+
+                    Drag.active: dragArea.drag.active
+                    Drag.keys: [ "TavrelID" ]
+                    Drag.dragType: Drag.Automatic
+                    property int draggedChannelID: row.channelID
+
+                    MouseArea {
+                        id: dragArea
+                        anchors.fill: parent
+                        drag.target: parent
+                        onReleased: { parent.x = 0; parent.y = 0 }
+                    }
+                }
+                TvText {
+                    id: ageLabel
+                    objectName: "eventAge"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.ageText(panel.now - Number(row.timeStamp))
+                    color: Style.colorForegroundDisabled
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// The serial console: what the display's RS-232 port receives, line by line, and a line to send
+// to it, with a helper that appends the NMEA checksum.
+Item {
+    id: view
+
+    property bool following: true
+    readonly property alias output: outputList
+
+    // NMEA 0183: the XOR of the character codes, upper-case hexadecimal, at least two digits.
+    function nmeaChecksum(body) {
+        let sum = 0
+        for (let i = 0; i < body.length; ++i)
+            sum ^= body.charCodeAt(i)
+        const hex = sum.toString(16).toUpperCase()
+        return hex.length < 2 ? "0" + hex : hex
+    }
+
+    function lineColor(text, direction) {
+        if (direction === 1)
+            return "#80ff80"
+        const dollar = text.indexOf("$")
+        if (dollar < 0)
+            return "#bbbbbb"
+        const rest = text.substring(dollar + 1)
+        const end = rest.search(/[,*]/)
+        const type = (end < 0 ? rest : rest.substring(0, end)).toUpperCase()
+        if (/^G[PNLABD]/.test(type))
+            return "#40c0c0"
+        if (type.startsWith("PAIR"))
+            return "#c080ff"
+        if (type.startsWith("PMTK") || type.startsWith("MTK"))
+            return "#ffaa40"
+        if (type.startsWith("PUBX"))
+            return "#40aaff"
+        if (type.startsWith("P"))
+            return "#ff8080"
+        return "#bbbbbb"
+    }
+
+    function sendInput() {
+        const line = inputField.text.trim()
+        if (line.length === 0)
+            return
+        serialConsolePresenter.sendLine(line)
+        inputField.text = ""
+    }
+
+    function sendNmea() {
+        const body = nmeaField.text.trim()
+        if (body.length === 0)
+            return
+        serialConsolePresenter.sendLine("$" + body + "*" + nmeaChecksum(body))
+        nmeaField.text = ""
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "pauseButton"
+                text: serialConsolePresenter.paused ? qsTr("Resume") : qsTr("Pause")
+                onClicked: {
+                    const pausing = !serialConsolePresenter.paused
+                    serialConsolePresenter.paused = pausing
+                    view.following = !pausing
+                    if (!pausing)
+                        outputList.positionViewAtEnd()
+                }
+            }
+            Button {
+                objectName: "followButton"
+                text: view.following ? qsTr("Following") : qsTr("Follow")
+                enabled: !serialConsolePresenter.paused
+                onClicked: view.following = !view.following
+            }
+            Button {
+                objectName: "clearButton"
+                text: qsTr("Clear")
+                onClicked: serialConsolePresenter.clearConsole()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Style.colorAppBackground
+            border.color: Style.colorBorder
+
+            ListView {
+                id: outputList
+                objectName: "serialOutput"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                model: serialConsolePresenter.model
+                ScrollBar.vertical: ScrollBar { }
+                onCountChanged: if (view.following) positionViewAtEnd()
+                onMovementStarted: view.following = false
+
+                delegate: Text {
+                    required property string lineText
+                    required property int lineDirection
+                    width: ListView.view.width
+                    font.family: "Courier New"
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                    text: lineText
+                    color: view.lineColor(lineText, lineDirection)
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            enabled: serialConsolePresenter.connected
+            TextField {
+                id: inputField
+                objectName: "serialInput"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Type command and press Enter...")
+                selectByMouse: true
+                onAccepted: view.sendInput()
+            }
+            Button {
+                objectName: "sendButton"
+                text: qsTr("Send")
+                onClicked: view.sendInput()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            TvText {
+                text: qsTr("NMEA / PAIR Helper")
+                color: Style.colorForegroundDisabled
+            }
+            TvText { text: "$" }
+            TextField {
+                id: nmeaField
+                objectName: "nmeaBody"
+                Layout.fillWidth: true
+                placeholderText: qsTr("PAIR062,0  or  GPGLL,...")
+                selectByMouse: true
+                onAccepted: if (serialConsolePresenter.connected) view.sendNmea()
+            }
+            TvText {
+                objectName: "nmeaPreview"
+                font.family: "Courier New"
+                text: "*" + (nmeaField.text.length > 0 ? view.nmeaChecksum(nmeaField.text) : "??")
+            }
+            Button {
+                objectName: "sendNmeaButton"
+                text: qsTr("Send NMEA")
+                enabled: serialConsolePresenter.connected && nmeaField.text.length > 0
+                onClicked: view.sendNmea()
+            }
+        }
+    }
+}

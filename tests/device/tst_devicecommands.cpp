@@ -1,0 +1,231 @@
+#include "channelmanager.h"
+#include "collectionsfixture.h"
+#include "commsharness.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "devicepresenter.h"
+#include "logcapture.h"
+
+#include <atomic>
+
+#include <QDesktopServices>
+#include <QMetaMethod>
+#include <QStandardPaths>
+#include <QStringListModel>
+#include <QTest>
+
+using TestSupport::LogCapture;
+
+namespace {
+
+/// The presenter against a connected simulator whose lock and odometer codes are known; the
+/// system ping is counted instead of run.
+struct Rig
+{
+    Rig()
+        : channels(QStringLiteral("display_"), QStringLiteral("en_GB")),
+          config(&channels, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor()),
+          harness(makeService(pings)),
+          device(nullptr, &config, harness.comms, &collections.files, &channels)
+    {
+        harness.sim.setLockCode(QStringLiteral("2468"));
+        harness.sim.setOdometerCode(QStringLiteral("QWERTY"));
+        harness.sim.setOdometerKm(1000);
+    }
+    ~Rig() { harness.stop(); }
+
+    static communications *makeService(std::shared_ptr<std::atomic_int> counter)
+    {
+        auto *service = new communications;
+        service->setPingRunner([counter](const QString &, const QStringList &, int) {
+            ++*counter;
+            return true;
+        });
+        return service;
+    }
+
+    /// Lets every request queued so far run, then delivers what came back.
+    void settle()
+    {
+        harness.call([] {});
+        QCoreApplication::processEvents();
+    }
+
+    std::shared_ptr<std::atomic_int> pings = std::make_shared<std::atomic_int>(0);
+    Collections collections;
+    ChannelManager channels;
+    ConfigurationPresenter config;
+    CommsHarness harness;
+    DevicePresenter device;
+};
+
+/// Calls a slot by name with arguments converted to its parameter types, as the pages do.
+bool invoke(QObject *object, const QByteArray &name, QVariantList args)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name || method.parameterCount() != args.size())
+            continue;
+        for (int p = 0; p < args.size(); ++p) {
+            if (!args[p].convert(method.parameterMetaType(p)))
+                return false;
+        }
+        auto arg = [&args](int p) {
+            return p < args.size() ? QGenericArgument(args[p].typeName(), args[p].constData())
+                                   : QGenericArgument();
+        };
+        return method.invoke(object, Qt::DirectConnection, arg(0), arg(1), arg(2), arg(3));
+    }
+    return false;
+}
+
+}
+
+class TestDeviceCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandsReachTheDisplay_data();
+    void commandsReachTheDisplay();
+    void diagnosticsOpenInTheBrowser();
+
+public slots:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private:
+    QList<QUrl> m_opened;
+};
+
+void TestDeviceCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestDeviceCommands::commandsReachTheDisplay_data()
+{
+    // The slot and its arguments as a page passes them; the request the display must see (none
+    // for an empty method) with its summary; what the user is told; the state that follows.
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("state");
+
+    const QVariantList noArgs;
+    QTest::newRow("lock") << QByteArray("lockDevice") << QVariantList { "2468" } << "Lock" << ""
+                          << "Device Locked" << "locked";
+    QTest::newRow("lock, wrong code") << QByteArray("lockDevice") << QVariantList { "1111" }
+                                      << "Lock" << "" << "Lock rpc failed." << "unlocked";
+    QTest::newRow("unlock") << QByteArray("unlockDevice") << QVariantList { "2468" } << "Unlock"
+                            << "" << "Device Unlocked" << "unlocked";
+    QTest::newRow("lock status") << QByteArray("getLockStatus") << noArgs << "GetLockStatus" << ""
+                                 << "Lock status is" << "unlocked";
+    QTest::newRow("odometer") << QByteArray("setOdometer") << QVariantList { 12345, "QWERTY" }
+                              << "SetOdometer" << "12345 km" << "Odometer Reset" << "12345 km";
+    QTest::newRow("odometer, wrong code")
+            << QByteArray("setOdometer") << QVariantList { 5, "ABCDEF" } << "SetOdometer"
+            << "5 km" << "Odometer Reset Failed - Invalid Code" << "1000 km";
+    QTest::newRow("time zone") << QByteArray("setTimeZone") << QVariantList { "Europe/Berlin" }
+                               << "SetTimeZone" << "Europe/Berlin" << "" << "zone Europe/Berlin";
+    QTest::newRow("event") << QByteArray("broadcastEvent") << QVariantList { 0x20000005, 0.0 }
+                           << "BroadcastEvent" << "0x20000005 0" << "" << "";
+    QTest::newRow("screen 2") << QByteArray("setActiveScreen") << QVariantList { 2 }
+                              << "PutActiveScreen" << "2" << "Setting active screen: 2"
+                              << "screen 2";
+    QTest::newRow("screen 0") << QByteArray("setActiveScreen") << QVariantList { 0 }
+                              << "PutActiveScreen" << "0" << "" << "screen 0";
+    QTest::newRow("negative screen") << QByteArray("setActiveScreen") << QVariantList { -1 } << ""
+                                     << "" << "Setting active screen: -1" << "screen -1";
+    QTest::newRow("CAN inject")
+            << QByteArray("sendCanMessage")
+            << QVariantList { "can0", 0x123, QVariant::fromValue(QList<uint> { 0x1ff, 2 }), true }
+            << "CanMsgRxInject" << "can0 0x123 [ff 02]" << "Received CAN message on device"
+            << "";
+    QTest::newRow("CAN send") << QByteArray("sendCanMessage")
+                              << QVariantList { "can1", 0x7e0,
+                                                QVariant::fromValue(QList<uint> { 1, 256 }),
+                                                false }
+                              << "CanMsgTx" << "can1 0x7e0 [01 00]"
+                              << "Sent CAN message on device" << "sent can1";
+    QTest::newRow("CAN send, three arguments")
+            << QByteArray("sendCanMessage")
+            << QVariantList { "can1", 0x10, QVariant::fromValue(QList<uint>()) } << "CanMsgTx"
+            << "can1 0x10 []" << "Sent CAN message on device" << "sent can1";
+    QTest::newRow("ping") << QByteArray("ping") << noArgs << "" << "" << "" << "pinged";
+    QTest::newRow("discover") << QByteArray("discover") << noArgs << "" << "" << "" << "";
+}
+
+void TestDeviceCommands::commandsReachTheDisplay()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QVariantList, args);
+    QFETCH(QString, method);
+    QFETCH(QString, summary);
+    QFETCH(QString, told);
+    QFETCH(QString, state);
+
+    Rig rig;
+    if (slot == "unlockDevice")
+        rig.harness.sim.setLocked(true);
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    const int pingsBefore = *rig.pings;
+
+    LogCapture log;
+    QVERIFY(invoke(&rig.device, slot, args));
+    if (!method.isEmpty()) {
+        QVERIFY(rig.harness.sim.waitForRequests(method, 1, 10000));
+        const QList<SimRequest> requests = rig.harness.sim.requests(method);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().summary, summary);
+    }
+    // Whatever follows the command (status reads, zone reads) has run and come back.
+    rig.settle();
+    rig.settle();
+    if (method.isEmpty()) {
+        for (const char *other : { "PutActiveScreen", "Lock", "CanMsgTx", "BroadcastEvent" })
+            QCOMPARE(rig.harness.sim.requestCount(QString::fromLatin1(other)), 0);
+    }
+    if (!told.isEmpty())
+        QVERIFY2(log.contains(told), qPrintable(log.lines().join(u'\n')));
+
+    if (state == QLatin1String("locked") || state == QLatin1String("unlocked")) {
+        const bool locked = state == QLatin1String("locked");
+        QCOMPARE(rig.harness.sim.isLocked(), locked);
+        QTRY_COMPARE(rig.device.deviceLocked(), locked);
+    } else if (state.endsWith(QLatin1String(" km"))) {
+        QCOMPARE(QString::number(rig.harness.sim.odometerKm()) + QStringLiteral(" km"), state);
+    } else if (state.startsWith(QLatin1String("zone "))) {
+        // The property follows what the display reports afterwards, not the request.
+        QCOMPARE(rig.harness.sim.timeZone(), state.mid(5));
+        QTRY_COMPARE(rig.device.timeZone(), state.mid(5));
+        QVERIFY(rig.device.availableTimeZones()->stringList().contains(state.mid(5)));
+    } else if (state.startsWith(QLatin1String("screen "))) {
+        const int expected = state.mid(7).toInt();
+        QCOMPARE(rig.harness.sim.activeScreen(), qMax(expected, -1));
+    } else if (state.startsWith(QLatin1String("sent "))) {
+        QCOMPARE(rig.harness.sim.transmittedCanFrames().size(), 1);
+        QCOMPARE(rig.harness.sim.transmittedCanFrames().first().device, state.mid(5));
+    } else if (state == QLatin1String("pinged")) {
+        QCOMPARE(*rig.pings, pingsBefore + 1);
+    }
+}
+
+void TestDeviceCommands::diagnosticsOpenInTheBrowser()
+{
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+    rig.device.downloadDebugDiagnostics();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    // The display's monitor server, always on its own port.
+    QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://[::1]:8083/diag")) });
+}
+
+QTEST_MAIN(TestDeviceCommands)
+#include "tst_devicecommands.moc"

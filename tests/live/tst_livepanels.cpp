@@ -1,0 +1,359 @@
+#include "canmessagefiltermodel.h"
+#include "canmessagelistmodel.h"
+#include "cataloguefixture.h"
+#include "commsharness.h"
+#include "livedatalistmodel.h"
+#include "liveeventlistmodel.h"
+#include "serialconsolepresenter.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+/// What a page asks of the device presenter: the connection, and frames sent on the
+/// communications thread as the presenter queues them.
+class DeviceStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected CONSTANT)
+
+public:
+    explicit DeviceStandIn(communications *comms = nullptr) : m_comms(comms) { }
+    bool connected() const { return true; }
+
+    Q_INVOKABLE void sendCanMessage(const QString &device, int address, const QList<uint> &data)
+    {
+        sent << QStringLiteral("%1 %2: %3").arg(device).arg(address).arg(
+                [&] {
+                    QStringList bytes;
+                    for (uint b : data)
+                        bytes << QString::number(b);
+                    return bytes.join(u' ');
+                }());
+        if (m_comms)
+            QMetaObject::invokeMethod(m_comms, "sendCanMessage", Qt::QueuedConnection,
+                                      Q_ARG(QString, device), Q_ARG(int, address),
+                                      Q_ARG(QList<uint>, data));
+    }
+
+    QStringList sent;
+
+private:
+    communications *m_comms;
+};
+
+QString viewUrl(const char *name)
+{
+    return QStringLiteral(QML_VIEWS_DIR "/") + QLatin1String(name) + QStringLiteral(".qml");
+}
+
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    return root->findChild<QQuickItem *>(name);
+}
+
+/// Texts of every text item under root, in tree order.
+QStringList textsUnder(QQuickItem *root)
+{
+    QStringList texts;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        const QVariant text = item->property("text");
+        if (text.isValid() && item->isVisible() && !text.toString().isEmpty())
+            texts << text.toString();
+        pending << item->childItems();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestLivePanels : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList m_warnings;
+
+    /// A view in a window of its own, with the engine's warnings collected.
+    std::unique_ptr<QQuickItem> create(QQmlEngine &engine, const char *name, QQuickWindow &window)
+    {
+        QQmlComponent component(&engine, QUrl::fromLocalFile(viewUrl(name)));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            qWarning().noquote() << component.errorString();
+            return {};
+        }
+        auto *item = qobject_cast<QQuickItem *>(object.release());
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(900, 600));
+        return std::unique_ptr<QQuickItem>(item);
+    }
+
+    void setUpEngine(QQmlEngine &engine)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/modules"));
+        connect(&engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+            for (const QQmlError &w : warnings)
+                m_warnings << w.toString();
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerLiveValueTypes();
+    }
+    void init() { m_warnings.clear(); }
+    void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n'))); }
+
+    void drawerPanelsShowValuesAndEvents()
+    {
+        CatalogueFixture fx;
+        LiveDataListModel values(&fx.channels);
+        LiveEventListModel events(&fx.channels);
+        QQmlEngine engine;
+        setUpEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("liveDataListModel"), &values);
+        engine.rootContext()->setContextProperty(QStringLiteral("liveEventListModel"), &events);
+        QQuickWindow window;
+        auto data = create(engine, "LiveDataPanel", window);
+        QVERIFY(data);
+        auto eventPanel = create(engine, "LiveEventPanel", window);
+        QVERIFY(eventPanel);
+        eventPanel->setY(600);
+        window.resize(900, 1200);
+        window.show();
+
+        values.updateValues(0, { { CatalogueFixture::fixed(1001), 3512.4 },
+                                 { CatalogueFixture::fixed(1301), 13.756 },
+                                 { CatalogueFixture::fixed(1201), 350.0 } });
+        events.updateEvents(0, { { CatalogueFixture::event(3001), 92.4 } });
+        QTRY_VERIFY(textsUnder(data.get()).contains(QStringLiteral("Engine Speed")));
+        QStringList texts = textsUnder(data.get());
+        for (const char *expected : { "Data Channels", "3512", "rpm", "Battery Voltage", "13.76", "V" })
+            QVERIFY2(texts.contains(QLatin1String(expected)), expected);
+        QTRY_VERIFY(textsUnder(eventPanel.get()).contains(QStringLiteral("Lap Completed")));
+        QVERIFY(textsUnder(eventPanel.get()).contains(QStringLiteral("just now")));
+
+        // The filter keeps names whose words begin with the typed words.
+        data->setProperty("filterText", QStringLiteral("bat vol"));
+        QTRY_VERIFY(!textsUnder(data.get()).contains(QStringLiteral("Engine Speed")));
+        QVERIFY(textsUnder(data.get()).contains(QStringLiteral("Battery Voltage")));
+
+        // Age texts of the event list.
+        const QList<std::pair<double, QString>> ages {
+            { 999, "just now" }, { 5000, "5 seconds ago" }, { 59400, "59 seconds ago" },
+            { 60000, "1 minutes ago" }, { 3599999, "60 minutes ago" },
+            { 3600000, "over an hour ago" } };
+        for (const auto &[age, text] : ages) {
+            QVariant result;
+            QMetaObject::invokeMethod(eventPanel.get(), "ageText", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, age));
+            QCOMPARE(result.toString(), text);
+        }
+        QMetaObject::invokeMethod(findNamed(eventPanel.get(), QStringLiteral("clearEvents")),
+                                  "clicked");
+        QCOMPARE(events.rowCount(), 0);
+    }
+
+    void serialConsoleChecksumAndColours_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("checksum");
+        QTest::newRow("GPGLL") << "GPGLL" << "50";
+        QTest::newRow("PAIR062,0") << "PAIR062,0" << "22";
+        QTest::newRow("single digit padded") << "AB" << "03";
+        QTest::newRow("one character") << "A" << "41";
+        QTest::newRow("GPGGA sentence")
+                << "GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,," << "76";
+    }
+
+    void serialConsoleChecksumAndColours()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, checksum);
+        SerialConsolePresenter console;
+        QQmlEngine engine;
+        setUpEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("serialConsolePresenter"), &console);
+        QQuickWindow window;
+        auto view = create(engine, "SerialConsoleView", window);
+        QVERIFY(view);
+        QVariant result;
+        QMetaObject::invokeMethod(view.get(), "nmeaChecksum", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, body));
+        QCOMPARE(result.toString(), checksum);
+
+        // The helper sends the trimmed body with "$", "*" and its checksum; the preview follows.
+        QQuickItem *field = findNamed(view.get(), QStringLiteral("nmeaBody"));
+        QCOMPARE(findNamed(view.get(), QStringLiteral("nmeaPreview"))->property("text").toString(),
+                 QStringLiteral("*??"));
+        field->setProperty("text", QStringLiteral("  ") + body + QStringLiteral(" "));
+        QSignalSpy sent(&console, &SerialConsolePresenter::sendDataRequested);
+        QMetaObject::invokeMethod(view.get(), "sendNmea");
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toByteArray(),
+                 QStringLiteral("$%1*%2\r\n").arg(body, checksum).toLatin1());
+        QCOMPARE(field->property("text").toString(), QString());
+    }
+
+    void serialConsoleLineColours()
+    {
+        SerialConsolePresenter console;
+        QQmlEngine engine;
+        setUpEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("serialConsolePresenter"), &console);
+        QQuickWindow window;
+        auto view = create(engine, "SerialConsoleView", window);
+        QVERIFY(view);
+        const QList<std::tuple<QString, int, QString>> rows {
+            { "> $GPGLL,1", 1, "#80ff80" },   { "< OK", 0, "#bbbbbb" },
+            { "< $GPGGA,1*00", 0, "#40c0c0" }, { "< $gnrmc,1", 0, "#40c0c0" },
+            { "< $GQ,1", 0, "#bbbbbb" },       { "< $PAIR001,062*3E", 0, "#c080ff" },
+            { "< $PMTK001", 0, "#ffaa40" },     { "< $MTKX", 0, "#ffaa40" },
+            { "< $PUBX,00", 0, "#40aaff" },     { "< $PSRF*11", 0, "#ff8080" },
+            { "< $XYZ", 0, "#bbbbbb" },
+        };
+        for (const auto &[text, direction, colour] : rows) {
+            QVariant result;
+            QMetaObject::invokeMethod(view.get(), "lineColor", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, text), Q_ARG(QVariant, direction));
+            QCOMPARE(result.toString(), colour);
+        }
+        // The input line is trimmed and sent; an empty one is not.
+        QSignalSpy sent(&console, &SerialConsolePresenter::sendDataRequested);
+        QQuickItem *input = findNamed(view.get(), QStringLiteral("serialInput"));
+        input->setProperty("text", QStringLiteral("   "));
+        QMetaObject::invokeMethod(view.get(), "sendInput");
+        input->setProperty("text", QStringLiteral(" AT+GMR "));
+        QMetaObject::invokeMethod(view.get(), "sendInput");
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toByteArray(), QByteArray("AT+GMR\r\n"));
+        QCOMPARE(console.model()->rowCount(), 1);
+    }
+
+    void canMonitorParsesTheSendForm_data()
+    {
+        QTest::addColumn<bool>("hex");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("hex") << true << "1A0" << "01 a0 FF" << "can1 416: 1 160 255" << "";
+        QTest::newRow("decimal") << false << "416" << "1, 160 255" << "can1 416: 1 160 255" << "";
+        QTest::newRow("no data") << true << "7FF" << "" << "can1 2047: " << "";
+        QTest::newRow("extended") << true << "18FEF100" << "00" << "can1 419361024: 0" << "";
+        QTest::newRow("hex in decimal") << false << "1A" << "" << "" << "Invalid identifier";
+        QTest::newRow("byte too big") << true << "100" << "1FF" << "" << "Invalid data byte: 1FF";
+        QTest::newRow("nine bytes") << true << "100" << "1 2 3 4 5 6 7 8 9" << ""
+                                    << "At most 8 data bytes";
+        QTest::newRow("id too big") << true << "20000000" << "" << "" << "Invalid identifier";
+    }
+
+    void canMonitorParsesTheSendForm()
+    {
+        QFETCH(bool, hex);
+        QFETCH(QString, id);
+        QFETCH(QString, data);
+        QFETCH(QString, sent);
+        QFETCH(QString, error);
+
+        CanMessageListModel list;
+        CanMessageFilterModel filter;
+        filter.setSourceModel(&list);
+        DeviceStandIn device;
+        QQmlEngine engine;
+        setUpEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("canMessageListModel"), &list);
+        engine.rootContext()->setContextProperty(QStringLiteral("canMessageFilterModel"), &filter);
+        engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+        QQuickWindow window;
+        auto view = create(engine, "CanMonitorView", window);
+        QVERIFY(view);
+        view->setProperty("hexadecimal", hex);
+        QVariant frame;
+        QMetaObject::invokeMethod(view.get(), "frameOf", Q_RETURN_ARG(QVariant, frame),
+                                  Q_ARG(QVariant, QStringLiteral("can1")), Q_ARG(QVariant, id),
+                                  Q_ARG(QVariant, data));
+        const QVariantMap result = frame.toMap();
+        QCOMPARE(result.value(QStringLiteral("error")).toString(), error);
+        if (!sent.isEmpty()) {
+            QStringList bytes;
+            for (const QVariant &b : result.value(QStringLiteral("data")).toList())
+                bytes << QString::number(b.toInt());
+            QCOMPARE(QStringLiteral("%1 %2: %3")
+                             .arg(result.value(QStringLiteral("bus")).toString())
+                             .arg(result.value(QStringLiteral("address")).toInt())
+                             .arg(bytes.join(u' ')),
+                     sent);
+        }
+    }
+
+    void canMonitorShowsTrafficAndSendsAFrame()
+    {
+        CommsHarness harness;
+        CanMessageListModel list;
+        CanMessageFilterModel filter;
+        filter.setSourceModel(&list);
+        DeviceStandIn device(harness.comms);
+        connect(
+                harness.comms, &communications::liveDataProducerAvailable, &list,
+                [&list](DataStreams *stream) {
+                    connect(
+                            stream, &DataStreams::canMessageReceived, &list,
+                            [&list](const QString &bus, int address, const QList<uint> &data) {
+                                list.queueMessage(bus, address, data);
+                            },
+                            Qt::DirectConnection);
+                },
+                Qt::DirectConnection);
+        QQmlEngine engine;
+        setUpEngine(engine);
+        engine.rootContext()->setContextProperty(QStringLiteral("canMessageListModel"), &list);
+        engine.rootContext()->setContextProperty(QStringLiteral("canMessageFilterModel"), &filter);
+        engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+        QQuickWindow window;
+        window.resize(900, 600);
+        auto view = create(engine, "CanMonitorView", window);
+        QVERIFY(view);
+        window.show();
+
+        QVERIFY(harness.startConnected());
+        harness.sim.setCanTraffic({ { "can0", "can1" }, 100, 2 });
+        QTRY_COMPARE(list.count(), 4);
+        QTRY_COMPARE(findNamed(view.get(), QStringLiteral("rowCount"))->property("text").toString(),
+                     QStringLiteral("4 / 4"));
+        QTRY_VERIFY(textsUnder(view.get()).contains(QStringLiteral("100")));
+
+        findNamed(view.get(), QStringLiteral("idFilter"))->setProperty("text", QStringLiteral("101"));
+        QCOMPARE(filter.count(), 2);
+        QTRY_COMPARE(findNamed(view.get(), QStringLiteral("rowCount"))->property("text").toString(),
+                     QStringLiteral("2 / 4"));
+
+        QQuickItem *bus = findNamed(view.get(), QStringLiteral("sendBus"));
+        bus->setProperty("editText", QStringLiteral("can1"));
+        findNamed(view.get(), QStringLiteral("sendId"))->setProperty("text", QStringLiteral("1A0"));
+        findNamed(view.get(), QStringLiteral("sendData"))->setProperty("text", QStringLiteral("01 A0 ff"));
+        QMetaObject::invokeMethod(view.get(), "send");
+        QTRY_COMPARE(harness.sim.transmittedCanFrames().size(), 1);
+        const CanFrame frame = harness.sim.transmittedCanFrames().first();
+        QCOMPARE(frame.device, QStringLiteral("can1"));
+        QCOMPARE(frame.id, 0x1A0u);
+        QCOMPARE(frame.data, QByteArray::fromHex("01a0ff"));
+        harness.sim.setCanTraffic({});
+    }
+};
+
+QTEST_MAIN(TestLivePanels)
+#include "tst_livepanels.moc"

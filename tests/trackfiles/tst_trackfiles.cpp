@@ -1,0 +1,184 @@
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "logcapture.h"
+#include "messages_dash.pb.h"
+#include "rawfile.h"
+#include "trackfilespresenter.h"
+
+#include <QAbstractItemModelTester>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TestSupport::LogCapture;
+using TestSupport::readRaw;
+using TestSupport::writeRaw;
+
+namespace {
+
+QByteArray track(const std::string &location)
+{
+    api::TrackTimingRecord record;
+    record.mutable_versiondata()->set_version("1");
+    if (!location.empty())
+        record.mutable_locationdata()->set_locationname(location);
+    record.mutable_timingdata()->set_bestlaptime(61.5);
+    const std::string bytes = record.SerializeAsString();
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+/// Replaces a file the way the file collections write, by a rename over the old one.
+bool replaceAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+using Row = std::pair<QString, QString>; // file name, location
+
+QList<Row> rows(const QAbstractItemModel &model)
+{
+    QList<Row> out;
+    const QHash<int, QByteArray> roles = model.roleNames();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        out.append({ index.data(roles.key("fileName")).toString(),
+                     index.data(roles.key("location")).toString() });
+    }
+    return out;
+}
+
+}
+
+class TestTrackFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullAtConstruction();
+    void followsTheFolder();
+    void exportTrackFile();
+    void trackFileIsNoConfiguration();
+};
+
+void TestTrackFiles::fullAtConstruction()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeRaw(dir.filePath("a.trk"), track("Home Circuit")));
+    QVERIFY(writeRaw(dir.filePath("b.trk"), "not a record \xff\xff\xff"));
+    QVERIFY(writeRaw(dir.filePath("c.trk"), track("")));
+    QVERIFY(writeRaw(dir.filePath("notes.txt"), track("Ignored")));
+    QVERIFY(QDir().mkpath(dir.filePath("folder.trk")));
+
+    LogCapture log;
+    TrackFilesPresenter presenter(dir.path());
+    QAbstractListModel *model = presenter.listModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QList<Row> got = rows(*model);
+    std::sort(got.begin(), got.end());
+    // An unparsable file still gets its row, with no location.
+    QCOMPARE(got, (QList<Row> { { "a.trk", "Home Circuit" }, { "b.trk", "" }, { "c.trk", "" } }));
+    QVERIFY(log.contains(QStringLiteral("Failed to parse track file")));
+
+    const QHash<int, QByteArray> roles = model->roleNames();
+    QCOMPARE(roles, (QHash<int, QByteArray> { { 256, "fileName" }, { 257, "filePath" },
+                                             { 258, "location" } }));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QCOMPARE(index.data(257).toString(), dir.path() + u'/' + index.data(256).toString());
+        QVERIFY(!index.data(Qt::DisplayRole).isValid());
+    }
+    QCOMPARE(presenter.property("listModel").value<QAbstractListModel *>(), model);
+}
+
+void TestTrackFiles::followsTheFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeRaw(dir.filePath("home.trk"), track("Home Circuit")));
+    TrackFilesPresenter presenter(dir.path());
+    QAbstractListModel *model = presenter.listModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    // Added: two new files, one that is no track file.
+    QVERIFY(writeRaw(dir.filePath("north.trk"), track("North Loop")));
+    QVERIFY(writeRaw(dir.filePath("readme.md"), "x"));
+    QVERIFY(replaceAtomically(dir.filePath("south.trk"), track("South Loop")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, 10000);
+    QCOMPARE(rows(*model).first(), Row("home.trk", "Home Circuit"));
+    QList<Row> got = rows(*model);
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, (QList<Row> { { "home.trk", "Home Circuit" },
+                                { "north.trk", "North Loop" },
+                                { "south.trk", "South Loop" } }));
+
+    // Changed in place and by a rename over it: the row follows, only its location announced.
+    changed.clear();
+    QVERIFY(writeRaw(dir.filePath("home.trk"), track("Home Circuit Reversed")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(258).toString(),
+                              QStringLiteral("Home Circuit Reversed"), 10000);
+    QVERIFY(!changed.isEmpty());
+    for (const QList<QVariant> &args : changed) {
+        QCOMPARE(args.at(0).toModelIndex(), args.at(1).toModelIndex());
+        QCOMPARE(args.at(2).value<QList<int>>(), QList<int> { 258 });
+    }
+    for (const char *location : { "Home Circuit Wet", "Home Circuit Dry" }) {
+        QVERIFY(replaceAtomically(dir.filePath("home.trk"), track(location)));
+        QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(258).toString(),
+                                  QString::fromLatin1(location), 10000);
+    }
+    QTest::qWait(100); // a late folder report must not add the file twice
+    QCOMPARE(model->rowCount(), 3);
+
+    // Removed, then made again: the row goes, and comes back at the end.
+    QVERIFY(QFile::remove(dir.filePath("home.trk")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, 10000);
+    QVERIFY(!rows(*model).contains(Row("home.trk", "Home Circuit Dry")));
+    QVERIFY(writeRaw(dir.filePath("home.trk"), track("Home Circuit")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, 10000);
+    QCOMPARE(rows(*model).last(), Row("home.trk", "Home Circuit"));
+    QVERIFY(!inserted.isEmpty());
+    QVERIFY(!removed.isEmpty());
+}
+
+void TestTrackFiles::exportTrackFile()
+{
+    QTemporaryDir dir;
+    QTemporaryDir target;
+    const QByteArray bytes = track("Home Circuit");
+    QVERIFY(writeRaw(dir.filePath("home.trk"), bytes));
+    TrackFilesPresenter presenter(dir.path());
+
+    const QString copy = target.filePath("copy.trk");
+    QMetaObject::invokeMethod(&presenter, "exportTrackFile", Q_ARG(QString, dir.filePath("home.trk")),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(copy)));
+    QCOMPARE(readRaw(copy), bytes);
+
+    // Onto an existing file: refused, the file stays as it was.
+    const QString existing = target.filePath("existing.trk");
+    QVERIFY(writeRaw(existing, "mine"));
+    LogCapture log;
+    presenter.exportTrackFile(dir.filePath("home.trk"), QUrl::fromLocalFile(existing));
+    QCOMPARE(readRaw(existing), QByteArray("mine"));
+    QVERIFY(log.contains(QStringLiteral("Unable to export file")));
+}
+
+void TestTrackFiles::trackFileIsNoConfiguration()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeRaw(dir.filePath("home.trk"), track("Home Circuit")));
+    TrackFilesPresenter presenter(dir.path());
+    ConfigurationPresenter config(nullptr, QStringLiteral("api"),
+                                  api::EnumReflectionAnchor_descriptor());
+    LogCapture log;
+    presenter.setBinaryConfigurationFromFile(dir.filePath("home.trk"), &config);
+    QVERIFY(!config.functionConfiguration());
+    QVERIFY(log.contains(QStringLiteral("not mounted")));
+}
+
+QTEST_GUILESS_MAIN(TestTrackFiles)
+#include "tst_trackfiles.moc"

@@ -1,0 +1,30 @@
+// Runs the Qt Quick tests of the colour picker dialog in quick/.
+#include "colorpickertypes.h"
+#include "temporarysettings.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        registerColorPickerTypes();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/modules"));
+    }
+
+private:
+    // The history is kept in the settings.
+    TestSupport::TemporarySettings m_settings;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(colorpicker, Setup)
+
+#include "tst_colorpickerquick.moc"
