@@ -151,7 +151,8 @@ void BM_PresenterDownloadsFiveLogs(benchmark::State &state)
     qint64 baseline = residentBytes();
     qint64 peak = baseline;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&peak] { peak = std::max(peak, residentBytes()); });
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&peak] { peak = std::max(peak, residentBytes()); });
     sampler.start(20);
 
     double seconds = 0;
@@ -165,12 +166,12 @@ void BM_PresenterDownloadsFiveLogs(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         int finished = 0;
-        const QMetaObject::Connection done = QObject::connect(
-                &presenter, &LogDownloadPresenter::downloadFinished,
-                [&](const QString &, const QUrl &, bool success, const QString &) {
-                    ++finished;
-                    failures += success ? 0 : 1;
-                });
+        const QMetaObject::Connection done =
+                QObject::connect(&presenter, &LogDownloadPresenter::downloadFinished,
+                                 [&](const QString &, const QUrl &, bool success, const QString &) {
+                                     ++finished;
+                                     failures += success ? 0 : 1;
+                                 });
         for (const QString &name : names)
             failures += presenter.startDownload(name).isEmpty() ? 1 : 0;
         while (finished < names.size())
@@ -235,7 +236,7 @@ void BM_PresenterChecksFiftyLogs(benchmark::State &state)
         seconds += double(timer.nsecsElapsed()) / 1e9;
         for (const LogEntry &log : presenter.availableLogsModel()->logs())
             notSynced += log.name.startsWith(QLatin1String("lap")) &&
-                            log.syncStatus != QLatin1String("Synced");
+                    log.syncStatus != QLatin1String("Synced");
     }
     reportRate(state, double(HashBytes) * HashCount, seconds);
     state.counters["not_synced"] = notSynced;
@@ -263,7 +264,10 @@ void BM_XxhsumChecksFiftyLogs(benchmark::State &state)
 }
 
 BENCHMARK(BM_CurlDownloadsFiveLogs)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_PresenterDownloadsFiveLogs)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PresenterDownloadsFiveLogs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
 BENCHMARK(BM_XxhsumChecksFiftyLogs)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PresenterChecksFiftyLogs)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -53,10 +53,12 @@ QVariant TestLogDownloadListModel::cell(int row, LogDownloadListModel::Role role
 void TestLogDownloadListModel::rolesAndInvalidIndexes()
 {
     const QHash<int, QByteArray> expected {
-        { 257, "name" },       { 258, "size" },        { 259, "syncStatus" },
-        { 260, "extraLogInfoAvailable" }, { 261, "logPrefix" }, { 262, "logTime" },
-        { 263, "logDate" },    { 264, "logDuration" }, { 265, "downloadId" },
-        { 266, "progress" },   { 267, "received" },    { 268, "total" },
+        { 257, "name" },       { 258, "size" },
+        { 259, "syncStatus" }, { 260, "extraLogInfoAvailable" },
+        { 261, "logPrefix" },  { 262, "logTime" },
+        { 263, "logDate" },    { 264, "logDuration" },
+        { 265, "downloadId" }, { 266, "progress" },
+        { 267, "received" },   { 268, "total" },
     };
     QCOMPARE(m_model.roleNames(), expected);
 
@@ -83,17 +85,21 @@ void TestLogDownloadListModel::nameParts_data()
 
     // 08:00 UTC in May is 09:00 summer time.
     QTest::newRow("usual form") << "bench-30s-20240502-080001.tvlo" << true << "bench" << 30
-                                << "9:00AM" << "Thu 2nd May 2024";
-    QTest::newRow("afternoon in winter") << "lap-1s-20240101-134500.tvlo" << true << "lap" << 1
-                                         << "1:45PM" << "Mon 1st January 2024";
+                                << "9:00AM"
+                                << "Thu 2nd May 2024";
+    QTest::newRow("afternoon in winter")
+            << "lap-1s-20240101-134500.tvlo" << true << "lap" << 1 << "1:45PM"
+            << "Mon 1st January 2024";
     QTest::newRow("zero seconds") << "x-0s-20241111-000000.tvlo" << true << "x" << 0 << "12:00AM"
                                   << "Mon 11th November 2024";
     QTest::newRow("local date is the next day")
-            << "x-5s-20240615-231500.tvlo" << true << "x" << 5 << "12:15AM" << "Sun 16th June 2024";
+            << "x-5s-20240615-231500.tvlo" << true << "x" << 5 << "12:15AM"
+            << "Sun 16th June 2024";
     // 01:30 UTC on the morning the clocks go forward: 01:30 does not exist on the local clock,
     // 02:30 local does.
     QTest::newRow("start inside the local clock change")
-            << "x-1s-20240331-013000.tvlo" << true << "x" << 1 << "2:30AM" << "Sun 31st March 2024";
+            << "x-1s-20240331-013000.tvlo" << true << "x" << 1 << "2:30AM"
+            << "Sun 31st March 2024";
     QTest::newRow("several duration groups: the last one counts")
             << "a-10s-b-20s-20240101-120000.tvlo" << true << "a-10s-b" << 20 << "12:00PM"
             << "Mon 1st January 2024";
@@ -101,12 +107,17 @@ void TestLogDownloadListModel::nameParts_data()
                                       << "";
     QTest::newRow("impossible hour") << "x-5s-20240101-250000.tvlo" << true << "x" << 5 << ""
                                      << "";
-    QTest::newRow("duration beyond int") << "x-99999999999s-20240101-120000.tvlo" << true << "x"
-                                         << 0 << "12:00PM" << "Mon 1st January 2024";
-    QTest::newRow("other extension") << "x-5s-20240101-120000.log" << false << "" << 0 << "" << "";
-    QTest::newRow("no duration group") << "x-20240101-120000.tvlo" << false << "" << 0 << "" << "";
-    QTest::newRow("no prefix") << "-5s-20240101-120000.tvlo" << false << "" << 0 << "" << "";
-    QTest::newRow("empty name") << "" << false << "" << 0 << "" << "";
+    QTest::newRow("duration beyond int")
+            << "x-99999999999s-20240101-120000.tvlo" << true << "x" << 0 << "12:00PM"
+            << "Mon 1st January 2024";
+    QTest::newRow("other extension") << "x-5s-20240101-120000.log" << false << "" << 0 << ""
+                                     << "";
+    QTest::newRow("no duration group") << "x-20240101-120000.tvlo" << false << "" << 0 << ""
+                                       << "";
+    QTest::newRow("no prefix") << "-5s-20240101-120000.tvlo" << false << "" << 0 << ""
+                               << "";
+    QTest::newRow("empty name") << "" << false << "" << 0 << ""
+                                << "";
 }
 
 void TestLogDownloadListModel::nameParts()
@@ -137,7 +148,8 @@ void TestLogDownloadListModel::daySuffixes_data()
 void TestLogDownloadListModel::daySuffixes()
 {
     QFETCH(int, day);
-    m_model.setLogs({ entry(QStringLiteral("x-1s-202401%1-120000.tvlo").arg(day, 2, 10, QChar('0'))) });
+    m_model.setLogs(
+            { entry(QStringLiteral("x-1s-202401%1-120000.tvlo").arg(day, 2, 10, QChar('0'))) });
     const QString date = cell(0, LogDownloadListModel::LogDateRole).toString();
     QTEST(date.section(' ', 1, 1), "expected");
     QCOMPARE(date.section(' ', 2), QStringLiteral("January 2024"));

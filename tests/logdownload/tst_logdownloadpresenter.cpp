@@ -156,18 +156,22 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown_data()
     const QStringList kept { LogB, LogA };
     QTest::newRow("server error") << HttpFault { 503, 0, false, false, 1 } << kept << qint64(3)
                                   << qint64(1000) << "";
-    QTest::newRow("connection dropped") << HttpFault { 0, 0, false, true, 1 } << kept << qint64(3)
-                                        << qint64(1000) << "";
+    QTest::newRow("connection dropped")
+            << HttpFault { 0, 0, false, true, 1 } << kept << qint64(3) << qint64(1000) << "";
     QTest::newRow("not JSON") << HttpFault { 200, 0, false, false, 1, -1, "<html>" } << kept
                               << qint64(3) << qint64(1000)
                               << "logdownload: failed to parse logs.json";
-    QTest::newRow("JSON but not an object")
-            << HttpFault { 200, 0, false, false, 1, -1, "[1, 2]" } << QStringList() << qint64(3)
-            << qint64(1000) << "";
+    QTest::newRow("JSON but not an object") << HttpFault { 200, 0, false, false, 1, -1, "[1, 2]" }
+                                            << QStringList() << qint64(3) << qint64(1000) << "";
     QTest::newRow("empty object") << HttpFault { 200, 0, false, false, 1, -1, "{}" }
                                   << QStringList() << qint64(0) << qint64(0) << "";
     QTest::newRow("numbers among the files")
-            << HttpFault { 200, 0, false, false, 1, -1,
+            << HttpFault { 200,
+                           0,
+                           false,
+                           false,
+                           1,
+                           -1,
                            R"({"bytesUsed": 10, "bytesTotal": "20", "fileInfo": [7, {"name": "x"},)"
                            R"( "y", {"size": 3}, null]})" }
             << QStringList { "x", "" } << qint64(10) << qint64(0) << "";
@@ -256,13 +260,27 @@ void TestLogDownloadPresenter::syncStatus_data()
     QTest::addColumn<QString>("local"); // "none", "same", "other", "unreadable"
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("absent") << "good" << "none" << "NotDownloaded";
-    QTest::newRow("same content") << "good" << "same" << "Synced";
-    QTest::newRow("other content") << "good" << "other" << "NotSynced";
-    QTest::newRow("unreadable") << "good" << "unreadable" << "Error";
-    QTest::newRow("hash listed in upper case") << "upper" << "same" << "NotSynced";
-    QTest::newRow("hash without leading zeros") << "short" << "same" << "NotSynced";
-    QTest::newRow("no hash listed") << "" << "same" << "NotSynced";
+    QTest::newRow("absent") << "good"
+                            << "none"
+                            << "NotDownloaded";
+    QTest::newRow("same content") << "good"
+                                  << "same"
+                                  << "Synced";
+    QTest::newRow("other content") << "good"
+                                   << "other"
+                                   << "NotSynced";
+    QTest::newRow("unreadable") << "good"
+                                << "unreadable"
+                                << "Error";
+    QTest::newRow("hash listed in upper case") << "upper"
+                                               << "same"
+                                               << "NotSynced";
+    QTest::newRow("hash without leading zeros") << "short"
+                                                << "same"
+                                                << "NotSynced";
+    QTest::newRow("no hash listed") << ""
+                                    << "same"
+                                    << "NotSynced";
 }
 
 void TestLogDownloadPresenter::syncStatus()
@@ -291,9 +309,10 @@ void TestLogDownloadPresenter::syncStatus()
     QJsonObject withHash = info;
     if (!listed.isEmpty())
         withHash.insert("xxhash", listed);
-    const QByteArray list = QJsonDocument(QJsonObject {
-            { "bytesUsed", data.size() }, { "bytesTotal", 1 << 20 },
-            { "fileInfo", QJsonArray { withHash } } }).toJson();
+    const QByteArray list = QJsonDocument(QJsonObject { { "bytesUsed", data.size() },
+                                                        { "bytesTotal", 1 << 20 },
+                                                        { "fileInfo", QJsonArray { withHash } } })
+                                    .toJson();
     f->sim->injectHttpFault(QStringLiteral("/logs.json"), { 200, 0, false, false, -1, -1, list });
 
     QDir().mkpath(f->folder());
@@ -379,7 +398,8 @@ void TestLogDownloadPresenter::cacheEvictsFiftyWhenFull()
     for (int i = 0; i <= LogFileHasher::CacheLimit; ++i)
         QVERIFY(writeRaw(dir.filePath(QString::number(i)), QByteArray::number(i)));
     for (int i = 0; i < LogFileHasher::CacheLimit; ++i)
-        hasher.store(dir.filePath(QString::number(i)), QStringLiteral("%1").arg(i, 16, 16, QChar('0')));
+        hasher.store(dir.filePath(QString::number(i)),
+                     QStringLiteral("%1").arg(i, 16, 16, QChar('0')));
     QCOMPARE(hasher.cacheSize(), LogFileHasher::CacheLimit);
     const QString last = dir.filePath(QString::number(LogFileHasher::CacheLimit));
     hasher.store(last, QStringLiteral("00000000000003e8"));
@@ -433,12 +453,12 @@ void TestLogDownloadPresenter::refusedStarts_data()
     QTest::addColumn<bool>("hasUrl");
 
     QTest::newRow("no folder") << "none" << LogA << "Local download path not set" << false << false;
-    QTest::newRow("folder cannot be made") << "under a file" << LogA
-                                           << "Cannot create destination directory" << true << false;
-    QTest::newRow("destination is a folder") << "name is a folder" << LogA
-                                             << "Unable to open destination file" << true << true;
-    QTest::newRow("already running") << "running" << LogA << "Download already running" << false
-                                     << false;
+    QTest::newRow("folder cannot be made")
+            << "under a file" << LogA << "Cannot create destination directory" << true << false;
+    QTest::newRow("destination is a folder")
+            << "name is a folder" << LogA << "Unable to open destination file" << true << true;
+    QTest::newRow("already running")
+            << "running" << LogA << "Download already running" << false << false;
 }
 
 void TestLogDownloadPresenter::refusedStarts()
@@ -472,7 +492,8 @@ void TestLogDownloadPresenter::refusedStarts()
     QCOMPARE(finished.size(), 1);
     const QList<QVariant> args = finished.takeFirst();
     QCOMPARE(!args.at(0).toString().isEmpty(), hasId);
-    QCOMPARE(args.at(1).toUrl(), hasUrl ? QUrl::fromLocalFile(QDir(folder).filePath(name)) : QUrl());
+    QCOMPARE(args.at(1).toUrl(),
+             hasUrl ? QUrl::fromLocalFile(QDir(folder).filePath(name)) : QUrl());
     QCOMPARE(args.at(2).toBool(), false);
     QTEST(args.at(3).toString(), "error");
     QCOMPARE(f->downloadTargets().size(), requestsBefore);
@@ -650,7 +671,8 @@ void TestLogDownloadPresenter::downloadIntoNewFolderAndUnlistedName()
     QCOMPARE(readRaw(path), QByteArray("listed later"));
     // No row holds it, so no row changed for it; the listed rows were evaluated again.
     for (const QList<QVariant> &args : std::as_const(changed))
-        QCOMPARE(args.at(2).value<QList<int>>(), QList<int> { LogDownloadListModel::SyncStatusRole });
+        QCOMPARE(args.at(2).value<QList<int>>(),
+                 QList<int> { LogDownloadListModel::SyncStatusRole });
     QVERIFY(f->refresh());
     QCOMPARE(f->status(LogC), QStringLiteral("Synced"));
     QCOMPARE(f->status(LogA), QStringLiteral("NotDownloaded"));
@@ -674,7 +696,8 @@ void TestLogDownloadPresenter::deleteFinishAndDeleteAll()
     // Finishing the current log adds one.
     f->presenter->finishCurrentLog();
     QTRY_COMPARE_WITH_TIMEOUT(f->names().size(), 3, 10000);
-    QVERIFY(f->sim->requests(QStringLiteral("HTTP GET")).at(f->sim->requestCount("HTTP GET") - 2)
+    QVERIFY(f->sim->requests(QStringLiteral("HTTP GET"))
+                    .at(f->sim->requestCount("HTTP GET") - 2)
                     .summary.endsWith("/log-control?action=finish"));
     QTRY_VERIFY(!f->presenter->refreshing());
 
@@ -709,8 +732,9 @@ void TestLogDownloadPresenter::failedCommandsAreReported()
     QCOMPARE(f->sim->logNames(), QStringList { LogA });
 
     f->sim->injectHttpFault(QStringLiteral("/log-control"), { 500, 0, false, false, 1 });
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^logdownload: network error sending start command \\S"));
+    QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^logdownload: network error sending start command \\S"));
     f->presenter->finishCurrentLog();
     QTRY_VERIFY_WITH_TIMEOUT(f->sim->requestCount(QStringLiteral("HTTP GET")) >= 4, 10000);
     // A failed command asks for no new list.
@@ -720,27 +744,47 @@ void TestLogDownloadPresenter::failedCommandsAreReported()
 
 void TestLogDownloadPresenter::followsTheDisplaysAddress()
 {
-    // Made with the display's name, as at start-up; the address discovery found replaces it.
+    // Made with the display's name, as at start-up, before any display is found.
     QUrl named = f->sim->logServerUrl();
     named.setHost(QStringLiteral("display.invalid"));
     LogDownloadPresenter presenter(named);
     QCOMPARE(presenter.webInterfaceLink(),
              QStringLiteral("http://display.invalid:%1/").arg(f->sim->ports().logs));
+    presenter.setDeviceAddress(QString());
+    QDir().mkpath(f->folder());
+    presenter.set_localDownloadPath(QUrl::fromLocalFile(f->folder()));
+
+    // Nothing goes out while no display is known: the name is never looked up.
+    QSignalSpy finished(&presenter, &LogDownloadPresenter::downloadFinished);
+    QSignalSpy deleted(&presenter, &LogDownloadPresenter::deleteFinished);
+    presenter.refreshAvailableLogs();
+    QVERIFY(!presenter.refreshing());
+    QCOMPARE(presenter.startDownload(LogA), QString());
+    QCOMPARE(finished.takeFirst().at(3).toString(), QStringLiteral("No display connected"));
+    presenter.deleteLog(LogA);
+    QVERIFY(deleted.wait(5000));
+    QCOMPARE(deleted.takeFirst(), (QList<QVariant> { LogA, false, "No display connected" }));
+    QCOMPARE(f->sim->requestCount(QStringLiteral("HTTP GET")), 0);
+
+    // The address discovery found replaces the name, on the same port.
     QSignalSpy link(&presenter, &LogDownloadPresenter::webInterfaceLinkChanged);
     presenter.setDeviceAddress(QStringLiteral("[::1]"));
     QCOMPARE(link.size(), 1);
     QCOMPARE(presenter.webInterfaceLink(),
              QStringLiteral("http://[::1]:%1/").arg(f->sim->ports().logs));
-    presenter.setDeviceAddress(QString()); // lost: the last address stays
-    QCOMPARE(link.size(), 1);
-
     presenter.refreshAvailableLogs();
+    QVERIFY(presenter.refreshing());
     QTRY_VERIFY_WITH_TIMEOUT(!presenter.refreshing(), 10000);
     QCOMPARE(presenter.availableLogsModel()->rowCount(), f->sim->logNames().size());
+    const QString name = f->sim->logNames().first();
+    const QString id = presenter.startDownload(name);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(LogDownloadFixture::finishedFor(finished, id).at(2).toBool());
+    QCOMPARE(readRaw(f->pathOf(name)), f->sim->logFiles().value(name));
 
-    presenter.setDeviceAddress(QStringLiteral("127.0.0.1"));
+    presenter.setDeviceAddress(QStringLiteral("192.168.1.20"));
     QCOMPARE(presenter.webInterfaceLink(),
-             QStringLiteral("http://127.0.0.1:%1/").arg(f->sim->ports().logs));
+             QStringLiteral("http://192.168.1.20:%1/").arg(f->sim->ports().logs));
 }
 
 QTEST_GUILESS_MAIN(TestLogDownloadPresenter)

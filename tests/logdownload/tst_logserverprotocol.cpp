@@ -25,7 +25,8 @@ void TestLogServerProtocol::requestUrls()
              QByteArray("http://tavrel-display.local:8081//logs-clear"));
     QCOMPARE(LogServerProtocol::finishUrl(base).toEncoded(),
              QByteArray("http://tavrel-display.local:8081//log-control?action=finish"));
-    QCOMPARE(LogServerProtocol::webPageLink(base), QStringLiteral("http://tavrel-display.local:8081/"));
+    QCOMPARE(LogServerProtocol::webPageLink(base),
+             QStringLiteral("http://tavrel-display.local:8081/"));
 
     // Another base path stays in front of every suffix; the web page drops it.
     const QUrl nested(QStringLiteral("http://[::1]:8081/dash board/?x=1#top"));
@@ -45,8 +46,8 @@ void TestLogServerProtocol::namesTravelPercentEncoded_data()
     QTest::newRow("space alone") << "lap a b-10s-20240101-000000.tvlo"
                                  << QByteArray("lap%20a%20b-10s-20240101-000000.tvlo");
     QTest::newRow("percent") << "100%.tvlo" << QByteArray("100%25.tvlo");
-    QTest::newRow("sub-delimiters") << "x!$&'()*,;=@y.tvlo"
-                                    << QByteArray("x%21%24%26%27%28%29%2A%2C%3B%3D%40y.tvlo");
+    QTest::newRow("sub-delimiters")
+            << "x!$&'()*,;=@y.tvlo" << QByteArray("x%21%24%26%27%28%29%2A%2C%3B%3D%40y.tvlo");
     QTest::newRow("query and fragment marks") << "q?#[].tvlo" << QByteArray("q%3F%23%5B%5D.tvlo");
     QTest::newRow("non-ASCII") << QString::fromUtf8("Rennstrecke-Nürburg.tvlo")
                                << QByteArray("Rennstrecke-N%C3%BCrburg.tvlo");

@@ -7,6 +7,7 @@
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "serialconsolepresenter.h"
@@ -206,6 +207,7 @@ private:
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
     std::unique_ptr<SerialConsolePresenter> m_serialConsole;
+    std::unique_ptr<LogDownloadPresenter> m_logDownload;
     std::unique_ptr<KeyProbe> m_view;
 };
 
@@ -253,6 +255,10 @@ void TestMainQml::init()
     m_canFilter = std::make_unique<CanMessageFilterModel>();
     m_canFilter->setSourceModel(m_canMessages.get());
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    // No display has been found: the page asks nothing of the network.
+    m_logDownload = std::make_unique<LogDownloadPresenter>(
+            QUrl(QStringLiteral("http://tavrel-display.local:8081/")));
+    m_logDownload->setDeviceAddress(QString());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -266,6 +272,7 @@ void TestMainQml::init()
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
+        { "logDownloadPresenter", m_logDownload.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -282,6 +289,7 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_logDownload.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
     m_canMessages.reset();

@@ -29,6 +29,8 @@ struct HttpFault
     /// the connection then closes with `dropConnection`, otherwise it stays open and silent.
     qint64 cutBodyAt = -1;
     QByteArray body; ///< with a status: the body sent instead of the normal answer
+    /// (log server) The head announces no length; the body ends when the connection closes.
+    bool withoutLength = false;
 };
 
 /// Faults planned by a test, consumed one call at a time. Thread-safe.

@@ -175,19 +175,21 @@ void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByte
         return;
     }
     const bool drop = fault && fault->dropConnection;
+    const bool withoutLength = fault && fault->withoutLength;
     const Reply reply = fault && fault->status != 0
             ? Reply { fault->status, "text/plain", fault->body, {}, {} }
             : answer(verb, path, query);
     if (!fault || fault->delayMs <= 0) {
-        send(socket, reply, keepAlive, cutAt, drop);
+        send(socket, reply, keepAlive, cutAt, drop, withoutLength);
         return;
     }
     m_stalled.insert(socket);
-    QTimer::singleShot(fault->delayMs, socket, [this, socket, reply, keepAlive, cutAt, drop] {
-        send(socket, reply, keepAlive, cutAt, drop);
-        if (!m_stalled.contains(socket))
-            readRequests(socket);
-    });
+    QTimer::singleShot(fault->delayMs, socket,
+                       [this, socket, reply, keepAlive, cutAt, drop, withoutLength] {
+                           send(socket, reply, keepAlive, cutAt, drop, withoutLength);
+                           if (!m_stalled.contains(socket))
+                               readRequests(socket);
+                       });
 }
 
 LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path,
@@ -303,8 +305,10 @@ QByteArray LogServer::page(const QStringList &names)
 }
 
 void LogServer::send(QTcpSocket *socket, const Reply &reply, bool keepAlive, qint64 cutAt,
-                     bool dropAfterCut)
+                     bool dropAfterCut, bool withoutLength)
 {
+    // Without a length only the end of the connection can end the body.
+    keepAlive = keepAlive && !withoutLength;
     Outgoing out;
     qint64 length = reply.body.size();
     if (!reply.diskLog.path.isEmpty()) {
@@ -326,7 +330,8 @@ void LogServer::send(QTcpSocket *socket, const Reply &reply, bool keepAlive, qin
             "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (!withoutLength)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     for (const auto &[key, value] : reply.headers)
         head += key + ": " + value + "\r\n";

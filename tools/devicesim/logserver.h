@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simtypes.h"
+
 #include <map>
 #include <memory>
 
@@ -9,8 +11,6 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QtGlobal>
-
-#include "simtypes.h"
 
 struct SimContext;
 class QFile;
@@ -63,7 +63,7 @@ private:
     static QByteArray page(const QStringList &names);
     /// Sends the head and starts the body; a planned cut (`cutAt` >= 0) ends it early.
     void send(QTcpSocket *socket, const Reply &reply, bool keepAlive, qint64 cutAt,
-              bool dropAfterCut);
+              bool dropAfterCut, bool withoutLength = false);
     /// Writes more of the body while the socket's queue is short; true once the answer is done
     /// and the connection can take the next request.
     bool pump(QTcpSocket *socket);

@@ -3,9 +3,8 @@
 #include <memory>
 #include <xxhash.h>
 
-#include <QFile>
-
 #include <QCryptographicHash>
+#include <QFile>
 
 QString SimulatorState::sha1Hex(const QByteArray &data)
 {
@@ -24,7 +23,7 @@ QString SimulatorState::xxh64HexOfFile(const QString &path, qint64 *size)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     std::unique_ptr<XXH64_state_t, decltype(&XXH64_freeState)> state(XXH64_createState(),
-                                                                    &XXH64_freeState);
+                                                                     &XXH64_freeState);
     XXH64_reset(state.get(), 0);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 total = 0;

@@ -46,7 +46,9 @@ const QLocale &english()
 
 } // namespace
 
-LogDownloadListModel::LogDownloadListModel(QObject *parent) : QAbstractListModel(parent) { }
+LogDownloadListModel::LogDownloadListModel(QObject *parent) : QAbstractListModel(parent)
+{
+}
 
 int LogDownloadListModel::rowCount(const QModelIndex &parent) const
 {

@@ -6,10 +6,10 @@
 #include "xxh64stream.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QDebug>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -21,6 +21,7 @@ const QString NotDownloaded = QStringLiteral("NotDownloaded");
 const QString Synced = QStringLiteral("Synced");
 const QString NotSynced = QStringLiteral("NotSynced");
 const QString Error = QStringLiteral("Error");
+const QString NoDisplay = QStringLiteral("No display connected");
 
 template<typename T, typename Argument>
 void assign(LogDownloadPresenter *object, T &member, const T &value,
@@ -72,8 +73,10 @@ void LogDownloadPresenter::setDeviceAddress(const QString &address)
     QString host = address.trimmed();
     if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
-    if (host.isEmpty())
+    if (host.isEmpty()) {
+        m_addressKnown = false;
         return;
+    }
     QUrl url = m_deviceBaseUrl;
     url.setHost(host);
     if (!url.isValid()) {
@@ -81,13 +84,23 @@ void LogDownloadPresenter::setDeviceAddress(const QString &address)
         return;
     }
     m_deviceBaseUrl = url;
+    m_addressKnown = true;
+    setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
+}
+
+void LogDownloadPresenter::setServerPort(quint16 port)
+{
+    m_deviceBaseUrl.setPort(port);
     setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
 }
 
 void LogDownloadPresenter::refreshAvailableLogs()
 {
+    if (!m_addressKnown)
+        return; // no display to ask; the list stays as it is
     setRefreshing(true);
-    QNetworkReply *reply = m_network.get(QNetworkRequest(LogServerProtocol::listUrl(m_deviceBaseUrl)));
+    QNetworkReply *reply =
+            m_network.get(QNetworkRequest(LogServerProtocol::listUrl(m_deviceBaseUrl)));
     connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, [this] { setRefreshing(false); });
 }
@@ -106,8 +119,7 @@ void LogDownloadPresenter::onListReplyFinished()
     }
     LogServerProtocol::LogList list = LogServerProtocol::parseList(reply->readAll());
     if (!list.parsed) {
-        qWarning().noquote()
-                << "logdownload: failed to parse logs.json" << list.parseError;
+        qWarning().noquote() << "logdownload: failed to parse logs.json" << list.parseError;
         setRefreshing(false);
         return;
     }
@@ -215,15 +227,19 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
         if (download->logName == logName)
             return refuseDownload({}, {}, QStringLiteral("Download already running"));
     }
+    if (!m_addressKnown)
+        return refuseDownload({}, {}, NoDisplay);
 
     const QString downloadId = generateDownloadId();
     if (!QDir().mkpath(folder))
-        return refuseDownload(downloadId, {}, QStringLiteral("Cannot create destination directory"));
+        return refuseDownload(downloadId, {},
+                              QStringLiteral("Cannot create destination directory"));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
     auto transfer = std::make_unique<LogFileDownload>(
             LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination);
     if (!transfer->open())
-        return refuseDownload(downloadId, destUrl, QStringLiteral("Unable to open destination file"));
+        return refuseDownload(downloadId, destUrl,
+                              QStringLiteral("Unable to open destination file"));
 
     m_model->markDownloadStarted(logName, downloadId);
     connect(transfer.get(), &LogFileDownload::progressed, this,
@@ -271,9 +287,8 @@ void LogDownloadPresenter::finishDownload(const QString &downloadId, bool succes
     }
     emit downloadFinished(downloadId, download.destPath, success, errorString);
     checkLocalFiles();
-    QTimer::singleShot(ProgressHoldMs, this, [this, downloadId] {
-        m_model->clearDownloadId(downloadId);
-    });
+    QTimer::singleShot(ProgressHoldMs, this,
+                       [this, downloadId] { m_model->clearDownloadId(downloadId); });
 }
 
 void LogDownloadPresenter::cancelDownload(const QString &downloadId)
@@ -287,42 +302,49 @@ void LogDownloadPresenter::cancelDownload(const QString &downloadId)
     emit downloadFinished(downloadId, download.destPath, false, QStringLiteral("Cancelled"));
 }
 
-void LogDownloadPresenter::sendCommand(const QUrl &url,
-                                       const std::function<void(QNetworkReply *)> &done)
+void LogDownloadPresenter::sendCommand(
+        const QUrl &url, const std::function<void(bool success, const QString &error)> &done)
 {
+    if (!m_addressKnown) {
+        // Reported like a request that found no display, without a request to nowhere.
+        QTimer::singleShot(0, this, [done] { done(false, NoDisplay); });
+        return;
+    }
     QNetworkReply *reply = m_network.get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
         reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError)
+        const bool success = reply->error() == QNetworkReply::NoError;
+        if (success)
             QTimer::singleShot(CommandRefreshDelayMs, this,
                                &LogDownloadPresenter::refreshAvailableLogs);
-        done(reply);
+        done(success, success ? QString() : reply->errorString());
     });
 }
 
 void LogDownloadPresenter::deleteLog(const QString &logName)
 {
-    sendCommand(LogServerProtocol::deleteUrl(m_deviceBaseUrl, logName), [this, logName](QNetworkReply *reply) {
-        const bool success = reply->error() == QNetworkReply::NoError;
-        emit deleteFinished(logName, success, success ? QString() : reply->errorString());
-    });
+    sendCommand(LogServerProtocol::deleteUrl(m_deviceBaseUrl, logName),
+                [this, logName](bool success, const QString &error) {
+                    emit deleteFinished(logName, success, error);
+                });
 }
 
 void LogDownloadPresenter::deleteAllLogs()
 {
-    sendCommand(LogServerProtocol::deleteAllUrl(m_deviceBaseUrl), [this](QNetworkReply *reply) {
-        const bool success = reply->error() == QNetworkReply::NoError;
-        emit deleteFinished(QString(), success, success ? QString() : reply->errorString());
-    });
+    sendCommand(LogServerProtocol::deleteAllUrl(m_deviceBaseUrl),
+                [this](bool success, const QString &error) {
+                    emit deleteFinished(QString(), success, error);
+                });
 }
 
 void LogDownloadPresenter::finishCurrentLog()
 {
-    sendCommand(LogServerProtocol::finishUrl(m_deviceBaseUrl), [](QNetworkReply *reply) {
-        if (reply->error() != QNetworkReply::NoError)
-            qWarning().noquote()
-                    << "logdownload: network error sending start command" << reply->errorString();
-    });
+    sendCommand(LogServerProtocol::finishUrl(m_deviceBaseUrl),
+                [](bool success, const QString &error) {
+                    if (!success)
+                        qWarning().noquote()
+                                << "logdownload: network error sending start command" << error;
+                });
 }
 
 void LogDownloadPresenter::setBytesUsed(qint64 bytesUsed)

@@ -3,6 +3,7 @@
 #include "logdownloadlistmodel.h"
 #include "logfilehasher.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,6 +34,8 @@ class LogDownloadPresenter : public QObject
     Q_PROPERTY(QString webInterfaceLink READ webInterfaceLink NOTIFY webInterfaceLinkChanged)
 
 public:
+    /// The display's log server port.
+    static constexpr quint16 DefaultPort = 8081;
     static constexpr int CommandRefreshDelayMs = 500;
     static constexpr int ProgressHoldMs = 2000;
 
@@ -48,6 +51,8 @@ public:
     bool refreshing() const { return m_refreshing; }
     QString webInterfaceLink() const { return m_webInterfaceLink; }
     QUrl deviceBaseUrl() const { return m_deviceBaseUrl; }
+    /// The log server's port instead of the base URL's; tests point it at a simulator.
+    void setServerPort(quint16 port);
     /// The reader of local hashes; tests and benchmarks wait on it.
     LogFileHasher *fileHasher() { return &m_hasher; }
 
@@ -62,7 +67,9 @@ public:
 public slots:
     bool set_localDownloadPath(const QUrl &localDownloadPath);
     /// The connected display's address as discovery gives it ("[::1]", "192.168.1.20"): later
-    /// requests and the web link go there, on the base URL's port.
+    /// requests and the web link go there, on the base URL's port. Empty while no display has
+    /// been found: nothing is sent then (a refresh does nothing, the others fail at once), so the
+    /// display's name is never looked up.
     void setDeviceAddress(const QString &address);
 
 signals:
@@ -72,8 +79,7 @@ signals:
     void bytesTotalChanged(qlonglong bytesTotal);
     void refreshingChanged(bool refreshing);
     void webInterfaceLinkChanged(const QString &webInterfaceLink);
-    void downloadProgress(const QString &downloadId, qlonglong bytesReceived,
-                          qlonglong bytesTotal);
+    void downloadProgress(const QString &downloadId, qlonglong bytesReceived, qlonglong bytesTotal);
     void downloadFinished(const QString &downloadId, const QUrl &destPath, bool success,
                           const QString &errorString);
     /// A delete request ended; `logName` is empty for "delete all".
@@ -101,7 +107,8 @@ private:
     void reportProgress(const QString &downloadId);
     void finishDownload(const QString &downloadId, bool success, const QString &errorString,
                         const QString &hash);
-    void sendCommand(const QUrl &url, const std::function<void(QNetworkReply *)> &done);
+    void sendCommand(const QUrl &url,
+                     const std::function<void(bool success, const QString &error)> &done);
 
     LogDownloadListModel *m_model = nullptr;
     QUrl m_localDownloadPath;
@@ -113,4 +120,5 @@ private:
     std::map<QString, std::unique_ptr<ActiveDownload>> m_activeDownloads;
     LogFileHasher m_hasher;
     QUrl m_deviceBaseUrl;
+    bool m_addressKnown = true; ///< false once told that no display has been found
 };

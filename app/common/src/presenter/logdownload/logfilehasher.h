@@ -57,8 +57,7 @@ private:
         qint64 size = 0;
     };
 
-    void finished(const QString &path, const QString &hash, const QDateTime &modified,
-                  qint64 size);
+    void finished(const QString &path, const QString &hash, const QDateTime &modified, qint64 size);
     void insert(const QString &path, const Entry &entry);
 
     QHash<QString, Entry> m_cache;
