@@ -212,6 +212,8 @@ FocusScope {
                     spacing: 8
 
                     ColumnLayout {
+                        // As wide as the longest date, so that the names line up.
+                        Layout.preferredWidth: 170
                         spacing: 0
                         TvText {
                             objectName: "dateText"
@@ -337,8 +339,30 @@ FocusScope {
         objectName: "confirmDeleteAll"
         anchors.centerIn: parent
         modal: true
+        padding: 12
         title: qsTr("Delete all logs")
         standardButtons: Dialog.Yes | Dialog.No
+
+        palette.window: Style.colorBackground
+        palette.windowText: Style.colorForeground
+        palette.button: Style.colorBackgroundAlt
+        palette.buttonText: Style.colorForeground
+        palette.highlight: Style.colorPrimary
+
+        background: Rectangle {
+            color: Style.colorBackground
+            border.color: Style.colorBorder
+            radius: Style.dimensionControlRadius
+        }
+
+        header: TvText {
+            elide: Text.ElideNone
+            text: confirmDeleteAll.title
+            font.pixelSize: Style.fontSizeLargePx
+            color: Style.colorForegroundActive
+            padding: 12
+            bottomPadding: 0
+        }
 
         TvText {
             text: qsTr("Delete every log from the display? This cannot be undone.")
