@@ -4,6 +4,8 @@
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
 #include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
@@ -88,11 +90,15 @@ class FakeDevice : public QObject
     Q_PROPERTY(QString connectedDeviceVersion MEMBER m_version CONSTANT)
     Q_PROPERTY(QString connectionStage MEMBER m_connectionStage CONSTANT)
     Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
 
 public:
     int reads = 0;
     int writes = 0;
     int saves = 0;
+    int crashReports = 0;
+    int debugFiles = 0;
     QList<QUrl> savedTo;
     QList<QUrl> loadedFrom;
 
@@ -102,6 +108,8 @@ public slots:
     void saveConfiguration() { ++saves; }
     void saveConfiguration(const QUrl &fileUrl) { savedTo.append(fileUrl); }
     void loadConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
+    void uploadCrashReport() { ++crashReports; }
+    void downloadDebugDiagnostics() { ++debugFiles; }
 
 signals:
     void connectedChanged();
@@ -110,6 +118,7 @@ signals:
     void syncChanged();
     void hasSaveablePathChanged();
     void liveDataRateHzChanged();
+    void mismatchChanged();
 
 private:
     bool m_connected = false;
@@ -122,6 +131,9 @@ private:
     QString m_version = QStringLiteral("1.1.0");
     QString m_connectionStage;
     float m_connectionProgress = 0;
+    bool m_mismatch = false;
+    QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
+                                               "supports");
 };
 
 // Records whether the window finally accepted each key press.
@@ -182,6 +194,7 @@ private slots:
     void autoreadAndHomeOnClose();
     void liveDrawer();
     void fileAndHelpItems();
+    void firmwareMismatchNote();
     void closeButtonQuits();
 
 private:
@@ -203,6 +216,8 @@ private:
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
     std::unique_ptr<LiveEventListModel> m_liveEvents;
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
@@ -255,6 +270,9 @@ void TestMainQml::init()
     m_canFilter = std::make_unique<CanMessageFilterModel>();
     m_canFilter->setSourceModel(m_canMessages.get());
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
+                                                                  m_channels.get());
     // No display has been found: the page asks nothing of the network.
     m_logDownload = std::make_unique<LogDownloadPresenter>(
             QUrl(QStringLiteral("http://tavrel-display.local:8081/")));
@@ -272,6 +290,7 @@ void TestMainQml::init()
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
+        { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
         { "logDownloadPresenter", m_logDownload.get() },
     };
     for (const auto &[name, object] : published) {
@@ -289,6 +308,8 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dataLoggerPresenter.reset();
+    m_dataLogger.reset();
     m_logDownload.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
@@ -468,7 +489,8 @@ void TestMainQml::enablement_data()
     const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
                                       "closeConfigItem", "channelPreferencesItem", "setupMenu",
                                       "inputsOutputsMenu", "functionsMenu", "displayMenu",
-                                      "diagnosticsMenu" };
+                                      "diagnosticsMenu", "uploadCrashReportItem",
+                                      "downloadDebugFileItem" };
     const QStringList save { "saveButton", "saveItem" };
     const QStringList read { "readButton", "readItem" };
     const QStringList write { "writeButton", "writeItem" };
@@ -763,11 +785,29 @@ void TestMainQml::fileAndHelpItems()
     QMetaObject::invokeMethod(openDialog, "accept");
     QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
 
+    QVERIFY(trigger("uploadCrashReportItem"));
+    QVERIFY(trigger("downloadDebugFileItem"));
+    QCOMPARE(m_device->crashReports, 1);
+    QCOMPARE(m_device->debugFiles, 1);
+
     QVERIFY(trigger("datasheetsItem"));
     QVERIFY(trigger("onlineHelpItem"));
     QCOMPARE(m_urls.opened,
              (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
                             documentation }));
+}
+
+void TestMainQml::firmwareMismatchNote()
+{
+    QObject *note = find("firmwareMismatch");
+    m_device->setProperty("supportedFirmwareVersionMismatch", true);
+    QVERIFY(!note->property("visible").toBool()); // only about a connected display
+    m_device->setProperty("connected", true);
+    QVERIFY(note->property("visible").toBool());
+    QCOMPARE(note->property("text").toString(),
+             m_device->property("supportedFirmwareVersionMismatchMessage").toString());
+    m_device->setProperty("supportedFirmwareVersionMismatch", false);
+    QVERIFY(!note->property("visible").toBool());
 }
 
 void TestMainQml::closeButtonQuits()

@@ -34,7 +34,7 @@ Item {
 
     Rectangle {
         id: windowMark
-        objectName: "windowMark"
+        objectName: "dataLogWindowMark"
         x: root.xOf(root.presenter.windowStartTimeMs)
         width: Math.max(2, root.xOf(root.presenter.windowEndTimeMs) - x)
         y: bar.y
