@@ -151,8 +151,8 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     const QStringList expected {
         "quickView", "settingsPresenter", "helpPresenter", "channelManager",
         "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
-        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
+        "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
+        "canMessageListModel", "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
         "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
     };
     QStringList published;
