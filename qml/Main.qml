@@ -121,8 +121,8 @@ Rectangle {
     Connections {
         target: settingsPresenter
         function onConfigPathChanged() {
-            openConfigDialog.currentFolder = settingsPresenter.configPath
-            saveConfigDialog.currentFolder = settingsPresenter.configPath
+            openConfigDialog.folder = settingsPresenter.configPath
+            saveConfigDialog.folder = settingsPresenter.configPath
         }
         function onLiveDrawerClosedChanged() {
             liveDrawer.closed = settingsPresenter.liveDrawerClosed
@@ -208,19 +208,15 @@ Rectangle {
     OpenConfig {
         id: openConfigDialog
         objectName: "openConfigDialog"
-        // Set once the window holds the root; a dialog without it cannot show.
-        parentWindow: root.Window.window
-        onAccepted: device.loadConfiguration(selectedFile)
-        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+        onAccepted: device.loadConfiguration(file)
+        onFolderChanged: settingsPresenter.configPath = folder
     }
 
     SaveConfig {
         id: saveConfigDialog
         objectName: "saveConfigDialog"
-        // Set once the window holds the root; a dialog without it cannot show.
-        parentWindow: root.Window.window
-        onAccepted: device.saveConfiguration(selectedFile)
-        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+        onAccepted: device.saveConfiguration(file)
+        onFolderChanged: settingsPresenter.configPath = folder
     }
 
     ColumnLayout {
@@ -633,8 +629,8 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        openConfigDialog.currentFolder = settingsPresenter.configPath
-        saveConfigDialog.currentFolder = settingsPresenter.configPath
+        openConfigDialog.folder = settingsPresenter.configPath
+        saveConfigDialog.folder = settingsPresenter.configPath
         // The release notes are fetched here once they are part of the build.
     }
 }

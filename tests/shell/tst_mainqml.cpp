@@ -16,6 +16,7 @@
 #include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
@@ -251,7 +252,9 @@ void TestMainQml::initTestCase()
 void TestMainQml::init()
 {
     QSettings().clear();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Every warning fails, but the offscreen platform's own about the widget file dialogs.
+    QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 
     m_settings = std::make_unique<SettingsPresenter>();
     m_settings->set_locale(QStringLiteral("en_AU"));
@@ -762,28 +765,24 @@ void TestMainQml::fileAndHelpItems()
     QCOMPARE(m_device->reads, 1);
     QCOMPARE(m_device->writes, 2);
 
-    // The dialogs start in the configuration folder and report the chosen file.
+    // The dialogs start in the configuration folder, follow it, and report the chosen file.
     QObject *saveDialog = find("saveConfigDialog");
-    QCOMPARE(saveDialog->property("currentFolder").toUrl(), m_settings->configPath());
+    QObject *openDialog = find("openConfigDialog");
+    QCOMPARE(saveDialog->property("folder").toUrl(), m_settings->configPath());
     const QUrl folder = QUrl::fromLocalFile(m_dir.path());
     m_settings->set_configPath(folder);
-    QCOMPARE(saveDialog->property("currentFolder").toUrl(), folder);
-    QCOMPARE(find("openConfigDialog")->property("currentFolder").toUrl(), folder);
-    const QUrl file = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("race.vxconfig")));
-    saveDialog->setProperty("selectedFile", file);
+    QCOMPARE(saveDialog->property("folder").toUrl(), folder);
+    QCOMPARE(openDialog->property("folder").toUrl(), folder);
+    const QString file = m_dir.filePath(QStringLiteral("race.vxconfig"));
     QVERIFY(trigger("saveAsButton"));
-    QTRY_VERIFY(saveDialog->property("visible").toBool());
-    QMetaObject::invokeMethod(saveDialog, "accept");
-    QCOMPARE(m_device->savedTo, QList<QUrl> { file });
-    QObject *openDialog = find("openConfigDialog");
-    QFile archive(file.toLocalFile());
-    QVERIFY(archive.open(QIODevice::WriteOnly)); // the dialog offers only files that exist
+    QVERIFY(TestSupport::chooseInFileDialog(file)); // a new name, typed
+    QCOMPARE(m_device->savedTo, QList<QUrl> { QUrl::fromLocalFile(file) });
+    QFile archive(file);
+    QVERIFY(archive.open(QIODevice::WriteOnly)); // the fake saves nothing
     archive.close();
-    openDialog->setProperty("selectedFile", file);
     QVERIFY(trigger("openConfigItem"));
-    QTRY_VERIFY(openDialog->property("visible").toBool());
-    QMetaObject::invokeMethod(openDialog, "accept");
-    QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
+    QVERIFY(TestSupport::chooseInFileDialog(file));
+    QCOMPARE(m_device->loadedFrom, QList<QUrl> { QUrl::fromLocalFile(file) });
 
     QVERIFY(trigger("uploadCrashReportItem"));
     QVERIFY(trigger("downloadDebugFileItem"));
