@@ -205,6 +205,11 @@ Rectangle {
         property Component imuConfig: ImuConfig {}
     }
 
+    LockUnlockDialog {
+        id: lockDialog
+        objectName: "lockDialog"
+    }
+
     OpenConfig {
         id: openConfigDialog
         objectName: "openConfigDialog"
@@ -365,9 +370,9 @@ Rectangle {
                         glyph: FontIcons.lock_open_right
                         toolTipText: qsTr("Unlock device")
                         visible: device.deviceLocked
-                        // Unlocking comes with the lock dialog.
-                        enabled: false
+                        enabled: device.connected
                         backgroundColor: Style.colorError
+                        onClicked: lockDialog.open()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
