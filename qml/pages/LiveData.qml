@@ -80,7 +80,7 @@ TvPage {
 
             // The control panel, with its own pause button, shows only while paused; this one
             // pauses the live view.
-            Button {
+            TvButton {
                 objectName: "livePauseButton"
                 visible: !dataLoggerPresenter.paused
                 text: qsTr("Pause")

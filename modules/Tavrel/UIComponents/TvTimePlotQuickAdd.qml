@@ -97,7 +97,7 @@ Popup {
             plot: settings.plot
         }
 
-        Button {
+        TvButton {
             Layout.alignment: Qt.AlignRight
             text: qsTr("Close")
             onClicked: settings.close()

@@ -77,7 +77,7 @@ Popup {
             plot: settings.plot
         }
 
-        Button {
+        TvButton {
             objectName: "closeSettingsButton"
             Layout.alignment: Qt.AlignRight
             text: qsTr("Close")
