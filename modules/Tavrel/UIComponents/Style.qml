@@ -17,8 +17,14 @@ QtObject {
     property color colorGood: "#3fb950"
     property color colorWarning: "#d29922"
     // One colour per channel slot of a plot.
-    property var plotColors: ["#3d8bfd", "#e5534b", "#3fb950", "#d29922", "#bc8cff", "#39c5cf",
-                              "#ff9e64", "#f0f6fc"]
+    property color colorPlot1: "#3d8bfd"
+    property color colorPlot2: "#e5534b"
+    property color colorPlot3: "#3fb950"
+    property color colorPlot4: "#d29922"
+    property color colorPlot5: "#bc8cff"
+    property color colorPlot6: "#39c5cf"
+    property color colorPlot7: "#ff9e64"
+    property color colorPlot8: "#f0f6fc"
 
     property int fontSizeSmallPx: 11
     property int fontSizeNormalPx: 13

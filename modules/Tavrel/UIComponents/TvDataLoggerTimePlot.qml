@@ -91,7 +91,8 @@ Item {
         objectName: "gpuTimePlot"
         anchors.fill: parent
         plottedIds: [0, 0, 0, 0, 0, 0, 0, 0]
-        plottedColors: Style.plotColors
+        plottedColors: [Style.colorPlot1, Style.colorPlot2, Style.colorPlot3, Style.colorPlot4,
+                        Style.colorPlot5, Style.colorPlot6, Style.colorPlot7, Style.colorPlot8]
         gridlineColor: Style.colorLayer2
         valueMin: 0
         valueMax: 16000
