@@ -330,9 +330,16 @@ TvMenuBar {
         TvMenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
         TvMenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
         TvMenuSeparator {}
-        // The crash report and the debug file come with their own features.
-        TvMenuItem { objectName: "uploadCrashReportItem"; text: qsTr("Upload Crash Report"); enabled: false }
-        TvMenuItem { objectName: "downloadDebugFileItem"; text: qsTr("Download Debug File"); enabled: false }
+        TvMenuItem {
+            objectName: "uploadCrashReportItem"
+            text: qsTr("Upload Crash Report")
+            onTriggered: device.uploadCrashReport()
+        }
+        TvMenuItem {
+            objectName: "downloadDebugFileItem"
+            text: qsTr("Download Debug File")
+            onTriggered: device.downloadDebugDiagnostics()
+        }
     }
 
     TvMenu {
@@ -354,10 +361,8 @@ TvMenuBar {
         }
         TvMenuSeparator {}
         TvMenuItem {
-            // The release notes come with their popup.
             objectName: "releaseNotesItem"
             text: qsTr("Release Notes")
-            enabled: false
             onTriggered: mainMenu.openReleaseNotesRequested()
         }
     }

@@ -4,6 +4,8 @@
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "objectgraph.h"
+#include "objectserializer.h"
+#include "packager.h"
 #include "pagepresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QColor>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -36,6 +39,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void publishedObjectsAndTypes();
+    void savedStyleIsApplied();
     void readSaveOpenWrite();
 
 private:
@@ -76,12 +80,19 @@ void TestWindowEndToEnd::initTestCase()
     settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
     settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
                       QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/releaseHistoryUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(QStringLiteral("services/crashReportUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
     settings.setValue(QStringLiteral("services/documentationUrl"),
                       QStringLiteral("http://127.0.0.1:9/docs/"));
     settings.sync();
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir().mkpath(appData));
+    // A style saved by an earlier run, with a colour the interface does not have by default.
+    QVERIFY(Packager::packFile(ObjectSerializer(appData).filePath(QStringLiteral("style")),
+                               "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
     m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
     m_graph->comms->setGrpcPort(m_sim.ports().grpc);
     m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
@@ -138,11 +149,11 @@ bool TestWindowEndToEnd::acceptDialog(const char *dialogName, const char *opener
 void TestWindowEndToEnd::publishedObjectsAndTypes()
 {
     const QStringList expected {
-        "quickView", "settingsPresenter", "helpPresenter", "channelManager",
-        "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
-        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
-        "channelPreferencesPresenter", "screenMousePosition",
+        "quickView", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
+        "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
+        "trackFiles", "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
+        "canMessageFilterModel", "serializer", "access", "comms", "serialConsolePresenter",
+        "channelPreferencesPresenter", "processPresenter", "screenMousePosition",
     };
     QStringList published;
     QQmlContext *context = m_graph->view->rootContext();
@@ -171,6 +182,13 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     for (const char *type : { "ConfigurationPresenter", "AccessLevel", "ToastManager",
                               "HelpPresenter", "ConfigurationCommand", "TavrelEnum" })
         QVERIFY2(qmlTypeId("Tavrel", 1, 0, type) >= 0, type);
+}
+
+void TestWindowEndToEnd::savedStyleIsApplied()
+{
+    auto *style = m_graph->view->rootObject()->property("styleObject").value<QObject *>();
+    QVERIFY(style);
+    QCOMPARE(style->property("colorPrimary").value<QColor>(), QColor(QStringLiteral("#a1b2c3")));
 }
 
 void TestWindowEndToEnd::readSaveOpenWrite()

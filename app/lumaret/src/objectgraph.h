@@ -25,11 +25,13 @@ class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
 class LiveValueDispatcher;
+class ObjectSerializer;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
 class QTimer;
 class RealtimeChannelData;
+class ReleaseNotesPresenter;
 class SerialConsolePresenter;
 class SettingsPresenter;
 class StatusPresenter;
@@ -88,9 +90,8 @@ public:
     // The objects, in creation order.
     std::unique_ptr<FileCollection> libraryFiles;
     std::unique_ptr<FileCollection> deviceFiles;
-    // The object serializer comes here.
+    std::unique_ptr<ObjectSerializer> serializer;
     std::unique_ptr<DeviceUpdater> deviceUpdater;
-    // The crash-dump handler is installed here.
     std::unique_ptr<SettingsPresenter> settings;
     QLocale startupLocale;
     std::unique_ptr<TranslationLoader> translations;
@@ -116,8 +117,9 @@ public:
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
     std::unique_ptr<HelpPresenter> help;
-    // The release-notes presenter comes here, then the log-download presenter; the process
-    // monitor is a singleton published with the others.
+    std::unique_ptr<ReleaseNotesPresenter> releaseNotes;
+    // The log-download presenter comes here; the process monitor is a singleton published with
+    // the others.
     std::unique_ptr<QTimer> repaintTimer;
 
 private:
