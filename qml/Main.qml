@@ -523,12 +523,35 @@ Rectangle {
             color: Style.colorAppBackground
 
             ConnectedStatus {
+                id: connectedStatus
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 connected: device.connected
             }
-            // The firmware-mismatch note joins here with the firmware checks.
+
+            // The display runs firmware this build does not fully support.
+            TvText {
+                objectName: "firmwareMismatch"
+                anchors.left: connectedStatus.right
+                anchors.leftMargin: Style.dimensionSpacing * 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 300
+                height: parent.height
+                visible: device.connected && device.supportedFirmwareVersionMismatch
+                text: device.supportedFirmwareVersionMismatchMessage
+                font.pixelSize: Style.fontSizeSmallPx
+                color: Style.colorError
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                verticalAlignment: Text.AlignVCenter
+                clip: true
+
+                HoverHandler { id: mismatchHover }
+                ToolTip.visible: mismatchHover.hovered
+                ToolTip.delay: 300
+                ToolTip.text: text
+            }
         }
     }
 

@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qt5compat-graphicaleffects qml6-module-qtpositioning qml6-module-qtmultimedia
   qml6-module-qtwebsockets qml6-module-qt-labs-qmlmodels qml6-module-qttest qml6-module-qtcore
-  qml6-module-qt-labs-folderlistmodel gstreamer1.0-plugins-base
+  qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-platform gstreamer1.0-plugins-base
   libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc capnproto libcapnp-dev
   liblz4-dev libxxhash-dev xxhash libcurl4-openssl-dev libboost-dev sqlite3 libbenchmark-dev
   libgtest-dev iputils-ping tar openssl lz4 iproute2 poppler-utils

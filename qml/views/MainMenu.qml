@@ -114,12 +114,11 @@ TvMenuBar {
 
             Instantiator {
                 model: mainMenu.languages
-                delegate: TvMenuItem {
+                delegate: TvCheckMenuItem {
                     required property var modelData
                     readonly property bool selected: settingsPresenter.locale.indexOf(modelData.code) >= 0
                     objectName: "language_" + modelData.code
                     text: modelData.label
-                    checkable: true
                     checked: selected
                     onToggled: {
                         if (checked)
@@ -141,20 +140,18 @@ TvMenuBar {
             objectName: "connectionModeMenu"
             title: qsTr("Connection Mode")
 
-            TvMenuItem {
+            TvCheckMenuItem {
                 objectName: "standardConnectionItem"
                 text: "Standard"
-                checkable: true
                 checked: !settingsPresenter.forceLocalhostConnection
                 onToggled: {
                     settingsPresenter.forceLocalhostConnection = false
                     checked = Qt.binding(() => !settingsPresenter.forceLocalhostConnection)
                 }
             }
-            TvMenuItem {
+            TvCheckMenuItem {
                 objectName: "localhostConnectionItem"
                 text: "Localhost Only"
-                checkable: true
                 checked: settingsPresenter.forceLocalhostConnection
                 onToggled: {
                     settingsPresenter.forceLocalhostConnection = true
@@ -185,10 +182,9 @@ TvMenuBar {
             text: qsTr("Home")
             onTriggered: pagePresenter.setPage("home")
         }
-        TvMenuItem {
+        TvCheckMenuItem {
             objectName: "showLiveDataItem"
             text: qsTr("Show Live Data")
-            checkable: true
             checked: !settingsPresenter.liveDrawerClosed
             onToggled: {
                 settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed

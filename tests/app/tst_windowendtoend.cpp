@@ -1,6 +1,8 @@
 #include "colorpickertypes.h"
 #include "communications.h"
 #include "configurationpresenter.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "objectgraph.h"
@@ -14,7 +16,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -41,6 +45,7 @@ private slots:
     void publishedObjectsAndTypes();
     void savedStyleIsApplied();
     void readSaveOpenWrite();
+    void recordSaveAndReadALog();
 
 private:
     QObject *find(const char *objectName) const;
@@ -153,7 +158,8 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
         "trackFiles", "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
         "canMessageFilterModel", "serializer", "access", "comms", "serialConsolePresenter",
-        "channelPreferencesPresenter", "processPresenter", "screenMousePosition",
+        "dataLoggerPresenter", "channelPreferencesPresenter", "processPresenter",
+        "screenMousePosition",
     };
     QStringList published;
     QQmlContext *context = m_graph->view->rootContext();
@@ -171,6 +177,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ExprHighlighter", "RealtimeChannelValueModel", "ConfigChannelListModel",
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
+        "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
         "ChannelProperty",
     };
     for (const char *type : creatable) {
@@ -179,9 +186,15 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(QString::fromLatin1(type) + component.errorString()));
     }
-    for (const char *type : { "ConfigurationPresenter", "AccessLevel", "ToastManager",
-                              "HelpPresenter", "ConfigurationCommand", "TavrelEnum" })
+    for (const char *type : { "ConfigurationPresenter", "DataLoggerPresenter", "AccessLevel",
+                              "ToastManager", "HelpPresenter", "ConfigurationCommand",
+                              "TavrelEnum" })
         QVERIFY2(qmlTypeId("Tavrel", 1, 0, type) >= 0, type);
+    QQmlComponent presenter(m_graph->view->engine());
+    presenter.setData("import QtQuick\nimport Tavrel\nDataLoggerPresenter {}\n", QUrl());
+    std::unique_ptr<QObject> made(presenter.create());
+    QVERIFY(!made);
+    QVERIFY(presenter.errorString().contains(QStringLiteral("Can not create this class")));
 }
 
 void TestWindowEndToEnd::savedStyleIsApplied()
@@ -222,6 +235,72 @@ void TestWindowEndToEnd::readSaveOpenWrite()
     QVERIFY(click("writeButton"));
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), 1, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+}
+
+void TestWindowEndToEnd::recordSaveAndReadALog()
+{
+    DataLogger *logger = m_graph->dataLogger.get();
+    DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    // The simulator's live values are recorded as they arrive.
+    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 20, 30000);
+    QVERIFY(!logger->channelAllocations().isEmpty());
+    QVERIFY(presenter->followNewData());
+
+    // A click on a plot sets the cursor, which pauses the view and shows the control panel.
+    m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
+    QTRY_VERIFY(find("plotPlace1"));
+    auto *plot = qobject_cast<QQuickItem *>(find("plotPlace1"));
+    QTRY_VERIFY(plot->width() > 100 && plot->height() > 20);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                      plot->mapToScene(QPointF(plot->width() / 2, plot->height() / 2)).toPoint());
+    QTRY_VERIFY(presenter->paused());
+    QVERIFY(!logger->recordNewData());
+    QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
+    const int recorded = logger->length();
+    const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
+
+    const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
+    // The data log dialogs are the platform's, here Qt Widgets' dialog: the path is typed into
+    // its name field and Return pressed.
+    const auto choose = [this](const char *dialogName, const char *opener, const QUrl &file) {
+        QObject *dialog = find(dialogName);
+        if (!dialog || !click(opener)
+            || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
+            return false;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(window);
+            auto *name = fileDialog && fileDialog->isVisible()
+                    ? fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    : nullptr;
+            if (!name)
+                continue;
+            name->setText(file.toLocalFile());
+            QTest::keyClick(name, Qt::Key_Return);
+            return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000);
+        }
+        return false;
+    };
+    QVERIFY(choose("dataLogSaveDialog", "dataLogSaveButton", file));
+    QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
+
+    QVERIFY(click("dataLogClearButton"));
+    QCOMPARE(logger->length(), 0);
+
+    QVERIFY(choose("dataLogReadDialog", "dataLogReadButton", file));
+    QTRY_COMPARE(logger->length(), recorded);
+    QCOMPARE(logger->timestamps(), times);
+    QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));
+    QCOMPARE(presenter->windowStartTimeMs(), double(times.first()));
+    QCOMPARE(presenter->windowEndTimeMs(), double(times.last()));
+
+    // Resuming drops the loaded log and records the live values afresh.
+    QVERIFY(click("dataLogPauseButton"));
+    QVERIFY(!presenter->paused());
+    QVERIFY(presenter->lastOpenedLogName().isEmpty());
+    QCOMPARE(logger->length(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
+    QVERIFY(presenter->followNewData());
 }
 
 int main(int argc, char *argv[])

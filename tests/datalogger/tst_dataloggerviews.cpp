@@ -5,6 +5,9 @@
 #include "loggerfixture.h"
 #include "toastmanager.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +19,31 @@
 using namespace loggertest;
 
 namespace {
+
+/// The open file dialog. The data log dialogs are the platform's; here, without a native one,
+/// Qt Widgets' dialog.
+QFileDialog *openFileDialog()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+/// Types a path into the open file dialog's name field and presses Return, as the user would.
+bool typeIntoFileDialog(const QString &path)
+{
+    QFileDialog *dialog = openFileDialog();
+    auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!name)
+        return false;
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
+}
 
 /// The free settings the panel keeps its dialogs' folder in.
 class MiscSettings : public QObject
@@ -66,12 +94,16 @@ private:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    /// What the dialog reports when the user picks its selected file: its own file-name field
-    /// is left out, so the file set in selectedFile is what the panel gets.
-    static void choose(QObject *dialog)
+    /// Opens the dialog through its button, types the file's path into its name field and
+    /// accepts it, as the user would.
+    void chooseThrough(const char *opener, const char *dialogName, const QUrl &file)
     {
-        QMetaObject::invokeMethod(dialog, "accepted");
-        QMetaObject::invokeMethod(dialog, "close");
+        QObject *dialog = object(dialogName);
+        QVERIFY(dialog);
+        click(opener);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(typeIntoFileDialog(file.toLocalFile()));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     void recordAt(const QList<qulonglong> &times)
@@ -141,9 +173,9 @@ private slots:
         m_presenter->set_paused(true);
         QVERIFY(controls->isVisible());
         QVERIFY(controls->height() > 20);
-        QCOMPARE(item("pauseButton")->property("text").toString(), QStringLiteral("Resume"));
+        QCOMPARE(item("dataLogPauseButton")->property("text").toString(), QStringLiteral("Resume"));
 
-        click("pauseButton");
+        click("dataLogPauseButton");
         QVERIFY(!m_presenter->paused());
         QVERIFY(!controls->isVisible());
     }
@@ -152,7 +184,7 @@ private slots:
     {
         recordAt({ 1000, 1010 });
         m_presenter->set_paused(true);
-        QQuickItem *field = item("windowField");
+        QQuickItem *field = item("dataLogWindowField");
         QCOMPARE(field->property("text").toString(), QStringLiteral("10000"));
         field->forceActiveFocus();
         QMetaObject::invokeMethod(field, "selectAll");
@@ -162,7 +194,7 @@ private slots:
         QCOMPARE(m_presenter->defaultRealTimeWindowMs(), 2500.0);
 
         QSignalSpy updated(m_presenter.get(), &PlotDataSource::updated);
-        click("clearButton");
+        click("dataLogClearButton");
         QCOMPARE(m_logger->length(), 0);
         QCOMPARE(updated.last().at(0).value<PlotUpdateReason>(), DataCleared);
     }
@@ -172,52 +204,55 @@ private slots:
         recordAt({ 1000, 1100, 1200 });
         const QString folder = m_catalogue->folder();
         m_settings.values.insert(QStringLiteral("logpath"), QUrl::fromLocalFile(folder));
-        QObject *dialog = object("fileDialog");
+        QObject *dialog = object("dataLogSaveDialog");
         QVERIFY(dialog);
 
         // Saving pauses first, then asks for a file in the remembered folder.
+        const QUrl file = QUrl::fromLocalFile(folder + QStringLiteral("/panel.dlf"));
         m_presenter->set_paused(true);
-        click("saveButton");
+        chooseThrough("dataLogSaveButton", "dataLogSaveDialog", file);
         QVERIFY(m_presenter->paused());
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder));
+        QCOMPARE(dialog->property("folder").toUrl(), QUrl::fromLocalFile(folder));
         QCOMPARE(dialog->property("nameFilters").toStringList(),
                  QStringList({ "Data Log File (*.dlf)" }));
-        const QUrl file = QUrl::fromLocalFile(folder + QStringLiteral("/panel.dlf"));
-        QVERIFY(dialog->setProperty("selectedFile", file));
-        choose(dialog);
         QTRY_VERIFY(QFile::exists(file.toLocalFile()));
 
         // Reading it back sets the window to the whole log and shows its name.
         m_presenter->clearDataLogger();
-        click("readButton");
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QVERIFY(dialog->setProperty("selectedFile", file));
-        choose(dialog);
+        chooseThrough("dataLogReadButton", "dataLogReadDialog", file);
         QTRY_COMPARE(m_logger->length(), 3);
         QCOMPARE(m_presenter->windowStartTimeMs(), 1000.0);
         QCOMPARE(m_presenter->windowEndTimeMs(), 1200.0);
-        QCOMPARE(item("logName")->property("text").toString(), QStringLiteral("panel.dlf"));
+        QCOMPARE(item("dataLogName")->property("text").toString(), QStringLiteral("panel.dlf"));
 
-        // A folder the user moves to is remembered.
-        const QUrl other = QUrl::fromLocalFile(folder + QStringLiteral("/home"));
-        dialog->setProperty("currentFolder", other);
-        QCOMPARE(m_settings.values.value(QStringLiteral("logpath")).toUrl(), other);
+        // The visible window alone, into another folder, which the next dialog starts in.
+        m_presenter->setWindow(1100, 1200);
+        const QUrl part = QUrl::fromLocalFile(folder + QStringLiteral("/home/part.dlf"));
+        chooseThrough("dataLogSaveVisibleButton", "dataLogSaveDialog", part);
+        DataLogger check(nullptr);
+        QTRY_VERIFY(check.loadDataLogFile(part.toLocalFile()));
+        QCOMPARE(check.timestamps(), QList<TimestampMs>({ 1100, 1200 }));
+        QCOMPARE(m_settings.values.value(QStringLiteral("logpath")).toString(),
+                 QUrl::fromLocalFile(folder + QStringLiteral("/home")).toString());
+        QObject *readDialog = object("dataLogReadDialog");
+        click("dataLogReadButton");
+        QTRY_VERIFY(readDialog->property("visible").toBool());
+        QCOMPARE(readDialog->property("folder").toUrl(),
+                 QUrl::fromLocalFile(folder + QStringLiteral("/home")));
+        QMetaObject::invokeMethod(openFileDialog(), "reject");
+        QTRY_VERIFY(!readDialog->property("visible").toBool());
+
     }
 
     void failedReadIsReported()
     {
         m_presenter->set_paused(true);
         QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
-        QObject *dialog = object("fileDialog");
-        click("readButton");
-        QTRY_VERIFY(dialog->property("visible").toBool());
         const QString damaged = m_catalogue->folder() + QStringLiteral("/damaged.dlf");
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a data log") > 0);
         file.close();
-        QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(damaged)));
-        choose(dialog);
+        chooseThrough("dataLogReadButton", "dataLogReadDialog", QUrl::fromLocalFile(damaged));
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Could not read the data log"));
         QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("damaged.dlf"));
@@ -228,7 +263,7 @@ private slots:
     {
         recordAt({ 0, 50000, 100000 });
         QQuickItem *navigator = item("navigator");
-        QQuickItem *mark = item("windowMark");
+        QQuickItem *mark = item("dataLogWindowMark");
         const auto press = [&](double time) {
             const double x = navigator->width() * time / 100000;
             return navigator->mapToScene(QPointF(x, navigator->height() / 2)).toPoint();
@@ -260,6 +295,15 @@ private slots:
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, press(80000));
         QVERIFY(qAbs(m_presenter->windowStartTimeMs() - 80000) < 500);
         QVERIFY(qAbs(m_presenter->windowEndTimeMs() - 90000) < 500);
+
+        // A window over the whole log, as after a load, is narrowed by dragging across it.
+        m_presenter->setWindow(0, 100000);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, press(20000));
+        QTest::mouseMove(m_window.get(), press(30000));
+        QTest::mouseMove(m_window.get(), press(40000));
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, press(40000));
+        QVERIFY(qAbs(m_presenter->windowStartTimeMs() - 20000) < 500);
+        QVERIFY(qAbs(m_presenter->windowEndTimeMs() - 40000) < 500);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
@@ -97,6 +99,8 @@ class FakeDevice : public QObject
     Q_PROPERTY(QString connectedDeviceVersion MEMBER m_version CONSTANT)
     Q_PROPERTY(QString connectionStage MEMBER m_connectionStage CONSTANT)
     Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
 
 public:
     int reads = 0;
@@ -123,6 +127,7 @@ signals:
     void syncChanged();
     void hasSaveablePathChanged();
     void liveDataRateHzChanged();
+    void mismatchChanged();
 
 private:
     bool m_connected = false;
@@ -135,6 +140,9 @@ private:
     QString m_version = QStringLiteral("1.1.0");
     QString m_connectionStage;
     float m_connectionProgress = 0;
+    bool m_mismatch = false;
+    QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
+                                               "supports");
 };
 
 // Records whether the window finally accepted each key press.
@@ -212,10 +220,10 @@ private slots:
     void autoreadAndHomeOnClose();
     void liveDrawer();
     void fileAndHelpItems();
+    void firmwareMismatchNote();
     void closeButtonQuits();
     void releaseNotesPopup();
     void releaseNotesView();
-    void diagnosticsItems();
     void developerStyleEditor();
 
 private:
@@ -239,6 +247,8 @@ private:
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
     std::unique_ptr<LiveEventListModel> m_liveEvents;
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
@@ -320,6 +330,9 @@ void TestMainQml::init()
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
     m_serializer = std::make_unique<ObjectSerializer>(m_dir.path());
     m_releaseNotes = std::make_unique<ReleaseNotesPresenter>(QStringLiteral("tavrellumaret"), false);
+    m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
+                                                                  m_channels.get());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -334,6 +347,7 @@ void TestMainQml::init()
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
         { "serializer", m_serializer.get() }, { "releaseNotesPresenter", m_releaseNotes.get() },
+        { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -352,6 +366,8 @@ void TestMainQml::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_releaseNotes.reset();
     m_serializer.reset();
+    m_dataLoggerPresenter.reset();
+    m_dataLogger.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
     m_canMessages.reset();
@@ -827,11 +843,29 @@ void TestMainQml::fileAndHelpItems()
     QMetaObject::invokeMethod(openDialog, "accept");
     QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
 
+    QVERIFY(trigger("uploadCrashReportItem"));
+    QVERIFY(trigger("downloadDebugFileItem"));
+    QCOMPARE(m_device->crashReports, 1);
+    QCOMPARE(m_device->debugFiles, 1);
+
     QVERIFY(trigger("datasheetsItem"));
     QVERIFY(trigger("onlineHelpItem"));
     QCOMPARE(m_urls.opened,
              (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
                             documentation }));
+}
+
+void TestMainQml::firmwareMismatchNote()
+{
+    QObject *note = find("firmwareMismatch");
+    m_device->setProperty("supportedFirmwareVersionMismatch", true);
+    QVERIFY(!note->property("visible").toBool()); // only about a connected display
+    m_device->setProperty("connected", true);
+    QVERIFY(note->property("visible").toBool());
+    QCOMPARE(note->property("text").toString(),
+             m_device->property("supportedFirmwareVersionMismatchMessage").toString());
+    m_device->setProperty("supportedFirmwareVersionMismatch", false);
+    QVERIFY(!note->property("visible").toBool());
 }
 
 void TestMainQml::closeButtonQuits()
@@ -940,15 +974,6 @@ void TestMainQml::releaseNotesView()
     QTRY_VERIFY(list->property("visible").toBool());
     QVERIFY(!error->property("visible").toBool());
     QMetaObject::invokeMethod(popup, "close");
-}
-
-void TestMainQml::diagnosticsItems()
-{
-    setState(true, true, false, false);
-    QVERIFY(trigger("uploadCrashReportItem"));
-    QCOMPARE(m_device->crashReports, 1);
-    QVERIFY(trigger("downloadDebugFileItem"));
-    QCOMPARE(m_device->debugFiles, 1);
 }
 
 void TestMainQml::developerStyleEditor()

@@ -15,6 +15,8 @@
 #include "constants.pb.h"
 #include "crashdump.h"
 #include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "datastreams.h"
 #include "devicepresenter.h"
 #include "deviceupdater.h"
@@ -29,12 +31,14 @@
 #include "livevaluedispatcher.h"
 #include "objectserializer.h"
 #include "pagepresenter.h"
+#include "plotconfig.h"
 #include "processpresenter.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
+#include "staticplotpresenter.h"
 #include "statuspresenter.h"
 #include "tavrelenum.h"
 #include "toastmanager.h"
@@ -120,10 +124,22 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
             channelManager.get(), &ChannelManager::userErrorMessage, channelManager.get(),
             [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
             Qt::DirectConnection);
-    // The data logger comes here, and is the first to be connected to each new data stream.
+    // The data logger is the first to be connected to each new data stream, so it records every
+    // batch before the other consumers see it. The handler runs on the communications thread as
+    // the stream is announced; the batches themselves arrive queued on this thread.
+    dataLogger = std::make_unique<DataLogger>(channelManager.get());
+    DataLogger *logger = dataLogger.get();
+    QObject::connect(
+            comms.get(), &communications::liveDataProducerAvailable, logger,
+            [logger](DataStreams *stream) {
+                QObject::connect(stream, &DataStreams::liveValuesReceived, logger,
+                                 &DataLogger::logLiveValues);
+            },
+            Qt::DirectConnection);
 
     channelPreferences = std::make_unique<ChannelPreferencesPresenter>(channelManager.get());
-    // The data logger presenter comes here.
+    dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(dataLogger.get(),
+                                                                channelManager.get());
     pagePresenter = std::make_unique<PagePresenter>();
     access = std::make_unique<AccessPresenter>();
 
@@ -158,8 +174,13 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     liveValueDispatcher = std::make_unique<LiveValueDispatcher>();
     liveDataListModel = std::make_unique<LiveDataListModel>(channelManager.get());
     liveEventListModel = std::make_unique<LiveEventListModel>(channelManager.get());
-    // The data logger presenter's pause reaches the two ageing stores here, once now and then
-    // with every change.
+    // A paused data logger view freezes the ageing of both live stores.
+    QObject::connect(dataLoggerPresenter.get(), &DataLoggerPresenter::pausedChanged,
+                     liveDataListModel.get(), &LiveDataListModel::setStatusAgingPaused);
+    QObject::connect(dataLoggerPresenter.get(), &DataLoggerPresenter::pausedChanged,
+                     realtimeChannelData.get(), &RealtimeChannelData::setStatusAgingPaused);
+    liveDataListModel->setStatusAgingPaused(dataLoggerPresenter->paused());
+    realtimeChannelData->setStatusAgingPaused(dataLoggerPresenter->paused());
 
     canMessageListModel = std::make_unique<CanMessageListModel>();
     canMessageFilterModel = std::make_unique<CanMessageFilterModel>();
@@ -214,7 +235,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish("access", access.get());
     publish("comms", comms.get());
     publish("serialConsolePresenter", serialConsole.get());
-    // The data logger presenter is published here.
+    publish("dataLoggerPresenter", dataLoggerPresenter.get());
     publish("channelPreferencesPresenter", channelPreferences.get());
     publish("processPresenter", ProcessPresenter::instance());
     publish("screenMousePosition", cursorPosition.get());
@@ -248,10 +269,15 @@ void ObjectGraph::registerTypes()
     qmlRegisterType<ColorValue>(tavrelUri, 1, 0, "ColorValue");
     qmlRegisterUncreatableType<ConfigurationPresenter>(tavrelUri, 1, 0, "ConfigurationPresenter",
                                                        QString());
-    // The data logger presenter registers here.
+    qmlRegisterUncreatableType<DataLoggerPresenter>(tavrelUri, 1, 0, "DataLoggerPresenter",
+                                                    QStringLiteral("Can not create this class"));
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
-    // The plot items and the plot configuration types register here.
+    // The plot items register here.
+    qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
+    qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
+    qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
+    qmlRegisterType<PlotAxisConfig>(tavrelUri, 1, 0, "PlotAxisConfig");
     qmlRegisterType<ChannelProperty>(tavrelUri, 1, 0, "ChannelProperty");
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());

@@ -17,6 +17,8 @@ class ChannelManager;
 class ChannelPreferencesPresenter;
 class ConfigurationPresenter;
 class CursorPositionProvider;
+class DataLogger;
+class DataLoggerPresenter;
 class DevicePresenter;
 class DeviceUpdater;
 class FileCollection;
@@ -100,9 +102,10 @@ public:
     std::unique_ptr<communications> comms;
     std::unique_ptr<ChannelManager> channelManager;
     std::unique_ptr<ConfigurationPresenter> config;
-    // The configuration extensions come here, then the data logger.
+    // The configuration extensions come here.
+    std::unique_ptr<DataLogger> dataLogger;
     std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
-    // The data logger presenter comes here.
+    std::unique_ptr<DataLoggerPresenter> dataLoggerPresenter;
     std::unique_ptr<PagePresenter> pagePresenter;
     std::unique_ptr<AccessPresenter> access;
     std::unique_ptr<DevicePresenter> device;

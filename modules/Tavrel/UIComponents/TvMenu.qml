@@ -3,7 +3,18 @@ import QtQuick.Controls.Basic
 
 // A menu of compact items in the style's colours.
 Menu {
-    delegate: TvMenuItem {}
+    // The line that opens a submenu.
+    delegate: TvMenuItem {
+        id: subMenuItem
+        arrow: Text {
+            x: subMenuItem.width - width - 6
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Style.fontFamilyIcons
+            font.pixelSize: 16
+            color: Style.colorForeground
+            text: FontIcons.chevron_right
+        }
+    }
 
     background: Rectangle {
         implicitWidth: 220

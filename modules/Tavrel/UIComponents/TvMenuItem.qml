@@ -1,10 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
-// One compact line of a menu: a tick while checked, an arrow for a submenu.
-MenuItem {
+// One compact line of a menu. Plain lines carry no tick or arrow item at all: a menu bar holds a
+// hundred of them, all made when the window loads.
+T.MenuItem {
     id: item
 
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 28
     rightPadding: 24
     topPadding: 4
@@ -20,31 +23,12 @@ MenuItem {
                             : Style.colorForegroundDisabled
     }
 
-    indicator: Text {
-        x: 8
-        anchors.verticalCenter: parent.verticalCenter
-        visible: item.checkable && item.checked
-        font.family: Style.fontFamilyIcons
-        font.pixelSize: 14
-        color: Style.colorPrimary
-        text: "\ue5ca"
-    }
-
-    arrow: Text {
-        x: item.width - width - 6
-        anchors.verticalCenter: parent.verticalCenter
-        visible: item.subMenu !== null
-        font.family: Style.fontFamilyIcons
-        font.pixelSize: 16
-        color: Style.colorForeground
-        text: FontIcons.chevron_right
-    }
+    indicator: null
+    arrow: null
 
     background: Rectangle {
         implicitWidth: 220
         implicitHeight: 26
-        x: 1
-        width: item.width - 2
         color: item.down ? Style.colorBorder
                          : item.highlighted && item.enabled ? Style.colorBackgroundAlt : "transparent"
     }

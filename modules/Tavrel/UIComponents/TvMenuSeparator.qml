@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // The line between groups of a menu.
-MenuSeparator {
+T.MenuSeparator {
+    implicitWidth: 200
+    implicitHeight: 7
     topPadding: 3
     bottomPadding: 3
     leftPadding: 6
     rightPadding: 6
 
     contentItem: Rectangle {
-        implicitWidth: 200
         implicitHeight: 1
         color: Style.colorBorder
     }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
@@ -31,7 +31,7 @@ Rectangle {
 
         TextField {
             id: windowField
-            objectName: "windowField"
+            objectName: "dataLogWindowField"
             Layout.preferredWidth: 90
             text: Math.round(root.presenter.defaultRealTimeWindowMs)
             validator: IntValidator { bottom: 100; top: 3600000 }
@@ -40,13 +40,13 @@ Rectangle {
         }
 
         Button {
-            objectName: "clearButton"
+            objectName: "dataLogClearButton"
             text: qsTr("Clear Logged Data")
             onClicked: root.presenter.clearDataLogger()
         }
 
         Button {
-            objectName: "pauseButton"
+            objectName: "dataLogPauseButton"
             text: root.presenter.paused ? qsTr("Resume") : qsTr("Pause")
             onClicked: root.presenter.set_paused(!root.presenter.paused)
         }
@@ -56,7 +56,7 @@ Rectangle {
         }
 
         TvText {
-            objectName: "logName"
+            objectName: "dataLogName"
             Layout.maximumWidth: 300
             elide: Text.ElideMiddle
             text: root.presenter.lastOpenedLogName
@@ -64,64 +64,70 @@ Rectangle {
         }
 
         Button {
-            objectName: "saveButton"
+            objectName: "dataLogSaveButton"
             text: qsTr("Save Log")
-            onClicked: root.openDialog(FileDialog.SaveFile, "save")
+            onClicked: root.openDialog(saveDialog, "save")
         }
 
         Button {
-            objectName: "saveVisibleButton"
+            objectName: "dataLogSaveVisibleButton"
             text: qsTr("Save Visible")
-            onClicked: root.openDialog(FileDialog.SaveFile, "saveVisible")
+            onClicked: root.openDialog(saveDialog, "saveVisible")
         }
 
         Button {
-            objectName: "readButton"
+            objectName: "dataLogReadButton"
             text: qsTr("Read Log")
-            onClicked: root.openDialog(FileDialog.OpenFile, "read")
+            onClicked: root.openDialog(readDialog, "read")
         }
     }
 
-    // What the open dialog does with the chosen file: "save", "saveVisible" or "read".
-    property string pendingAction: ""
+    // What the save dialog does with the chosen file: "save" or "saveVisible".
+    property string pendingSave: ""
 
-    function openDialog(mode, action) {
+    function openDialog(dialog, action) {
         presenter.set_paused(true)
-        pendingAction = action
-        dialog.fileMode = mode
-        const folder = settings.read("logpath")
+        if (dialog === saveDialog)
+            pendingSave = action
+        // The folder of the last dialog, else the logs folder of the settings.
+        const folder = settings.read("logpath") || settings.logPath
         if (folder)
-            dialog.currentFolder = folder
+            dialog.folder = folder
         dialog.open()
     }
 
-    // Runs the pending action on a file and tells the user when it failed.
-    function apply(file) {
-        let done = false
-        if (pendingAction === "save")
-            done = presenter.saveToFile(file)
-        else if (pendingAction === "saveVisible")
-            done = presenter.saveVisibleWindowToFile(file)
-        else if (pendingAction === "read")
-            done = presenter.loadFromFile(file)
-        else
-            return false
-        if (!done) {
-            ToastManager.show(pendingAction === "read" ? qsTr("Could not read the data log")
-                                                       : qsTr("Could not save the data log"),
-                              ToastManager.Error)
-        }
-        pendingAction = ""
-        return done
+    // Remembers the folder of the chosen file for the next dialog, and tells the user when the
+    // action failed.
+    function finish(file, done, message) {
+        const path = file.toString()
+        settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
+        if (!done)
+            ToastManager.show(message, ToastManager.Error)
     }
 
-    FileDialog {
-        id: dialog
-        objectName: "fileDialog"
-        title: root.pendingAction === "read" ? qsTr("Read Data Log") : qsTr("Save Data Log")
+    // The platform's own file dialogs (Qt Widgets' where it has none): Qt Quick's own fallback
+    // dialog of this Qt version cannot take a new file name to save under.
+    Platform.FileDialog {
+        id: saveDialog
+        objectName: "dataLogSaveDialog"
+        title: root.pendingSave === "saveVisible" ? qsTr("Save Visible Data Log")
+                                                   : qsTr("Save Data Log")
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
         defaultSuffix: "dlf"
-        onCurrentFolderChanged: root.settings.write("logpath", currentFolder)
-        onAccepted: root.apply(selectedFile)
+        onAccepted: root.finish(file, root.pendingSave === "saveVisible"
+                                      ? root.presenter.saveVisibleWindowToFile(file)
+                                      : root.presenter.saveToFile(file),
+                                qsTr("Could not save the data log"))
+    }
+
+    Platform.FileDialog {
+        id: readDialog
+        objectName: "dataLogReadDialog"
+        title: qsTr("Read Data Log")
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: [qsTr("Data Log File (*.dlf)")]
+        onAccepted: root.finish(file, root.presenter.loadFromFile(file),
+                                qsTr("Could not read the data log"))
     }
 }
