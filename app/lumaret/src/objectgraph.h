@@ -28,6 +28,7 @@ class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
 class LiveValueDispatcher;
+class LogDownloadPresenter;
 class ObjectSerializer;
 class PagePresenter;
 class QCoreApplication;
@@ -122,8 +123,8 @@ public:
     std::unique_ptr<TvQuickView> view;
     std::unique_ptr<HelpPresenter> help;
     std::unique_ptr<ReleaseNotesPresenter> releaseNotes;
-    // The log-download presenter comes here; the process monitor is a singleton published with
-    // the others.
+    std::unique_ptr<LogDownloadPresenter> logDownload;
+    // The process monitor is a singleton published with the others.
     std::unique_ptr<QTimer> repaintTimer;
 
 private:
