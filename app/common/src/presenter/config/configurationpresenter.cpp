@@ -1,5 +1,6 @@
 #include "configurationpresenter.h"
 
+#include "dbcverbs.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 #include "protojson.h"
@@ -559,14 +560,19 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
     case ConfigurationCommand::RecursizeOverwrite:
         overwriteMessage(root, path, value);
         break;
+    case ConfigurationCommand::DBCExport:
+        DbcVerbs::exportDbc(root, path, value.toString(), m_channelManager);
+        break;
+    case ConfigurationCommand::DBCImport:
+        // The rows it reports are the import's one undo step.
+        DbcVerbs::importDbc(root, path, value.toString(), m_channelManager);
+        break;
     case ConfigurationCommand::Copy:
     case ConfigurationCommand::Paste:
     case ConfigurationCommand::FileLoad:
     case ConfigurationCommand::FileSave:
-    case ConfigurationCommand::DBCExport:
-    case ConfigurationCommand::DBCImport:
-        // The clipboard, fragment-file and DBC operations plug in here; like every verb they
-        // count as a change of the document.
+        // The clipboard and fragment-file operations plug in here; like every verb they count
+        // as a change of the document.
         break;
     case ConfigurationCommand::None:
     default:
