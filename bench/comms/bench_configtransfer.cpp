@@ -91,7 +91,11 @@ public:
         QThread::msleep(300);
     }
 
-    ~Bench() { communications::stopThread(comms, &thread); }
+    ~Bench()
+    {
+        if (communications::stopThread(comms, &thread))
+            delete comms;
+    }
 
     template<typename F>
     void onCommsThread(F f)

@@ -151,6 +151,8 @@ private slots:
     void lockAndOdometerOutcomes();
     void timeZoneFailures();
     void firmwareUploadReachesDevice();
+    void firmwareUploadToScopedAddress_data();
+    void firmwareUploadToScopedAddress();
     void firmwareUploadRefused_data();
     void firmwareUploadRefused();
     void firmwareReplyErrors_data();
@@ -780,6 +782,47 @@ void TestCommunications::firmwareUploadReachesDevice()
              QVariantList { QStringLiteral("Uploading firmware to device...") });
     QVERIFY(!log.contains(QStringLiteral("Reply error")));
     QVERIFY(harness.allFromCommsThread());
+}
+
+void TestCommunications::firmwareUploadToScopedAddress_data()
+{
+    // A link-local display is found with the interface as the address's zone; in a URL the
+    // zone's "%" must be written "%25", or a zone that begins like an escape breaks the URL.
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("interface name") << "lo";
+    QTest::newRow("name starting with two hex digits") << "ab0";
+    QTest::newRow("interface index") << "25";
+}
+
+void TestCommunications::firmwareUploadToScopedAddress()
+{
+    QFETCH(QString, zone);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("update.swu"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8 * 1024, 'z'));
+    }
+    auto *comms = new TestComms;
+    // Discovery asks a network without interfaces; the test hands over the answer itself.
+    comms->setMdnsNetwork(std::make_unique<LoopbackNetwork>(0, false));
+    CommsHarness harness(comms);
+    QVERIFY(harness.start(false));
+    const QString address = QStringLiteral("::1%") + zone;
+    harness.call([&] {
+        QMetaObject::invokeMethod(harness.comms, "mDnsHostFound", Qt::DirectConnection,
+                                  Q_ARG(QHostInfo, hostInfo({ address })));
+    });
+    QCOMPARE(harness.comms->getHostName(), QLatin1Char('[') + address + QLatin1Char(']'));
+
+    LogCapture log;
+    harness.comms->sendSoftwareUpdate(path);
+    QVERIFY2(QTest::qWaitFor([&] { return harness.sim.firmwareUploads().size() == 1; }, 10000),
+             qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(harness.sim.firmwareUploads().first().data, QByteArray(8 * 1024, 'z'));
+    QVERIFY(!log.contains(QStringLiteral("Reply error")));
 }
 
 void TestCommunications::firmwareUploadRefused_data()

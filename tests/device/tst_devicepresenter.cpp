@@ -12,6 +12,9 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <functional>
+
+#include <QDeadlineTimer>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
@@ -19,6 +22,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using TestSupport::LogCapture;
 
@@ -172,6 +176,7 @@ private slots:
     void nothingToWriteSendsNothing_data();
     void nothingToWriteSendsNothing();
     void connectionLossAndReturn();
+    void quitWhileConnectingReachesNoFreedService();
     void failedReadKeepsDocument_data();
     void failedReadKeepsDocument();
     void liveValues();
@@ -351,8 +356,9 @@ void TestDevicePresenter::readEditWriteRoundTrip()
 
 void TestDevicePresenter::writeKeepsSyncHonest_data()
 {
-    // W: a write; F: a write the display refuses; E: an edit. Each step is made before any
-    // result of the previous ones reaches the presenter.
+    // W: a write; F: a write the display refuses; E: an edit. S: an edit of the device
+    // settings; D: a write of the device settings; R: one the display refuses. Each step is
+    // made before any result of the previous ones reaches the presenter.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("sync");
     QTest::addColumn<QString>("onDisplay");
@@ -365,6 +371,13 @@ void TestDevicePresenter::writeKeepsSyncHonest_data()
     QTest::newRow("edit between writes, both arrive") << "WEW" << true << "edit 1";
     QTest::newRow("edit between writes, second refused") << "WEF" << false << "mounted";
     QTest::newRow("refused, then written") << "FW" << true << "mounted";
+    QTest::newRow("settings edited after the write") << "WS" << false << "mounted";
+    QTest::newRow("settings edited, configuration written") << "SW" << false << "mounted";
+    QTest::newRow("settings edited and written") << "WSD" << true << "mounted";
+    QTest::newRow("settings written before the configuration") << "SDW" << true << "mounted";
+    QTest::newRow("settings edited while written") << "WSDS" << false << "mounted";
+    QTest::newRow("settings refused") << "WSR" << false << "mounted";
+    QTest::newRow("settings refused, then written") << "WSRD" << true << "mounted";
 }
 
 void TestDevicePresenter::writeKeepsSyncHonest()
@@ -378,28 +391,47 @@ void TestDevicePresenter::writeKeepsSyncHonest()
     displayed.set_productstring("on the display");
     rig.harness.sim.setFunctionConfig(displayed);
     QVERIFY(rig.harness.startConnected());
+    // The display's settings arrive as a read brings them; mounting them is no edit.
+    communications *comms = rig.harness.comms;
+    rig.harness.call([comms] { comms->readDeviceConfig(); });
+    QCoreApplication::processEvents();
+    QVERIFY(rig.config.deviceConfiguration());
     rig.mountDisplayCopy("mounted");
 
     int edits = 0;
+    int settingsEdits = 0;
     const RpcFault refused { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 };
     for (const QChar step : steps) {
         if (step == u'E') {
             rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
                               QStringLiteral("edit %1").arg(++edits));
-            continue;
+        } else if (step == u'S') {
+            rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("wifi.ssid"),
+                              QStringLiteral("network %1").arg(++settingsEdits),
+                              ConfigurationPresenter::Device);
+        } else if (step == u'D' || step == u'R') {
+            if (step == u'R') {
+                rig.harness.post([&rig, refused] {
+                    rig.harness.sim.injectFault(QStringLiteral("WriteDeviceConfig"), refused);
+                });
+            }
+            rig.device.writeDeviceConfiguration();
+        } else {
+            if (step == u'F') {
+                // Refuses the next configuration, once the writes queued before it have run.
+                rig.harness.post([&rig, refused] {
+                    rig.harness.sim.injectFault(QStringLiteral("PutConfig"), refused);
+                });
+            }
+            rig.device.writeConfiguration();
         }
-        if (step == u'F') {
-            // Refuses the next configuration, once the writes queued before it have run.
-            rig.harness.post([&rig, refused] {
-                rig.harness.sim.injectFault(QStringLiteral("PutConfig"), refused);
-            });
-        }
-        rig.device.writeConfiguration();
     }
     rig.settle();
 
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("PutConfig")),
              int(steps.count(u'W') + steps.count(u'F')));
+    QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("WriteDeviceConfig")),
+             int(steps.count(u'D') + steps.count(u'R')));
     QCOMPARE(QString::fromStdString(rig.productStringOnDisplay()), onDisplay);
     QCOMPARE(rig.device.sync(), sync);
 }
@@ -466,6 +498,62 @@ void TestDevicePresenter::connectionLossAndReturn()
     QTRY_COMPARE(rig.device.grpcConnectionState(), 2);
     QTRY_COMPARE(rig.device.connectedDeviceName(), name);
     QVERIFY(!rig.device.sync());
+}
+
+void TestDevicePresenter::quitWhileConnectingReachesNoFreedService()
+{
+    Rig rig;
+    // What the main window does when a display comes online with nothing mounted.
+    int autoreads = 0;
+    QObject::connect(&rig.device, &DevicePresenter::connectedChanged, &rig.device,
+                     [&](bool connected) {
+                         if (!connected || rig.config.active())
+                             return;
+                         ++autoreads;
+                         rig.device.readConfiguration();
+                         rig.device.writeDeviceConfiguration();
+                     });
+    QVERIFY(rig.harness.start());
+    // Watched from the communications thread alone, so that the news of the connection stays
+    // queued here, as it does when the user quits while the display is connecting.
+    communications *comms = rig.harness.comms;
+    QDeadlineTimer deadline(10000);
+    while (!rig.harness.call([comms] { return comms->connected(); })) {
+        QVERIFY(!deadline.hasExpired());
+        QThread::msleep(10);
+    }
+
+    // The application's exit: the thread stops, the service goes, and one last event pass
+    // delivers what was queued.
+    QVERIFY(rig.harness.stop());
+    LogCapture log;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(autoreads, 1);
+    QVERIFY(rig.device.connected());
+    QVERIFY2(log.contains(QStringLiteral("Communications have stopped; nothing read")),
+             qPrintable(log.lines().join(u'\n')));
+    QVERIFY(log.contains(QStringLiteral("Communications have stopped; nothing written")));
+    QVERIFY(!log.contains(QStringLiteral("Reading configuration from device...")));
+
+    // Every other request the pages can still make then is dropped the same way.
+    const std::function<void()> requests[] = {
+        [&] { rig.device.lockDevice(QStringLiteral("1234")); },
+        [&] { rig.device.unlockDevice(QStringLiteral("1234")); },
+        [&] { rig.device.getLockStatus(); },
+        [&] { rig.device.setOdometer(10, QStringLiteral("code")); },
+        [&] { rig.device.setActiveScreen(1); },
+        [&] { rig.device.sendCanMessage(QStringLiteral("CAN1"), 0x100, { 1, 2 }); },
+        [&] { rig.device.ping(); },
+        [&] { rig.device.startSoftwareUpdate(QUrl::fromLocalFile(QStringLiteral("/x.vxf"))); },
+        [&] { rig.device.startFactoryReset(); },
+    };
+    for (const auto &request : requests)
+        request();
+    QCOMPARE(log.lines().filter(QStringLiteral("Communications have stopped; request dropped"))
+                     .size(),
+             qsizetype(std::size(requests)));
 }
 
 void TestDevicePresenter::failedReadKeepsDocument_data()

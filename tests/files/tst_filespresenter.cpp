@@ -122,9 +122,12 @@ void TestFilesPresenter::startsFromTheCollections()
     QVERIFY(!m_presenter->deviceAssetsAvailable());
     QVERIFY(m_presenter->libraryAssetsAvailable());
 
-    // Every run starts with an empty cache, and the cache goes with the presenter.
-    QVERIFY(QDir(fontCacheFolder()).isEmpty());
+    // Every run starts with a cache of its own that already holds the fonts of both
+    // collections, and the cache goes with the presenter.
     const QString cache = fontCacheFolder();
+    QCOMPARE(QDir(cache).entryList(QDir::Files), QStringList({ "d.ttf", "l.ttf" }));
+    QCOMPARE(readRaw(cache + "/d.ttf"), QByteArray("d"));
+    QCOMPARE(readRaw(cache + "/l.ttf"), QByteArray("l"));
     m_presenter.reset();
     QVERIFY(!QFileInfo::exists(cache));
 }
@@ -250,13 +253,15 @@ void TestFilesPresenter::listsFollowCollectionChanges()
 
 void TestFilesPresenter::fontCache()
 {
-    QVERIFY(writeRaw(libraryBase() + "/fonts/a.ttf", "library a"));
     QVERIFY(writeRaw(libraryBase() + "/fonts/shared.ttf", "library shared"));
     makePresenter();
     QSignalSpy deviceFonts(m_presenter.get(), &FilesPresenter::deviceFontsChanged);
     const QString cache = fontCacheFolder();
+    QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("library shared"));
 
-    // A copy from the library reaches the device list and the cache.
+    // A font new in the library reaches the cache; copied to the device, the device list.
+    QVERIFY(m_presenter->addFileDataToLibrary("fonts/a.ttf", "library a"));
+    QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
     m_presenter->addFileToDeviceFromLibrary("fonts/a.ttf");
     QCOMPARE(deviceFonts.size(), 1);
     QCOMPARE(m_presenter->deviceFonts(), QStringList { "a.ttf" });
@@ -269,10 +274,10 @@ void TestFilesPresenter::fontCache()
     QCOMPARE(readRaw(cache + "/a.ttf"), QByteArray("library a"));
     QCOMPARE(readRaw(cache + "/b.ttf"), QByteArray("device b"));
 
-    // Device and library share one cache: whichever copied a name first wins.
+    // Device and library share one cache: whichever copied a name first wins, here the
+    // library's font of the start.
     QVERIFY(m_presenter->addFileDataToDevice("fonts/shared.ttf", "device shared"));
-    m_presenter->handleLibraryFontsChanged(m_library->fonts());
-    QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("device shared"));
+    QCOMPARE(readRaw(cache + "/shared.ttf"), QByteArray("library shared"));
     QCOMPARE(m_presenter->libraryFonts(), QStringList({ "a.ttf", "shared.ttf" }));
 
     // Removing a font from a collection leaves the cache as it is for this run.

@@ -1,5 +1,7 @@
 #include "loopbackprofile.h"
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,7 +10,8 @@
 #include <QTest>
 
 // Runs the application as a user would: its own home, settings and data folders, and the test X
-// server for OpenGL under the offscreen platform. Windows and dialogs are closed from outside.
+// server for OpenGL under the offscreen platform. It is ended as a service manager or a terminal
+// ends a program: by SIGTERM or SIGINT.
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -17,17 +20,24 @@ private slots:
     void initTestCase();
     void init();
     void firstRunMakesFolderAndLog();
+    void terminationEndsInOrder_data();
+    void terminationEndsInOrder();
     void storedSettingsAreKept();
     void secondInstanceExitsWithFour();
     void lockOfAKilledInstanceDoesNotBlock();
     void missingUserInterfaceExitsWithMinusOne();
 
 private:
-    QProcess *start(const char *executable, int autoCloseMs);
+    QProcess *start(const char *executable);
+    /// Waits until the process handles `signal` (the handler's mark in /proc), then sends it.
+    static bool sendWhenHandled(QProcess *process, int signal);
+    /// Sends SIGTERM once the main window is up.
+    bool terminateWhenShown(QProcess *process);
     bool finish(QProcess *process, int *exitCode);
     QString logPath() const;
     QString log() const;
-    bool waitForLog(const QString &text, int timeoutMs = 20000) const;
+    /// Waits until the log holds `text` at least `count` times.
+    bool waitForLog(const QString &text, int timeoutMs = 20000, int count = 1) const;
 
     QByteArray m_display;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -56,7 +66,7 @@ void TestStartup::init()
     file.write("[settings]\nforceLocalhostConnection=true\n" + TestSupport::loopbackServices());
 }
 
-QProcess *TestStartup::start(const char *executable, int autoCloseMs)
+QProcess *TestStartup::start(const char *executable)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home->path());
@@ -69,16 +79,38 @@ QProcess *TestStartup::start(const char *executable, int autoCloseMs)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(m_display));
-    environment.remove(QStringLiteral("LUMARET_TEST_AUTOCLOSE_MS"));
-    if (autoCloseMs > 0)
-        environment.insert(QStringLiteral("LUMARET_TEST_AUTOCLOSE_MS"),
-                           QString::number(autoCloseMs));
 
     auto *process = new QProcess(this);
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(QString::fromLocal8Bit(executable), {});
     return process;
+}
+
+bool TestStartup::sendWhenHandled(QProcess *process, int signal)
+{
+    // The caught-signal mask is hexadecimal, bit n - 1 for signal n.
+    if (!process->waitForStarted())
+        return false;
+    const QString status = QStringLiteral("/proc/%1/status").arg(process->processId());
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && process->state() == QProcess::Running) {
+        QFile file(status);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.startsWith("SigCgt:") &&
+                    (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
+                    return ::kill(pid_t(process->processId()), signal) == 0;
+            }
+        }
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+bool TestStartup::terminateWhenShown(QProcess *process)
+{
+    return waitForLog(QStringLiteral("Device Pixel Ratio:")) && sendWhenHandled(process, SIGTERM);
 }
 
 bool TestStartup::finish(QProcess *process, int *exitCode)
@@ -103,11 +135,11 @@ QString TestStartup::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool TestStartup::waitForLog(const QString &text, int timeoutMs) const
+bool TestStartup::waitForLog(const QString &text, int timeoutMs, int count) const
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (log().contains(text))
+        if (log().count(text) >= count)
             return true;
         QTest::qWait(50);
     }
@@ -116,7 +148,8 @@ bool TestStartup::waitForLog(const QString &text, int timeoutMs) const
 
 void TestStartup::firstRunMakesFolderAndLog()
 {
-    QProcess *app = start(LUMARET_EXECUTABLE, 300);
+    QProcess *app = start(LUMARET_EXECUTABLE);
+    QVERIFY(terminateWhenShown(app));
     int exitCode = 0;
     QVERIFY(finish(app, &exitCode));
     const QString output = QString::fromLocal8Bit(app->readAll());
@@ -136,7 +169,9 @@ void TestStartup::firstRunMakesFolderAndLog()
     // Logged before the log was open: only on the console.
     QVERIFY(!first.contains(QLatin1String("Making")));
 
-    QProcess *again = start(LUMARET_EXECUTABLE, 300);
+    QProcess *again = start(LUMARET_EXECUTABLE);
+    QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:"), 20000, 2));
+    QVERIFY(sendWhenHandled(again, SIGTERM));
     QVERIFY(finish(again, &exitCode));
     QCOMPARE(exitCode, 0);
     const QString second = log();
@@ -144,6 +179,37 @@ void TestStartup::firstRunMakesFolderAndLog()
     QCOMPARE(second.count(QLatin1String("\n=== App Start ===\n")), 2);
     QVERIFY(second.contains(QLatin1String(": Using locale from settings: ")));
     QCOMPARE(second.count(QLatin1String(": Normal Exit\n")), 2);
+}
+
+void TestStartup::terminationEndsInOrder_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestStartup::terminationEndsInOrder()
+{
+    QFETCH(int, signal);
+
+    QProcess *app = start(LUMARET_EXECUTABLE);
+    QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
+    QVERIFY(sendWhenHandled(app, signal));
+    int exitCode = -1;
+    QVERIFY(finish(app, &exitCode));
+    QCOMPARE(exitCode, 0);
+
+    // The same orderly exit as closing the window: the communications thread stopped and
+    // joined before the objects went, the log closed with "Normal Exit".
+    const QString log = this->log();
+    QVERIFY(log.contains(QStringLiteral(": Termination requested by signal %1\n").arg(signal)));
+    QVERIFY(log.indexOf(QLatin1String("Termination requested")) <
+            log.indexOf(QLatin1String("Shutdown requested")));
+    QVERIFY(log.endsWith(QLatin1String(": Normal Exit\n")));
+    // The settings of the run reached the disk: the locale chosen on this first run.
+    QSettings settings(m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf")),
+                       QSettings::IniFormat);
+    QVERIFY(!settings.value(QStringLiteral("settings/locale")).toString().isEmpty());
 }
 
 void TestStartup::storedSettingsAreKept()
@@ -157,7 +223,8 @@ void TestStartup::storedSettingsAreKept()
                TestSupport::loopbackServices());
     file.close();
 
-    QProcess *app = start(LUMARET_EXECUTABLE, 300);
+    QProcess *app = start(LUMARET_EXECUTABLE);
+    QVERIFY(terminateWhenShown(app));
     int exitCode = 0;
     QVERIFY(finish(app, &exitCode));
     QCOMPARE(exitCode, 0);
@@ -171,11 +238,13 @@ void TestStartup::storedSettingsAreKept()
 
 void TestStartup::secondInstanceExitsWithFour()
 {
-    QProcess *first = start(LUMARET_EXECUTABLE, 0);
+    QProcess *first = start(LUMARET_EXECUTABLE);
     QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
     const QString before = log();
 
-    QProcess *second = start(LUMARET_EXECUTABLE, 300);
+    // Ending the second one while it warns closes the warning, as the user would.
+    QProcess *second = start(LUMARET_EXECUTABLE);
+    QVERIFY(sendWhenHandled(second, SIGTERM));
     int exitCode = 0;
     QVERIFY(finish(second, &exitCode));
     QCOMPARE(exitCode, 4);
@@ -190,13 +259,15 @@ void TestStartup::secondInstanceExitsWithFour()
 
 void TestStartup::lockOfAKilledInstanceDoesNotBlock()
 {
-    QProcess *crashed = start(LUMARET_EXECUTABLE, 0);
+    QProcess *crashed = start(LUMARET_EXECUTABLE);
     QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
     crashed->kill();
     QVERIFY(crashed->waitForFinished());
     QVERIFY(QFileInfo::exists(m_home->filePath(QStringLiteral("run/tavrel.lumaret"))));
 
-    QProcess *next = start(LUMARET_EXECUTABLE, 300);
+    QProcess *next = start(LUMARET_EXECUTABLE);
+    QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:"), 20000, 2));
+    QVERIFY(sendWhenHandled(next, SIGTERM));
     int exitCode = 0;
     QVERIFY(finish(next, &exitCode));
     QCOMPARE(exitCode, 0);
@@ -206,7 +277,7 @@ void TestStartup::lockOfAKilledInstanceDoesNotBlock()
 
 void TestStartup::missingUserInterfaceExitsWithMinusOne()
 {
-    QProcess *app = start(LUMARET_NOUI_EXECUTABLE, 0);
+    QProcess *app = start(LUMARET_NOUI_EXECUTABLE);
     int exitCode = 0;
     QVERIFY(finish(app, &exitCode));
     QCOMPARE(exitCode, 255);

@@ -98,6 +98,7 @@ public:
             return true;
         const bool stopped = communications::stopThread(comms, thread, wait);
         if (stopped) {
+            delete comms;
             delete thread;
             thread = nullptr;
             comms = nullptr;

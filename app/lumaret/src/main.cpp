@@ -2,6 +2,7 @@
 #include "accesspresenter.h"
 #include "buildflags.h"
 #include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "channelproperty.h"
 #include "communications.h"
 #include "configurationcommand.h"
@@ -18,6 +19,7 @@
 #include "settingspresenter.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
+#include "terminationsignals.h"
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
 #include "translationloader.h"
@@ -69,35 +71,22 @@ void addApplicationFonts()
                               QStringLiteral("Material Icons"));
 }
 
-// Shows the warning of a second instance; ends the process with 4 when the user closes it.
-void refuseSecondInstance()
+// Shows the warning of a second instance; ends the process with 4 when the user closes it. A
+// request to end the process closes the warning as the user would.
+void refuseSecondInstance(TerminationSignals &termination)
 {
     QMessageBox box(QMessageBox::Warning, QString(),
                     QStringLiteral("Lumaret Application Already Running"));
     QPushButton *close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
     box.setDefaultButton(close);
+    const QMetaObject::Connection closing =
+            QObject::connect(&termination, &TerminationSignals::received, &box, &QWidget::close);
+    termination.setEnabled(true);
     box.exec();
+    termination.setEnabled(false);
+    QObject::disconnect(closing);
     if (box.clickedButton() == close)
         std::exit(4);
-}
-
-// Tests close the dialogs and the main window from outside, as a user would.
-void closeWindowsPeriodicallyForTests(QApplication *application)
-{
-    const int intervalMs = qEnvironmentVariableIntValue("LUMARET_TEST_AUTOCLOSE_MS");
-    if (intervalMs <= 0)
-        return;
-    auto *closer = new QTimer(application);
-    QObject::connect(closer, &QTimer::timeout, application, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->close();
-            return;
-        }
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        for (QWindow *window : windows)
-            window->close();
-    });
-    closer->start(intervalMs);
 }
 
 QLocale chooseStartupLocale(SettingsPresenter &settings)
@@ -132,7 +121,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    closeWindowsPeriodicallyForTests(&app);
+    // SIGTERM and SIGINT end the application as closing its window does; they are acted on
+    // once an event loop runs.
+    TerminationSignals termination;
 
     addApplicationFonts();
     QFont applicationFont(QStringLiteral("Inter"));
@@ -153,7 +144,7 @@ int main(int argc, char *argv[])
     // Checked before the log is touched, so a second instance never rotates the first one's log.
     SingleInstanceGuard singleInstance { QLatin1String(singleInstanceName) };
     if (!singleInstance.tryAcquire())
-        refuseSecondInstance();
+        refuseSecondInstance(termination);
 
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
@@ -195,7 +186,8 @@ int main(int argc, char *argv[])
             Qt::DirectConnection);
     // The data logger follows here.
 
-    // The channel preferences and data logger presenters are created before these two.
+    ChannelPreferencesPresenter channelPreferencesPresenter(&channelManager);
+    // The data logger presenter is created here.
     PagePresenter pagePresenter;
     AccessPresenter access;
 
@@ -268,6 +260,7 @@ int main(int argc, char *argv[])
         { "status", statusPresenter },
         { "access", &access },
         { "comms", comms },
+        { "channelPreferencesPresenter", &channelPreferencesPresenter },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -282,6 +275,7 @@ int main(int argc, char *argv[])
     if (!view.rootObject()) {
         qCritical() << "Failed to load QML root object. Exiting.";
         communications::stopThread(comms, commsThread);
+        delete comms;
         delete commsThread;
         return -1;
     }
@@ -318,6 +312,8 @@ int main(int argc, char *argv[])
                      });
     QObject::connect(commsThread, &QThread::finished, commsThread, &QObject::deleteLater);
     commsThread->start(QThread::InheritPriority);
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
+    termination.setEnabled(true);
     QApplication::exec();
 
     if (!commsStopped) {
@@ -327,6 +323,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // Only now: what that last pass delivered may still have asked the service for something.
+    delete comms;
     AppLog::setStatusPresenter(nullptr);
     delete statusPresenter;
     qInfo() << "Normal Exit";

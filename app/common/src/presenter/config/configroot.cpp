@@ -58,3 +58,13 @@ const google::protobuf::EnumDescriptor *ConfigRoot::descriptorAnchor() const
 {
     return m_descriptorAnchor;
 }
+
+bool ConfigRoot::rebind(QPointer<ConfigRoot> &current, ConfigRoot *next, QObject *listener)
+{
+    if (current == next)
+        return false;
+    if (current)
+        QObject::disconnect(current, nullptr, listener, nullptr);
+    current = next;
+    return true;
+}

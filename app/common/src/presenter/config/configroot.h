@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace google::protobuf {
@@ -40,6 +41,11 @@ public:
     QString packageName() const;
     /// Leads, through its file, to the descriptor pool holding every schema type.
     const google::protobuf::EnumDescriptor *descriptorAnchor() const;
+
+    /// Moves a listener to another root: drops every connection from the root it followed to it
+    /// and stores the new one, leaving the listener to connect what it needs. False when `next`
+    /// is the root it already follows.
+    static bool rebind(QPointer<ConfigRoot> &current, ConfigRoot *next, QObject *listener);
 
 signals:
     void messageChanged();

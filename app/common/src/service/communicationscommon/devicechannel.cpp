@@ -6,12 +6,17 @@
 
 namespace DeviceChannel {
 
-QString target(const QString &host, quint16 port)
+QString urlHost(const QString &host)
 {
-    // gRPC reads the target as a URI: the zone of a scoped address must be percent-encoded.
     QString address = host;
     address.replace(QLatin1Char('%'), QLatin1String("%25"));
-    return QStringLiteral("ipv6:") + address + QLatin1Char(':') + QString::number(port);
+    return address;
+}
+
+QString target(const QString &host, quint16 port)
+{
+    // gRPC reads the target as a URI too.
+    return QStringLiteral("ipv6:") + urlHost(host) + QLatin1Char(':') + QString::number(port);
 }
 
 grpc::ChannelArguments arguments()

@@ -21,6 +21,10 @@ inline constexpr char DefaultHostName[] = "tavrel-display.local";
 /// The largest answer accepted: a whole configuration, channel database or device file.
 inline constexpr int MaxReceiveMessageSize = 20 * 1024 * 1024;
 
+/// The host as a URL writes it: a host in square brackets ("[fe80::1%eth0]") with the "%" of its
+/// zone written "%25" ("[fe80::1%25eth0]"), which a URL parser cannot mistake for an escape.
+QString urlHost(const QString &host);
+
 /// "ipv6:" + host + ":" + port; the host carries its square brackets ("[fe80::1%eth0]"), and
 /// the "%" of a zone is written "%25".
 QString target(const QString &host, quint16 port = DefaultPort);

@@ -72,14 +72,14 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::setConnectionStage);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
         m_configurationPresenter->setActive(success);
-        setSync(true);
+        setConfigurationHeld(true);
     });
     connect(m_comms, &communications::configurationAndImagesSent, this,
             &DevicePresenter::onConfigurationAndImagesSent);
     connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
         setConnected(connected);
         if (!connected)
-            setSync(false);
+            setConfigurationHeld(false);
     });
     setConnected(m_comms->connected());
     connect(m_comms, &communications::availableTimeZonesReceived, this,
@@ -146,18 +146,29 @@ void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
 {
     if (!config)
         return;
+    // What the display sent is what it holds: mounting it at the end of a read is no edit.
+    m_mountingDisplaySettings = true;
     m_configurationPresenter->setBinaryDeviceConfiguration(std::move(config));
+    m_mountingDisplaySettings = false;
+    setSettingsHeld(true);
     setFirmwareFileExtension(QStringLiteral("vxf"));
 }
 
 void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
 {
-    // The flag speaks of the display configuration only: the device settings travel on their
-    // own, and mounting them at the end of every read must not undo the read's sync.
-    if (config && config->GetDescriptor() != api::DashFunctionConfig::descriptor())
+    const google::protobuf::Descriptor *type = config ? config->GetDescriptor() : nullptr;
+    if (type == api::DashDeviceConfig::descriptor()) {
+        if (m_mountingDisplaySettings)
+            return;
+        ++m_settingsChangeCount;
+        setSettingsHeld(false);
+        return;
+    }
+    // The other documents never travel to the display.
+    if (config && type != api::DashFunctionConfig::descriptor())
         return;
     ++m_changeCount;
-    setSync(false);
+    setConfigurationHeld(false);
 }
 
 void DevicePresenter::onConfigurationAndImagesSent()
@@ -165,7 +176,25 @@ void DevicePresenter::onConfigurationAndImagesSent()
     // Every write started here has its snapshot's count at the front while it runs; a write
     // from anywhere else has nothing to compare with.
     if (m_pendingWrites->isEmpty() || m_pendingWrites->first() == m_changeCount)
-        setSync(true);
+        setConfigurationHeld(true);
+}
+
+void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
+{
+    if (written && changeCount == m_settingsChangeCount)
+        setSettingsHeld(true);
+}
+
+void DevicePresenter::setConfigurationHeld(bool held)
+{
+    m_configurationHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
+}
+
+void DevicePresenter::setSettingsHeld(bool held)
+{
+    m_settingsHeld = held;
+    setSync(m_configurationHeld && m_settingsHeld);
 }
 
 void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
@@ -470,6 +499,8 @@ void DevicePresenter::setNewFirmwareReadyForInstall(const QString &version,
 
 void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     qCInfo(presenterDevice) << "starting software update:" << fileUrl;
     // The upload runs on this thread, where the service's network access manager lives.
     m_comms->sendSoftwareUpdate(fileUrl.toLocalFile());
@@ -477,6 +508,8 @@ void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
 
 void DevicePresenter::startFactoryReset()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     qCInfo(presenterDevice) << "starting factory reset";
     m_comms->sendSoftwareUpdate(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/factory.swu"));
@@ -486,28 +519,37 @@ void DevicePresenter::startFactoryReset()
 
 void DevicePresenter::lockDevice(const QString &lockCode)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, lockCode] { comms->lockDevice(lockCode); },
+            m_comms, [comms = m_comms.data(), lockCode] { comms->lockDevice(lockCode); },
             Qt::AutoConnection);
 }
 
 void DevicePresenter::unlockDevice(const QString &lockCode)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, lockCode] { comms->unlockDevice(lockCode); },
+            m_comms, [comms = m_comms.data(), lockCode] { comms->unlockDevice(lockCode); },
             Qt::AutoConnection);
 }
 
 void DevicePresenter::getLockStatus()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms] { comms->getLockStatus(); }, Qt::AutoConnection);
+            m_comms, [comms = m_comms.data()] { comms->getLockStatus(); }, Qt::AutoConnection);
 }
 
 void DevicePresenter::setOdometer(uint newKms, const QString &password)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, newKms, password] { comms->setOdometer(newKms, password); },
+            m_comms,
+            [comms = m_comms.data(), newKms, password] { comms->setOdometer(newKms, password); },
             Qt::AutoConnection);
 }
 
@@ -524,7 +566,7 @@ void DevicePresenter::broadcastEvent(int id, double value)
 void DevicePresenter::setActiveScreen(int screen_index)
 {
     qCInfo(presenterDevice) << "Setting active screen:" << screen_index;
-    if (screen_index < 0)
+    if (screen_index < 0 || !serviceAvailable("request dropped"))
         return;
     QMetaObject::invokeMethod(m_comms, "setActiveScreen", Qt::AutoConnection,
                               Q_ARG(int, screen_index));
@@ -533,6 +575,8 @@ void DevicePresenter::setActiveScreen(int screen_index)
 void DevicePresenter::sendCanMessage(const QString &device, int address, const QList<uint> &data,
                                      bool testReceive)
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(m_comms, "sendCanMessage", Qt::QueuedConnection,
                               Q_ARG(QString, device), Q_ARG(int, address),
                               Q_ARG(QList<uint>, data), Q_ARG(bool, testReceive));
@@ -545,17 +589,23 @@ void DevicePresenter::sendCanMessage(const QString &device, int address, const Q
 
 void DevicePresenter::ping()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QMetaObject::invokeMethod(m_comms, "ping", Qt::QueuedConnection);
 }
 
 void DevicePresenter::discover()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     // The service has no such method; the request is dropped.
     QMetaObject::invokeMethod(m_comms, "discover", Qt::QueuedConnection);
 }
 
 void DevicePresenter::downloadDebugDiagnostics()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
 }
 
@@ -571,16 +621,26 @@ void DevicePresenter::deleteImageLibraryFile(const QString &fileName)
 
 // ---- transfers -------------------------------------------------------------------------------
 
+bool DevicePresenter::serviceAvailable(const char *refusal) const
+{
+    if (m_comms)
+        return true;
+    qCInfo(presenterDevice) << "Communications have stopped;" << refusal;
+    return false;
+}
+
 void DevicePresenter::readConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing read"))
+        return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter] {
+            [comms = m_comms.data(), files = m_filesPresenter] {
                 comms->readFunctionConfig(files);
                 comms->readDeviceConfig();
             },
@@ -605,13 +665,16 @@ void DevicePresenter::writeConfiguration()
         return;
     }
 
+    if (!serviceAvailable("nothing written"))
+        return;
+
     // A snapshot: edits made while it travels neither reach the display nor disturb the transfer.
     auto snapshot = std::make_shared<api::DashFunctionConfig>(*dash);
     m_pendingWrites->append(m_changeCount);
     std::weak_ptr<QList<quint64>> pendingWrites = m_pendingWrites;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms, files = m_filesPresenter, snapshot, pendingWrites] {
+            [comms = m_comms.data(), files = m_filesPresenter, snapshot, pendingWrites] {
                 comms->sendConfiguration(snapshot, files);
                 // Posted after whatever the transfer emitted, so it reaches the GUI thread after
                 // the success signal, if there was one.
@@ -632,14 +695,28 @@ void DevicePresenter::writeConfiguration()
 void DevicePresenter::writeDeviceConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!serviceAvailable("nothing written"))
+        return;
     const std::shared_ptr<google::protobuf::Message> document =
             m_configurationPresenter->deviceConfiguration();
     const auto *settings = dynamic_cast<const api::DashDeviceConfig *>(document.get());
     if (!settings)
         return;
     auto snapshot = std::make_shared<api::DashDeviceConfig>(*settings);
+    // The outcome comes back to this thread; settings edited meanwhile are not on the display.
     QMetaObject::invokeMethod(
-            m_comms, [comms = m_comms, snapshot] { comms->writeDeviceConfig(snapshot); },
+            m_comms,
+            [comms = m_comms.data(), snapshot, presenter = QPointer<DevicePresenter>(this),
+             changeCount = m_settingsChangeCount] {
+                const bool written = comms->writeDeviceConfig(snapshot);
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [presenter, written, changeCount] {
+                            if (presenter)
+                                presenter->onDeviceSettingsWritten(written, changeCount);
+                        },
+                        Qt::QueuedConnection);
+            },
             Qt::AutoConnection);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QString>
 #include <QStringListModel>
@@ -80,7 +81,8 @@ class DevicePresenter : public QObject
     Q_PROPERTY(bool deviceLocked READ deviceLocked NOTIFY deviceLockedChanged)
 
 public:
-    /// None of the four objects is owned; `comms` must not have started its thread yet.
+    /// None of the four objects is owned; `comms` must not have started its thread yet. The
+    /// service may go before the presenter: requests made after that do nothing.
     DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
                     communications *comms, FilesPresenter *filesPresenter,
                     ChannelManager *channelManager);
@@ -231,6 +233,9 @@ private:
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
     void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
     void onConfigurationAndImagesSent();
+    void onDeviceSettingsWritten(bool written, quint64 changeCount);
+    void setConfigurationHeld(bool held);
+    void setSettingsHeld(bool held);
 
     void setConnected(bool connected);
     void setRespondingToPing(bool respondingToPing);
@@ -258,8 +263,12 @@ private:
     /// Tells the models the screens changed and that the display lacks them now.
     void screensImported();
 
+    /// False, with a log line, once the service is gone: at the application's exit, the last
+    /// event pass may still deliver news that makes the pages ask for a transfer.
+    bool serviceAvailable(const char *refusal) const;
+
     ConfigurationPresenter *m_configurationPresenter;
-    communications *m_comms;
+    QPointer<communications> m_comms;
     FilesPresenter *m_filesPresenter;
     ChannelManager *m_channelManager;
     QQmlPropertyMap *m_channelValues;
@@ -274,6 +283,14 @@ private:
     // notices the communications thread posts when a queued write has run, whatever its outcome.
     quint64 m_changeCount = 0;
     std::shared_ptr<QList<quint64>> m_pendingWrites;
+
+    // `sync` holds while the display has every edit of both documents: the configuration
+    // (above) and the device settings, whose user edits are counted apart. Mounting the
+    // settings the display sent is no edit.
+    bool m_configurationHeld = false;
+    bool m_settingsHeld = true;
+    quint64 m_settingsChangeCount = 0;
+    bool m_mountingDisplaySettings = false;
 
     // Offered to the pages; nothing assigns it.
     QString m_updateSwRelease;

@@ -47,6 +47,10 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
     m_libraryAssetsPath = folderUrl(m_library->baseFolder());
     m_libraryAssetsAvailable = true;
 
+    // The pages load fonts only from the cache: the fonts already there must be in it too.
+    cacheFonts(m_device, m_deviceFonts, "Failed to add device font to cache dir: ");
+    cacheFonts(m_library, m_libraryFonts, "Failed to add library font to cache dir: ");
+
     connect(m_device, &FileCollection::imagesChanged, this, &FilesPresenter::setDeviceImages);
     connect(m_device, &FileCollection::mediaChanged, this, &FilesPresenter::setDeviceMedia);
     connect(m_device, &FileCollection::laptimingChanged, this,

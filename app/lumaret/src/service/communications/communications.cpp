@@ -11,6 +11,7 @@
 #include <google/protobuf/empty.pb.h>
 #include <google/protobuf/wrappers.pb.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -115,7 +116,8 @@ QString communications::getWsHost() const
 QString communications::getMonitorHost() const
 {
     QMutexLocker locker(&m_hostMutex);
-    return QStringLiteral("http://") + m_deviceHost + QStringLiteral(":8083");
+    return QStringLiteral("http://") + DeviceChannel::urlHost(m_deviceHost) +
+            QStringLiteral(":8083");
 }
 
 void communications::setMdnsNetwork(std::unique_ptr<MdnsNetwork> network)
@@ -207,6 +209,8 @@ void communications::releaseThread(QThread *target)
         m_connectionContext->stopDataStream();
         m_connectionContext.reset();
     }
+    // Requests queued behind the shut-down would otherwise follow the object to the GUI thread.
+    QCoreApplication::removePostedEvents(this);
     moveToThread(target);
 }
 
@@ -215,8 +219,8 @@ bool communications::stopThread(communications *comms, QThread *thread,
 {
     Q_ASSERT(thread && comms && thread != QThread::currentThread());
     if (!thread->isRunning()) {
-        // The thread never ran, so nothing ever ran on it.
-        delete comms;
+        // The thread never ran, so nothing ever ran on it, and nothing queued for it ever will.
+        QCoreApplication::removePostedEvents(comms);
         return true;
     }
     comms->cancelCalls();
@@ -234,7 +238,6 @@ bool communications::stopThread(communications *comms, QThread *thread,
         qInfo("Communications thread did not stop in time");
         return false;
     }
-    delete comms;
     return true;
 }
 
@@ -291,8 +294,9 @@ void communications::updateHostUrls()
     {
         QMutexLocker locker(&m_hostMutex);
         host = m_deviceHost;
-        m_wsHost = QStringLiteral("ws://") + host + QStringLiteral(":8081/");
-        m_httpHost = QStringLiteral("http://") + host + QStringLiteral(":8081/");
+        const QString inUrl = DeviceChannel::urlHost(host);
+        m_wsHost = QStringLiteral("ws://") + inUrl + QStringLiteral(":8081/");
+        m_httpHost = QStringLiteral("http://") + inUrl + QStringLiteral(":8081/");
         m_logFileInfoUrl = QUrl(m_httpHost + QStringLiteral("/v1/logs/file_info/get"));
         m_logFilesUrl = QUrl(m_httpHost + QStringLiteral("logs/"));
     }
@@ -600,18 +604,18 @@ void communications::readDeviceConfig()
         emit deviceConfigReceived(config);
 }
 
-void communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (!m_connectionContext || !config)
-        return;
+        return false;
     google::protobuf::Empty response;
     grpc::Status status;
     {
         CallContext call(this, WriteDeadline);
         status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
     }
-    checkRpcStatus("WriteDeviceConfig", status);
+    return checkRpcStatus("WriteDeviceConfig", status);
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
@@ -942,8 +946,8 @@ void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
     file.release()->setParent(body);
     body->append(part);
 
-    const QUrl url(QStringLiteral("http://") + getHostName() + QLatin1Char(':') +
-                   QString::number(m_firmwarePort) + QStringLiteral("/upload"));
+    const QUrl url(QStringLiteral("http://") + DeviceChannel::urlHost(getHostName()) +
+                   QLatin1Char(':') + QString::number(m_firmwarePort) + QStringLiteral("/upload"));
     QNetworkReply *reply = m_networkManager.post(QNetworkRequest(url), body);
     body->setParent(reply);
     m_firmwareReply = reply;

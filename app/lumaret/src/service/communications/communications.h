@@ -115,9 +115,11 @@ public:
 
     /// Ends the communications thread at the application's exit, from the thread that made the
     /// object: cancels the call in flight, runs `shutdown` (which stops the stream receiver),
-    /// quits the thread's loop and waits at most `wait` for it. Once the thread has ended the
-    /// object is deleted, so it never outlives what it calls. False when the thread did not end
-    /// in time; the object is then left alone.
+    /// drops the requests still queued, quits the thread's loop and waits at most `wait` for it.
+    /// Afterwards the object has no connection and a late request from the GUI side does
+    /// nothing; the caller deletes it after its last event pass, so that nothing delivered in
+    /// that pass can reach freed memory. False when the thread did not end in time; the object
+    /// is then left alone.
     static bool stopThread(communications *comms, QThread *thread,
                            std::chrono::milliseconds wait = ExitWait);
 
@@ -166,7 +168,8 @@ public slots:
     void readFunctionConfig(FilesPresenter *filesPresenter);
     void sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
                            FilesPresenter *filePresenter);
-    void writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
+    /// True when the display took the settings.
+    bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
     void readDeviceConfig();
 
     // Device control.

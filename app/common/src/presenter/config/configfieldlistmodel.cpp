@@ -1,0 +1,175 @@
+#include "configfieldlistmodel.h"
+
+#include "configchange.h"
+#include "protobufreflection.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <QDebug>
+
+using google::protobuf::Message;
+using namespace ProtobufReflection;
+
+ConfigFieldListModel::ConfigFieldListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    connect(this, &ConfigFieldListModel::pathChanged, this, &ConfigFieldListModel::resolve);
+}
+
+ConfigFieldListModel::~ConfigFieldListModel() = default;
+
+ConfigRoot *ConfigFieldListModel::root() const
+{
+    return m_root;
+}
+
+void ConfigFieldListModel::setRoot(ConfigRoot *root)
+{
+    if (!ConfigRoot::rebind(m_root, root, this))
+        return;
+    if (root) {
+        connect(root, &ConfigRoot::messageChanged, this, &ConfigFieldListModel::resolve);
+        connect(root, &ConfigRoot::beginInsertRows, this,
+                &ConfigFieldListModel::rootBeginInsertRows);
+        connect(root, &ConfigRoot::endInsertRows, this, &ConfigFieldListModel::rootEndInsertRows);
+        connect(root, &ConfigRoot::beginRemoveRows, this,
+                &ConfigFieldListModel::rootBeginRemoveRows);
+        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigFieldListModel::rootEndRemoveRows);
+        connect(root, &ConfigRoot::dataChanged, this, &ConfigFieldListModel::rootDataChanged);
+    }
+    emit rootChanged(root);
+    resolve();
+}
+
+QString ConfigFieldListModel::path() const
+{
+    return m_path;
+}
+
+bool ConfigFieldListModel::valid() const
+{
+    return m_valid;
+}
+
+bool ConfigFieldListModel::set_path(const QString &path)
+{
+    if (m_path == path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    return true;
+}
+
+int ConfigFieldListModel::rowCount(const QModelIndex &parent) const
+{
+    // fieldSize gives 0 for a singular field, which has no elements to list.
+    if (parent.isValid() || !m_message || !m_field || !m_reflection)
+        return 0;
+    return fieldSize(*m_message, m_field);
+}
+
+QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || role != Qt::DisplayRole ||
+        !m_message || !m_field)
+        return {};
+    return elementToVariant(*m_message, m_field, index.row());
+}
+
+void ConfigFieldListModel::beginPendingReset()
+{
+    if (m_resetPending)
+        return;
+    beginResetModel();
+    m_resetPending = true;
+    // What the pointers lead to may go with the change.
+    m_message = nullptr;
+    m_field = nullptr;
+    m_reflection = nullptr;
+}
+
+void ConfigFieldListModel::resolve()
+{
+    beginPendingReset();
+    Message *document = m_root ? m_root->message() : nullptr;
+    if (!m_path.isEmpty() && document) {
+        const PathParts parts = splitPath(m_path);
+        if (Message *message = resolveMessagePath(document, parts.messagePath)) {
+            m_message = message;
+            m_reflection = message->GetReflection();
+            // An indexed last segment names no field.
+            m_field = findField(*message, parts.segment);
+        }
+    }
+    m_resetPending = false;
+    endResetModel();
+    const bool valid = m_field != nullptr;
+    if (m_valid != valid) {
+        m_valid = valid;
+        emit validChanged(m_valid);
+    }
+}
+
+bool ConfigFieldListModel::isAbove(const QString &path) const
+{
+    return ConfigChange::holds(m_root->message(), path, m_path);
+}
+
+void ConfigFieldListModel::rootBeginInsertRows(const QString &path, int first, int last)
+{
+    if (path == m_path && m_field) {
+        qInfo() << "ConfigFieldListModel::rootBeginInsertRows" << first << last;
+        beginInsertRows(QModelIndex(), first, last);
+    } else if (m_root && isAbove(path)) {
+        beginPendingReset();
+    }
+}
+
+void ConfigFieldListModel::rootEndInsertRows(const QString &path)
+{
+    if (path == m_path && m_field)
+        endInsertRows();
+    else if (m_resetPending)
+        resolve();
+}
+
+void ConfigFieldListModel::rootBeginRemoveRows(const QString &path, int first, int last)
+{
+    if (path == m_path && m_field)
+        beginRemoveRows(QModelIndex(), first, last);
+    else if (m_root && isAbove(path))
+        beginPendingReset();
+}
+
+void ConfigFieldListModel::rootEndRemoveRows(const QString &path)
+{
+    if (path == m_path && m_field)
+        endRemoveRows();
+    else if (m_resetPending)
+        resolve();
+}
+
+void ConfigFieldListModel::rootDataChanged(const QString &path)
+{
+    if (!m_root)
+        return;
+    if (path.startsWith(m_path)) {
+        const int rows = rowCount();
+        if (rows == 0)
+            return;
+        qInfo() << "ConfigFieldListModel::rootDataChanged" << path;
+        const ConfigChange::ElementField change = ConfigChange::elementField(path, m_path);
+        if (change.matched && change.rowIsNumber) {
+            int row = change.row;
+            if (row < 0)
+                row += rows;
+            if (row >= 0 && row < rows)
+                emit dataChanged(index(row), index(row), { Qt::DisplayRole });
+        } else {
+            emit dataChanged(index(0), index(rows - 1), { Qt::DisplayRole });
+        }
+    } else if (isAbove(path)) {
+        // A move, overwrite or table resize above the path: what the path names has changed.
+        resolve();
+    }
+}

@@ -1,0 +1,258 @@
+// The pick lists' search filter: which texts a pattern accepts, the order it ranks them in, the
+// delay before a re-filter, the hidden ids and the empty-value rule, and its row conversions.
+
+#include "bossmodelfilter.h"
+
+#include <memory>
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+
+enum Role { TextRole = Qt::UserRole + 1, IdRole, UnitsRole };
+
+// Rows of (text, id, units) with the roles named as the channel lists name theirs.
+std::unique_ptr<QStandardItemModel> channels(const QList<std::tuple<QString, int, QString>> &rows)
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    model->setItemRoleNames({ { Qt::DisplayRole, "display" },
+                              { TextRole, "name" },
+                              { IdRole, "channelId" },
+                              { UnitsRole, "units" } });
+    for (const auto &[text, id, units] : rows) {
+        auto *item = new QStandardItem;
+        item->setData(QStringLiteral("display ") + text, Qt::DisplayRole);
+        item->setData(text, TextRole);
+        item->setData(id, IdRole);
+        item->setData(units, UnitsRole);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+QStringList shown(const QAbstractItemModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, 0).data(TextRole).toString();
+    return texts;
+}
+
+}
+
+class TestBossModelFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wordPrefixes_data();
+    void wordPrefixes();
+    void ranking_data();
+    void ranking();
+    void typingReordersAtOnceAndFiltersAfterTheDelay();
+    void removedIdsAndEmptyValuesOnlyWhileSearching();
+    void textRoleFallsBackToDisplay();
+    void emptyValueRuleSetBeforeTheSource();
+    void emptyValueRuleFromQml();
+    void rowConversions();
+};
+
+void TestBossModelFilter::wordPrefixes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("accepted");
+
+    const QString text = QStringLiteral("Engine Oil Pressure");
+    QTest::newRow("first word") << text << "eng" << true;
+    QTest::newRow("two words from the middle") << text << "oil pr" << true;
+    QTest::newRow("case") << text << "OIL" << true;
+    QTest::newRow("last word") << text << "pressure" << true;
+    QTest::newRow("every word") << text << "en oi pr" << true;
+    QTest::newRow("extra spaces") << text << "  oil   pres " << true;
+    QTest::newRow("wrong order") << text << "oil eng" << false;
+    QTest::newRow("not at a word start") << text << "gine" << false;
+    QTest::newRow("not consecutive") << text << "engine pressure" << false;
+    QTest::newRow("more words than the text") << text << "engine oil pressure x" << false;
+    QTest::newRow("spaces only") << text << "   " << true;
+    QTest::newRow("spaces only, text of spaces") << "   " << " " << false;
+    QTest::newRow("other separators are no word breaks") << "Oil/Water Temp" << "water" << false;
+}
+
+void TestBossModelFilter::wordPrefixes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(bool, accepted);
+    QCOMPARE(BossModelFilter::matchesWordPrefixes(text, pattern), accepted);
+}
+
+void TestBossModelFilter::ranking_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("whole-pattern prefix first, shortest first")
+            << QStringList { "Oil Temp", "Oil", "Engine Oil", "Fuel" } << "oil"
+            << QStringList { "Oil", "Oil Temp", "Engine Oil" };
+    QTest::newRow("the rest in source order")
+            << QStringList { "Gearbox Oil Temp", "Engine Oil Temp", "Oil Temp Diff", "Oil Temp" }
+            << "oil te"
+            << QStringList { "Oil Temp", "Oil Temp Diff", "Gearbox Oil Temp", "Engine Oil Temp" };
+    QTest::newRow("the prefix includes spaces")
+            << QStringList { "Oil  Pressure", "Oil Pressure Raw", "Oil Pressure" } << "oil p"
+            << QStringList { "Oil Pressure", "Oil Pressure Raw", "Oil  Pressure" };
+    QTest::newRow("empty pattern keeps source order")
+            << QStringList { "Speed", "", "Oil" } << "" << QStringList { "Speed", "", "Oil" };
+    QTest::newRow("empty text never matches a pattern")
+            << QStringList { "Speed", "", "Oil" } << " " << QStringList { "Speed", "Oil" };
+}
+
+void TestBossModelFilter::ranking()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, order);
+
+    QList<std::tuple<QString, int, QString>> rows;
+    for (const QString &text : texts)
+        rows.append({ text, int(rows.size()), "bar" });
+    auto source = channels(rows);
+    BossModelFilter filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter.set_filterTextRoleName("name");
+    filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
+    filter.set_pattern(pattern);
+    QTRY_COMPARE(shown(filter), order);
+}
+
+void TestBossModelFilter::typingReordersAtOnceAndFiltersAfterTheDelay()
+{
+    auto source = channels({ { "Engine Oil", 1, "" }, { "Fuel Level", 2, "" },
+                             { "Oil Temp", 3, "" }, { "Oil", 4, "" } });
+    BossModelFilter filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter.set_filterTextRoleName("name");
+    filter.setSourceModel(source.get());
+    QCOMPARE(filter.filterDelayMs(), 400);
+    filter.set_filterDelayMs(50);
+
+    // No event loop has run: the rows are those of the empty pattern, already in the new order.
+    filter.set_pattern("oil");
+    QCOMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil", "Fuel Level" }));
+    QTRY_COMPARE(shown(filter), QStringList({ "Oil", "Oil Temp", "Engine Oil" }));
+
+    // Each keystroke starts the wait again; only the last pattern filters.
+    filter.set_pattern("oil t");
+    filter.set_pattern("oil te");
+    QCOMPARE(shown(filter), QStringList({ "Oil Temp", "Engine Oil", "Oil" }));
+    QTRY_COMPARE(shown(filter), QStringList({ "Oil Temp" }));
+
+    // Back to the empty pattern: source order at once, every row after the delay.
+    filter.set_pattern("");
+    QCOMPARE(shown(filter), QStringList({ "Oil Temp" }));
+    QTRY_COMPARE(shown(filter), QStringList({ "Engine Oil", "Fuel Level", "Oil Temp", "Oil" }));
+}
+
+void TestBossModelFilter::removedIdsAndEmptyValuesOnlyWhileSearching()
+{
+    auto source = channels({ { "Oil Pressure", 11, "bar" }, { "Oil Temp", 12, "" },
+                             { "Oil Level", 13, "%" } });
+    BossModelFilter filter;
+    filter.set_filterTextRoleName("name");
+    filter.set_idRoleName("channelId");
+    filter.set_ignoreEmptyRoleName("units");
+    filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
+    filter.set_removedIds({ 13 });
+    QCOMPARE(shown(filter), QStringList({ "Oil Pressure", "Oil Temp", "Oil Level" }));
+
+    filter.set_pattern("oil");
+    QTRY_COMPARE(shown(filter), QStringList({ "Oil Pressure" }));
+    // A change of the hidden ids applies at once.
+    filter.set_removedIds({ 11 });
+    QCOMPARE(shown(filter), QStringList({ "Oil Level" }));
+    filter.set_ignoreEmptyRoleName("");
+    QCOMPARE(shown(filter), QStringList({ "Oil Temp", "Oil Level" }));
+}
+
+void TestBossModelFilter::textRoleFallsBackToDisplay()
+{
+    auto source = channels({ { "Speed", 1, "" }, { "Gear", 2, "" } });
+    BossModelFilter filter;
+    filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
+    filter.set_filterTextRoleName("noSuchRole");
+    filter.set_pattern("display ge");
+    QTRY_COMPARE(shown(filter), QStringList({ "Gear" }));
+    QCOMPARE(filter.roleNameToRole("noSuchRole"), -1);
+    QCOMPARE(filter.roleNameToRole("units"), int(UnitsRole));
+}
+
+void TestBossModelFilter::emptyValueRuleSetBeforeTheSource()
+{
+    // The role names are set before the source exists; the rule must still apply once it does.
+    BossModelFilter filter;
+    filter.set_filterTextRoleName("name");
+    filter.set_ignoreEmptyRoleName("units");
+    filter.set_filterDelayMs(0);
+    auto source = channels({ { "Oil Pressure", 11, "bar" }, { "Oil Temp", 12, "" } });
+    filter.setSourceModel(source.get());
+    filter.set_pattern("oil");
+    QTRY_COMPARE(shown(filter), QStringList({ "Oil Pressure" }));
+}
+
+void TestBossModelFilter::emptyValueRuleFromQml()
+{
+    qmlRegisterType<BossModelFilter>("Tavrel", 1, 0, "BossModelFilter");
+    auto source = channels({ { "Oil Pressure", 11, "bar" }, { "Oil Temp", 12, "" } });
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tavrel 1.0\n"
+                      "BossModelFilter { ignoreEmptyRoleName: \"units\"; "
+                      "filterTextRoleName: \"name\"; filterDelayMs: 10; sourceModel: source }",
+                      QUrl("qrc:/test/Filter.qml"));
+    QQmlContext context(&engine);
+    context.setContextProperty("source", source.get());
+    std::unique_ptr<QObject> object(component.create(&context));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *filter = qobject_cast<BossModelFilter *>(object.get());
+    filter->set_pattern("oil");
+    QTRY_COMPARE(shown(*filter), QStringList({ "Oil Pressure" }));
+}
+
+void TestBossModelFilter::rowConversions()
+{
+    BossModelFilter filter;
+    QCOMPARE(filter.filteredRowToSourceRow(0), -1);
+    QCOMPARE(filter.sourceRowToFilteredRow(3), 3);
+    QCOMPARE(filter.indexOfValue(12, IdRole), -1);
+    QCOMPARE(filter.roleNameToRole("name"), -1);
+
+    auto source = channels({ { "Speed", 10, "" }, { "Oil Temp", 11, "" }, { "Oil", 12, "" } });
+    filter.set_filterTextRoleName("name");
+    filter.setSourceModel(source.get());
+    filter.set_filterDelayMs(0);
+    filter.set_pattern("oil");
+    QTRY_COMPARE(filter.rowCount(), 2);
+    QCOMPARE(filter.filteredRowToSourceRow(0), 2);
+    QCOMPARE(filter.filteredRowToSourceRow(1), 1);
+    QCOMPARE(filter.filteredRowToSourceRow(2), -1);
+    QCOMPARE(filter.sourceRowToFilteredRow(2), 0);
+    QCOMPARE(filter.sourceRowToFilteredRow(0), -1);
+    QCOMPARE(filter.sourceRowToFilteredRow(7), -1);
+    // A hidden row is found by its source row.
+    QCOMPARE(filter.indexOfValue(10, IdRole), 0);
+    QCOMPARE(filter.indexOfValue(QStringLiteral("Oil"), TextRole), 2);
+    QCOMPARE(filter.indexOfValue(99, IdRole), -1);
+}
+
+QTEST_MAIN(TestBossModelFilter)
+#include "tst_bossmodelfilter.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace TestSupport {
+
+/// A display configuration as a user's would look: alarms with conditions, screens with dial,
+/// status, multi-image and value gauges, layers, user channels and events, constant channel
+/// values, brightness control, analog inputs with calibration tables, telemetry channel lists,
+/// a table channel and CAN buses. A new document on every call.
+std::shared_ptr<google::protobuf::Message> sampleFunctionConfig();
+
+}
