@@ -1,4 +1,5 @@
 #include "configarchive.h"
+#include "filesizelimit.h"
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "logcapture.h"
@@ -9,12 +10,10 @@
 #include "rawfile.h"
 #include "rawtar.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <google/protobuf/util/message_differencer.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -598,15 +597,9 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
             QVERIFY2(!writable, "the folder is still writable");
         }
     } else {
-        rlimit previous {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous;
-        limited.rlim_cur = 8192;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        TestSupport::FileSizeLimit limit(8192);
+        QVERIFY(limit.active());
         saved = ConfigArchive::save(file, second, "second db", m_files.get());
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, oldHandler);
     }
 
     QVERIFY(!saved);

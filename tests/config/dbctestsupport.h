@@ -3,8 +3,11 @@
 // Helpers of the DBC tests: a catalogue of a few named channels, a readable description of parsed
 // messages, and canmatrix as the independent judge.
 
+#include "channelmanager.h"
 #include "channelmanagercommon.h"
 #include "messages.pb.h"
+
+#include <memory>
 
 #include <QDir>
 #include <QHash>
@@ -24,6 +27,18 @@ inline QStringList publicFiles()
 {
     return QDir(dataFile(QStringLiteral("public")))
             .entryList({ QStringLiteral("*.dbc") }, QDir::Files, QDir::Name);
+}
+
+/// The catalogue over a copy of the fixture channel database.
+inline std::unique_ptr<ChannelManager> fixtureCatalogue()
+{
+    auto manager =
+            std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en_GB"));
+    QFile::remove(manager->channelsDatabasePath());
+    if (!QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), manager->channelsDatabasePath()))
+        qFatal("cannot copy the channel database fixture");
+    manager->loadFixedChannelsFromDatabaseFile();
+    return manager;
 }
 
 /// A catalogue that knows only the channels it is given.
@@ -102,10 +117,10 @@ inline QByteArray runJudge(const QStringList &arguments, QString *error)
     QProcess process;
     process.start(QStringLiteral(SYSTEM_PYTHON),
                   QStringList { QStringLiteral(CANMATRIX_JUDGE) } + arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        *error = QStringLiteral("canmatrix judge failed: ")
-                + QString::fromUtf8(process.readAllStandardError());
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        *error = QStringLiteral("canmatrix judge failed: ") +
+                QString::fromUtf8(process.readAllStandardError());
         return {};
     }
     return process.readAllStandardOutput();

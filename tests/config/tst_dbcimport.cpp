@@ -2,18 +2,23 @@
 // it, a file canmatrix wrote, one small file per edge of the reader, value tables becoming user
 // enumerations, the binding to catalogue channels, and export followed by import.
 
-#include "channelmanager.h"
 #include "dbcexport.h"
 #include "dbcimport.h"
+#include "dbcreference.h"
 #include "dbcstartbit.h"
 #include "dbctestsupport.h"
 #include "logcapture.h"
 #include "messages.pb.h"
+#include "rawfile.h"
 
 #include <climits>
 #include <cmath>
+#include <google/protobuf/util/field_comparator.h>
+#include <google/protobuf/util/message_differencer.h>
 #include <map>
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QSet>
 #include <QStandardPaths>
@@ -59,15 +64,18 @@ QStringList differences(const QString &path, const QJsonObject &reading)
         const QJsonObject frame = frames[i].toObject();
         const QString where = text(message.name());
         if (quint32(message.canid()) != quint32(frame.value("id").toDouble()))
-            found << where + QStringLiteral(": identifier %1, canmatrix %2")
-                                     .arg(quint32(message.canid()))
-                                     .arg(frame.value("id").toDouble(), 0, 'f', 0);
+            found << where +
+                            QStringLiteral(": identifier %1, canmatrix %2")
+                                    .arg(quint32(message.canid()))
+                                    .arg(frame.value("id").toDouble(), 0, 'f', 0);
         if (where != frame.value("name").toString())
-            found << where + QStringLiteral(": canmatrix names it ") + frame.value("name").toString();
+            found << where + QStringLiteral(": canmatrix names it ") +
+                            frame.value("name").toString();
         if (message.length() != frame.value("size").toInt())
-            found << where + QStringLiteral(": length %1, canmatrix %2")
-                                     .arg(message.length())
-                                     .arg(frame.value("size").toInt());
+            found << where +
+                            QStringLiteral(": length %1, canmatrix %2")
+                                    .arg(message.length())
+                                    .arg(frame.value("size").toInt());
 
         QJsonArray judgedSignals;
         for (const QJsonValue &value : frame.value("signals").toArray()) {
@@ -82,9 +90,10 @@ QStringList differences(const QString &path, const QJsonObject &reading)
                 judgedSignals.append(signal);
         }
         if (message.signalconfigs_size() != judgedSignals.size()) {
-            found << where + QStringLiteral(": %1 signals, canmatrix %2")
-                                     .arg(message.signalconfigs_size())
-                                     .arg(judgedSignals.size());
+            found << where +
+                            QStringLiteral(": %1 signals, canmatrix %2")
+                                    .arg(message.signalconfigs_size())
+                                    .arg(judgedSignals.size());
             continue;
         }
         for (int s = 0; s < message.signalconfigs_size(); ++s) {
@@ -107,8 +116,8 @@ QStringList differences(const QString &path, const QJsonObject &reading)
                 return expected;
             }());
             if (ourSide != judgedSide)
-                found << where + QStringLiteral(": ") + ourSide + QStringLiteral(", canmatrix ")
-                                + judgedSide;
+                found << where + QStringLiteral(": ") + ourSide + QStringLiteral(", canmatrix ") +
+                                judgedSide;
         }
     }
 
@@ -136,6 +145,39 @@ QStringList differences(const QString &path, const QJsonObject &reading)
     return found;
 }
 
+QList<api::CanTxConfig> readBytes(const QByteArray &bytes, bool reference)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    return reference ? DbcReference::messages(buffer) : parseDbcMessages(buffer, nullptr);
+}
+
+QStringList valueTablesOf(const QByteArray &bytes, bool reference)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    QStringList tables;
+    if (reference) {
+        for (const auto &[name, values] : DbcReference::valueTables(buffer)) {
+            QString line = name + u':';
+            for (const auto &[value, text] : values)
+                line += QStringLiteral(" %1=%2").arg(value).arg(text);
+            tables << line;
+        }
+    } else {
+        const api::UserEnums enums = importUserEnumsFromDbc(buffer, 1);
+        for (const api::UserEnum &userEnum : enums.enums()) {
+            QString line = text(userEnum.name()) + u':';
+            for (const api::EnumValue &value : userEnum.values())
+                line += QStringLiteral(" %1=%2").arg(value.value()).arg(text(value.name()));
+            tables << line;
+        }
+    }
+    return tables;
+}
+
 }
 
 class TestDbcImport : public QObject
@@ -144,18 +186,6 @@ class TestDbcImport : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
-
-    // A catalogue over the fixture channel database.
-    std::unique_ptr<ChannelManager> catalogue()
-    {
-        auto manager = std::make_unique<ChannelManager>(QStringLiteral("display_"),
-                                                        QStringLiteral("en_GB"));
-        QFile::remove(manager->channelsDatabasePath());
-        if (!QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), manager->channelsDatabasePath()))
-            qFatal("cannot copy the channel database fixture");
-        manager->loadFixedChannelsFromDatabaseFile();
-        return manager;
-    }
 
 private slots:
     void initTestCase()
@@ -231,6 +261,112 @@ private slots:
         QVERIFY(!parseDbcMessages(file, nullptr).isEmpty());
     }
 
+    void agreesWithTheRegularExpressions_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QDirIterator files(dataFile(QString()), { QStringLiteral("*.dbc") }, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int count = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << TestSupport::readRaw(file);
+            ++count;
+        }
+        QVERIFY(count >= 25);
+
+        const QByteArray message = "BO_ 1 A: 8 T\n";
+        const auto row = [](const char *name, const QByteArray &content) {
+            QTest::newRow(name) << content;
+        };
+        row("a later match in the line", "BO_ x BO_ 12 Late: 8 T\n");
+        row("no blank after the keyword", "BO_1 A: 8 T\nBO_ 2 B:8 T\nBO_ 3 C : 8\t\tx\n");
+        row("Unicode blanks at both ends",
+            "\xC2\xA0\xE2\x80\x80"
+            "BO_ 1 A: 8 T\xE3\x80\x80\xC2\x85\n");
+        row("line of blanks and no-break spaces", "\xE2\x80\xAF \xC2\xA0\n" + message);
+        row("transmitter of blanks only", "BO_ 1 A: 8 \t \n");
+        row("signal rules",
+            message +
+                    "SG_ a:0|8@1+(1,0)[0|1]\"\"\n"
+                    "SG_ b : 0|8@1+ (1e3 , 2 ) [0|1] \"u\" R\n"
+                    "SG_ c : 0|8@1+ ( ,1) [0|1] \"\" R\nSG_ d : 0|8@1+ (1,) [0|1] \"\" R\n"
+                    "SG_ e : 0|8@1+ (1,2) [|1] \"\" R\nSG_ f : 0|8@1+ (1,2) [0|1] \"open R\n"
+                    "SG_ g : 0|8@2+ (1,2) [0|1] \"\" R\nSG_ h : 0|8@1* (1,2) [0|1] \"\" R\n"
+                    "SG_ i : 99999999999|99999999999@0- (1,2) [0|1] \"\" R\n"
+                    "SG_ x SG_ j : 1|2@0+ (1,2) [0|1] \"late\" R\n"
+                    "SG_ k : 2|3@1+ (1,(2)) [0|1] \"\" R\n");
+        row("number texts",
+            message +
+                    "SG_ a : 0|8@1+ (0x10,+1) [0|1] \"\" R\nSG_ b : 0|8@1+ (.5,5.) [0|1] \"\" R\n"
+                    "SG_ c : 0|8@1+ (1e400,1e-400) [0|1] \"\" R\n"
+                    "SG_ d : 0|8@1+ (nan,inf) [0|1] \"\" R\nSG_ e : 0|8@1+ (-inf,  3  ) [0|1] \"\" "
+                    "R\n"
+                    "SG_ f : 0|8@1+ (1\xC2\xA0,\xE2\x80\x83-2) [0|1] \"\" R\n"
+                    "SG_ g : 0|8@1+ (1e,1.5e+3) [0|1] \"\" R\nSG_ h : 0|8@1+ (- 1,1_0) [0|1] \"\" "
+                    "R\n"
+                    "SG_ i : 0|8@1+ (1e-310,2e-324) [0|1] \"\" R\nSG_ j : 0|8@1+ (-0,-.5e-3) [0|1] "
+                    "\"\" R\n"
+                    "SG_ k : 0|8@1+ (123456789012345678901234567890,0.1e+400) [0|1] \"\" R\n"
+                    "SG_ l : 0|8@1+ (1.,-.) [0|1] \"\" R\nSG_ m : 0|8@1+ (1e+,5e-0) [0|1] \"\" R\n"
+                    "SG_ n : 0|8@1+ (4.9406564584124654e-324,1.7976931348623157e308) [0|1] \"\" "
+                    "R\n");
+        row("byte-order marks within the text",
+            "\xEF\xBB\xBF\xEF\xBB\xBF"
+            "BO_ 1 A: 8 T\nSG_ a : 0|8@1+ (\xEF\xBB\xBF"
+            "1,0) [0|1] "
+            "\"\xEF\xBB\xBF\" R\r\nSG_ b : 0|8@1+ (1,0) [0|1] \"\xC3\" R\n");
+        row("units beyond ASCII",
+            message + "SG_ a : 0|8@1+ (1,0) [0|1] \"\xFF\xFE\xC3\xA9\xE2\x82\" R\n");
+        static const char withNul[] =
+                "BO_ 1 A: 8 T\nSG_ a\0 : 0|8@1+ (1,0) [0|1] \"\0\" R\r\nSG_ z : 0|8@1+ (1,0) [0|1] "
+                "\"x\0y\" R\nBO_ 2 B: 8 T\rSG_ b : 0|8@1+ (1,0) [0|1] \"\" R\n"
+                "BO_ 3 En\rgine: 8 T\r\nSG_ c : 0|8@1+ (1,0) [0|1] \"a\rb\" R\r\n"
+                "SG_ d\r: 0|8@1+ (1,\r2) [0|1] \"\" R\r\r\n";
+        row("NUL and carriage returns", QByteArray(withNul, sizeof withNul - 1));
+        // A carriage return inside a broken UTF-8 sequence, in UTF-8 and UTF-16 files.
+        row("carriage return within a broken sequence",
+            "BO_ 1 A: 8 T\nSG_ a : 0|8@1+ (1,0) [0|1] \"\xE2\r\x80\x80x\" R\n"
+            "SG_ b : 0|8@1+ (1,0) [0|1] \"\xC3\r\xA9\" R\r\n");
+        QString utf16Text =
+                QStringLiteral("BO_ 1 A: 8 T\r\nSG_ a : 0|8@1+ (1,0) [0|1] \"x\ry\" R\n");
+        QByteArray utf16("\xFF\xFE", 2);
+        utf16 +=
+                QByteArray(reinterpret_cast<const char *>(utf16Text.utf16()), utf16Text.size() * 2);
+        row("UTF-16 with carriage returns", utf16);
+        // A 0x0D byte that is half of a UTF-16 character is no carriage return.
+        row("UTF-16 with a stray 0x0D byte", utf16.left(20) + '\r' + utf16.mid(20));
+        QByteArray halfCharacter = utf16;
+        halfCharacter.insert(halfCharacter.size() - 4, "\x00\xD8", 2);
+        row("UTF-16 with half a character", halfCharacter);
+        row("value tables",
+            "VAL_ 1 A 1 \"a\" ;\nVAL_ 1 B  ;\nVAL_ 1 C 1 \"a\" 2 \"b;c\" ;\nVAL_ 1 D 1 \"a\"\n"
+            "VAL_ 1 E -5 \"neg\" --3 \"x\" 1-2 \"y\" 007 \"z\";\nVAL_ 1 F 1\"tight\" 2 \"ok\";\n"
+            "VAL_ 1 G 1 \"open ;\nVAL_ 2 H 99999999999 \"big\" -2147483648 \"min\";\n"
+            "VAL_ 1 I  1 \"x\";;\nVAL_ x VAL_ 3 J 4 \"late\";\nVAL_ 1 K 12a34 \"d\" 5\t\"\xFF\";\n"
+            "VAL_ 1 A 9 \"again\";\n");
+    }
+
+    void agreesWithTheRegularExpressions()
+    {
+        // The reader works on bytes; the rules are regular expressions over text. Both must read
+        // every file alike.
+        QFETCH(QByteArray, content);
+        const QList<api::CanTxConfig> ours = readBytes(content, false);
+        const QList<api::CanTxConfig> reference = readBytes(content, true);
+        QCOMPARE(describe(ours), describe(reference));
+        QCOMPARE(ours.size(), reference.size());
+        // Field by field, a NaN read from "nan" equal to itself.
+        google::protobuf::util::DefaultFieldComparator comparator;
+        comparator.set_treat_nan_as_equal(true);
+        google::protobuf::util::MessageDifferencer differencer;
+        differencer.set_field_comparator(&comparator);
+        std::string difference;
+        differencer.ReportDifferencesToString(&difference);
+        for (qsizetype i = 0; i < ours.size(); ++i)
+            QVERIFY2(differencer.Compare(ours[i], reference[i]), difference.c_str());
+        QCOMPARE(valueTablesOf(content, false), valueTablesOf(content, true));
+    }
+
     void fileWrittenByCanmatrix()
     {
         const QString file = m_folder->filePath(QStringLiteral("canmatrix-sample.dbc"));
@@ -245,17 +381,15 @@ private slots:
         // What the comparison leaves to us: the extended identifier keeps bit 31, the
         // multiplexor and the multiplexed signals are skipped, and the multiplexed signals'
         // value tables still become enumerations.
-        QCOMPARE(describe(parseDbcMessages(file, nullptr)),
-                 QStringList({ "416 EngineStatus 8",
-                               "  EngineSpeed 0|16 LE+ (4,0) \"rpm\"",
-                               "  CoolantTemp 16|8 LE- (1,40) \"degC\"",
-                               "  GearState 24|4 LE+ (1,0) \"\"",
-                               "  OilPressure 44|12 BE+ (10,0) \"kPa\"",
-                               "2566844672 BodyExtended 8",
-                               "  SupplyVoltage 8|16 BE- (1000,0) \"V\"",
-                               "  DoorState 16|2 LE+ (1,0) \"\"",
-                               "2024 Diagnostics 8",
-                               "  DiagCounter 56|8 LE+ (1,0) \"\"" }));
+        QCOMPARE(
+                describe(parseDbcMessages(file, nullptr)),
+                QStringList({ "416 EngineStatus 8", "  EngineSpeed 0|16 LE+ (4,0) \"rpm\"",
+                              "  CoolantTemp 16|8 LE- (1,40) \"degC\"",
+                              "  GearState 24|4 LE+ (1,0) \"\"",
+                              "  OilPressure 44|12 BE+ (10,0) \"kPa\"", "2566844672 BodyExtended 8",
+                              "  SupplyVoltage 8|16 BE- (1000,0) \"V\"",
+                              "  DoorState 16|2 LE+ (1,0) \"\"", "2024 Diagnostics 8",
+                              "  DiagCounter 56|8 LE+ (1,0) \"\"" }));
         QStringList enumNames;
         const api::UserEnums enums = importUserEnumsFromDbc(file, 1);
         for (const api::UserEnum &userEnum : enums.enums())
@@ -294,12 +428,11 @@ private slots:
                 << QStringList { "10 First 8", "  A 0|8 LE+ (1,0) \"\"", "  B 8|8 LE+ (1,0) \"\"",
                                  "  QuotedUnit 16|8 LE+ (1,0) \"in\"", "  C 24|8 LE+ (1,0) \"\"" };
         QTest::newRow("BO_TX_BU_, VAL_TABLE_, SIG_VALTYPE_, SG_MUL_VAL_ and CM_ lines")
-                << "other-sections.dbc"
-                << QStringList { "42 Only 8", "  Mode 0|8 LE+ (1,0) \"\"" };
+                << "other-sections.dbc" << QStringList { "42 Only 8", "  Mode 0|8 LE+ (1,0) \"\"" };
         QTest::newRow("identifiers with high bits, too large, leading zeros")
                 << "identifiers.dbc"
-                << QStringList { "3221225472 HighBits 0", "2566844672 Extended 8",
-                                 "0 TooLarge 8", "7 LeadingZeros 0" };
+                << QStringList { "3221225472 HighBits 0", "2566844672 Extended 8", "0 TooLarge 8",
+                                 "7 LeadingZeros 0" };
         QTest::newRow("factor 0 or no number, exponents, spaces, zero offset")
                 << "scaling.dbc"
                 << QStringList { "1 Scaling 8",
@@ -342,8 +475,7 @@ private slots:
         QCOMPARE(importUserEnumsFromDbc(missing, 1).enums_size(), 0);
         const QString quoted = u'"' + missing + u'"';
         QCOMPARE(log.lines(),
-                 QStringList({ "Cannot open DBC file: " + quoted,
-                               "Cannot open DBC file: " + quoted,
+                 QStringList({ "Cannot open DBC file: " + quoted, "Cannot open DBC file: " + quoted,
                                "Failed to parse DBC file: " + quoted,
                                "Cannot open DBC file: " + quoted,
                                "Failed to parse DBC file: " + quoted,
@@ -400,8 +532,9 @@ private slots:
             }
             seen << line;
         }
-        QCOMPARE(seen, QStringList({ "41 Mode: 2=Road 3=Track 2=Road again",
-                                     "42 Gear: -1=Reverse 0=Neutral 1=First 0=Huge" }));
+        QCOMPARE(seen,
+                 QStringList({ "41 Mode: 2=Road 3=Track 2=Road again",
+                               "42 Gear: -1=Reverse 0=Neutral 1=First 0=Huge" }));
         QCOMPARE(log.lines(),
                  QStringList({ "Extracted enum: \"Mode\" with 3 values (ID: 41 )",
                                "Extracted enum: \"Gear\" with 4 values (ID: 42 )" }));
@@ -418,12 +551,13 @@ private slots:
 
         // Only the catalogue proper binds; the exact name only, and the bound signal keeps
         // neither the DBC name nor the unit.
-        const auto manager = catalogue();
+        const auto manager = fixtureCatalogue();
         const TavrelId::Raw engineSpeed = manager->findChannelIdByVariableName("engine_speed");
         QVERIFY(engineSpeed != 0);
         const QList<api::CanTxConfig> bound = parseDbcMessages(file, manager.get());
         QCOMPARE(describe(bound),
-                 QStringList({ "1 Bound 8", QStringLiteral("  #%1 0|16 LE+ (1,0) \"\"").arg(engineSpeed),
+                 QStringList({ "1 Bound 8",
+                               QStringLiteral("  #%1 0|16 LE+ (1,0) \"\"").arg(engineSpeed),
                                "  Engine_Speed 16|16 LE+ (1,0) \"rpm\"" }));
         QVERIFY(bound[0].signalconfigs(0).dbcsignalname().empty());
 
@@ -443,7 +577,7 @@ private slots:
     void exportThenImport()
     {
         QFETCH(bool, transmit);
-        const auto manager = catalogue();
+        const auto manager = fixtureCatalogue();
         const TavrelId::Raw engineSpeed = manager->findChannelIdByVariableName("engine_speed");
 
         // Every field the writer reads, with values the reader must bring back; the fields it
@@ -547,7 +681,8 @@ private slots:
         for (int m = 0; m < sent.configs_size(); ++m) {
             const api::CanTxConfig &before = sent.configs(m);
             const api::CanTxConfig &after = back[m];
-            const quint32 id = quint32(before.canid()) | (transmit && before.extendedid() ? 1u << 31 : 0u);
+            const quint32 id =
+                    quint32(before.canid()) | (transmit && before.extendedid() ? 1u << 31 : 0u);
             QCOMPARE(quint32(after.canid()), id);
             const QString name = text(before.name()).trimmed();
             QCOMPARE(text(after.name()),
@@ -563,9 +698,9 @@ private slots:
                 QCOMPARE(b.channelid(), a.channelid());
                 const QString generated = QStringLiteral("SIG_%1_%2").arg(id).arg(a.bitstart());
                 QCOMPARE(text(b.dbcsignalname()),
-                         a.channelid() ? QString()
-                                       : a.dbcsignalname().empty() ? generated
-                                                                   : text(a.dbcsignalname()));
+                         a.channelid()                       ? QString()
+                                 : a.dbcsignalname().empty() ? generated
+                                                             : text(a.dbcsignalname()));
                 QCOMPARE(b.dbcunits(), a.channelid() ? std::string() : a.dbcunits());
                 QCOMPARE(b.bitstart(), a.bitstart());
                 QCOMPARE(b.length(), a.length());

@@ -2,7 +2,6 @@
 // logs, that a failed import leaves the document as it was, and the export of the data set a path
 // names.
 
-#include "channelmanager.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -55,10 +54,11 @@ class RowLog : public QStringList
 public:
     explicit RowLog(ConfigRoot *root)
     {
-        QObject::connect(root, &ConfigRoot::beginInsertRows, root,
-                         [this](const QString &path, int first, int last) {
-                             append(QStringLiteral("insert %1 %2 %3").arg(path).arg(first).arg(last));
-                         });
+        QObject::connect(
+                root, &ConfigRoot::beginInsertRows, root,
+                [this](const QString &path, int first, int last) {
+                    append(QStringLiteral("insert %1 %2 %3").arg(path).arg(first).arg(last));
+                });
         QObject::connect(root, &ConfigRoot::endInsertRows, root,
                          [this](const QString &path) { append("inserted " + path); });
         QObject::connect(root, &ConfigRoot::beginRemoveRows, root,
@@ -119,9 +119,11 @@ private slots:
         if (transmit)
             expectedLog << "Added TX config: \"EngineData\" Length: 8"
                         << "Added TX config: \"DashData\" Length: 4"
-                        << "Successfully imported DBC file as new Tx message group: " + quoted(file);
+                        << "Successfully imported DBC file as new Tx message group: " +
+                            quoted(file);
         else
-            expectedLog << "Successfully imported DBC file as new Rx message group: " + quoted(file);
+            expectedLog << "Successfully imported DBC file as new Rx message group: " +
+                            quoted(file);
         QCOMPARE(log.lines(), expectedLog);
 
         // The new data set stands after the existing one and equals what the reader makes.
@@ -148,8 +150,8 @@ private slots:
         QTest::addColumn<int>("firstId");
         QTest::newRow("after ids 3 and 7") << R"([{"id":3},{"id":7}])" << 8;
         QTest::newRow("no enumerations yet") << "[]" << 1;
-        QTest::newRow("ids compared without sign") << R"([{"id":2147483650},{"id":9}])"
-                                                   << int(2147483651u);
+        QTest::newRow("ids compared without sign")
+                << R"([{"id":2147483650},{"id":9}])" << int(2147483651u);
     }
 
     void importEnumerations()
@@ -171,12 +173,14 @@ private slots:
         presenter.modify(Cmd::DBCImport, QStringLiteral("userEnums.enums"),
                          QUrl::fromLocalFile(file).toString());
 
-        QCOMPARE(rows, QStringList({ QStringLiteral("insert userEnums.enums %1 %2")
-                                             .arg(before)
-                                             .arg(before + 1),
-                                     "inserted userEnums.enums" }));
+        QCOMPARE(rows,
+                 QStringList({ QStringLiteral("insert userEnums.enums %1 %2")
+                                       .arg(before)
+                                       .arg(before + 1),
+                               "inserted userEnums.enums" }));
         QCOMPARE(log.lines().last(),
-                 QStringLiteral("Successfully imported 2 enums from DBC file: %1 (starting from ID %2 )")
+                 QStringLiteral(
+                         "Successfully imported 2 enums from DBC file: %1 (starting from ID %2 )")
                          .arg(quoted(file))
                          .arg(quint32(firstId)));
         QCOMPARE(config->userenums().enums_size(), before + 2);
@@ -198,24 +202,29 @@ private slots:
         const QString missing = m_folder->filePath(QStringLiteral("missing.dbc"));
         const QString noMessages = dataFile(QStringLiteral("edges/no-messages.dbc"));
         const QString noTables = dataFile(QStringLiteral("edges/lf.dbc"));
-        QTest::newRow("empty file name") << "canBuses[0].receiveGroups" << ""
-                                         << QStringList { "Invalid filename for DBC import: \"\"" };
+        QTest::newRow("empty file name")
+                << "canBuses[0].receiveGroups"
+                << "" << QStringList { "Invalid filename for DBC import: \"\"" };
         QTest::newRow("file URL without a path")
-                << "canBuses[0].receiveGroups" << "file://"
-                << QStringList { "Invalid filename for DBC import: \"file://\"" };
-        QTest::newRow("unknown bus") << "canBuses[4].receiveGroups" << noTables
-                                     << QStringList { "Invalid base path for DBC import: \"canBuses[4]\"" };
+                << "canBuses[0].receiveGroups"
+                << "file://" << QStringList { "Invalid filename for DBC import: \"file://\"" };
+        QTest::newRow("unknown bus")
+                << "canBuses[4].receiveGroups" << noTables
+                << QStringList { "Invalid base path for DBC import: \"canBuses[4]\"" };
         QTest::newRow("not a repeated field")
                 << "canBuses[0].address" << noTables
                 << QStringList { "Field \"address\" is not a repeated field" };
-        QTest::newRow("no such field") << "canBuses[0].nothing" << noTables
-                                       << QStringList { "Field \"nothing\" is not a repeated field" };
+        QTest::newRow("no such field")
+                << "canBuses[0].nothing" << noTables
+                << QStringList { "Field \"nothing\" is not a repeated field" };
         QTest::newRow("list of another type")
                 << "alarms.alarms" << noTables
                 << QStringList { "Field \"alarms\" does not hold \"CanRxMessageGroup\"" };
         QTest::newRow("transmit list of messages, not data sets")
                 << "canBuses[0].transmitMessages_OBSOLETE" << noTables
-                << QStringList { "Field \"transmitMessages_OBSOLETE\" does not hold \"CanTxMessageGroup\"" };
+                << QStringList {
+                       "Field \"transmitMessages_OBSOLETE\" does not hold \"CanTxMessageGroup\""
+                   };
         QTest::newRow("unreadable file")
                 << "canBuses[0].receiveGroups" << missing
                 << QStringList { "Cannot open DBC file: " + quoted(missing),
@@ -252,18 +261,16 @@ private slots:
 
     void importBindsThroughThePresentersCatalogue()
     {
-        ChannelManager catalogue(QStringLiteral("display_"), QStringLiteral("en_GB"));
-        QFile::remove(catalogue.channelsDatabasePath());
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), catalogue.channelsDatabasePath()));
-        catalogue.loadFixedChannelsFromDatabaseFile();
-        ConfigurationPresenter presenter(&catalogue, "api", api::EnumReflectionAnchor_descriptor());
+        const auto catalogue = fixtureCatalogue();
+        ConfigurationPresenter presenter(catalogue.get(), "api",
+                                         api::EnumReflectionAnchor_descriptor());
         presenter.setBinaryConfiguration(parsedDocument());
         presenter.modify(Cmd::DBCImport, QStringLiteral("canBuses[0].transmitGroups"),
                          dataFile(QStringLiteral("edges/binding.dbc")));
         const auto *config = static_cast<api::DashFunctionConfig *>(presenter.root()->message());
         const api::CanTxConfig &message = config->canbuses(0).transmitgroups(1).configs(0);
         QCOMPARE(message.signalconfigs(0).channelid(),
-                 catalogue.findChannelIdByVariableName(QStringLiteral("engine_speed")));
+                 catalogue->findChannelIdByVariableName(QStringLiteral("engine_speed")));
         QCOMPARE(message.signalconfigs(1).channelid(), 0u);
     }
 
@@ -279,16 +286,19 @@ private slots:
         const QString folder = QUrl::fromLocalFile(m_folder->filePath("none/x.dbc")).toString();
         QTest::newRow("transmit data set")
                 << "canBuses[0].transmitGroups[0]" << url
-                << QStringList { "Successfully exported CAN Tx data set to DBC format: " + quoted(url) }
+                << QStringList { "Successfully exported CAN Tx data set to DBC format: " +
+                                 quoted(url) }
                 << "tx";
         QTest::newRow("receive data set")
                 << "canBuses[0].receiveGroups[-1]" << url
-                << QStringList { "Successfully exported CAN Rx data set to DBC format: " + quoted(url) }
+                << QStringList { "Successfully exported CAN Rx data set to DBC format: " +
+                                 quoted(url) }
                 << "rx";
         QTest::newRow("file that cannot be opened")
                 << "canBuses[0].receiveGroups[0]" << folder
                 << QStringList { "Failed to open file for writing: " + quoted(folder),
-                                 "Failed to export CAN Rx data set to DBC format: " + quoted(folder) }
+                                 "Failed to export CAN Rx data set to DBC format: " +
+                                         quoted(folder) }
                 << "";
         QTest::newRow("not a data set")
                 << "canBuses[0]" << url
@@ -320,10 +330,10 @@ private slots:
         const auto config = parsedDocument();
         if (writtenFrom == "tx")
             QCOMPARE(TestSupport::readRaw(file),
-                     dbcTextOfGroup(config->canbuses(0).transmitgroups(0), nullptr).toUtf8());
+                     dbcTextOfGroup(config->canbuses(0).transmitgroups(0), nullptr));
         else if (writtenFrom == "rx")
             QCOMPARE(TestSupport::readRaw(file),
-                     dbcTextOfGroup(config->canbuses(0).receivegroups(0), nullptr).toUtf8());
+                     dbcTextOfGroup(config->canbuses(0).receivegroups(0), nullptr));
         else
             QVERIFY(!QFileInfo::exists(file));
     }

@@ -6,7 +6,8 @@ Run with Debian's python3 (python3-canmatrix):
   canmatrixjudge.py write-sample OUT      a DBC file written by canmatrix (multiplexed signals,
                                           value tables, extended and standard identifiers)
   canmatrixjudge.py time-read FILE N      best seconds of N readings of FILE
-  canmatrixjudge.py time-write FILE N     best seconds of N writings of what FILE holds
+  canmatrixjudge.py time-write FILE N     best seconds of N writings of what FILE holds, each to a
+                                          new file
 
 Start bits are given both as the DBC file numbers them ("dbcStartBit") and as the position of the
 signal's least significant bit, bit 0 being the least significant bit of byte 0 ("lsbStartBit").
@@ -14,10 +15,11 @@ Numbers that canmatrix keeps as decimals are given as their text.
 """
 
 import contextlib
-import io
 import json
 import logging
+import os
 import sys
+import tempfile
 import time
 import warnings
 
@@ -145,7 +147,14 @@ def main(argv):
         print(best_of(int(argv[3]), lambda: load(argv[2])))
     elif command == "time-write":
         db = load(argv[2])
-        print(best_of(int(argv[3]), lambda: dbc.dump(db, io.BytesIO())))
+        with tempfile.TemporaryDirectory() as folder:
+            names = (os.path.join(folder, "written-%d.dbc" % i) for i in range(int(argv[3])))
+
+            def write():
+                with open(next(names), "wb") as f:
+                    dbc.dump(db, f)
+
+            print(best_of(int(argv[3]), write))
     else:
         sys.exit("unknown command " + command)
 

@@ -2,6 +2,7 @@
 
 #include "constants.pb.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,16 +22,15 @@ class SignalConfig;
 // has them; a null catalogue knows no channel.
 
 /// Writes the group to the local file that `fileUrl` names (a "file:" URL), replacing it. False
-/// when the file cannot be opened or not every byte reached it; an existing file then keeps its
-/// content.
+/// when the file cannot be opened (nothing is written then) or not every byte reached it.
 bool exportCanRxGroupToDbc(const api::CanRxMessageGroup &group, const QString &fileUrl,
                            ChannelManagerCommon *catalogue);
 bool exportCanTxGroupToDbc(const api::CanTxMessageGroup &group, const QString &fileUrl,
                            ChannelManagerCommon *catalogue);
 
-/// The whole file text of a group, as the two exports write it.
-QString dbcTextOfGroup(const api::CanRxMessageGroup &group, ChannelManagerCommon *catalogue);
-QString dbcTextOfGroup(const api::CanTxMessageGroup &group, ChannelManagerCommon *catalogue);
+/// The whole file of a group, UTF-8 text as the two exports write it.
+QByteArray dbcTextOfGroup(const api::CanRxMessageGroup &group, ChannelManagerCommon *catalogue);
+QByteArray dbcTextOfGroup(const api::CanTxMessageGroup &group, ChannelManagerCommon *catalogue);
 
 /// The preamble and the node line; `nodeNames` are distinct and need not be sorted.
 void writeDbcHeader(QTextStream &out, const QStringList &nodeNames);

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <QList>
 #include <QString>
-#include <QStringView>
 
-class ChannelManager;
 class ChannelManagerCommon;
 class QIODevice;
 
@@ -15,14 +12,18 @@ namespace api {
 class CanRxMessageGroup;
 class CanTxConfig;
 class CanTxMessageGroup;
-class SignalConfig;
 class UserEnums;
 }
 
 // Reading DBC files: their messages and signals as a new CAN data set, or their value tables as
 // new user enumerations. Each line is trimmed and handled by the rule its beginning selects;
-// lines that fit no rule are skipped. Only a catalogue that is a ChannelManager binds signals to
-// channels by variable name.
+// lines that fit no rule are skipped. The rules read a line as these regular expressions would,
+// searched anywhere in the line, with ASCII classes (\d digits, \w letters, digits and
+// underscore, \s white space):
+//   BO_\s+(\d+)\s+(\w+)\s*:\s*(\d+)\s+(.+)
+//   SG_\s+(\w+)\s*:\s*(\d+)\|(\d+)@([01])([+-])\s*\(([^,]+),([^)]+)\)\s*\[([^\|]+)\|([^\]]+)\]\s*"([^"]*)"\s*(.*)
+//   VAL_\s+(\d+)\s+(\w+)\s+(.+);   whose list holds the pairs   (-?\d+)\s+"([^"]*)"
+// Only a catalogue that is a ChannelManager binds signals to channels by variable name.
 
 /// The messages of the file with their signals, in file order; empty when the file cannot be
 /// opened or holds no readable BO_ line.
@@ -32,33 +33,15 @@ QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon
 
 /// A new data set named `groupName`, or after the file's base name when that is empty; null
 /// when the file yields no message.
-std::shared_ptr<api::CanRxMessageGroup>
-importCanRxGroupFromDbc(const QString &filePath, ChannelManagerCommon *catalogue,
-                        const QString &groupName);
-std::shared_ptr<api::CanTxMessageGroup>
-importCanTxGroupFromDbc(const QString &filePath, ChannelManagerCommon *catalogue,
-                        const QString &groupName);
+std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName);
+std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName);
 
 /// One enumeration per signal name that has a value table, the later table of a name replacing
 /// the earlier one; ids from `firstId` up, in the order the names first appear in the file.
 api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId);
 /// The same from a device already open for reading in text mode.
 api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId);
-
-/// The rules for single trimmed lines.
-namespace DbcLine {
-
-/// A BO_ line as a message without signals.
-std::optional<api::CanTxConfig> message(QStringView line);
-/// An SG_ line as a signal; `binder` may be null (nothing is bound then).
-std::optional<api::SignalConfig> signal(QStringView line, const ChannelManager *binder);
-
-struct ValueTable
-{
-    QString signalName;
-    QList<std::pair<qint32, QString>> values;
-};
-/// A VAL_ line; its value list may hold no pair.
-std::optional<ValueTable> valueTable(QStringView line);
-
-}

@@ -8,7 +8,6 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-
 #include <vector>
 
 #include <QDebug>
@@ -33,7 +32,7 @@ bool holds(const FieldDescriptor *field, const Descriptor *type, const QString &
     return false;
 }
 
-// Moves the imported elements to the end of the field, announced as one block of rows.
+// Copies the imported elements to the end of the field, announced as one block of rows.
 ImportedRows append(ConfigRoot *root, const QString &path, Message *parent,
                     const FieldDescriptor *field, const std::vector<Message *> &elements)
 {
@@ -41,10 +40,8 @@ ImportedRows append(ConfigRoot *root, const QString &path, Message *parent,
     const int count = int(elements.size());
     const google::protobuf::Reflection *reflection = parent->GetReflection();
     emit root->beginInsertRows(path, first, first + count - 1);
-    for (Message *element : elements) {
-        Message *added = reflection->AddMessage(parent, field);
-        added->GetReflection()->Swap(added, element);
-    }
+    for (const Message *element : elements)
+        reflection->AddMessage(parent, field)->CopyFrom(*element);
     emit root->endInsertRows(path);
     return { path, first, count };
 }
@@ -55,8 +52,8 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
     quint32 largest = 0;
     const google::protobuf::Reflection *reflection = parent->GetReflection();
     for (int i = 0; i < reflection->FieldSize(*parent, field); ++i) {
-        const auto &existing =
-                static_cast<const api::UserEnum &>(reflection->GetRepeatedMessage(*parent, field, i));
+        const auto &existing = static_cast<const api::UserEnum &>(
+                reflection->GetRepeatedMessage(*parent, field, i));
         largest = qMax(largest, existing.id());
     }
     const quint32 firstId = largest + 1;
@@ -154,10 +151,10 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
             return {};
         return importEnums(root, path, parent, field, file);
     }
-    const bool transmit = parts.segment.contains(QLatin1StringView("tx"), Qt::CaseInsensitive)
-            || parts.segment.contains(QLatin1StringView("transmit"), Qt::CaseInsensitive);
-    const Descriptor *groupType = transmit ? api::CanTxMessageGroup::descriptor()
-                                           : api::CanRxMessageGroup::descriptor();
+    const bool transmit = parts.segment.contains(QLatin1StringView("tx"), Qt::CaseInsensitive) ||
+            parts.segment.contains(QLatin1StringView("transmit"), Qt::CaseInsensitive);
+    const Descriptor *groupType =
+            transmit ? api::CanTxMessageGroup::descriptor() : api::CanRxMessageGroup::descriptor();
     if (!holds(field, groupType, parts.segment))
         return {};
     return importGroup(root, path, parent, field, file, transmit, catalogue);
