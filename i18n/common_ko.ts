@@ -1,4 +1,27 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+<context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

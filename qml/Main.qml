@@ -1,16 +1,94 @@
+import QtCore
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import QtQuick.Controls.Basic
+import QtQuick.Window
 import Tavrel
 import Tavrel.UIComponents
+import Tavrel.Dialogs
+import Tavrel.Views
+import Tavrel.Misc
+import "views"
+import "pages"
 
+// The main window's frame: title bar, menus and tool bar, the page area beside the live data
+// drawer, the connection bar, and the banner and toasts above everything.
 Rectangle {
     id: root
 
     // Start-up restores the saved style into this object.
     property QtObject styleObject: Style
+    // Shows or hides the connection bar (F7).
+    property bool leftMenuVisible: true
+    // Presses of the developer key chord so far.
+    property int debugCounter: 0
+    readonly property int debugChordPresses: 5
+    property alias notificationsVisible: notificationIcon.notificationsVisible
+    property alias notificationsModelList: notificationIcon.notificationsModelList
+
+    // The component of a page key, or null for a key that names no page.
+    function pageComponent(key) {
+        const component = pageTable[key]
+        return component && typeof component.createObject === "function" ? component : null
+    }
+
+    // Moves the keyboard focus away from a field being edited, so its value is written first.
+    function takeFocus() {
+        root.forceActiveFocus()
+    }
+
+    function writeToDisplay() {
+        // An inactive document must never replace what the display holds.
+        if (!device.connected || !config.active)
+            return
+        takeFocus()
+        device.writeConfiguration()
+    }
+
+    function isModifierKey(key) {
+        return key === Qt.Key_Control || key === Qt.Key_Shift || key === Qt.Key_Alt
+                || key === Qt.Key_Meta || key === Qt.Key_AltGr
+    }
+
+    // Window-wide keys, for the keys that no focused item accepted.
+    function handleWindowKey(event) {
+        if (isModifierKey(event.key)) {
+            event.accepted = false
+            return
+        }
+        const modifiers = event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier)
+        if (event.key === Qt.Key_D && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)) {
+            if (++debugCounter >= debugChordPresses) {
+                debugCounter = 0
+                access.forceAccessLevel(AccessLevel.Developer)
+                debugIcon.visible = true
+            }
+            event.accepted = true
+            return
+        }
+        debugCounter = 0
+        debugIcon.visible = false
+
+        event.accepted = true
+        if (event.key === Qt.Key_Left && modifiers === Qt.AltModifier)
+            pagePresenter.goBack()
+        else if (event.key === Qt.Key_Right && modifiers === Qt.AltModifier)
+            pagePresenter.goForward()
+        else if (event.key === Qt.Key_F7)
+            leftMenuVisible = !leftMenuVisible
+        else if (event.key === Qt.Key_F8)
+            settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
+        else if (event.key === Qt.Key_F4)
+            writeToDisplay() // consumed even when it may not write
+        // Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) join these keys with the undo history.
+        else
+            event.accepted = false
+    }
 
     color: Style.colorAppBackground
-
-    // The title bar, menus, tool bar, page area, live data drawer and connection bar go here.
+    focus: true
+    Keys.onPressed: (event) => handleWindowKey(event)
 
     // A display that comes online fills an empty editor with its configuration.
     Connections {
@@ -24,6 +102,458 @@ Rectangle {
         }
     }
 
+    // Without a configuration there is nothing to edit: back to the home page.
+    Connections {
+        target: config
+        function onActiveChanged() {
+            if (!config.active)
+                pagePresenter.reset()
+        }
+    }
+
+    Connections {
+        target: quickView
+        function onUnhandledEscape() {
+            mainMenu.show()
+        }
+    }
+
+    Connections {
+        target: settingsPresenter
+        function onConfigPathChanged() {
+            openConfigDialog.currentFolder = settingsPresenter.configPath
+            saveConfigDialog.currentFolder = settingsPresenter.configPath
+        }
+        function onLiveDrawerClosedChanged() {
+            liveDrawer.closed = settingsPresenter.liveDrawerClosed
+        }
+    }
+
+    // The page components by page key. Declaring them here compiles every page when the window
+    // loads; a page is created only while it is shown.
+    Item {
+        id: pageTable
+        objectName: "pageTable"
+
+        property Component displayScreenSetup: DisplayScreenSetup {
+            showZoomSlider: true
+            exportedScreenFileName: "Tavrel Screen Files (*.vxscreen)"
+        }
+        property Component displayLayersSetup: DisplayLayersSetup {}
+        property Component displayNavigationSetup: DisplayNavigationSetup {}
+        property Component displayOverlaySetup: DisplayOverlaySetup {}
+        property Component displayAssetSetup: DisplayAssetSetup {}
+        property Component displayFontSetup: DisplayFontSetup {}
+        property Component displayMediaSetup: DisplayMediaSetup {}
+        property Component displayBrightnessSetup: DisplayBrightnessSetup {}
+
+        property Component testFunctions: Diagnostics {}
+        property Component liveData: LiveData {}
+
+        property Component shiftLightView: ShiftLightView {}
+        property Component lapTimingView: LapTimingView {}
+        property Component dragTimingView: DragTimingView {}
+        property Component speedFusionView: SpeedFusionView {}
+        property Component countersSetup: CountersSetup {}
+        property Component cameraInputSelector: CameraInputSelector {}
+        property Component audioSetup: AudioSetup {}
+        property Component odometerSetup: OdometerSetup {}
+
+        property Component telemetrySetup: TelemetrySetup {}
+        property Component telemetryCredentials: TelemetryCredentials {}
+        property Component voiceCommunicationSetup: VoiceCommunicationSetup {}
+        property Component textCommunicationSetup: TextCommunicationSetup {}
+        property Component switchesConfig: SwitchesConfig {}
+        property Component timersConfig: TimersConfig {}
+
+        property Component home: Home {}
+        property Component details: Details {}
+        property Component userEvents: UserChannels {
+            basePath: "userChannels.events"
+            isEvent: true
+        }
+        property Component userChannels: UserChannels {
+            basePath: "userChannels.channels"
+            isEvent: false
+        }
+        property Component enumAssociations: EnumAssociations {}
+        property Component userEnumEditor: UserEnumEditor {}
+
+        property Component frequencyInputs: FrequencyChannelView {}
+        property Component analogInputs: AnalogChannelView {}
+        property Component virtualInputs: VirtualInputsView {}
+        property Component canBus: Can {}
+        property Component linBusConfig: Lin {}
+        property Component rs232: SerialBusView {}
+        property Component serialConsole: SerialConsole {}
+
+        property Component logging: Logging {}
+        property Component conditionalLogic: ConditionalLogic {}
+        property Component trackSetupView: TrackSetupView {}
+        property Component mathConfig: MathsConfig {}
+        property Component tables: TablesSetup {}
+
+        property Component wifiSettings: WifiSettings {}
+        property Component bluetoothSettings: BluetoothSettings {}
+        property Component firmwareUpgrade: FirmwareUpgrade {}
+        property Component preferences: Preferences {}
+        property Component deviceSettings: DeviceSettings {}
+
+        property Component alarmSetup: AlarmSetup {}
+        property Component persistentChannelsConfig: PersistentChannelsConfig {}
+        property Component pidControlConfig: PIDControlConfig {}
+        property Component imuConfig: ImuConfig {}
+    }
+
+    OpenConfig {
+        id: openConfigDialog
+        objectName: "openConfigDialog"
+        // Set once the window holds the root; a dialog without it cannot show.
+        parentWindow: root.Window.window
+        onAccepted: device.loadConfiguration(selectedFile)
+        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+    }
+
+    SaveConfig {
+        id: saveConfigDialog
+        objectName: "saveConfigDialog"
+        // Set once the window holds the root; a dialog without it cannot show.
+        parentWindow: root.Window.window
+        onAccepted: device.saveConfiguration(selectedFile)
+        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TvTitleBar {
+            id: titleBar
+            objectName: "titleBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 26
+            Layout.topMargin: windowMaximised ? 6 : 0
+            title: Qt.application.organization + " " + Qt.application.name + qsTr(" - ")
+                   + Qt.application.version + " " + config.currentFilename
+            icon: "qrc:/assets/vxs.png"
+
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 160
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Style.dimensionSpacing * 4
+
+                Rectangle {
+                    objectName: "betaBadge"
+                    visible: isBetaBuild
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: betaText.implicitWidth + 10
+                    height: betaText.implicitHeight + 4
+                    radius: 3
+                    color: "#f0a800"
+
+                    Text {
+                        id: betaText
+                        anchors.centerIn: parent
+                        font.bold: true
+                        font.pixelSize: 10
+                        color: "#000000"
+                        text: "BETA"
+                    }
+                }
+
+                Notifications {
+                    id: notificationIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.maximumHeight: 30
+            Layout.preferredHeight: 30
+            spacing: 0
+
+            MainMenu {
+                id: mainMenu
+                objectName: "mainMenu"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                openConfigDialog: openConfigDialog
+                saveConfigDialog: saveConfigDialog
+                focusTarget: root
+                onMenuClosed: {
+                    if (pageLoader.item)
+                        pageLoader.item.forceActiveFocus()
+                }
+                // The release notes popup comes with the release notes.
+            }
+
+            Rectangle {
+                id: toolBar
+                objectName: "toolBar"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0.0; color: "black" }
+                    GradientStop { position: 1.0; color: Style.colorLayer2 }
+                }
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.rightMargin: Style.dimensionSpacing
+                    spacing: 2
+
+                    Item { Layout.fillWidth: true }
+
+                    TvFontIconButton {
+                        objectName: "openButton"
+                        glyph: FontIcons.folder_open
+                        toolTipText: qsTr("Open Configuration File")
+                        onClicked: openConfigDialog.open()
+                    }
+                    TvFontIconButton {
+                        objectName: "saveButton"
+                        glyph: FontIcons.save
+                        toolTipText: qsTr("Save Configuration File")
+                        enabled: config.active && device.hasSaveablePath
+                        onClicked: device.saveConfiguration()
+                    }
+                    TvFontIconButton {
+                        objectName: "saveAsButton"
+                        glyph: FontIcons.save_as
+                        toolTipText: qsTr("Save As Configuration File")
+                        enabled: config.active
+                        onClicked: saveConfigDialog.open()
+                    }
+                    TvFontIconButton {
+                        objectName: "closeConfigButton"
+                        glyph: FontIcons.close
+                        toolTipText: qsTr("Close Configuration")
+                        enabled: config.active
+                        onClicked: config.close()
+                    }
+
+                    Item { implicitWidth: Style.dimensionSpacing }
+
+                    TvFontIconButton {
+                        objectName: "readButton"
+                        glyph: FontIcons.download
+                        toolTipText: qsTr("Read from device")
+                        enabled: device.connected && !device.deviceLocked
+                        onClicked: {
+                            root.takeFocus()
+                            device.readConfiguration()
+                        }
+                    }
+                    TvFontIconButton {
+                        objectName: "writeButton"
+                        glyph: FontIcons.upload
+                        toolTipText: qsTr("Write to device [F4]")
+                        enabled: device.connected && config.active && !device.deviceLocked
+                        onClicked: root.writeToDisplay()
+                    }
+
+                    Item {
+                        implicitWidth: Style.dimensionSpacing
+                        visible: unlockButton.visible
+                    }
+
+                    TvFontIconButton {
+                        id: unlockButton
+                        objectName: "unlockButton"
+                        glyph: FontIcons.lock_open_right
+                        toolTipText: qsTr("Unlock device")
+                        visible: device.deviceLocked
+                        // Unlocking comes with the lock dialog.
+                        enabled: false
+                        backgroundColor: Style.colorError
+                    }
+
+                    Item { implicitWidth: Style.dimensionSpacing }
+
+                    TvFontIconButton {
+                        objectName: "backButton"
+                        glyph: FontIcons.arrow_back
+                        toolTipText: qsTr("Navigate Back")
+                        enabled: pagePresenter.canGoBack
+                        onClicked: pagePresenter.goBack()
+                    }
+                    TvFontIconButton {
+                        objectName: "forwardButton"
+                        glyph: FontIcons.arrow_forward
+                        toolTipText: qsTr("Navigate Forward")
+                        enabled: pagePresenter.canGoForward
+                        onClicked: pagePresenter.goForward()
+                    }
+
+                    Item { Layout.fillWidth: true }
+
+                    Row {
+                        Layout.preferredWidth: 153
+                        Layout.alignment: Qt.AlignVCenter
+                        spacing: Style.dimensionSpacing
+
+                        TvText {
+                            objectName: "syncState"
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: device.deviceLocked ? Style.colorError : Style.colorForeground
+                            text: device.deviceLocked ? qsTr("Device Locked!")
+                                                      : device.sync ? qsTr("Config Synced")
+                                                                    : qsTr("Config Unsynced")
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !device.deviceLocked
+                            width: 22
+                            height: 22
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: Style.fontFamilyIcons
+                            font.pixelSize: 20
+                            color: device.sync ? Style.colorGood : Style.colorWarning
+                            text: device.sync ? FontIcons.sync : FontIcons.sync_problem
+                        }
+                    }
+                }
+            }
+        }
+
+        TvSplitView {
+            id: mainSplit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: Qt.Horizontal
+
+            Rectangle {
+                id: pageArea
+                SplitView.fillWidth: true
+                SplitView.minimumWidth: 400
+                radius: Style.dimensionControlRadius
+                color: Style.colorBackground
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Style.dimensionControlRadius
+                    color: "transparent"
+                    border.width: 1
+                    border.color: pageScope.activeFocus ? Style.colorFocusHint : Style.colorBorder
+
+                    FocusScope {
+                        id: pageScope
+                        objectName: "pageScope"
+                        // Each page keeps an undo history of its own.
+                        property string undoTag: pagePresenter.currentPage
+
+                        anchors.fill: parent
+                        anchors.margins: 5
+
+                        Loader {
+                            id: pageLoader
+                            objectName: "pageLoader"
+                            anchors.fill: parent
+                            asynchronous: false
+                            sourceComponent: root.pageComponent(pagePresenter.currentPage)
+                            onLoaded: pageScope.forceActiveFocus()
+                        }
+
+                        TvText {
+                            objectName: "pageError"
+                            anchors.centerIn: parent
+                            visible: pageLoader.status !== Loader.Ready
+                            color: Style.colorError
+                            text: qsTr("Error Loading Page")
+                        }
+                    }
+                }
+            }
+
+            TvDrawer {
+                id: liveDrawer
+                objectName: "liveDrawer"
+                visible: device.connected && (config.active || device.deviceLocked)
+                title: qsTr("Live Data (%1 Hz)").arg(Number(device.liveDataRateHz.toFixed(1)))
+                pullFromLeft: true
+                minimumContentWidth: 350
+                maximumContentWidth: 500
+                onToggled: settingsPresenter.liveDrawerClosed = closed
+                onWidthChanged: {
+                    if (mainSplit.resizing && !closed)
+                        settingsPresenter.liveDrawerWidth = width
+                }
+                Component.onCompleted: {
+                    SplitView.preferredWidth = settingsPresenter.liveDrawerWidth
+                    closed = settingsPresenter.liveDrawerClosed
+                }
+
+                // The live values above, the events below.
+                TvSplitView {
+                    id: liveSplit
+                    anchors.fill: parent
+                    orientation: Qt.Vertical
+
+                    LiveDataPanel {
+                        objectName: "liveDataPanel"
+                        SplitView.minimumHeight: 200
+                        SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
+                        onHeightChanged: {
+                            if (liveSplit.resizing)
+                                settingsPresenter.liveValuesListHeight = height
+                        }
+                    }
+                    LiveEventPanel {
+                        objectName: "liveEventPanel"
+                        SplitView.minimumHeight: 200
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: connectionBar
+            objectName: "connectionBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 35
+            visible: root.leftMenuVisible
+            color: Style.colorAppBackground
+
+            ConnectedStatus {
+                id: connectedStatus
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                connected: device.connected
+            }
+
+            // The display runs firmware this build does not fully support.
+            TvText {
+                objectName: "firmwareMismatch"
+                anchors.left: connectedStatus.right
+                anchors.leftMargin: Style.dimensionSpacing * 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: 300
+                height: parent.height
+                visible: device.connected && device.supportedFirmwareVersionMismatch
+                text: device.supportedFirmwareVersionMismatchMessage
+                font.pixelSize: Style.fontSizeSmallPx
+                color: Style.colorError
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                verticalAlignment: Text.AlignVCenter
+                clip: true
+
+                HoverHandler { id: mismatchHover }
+                ToolTip.visible: mismatchHover.hovered
+                ToolTip.delay: 300
+                ToolTip.text: text
+            }
+        }
+    }
+
     // User-facing log messages slide in from the bottom edge and leave 3.5 s after the latest.
     Rectangle {
         id: statusBanner
@@ -34,6 +564,7 @@ Rectangle {
 
         TvText {
             id: bannerText
+            objectName: "bannerText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             font.pixelSize: Style.fontSizeExtraLargePx
@@ -73,8 +604,37 @@ Rectangle {
         }
     }
 
+    // Shown briefly when the developer key chord forces the developer access level.
+    Text {
+        id: debugIcon
+        objectName: "debugIcon"
+        visible: false
+        z: 100
+        anchors.centerIn: parent
+        font.family: Style.fontFamilyIcons
+        font.pixelSize: root.height
+        color: "#FD1C03"
+        text: FontIcons.bug_report
+        onVisibleChanged: {
+            if (visible)
+                debugIconTimer.restart()
+        }
+
+        Timer {
+            id: debugIconTimer
+            interval: 500
+            onTriggered: debugIcon.visible = false
+        }
+    }
+
     TvToastOverlay {
         anchors.fill: parent
         z: 999
+    }
+
+    Component.onCompleted: {
+        openConfigDialog.currentFolder = settingsPresenter.configPath
+        saveConfigDialog.currentFolder = settingsPresenter.configPath
+        // The release notes are fetched here once they are part of the build.
     }
 }

@@ -12,10 +12,11 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qt5compat-graphicaleffects qml6-module-qtpositioning qml6-module-qtmultimedia
-  qml6-module-qtwebsockets qml6-module-qt-labs-qmlmodels qml6-module-qttest gstreamer1.0-plugins-base
+  qml6-module-qtwebsockets qml6-module-qt-labs-qmlmodels qml6-module-qttest qml6-module-qtcore
+  qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-platform gstreamer1.0-plugins-base
   libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc capnproto libcapnp-dev
   liblz4-dev libxxhash-dev xxhash libcurl4-openssl-dev libboost-dev sqlite3 libbenchmark-dev
-  libgtest-dev iputils-ping tar openssl lz4 iproute2 python3-canmatrix
+  libgtest-dev iputils-ping tar openssl lz4 iproute2 poppler-utils python3-canmatrix
   fonts-inter-variable fonts-inconsolata fonts-jetbrains-mono fonts-material-design-icons-iconfont
 )
 

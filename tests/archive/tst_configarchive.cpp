@@ -1,6 +1,7 @@
 #include "configarchive.h"
-#include "filesizelimit.h"
 #include "filecollection.h"
+#include "filepermissions.h"
+#include "filesizelimit.h"
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -11,11 +12,7 @@
 #include "rawtar.h"
 
 #include <cstdio>
-#include <cstring>
 #include <google/protobuf/util/message_differencer.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,6 +28,7 @@
 namespace {
 
 using TestSupport::readRaw;
+using TestSupport::ScopedFilePermissionChecks;
 using TestSupport::writeRaw;
 using TestSupport::randomBytes;
 using TestSupport::rawTarEnd;
@@ -162,38 +160,7 @@ struct CategorizedLog
     static inline CategorizedLog *current = nullptr;
 };
 
-// Root passes every permission check; to see a read-only folder the way a user does, the
-// capabilities that bypass file permissions are lowered for this thread while it lives.
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        m_header.version = _LINUX_CAPABILITY_VERSION_3;
-        m_header.pid = 0;
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2];
-        std::memcpy(lowered, m_saved, sizeof lowered);
-        lowered[0].effective &=
-                ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_active = syscall(SYS_capset, &m_header, lowered) == 0;
-    }
-    ~WithoutPermissionOverride()
-    {
-        if (m_active)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutPermissionOverride(const WithoutPermissionOverride &) = delete;
-    WithoutPermissionOverride &operator=(const WithoutPermissionOverride &) = delete;
-
-private:
-    __user_cap_header_struct m_header {};
-    __user_cap_data_struct m_saved[2] {};
-    bool m_active = false;
-};
-
-enum class WriteFailure { ReadOnlyFolder, FileSizeLimit };
+enum class WriteFailure { ReadOnlyFolder, FileSizeLimit, UnreadableAsset };
 
 }
 
@@ -569,6 +536,7 @@ void TestConfigArchive::failedWriteKeepsOldArchive_data()
 
     QTest::newRow("read-only folder") << WriteFailure::ReadOnlyFolder;
     QTest::newRow("disk full part way") << WriteFailure::FileSizeLimit;
+    QTest::newRow("cached asset unreadable") << WriteFailure::UnreadableAsset;
 }
 
 void TestConfigArchive::failedWriteKeepsOldArchive()
@@ -585,10 +553,21 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
     fillCache({ { "media/big.wav", randomBytes(200000, 41) } });
     const api::DashFunctionConfig second = sampleDocument(10);
     bool saved = true;
-    if (failure == WriteFailure::ReadOnlyFolder) {
+    CategorizedLog log;
+    if (failure == WriteFailure::UnreadableAsset) {
+        // An empty entry would pass for the file; a later load would write it into the cache.
+        const QString asset = deviceBase() + "/media/big.wav";
+        QVERIFY(QFile::setPermissions(asset, QFileDevice::Permissions()));
+        ScopedFilePermissionChecks asUser;
+        QVERIFY2(!QFile(asset).open(QIODevice::ReadOnly), "the asset is still readable");
+        saved = ConfigArchive::save(file, second, "second db", m_files.get());
+        QCOMPARE(log.inCategory("displayToUser"),
+                 QStringList { "The configuration was not saved: a device file cannot be read: "
+                               "media/big.wav" });
+    } else if (failure == WriteFailure::ReadOnlyFolder) {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         {
-            WithoutPermissionOverride asUser;
+            ScopedFilePermissionChecks asUser;
             QFile probe(folder + "/probe");
             const bool writable = probe.open(QIODevice::WriteOnly);
             if (!writable)

@@ -1,5 +1,6 @@
 #include "collectionsfixture.h"
 #include "commsharness.h"
+#include "fifogate.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -11,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+using TestSupport::FifoGate;
 using TestSupport::LogCapture;
 
 namespace {
@@ -71,6 +74,7 @@ private slots:
     void writeSyncsFiles();
     void writeResults_data();
     void writeResults();
+    void writeTakesOneSnapshotOfTheCache();
     void deviceSettingsRoundTrip();
     void quitDuringLongGetConfig();
 };
@@ -467,6 +471,50 @@ void TestConfigTransfer::writeResults()
         QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), unreadable ? 1 : 2);
     if (!sent)
         QVERIFY(!log.contains(QStringLiteral("Uploaded config with files in")));
+}
+
+void TestConfigTransfer::writeTakesOneSnapshotOfTheCache()
+{
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/a.png"), "a");
+    harness.sim.setFile(QStringLiteral("images/slow.png"), "slow");
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), "a"));
+    // A cached file whose hash waits for the test, as a large one keeps the write busy.
+    FifoGate gate(collections.device.imagesFolder() + QStringLiteral("/slow.png"));
+    QVERIFY(gate.isValid());
+    collections.device.rescan();
+    QVERIFY(harness.startConnected());
+
+    LogCapture log;
+    auto config = std::make_shared<api::DashFunctionConfig>(harness.sim.functionConfig());
+    FilesPresenter *files = &collections.files;
+    harness.post([&harness, config, files] { harness.comms->sendConfiguration(config, files); });
+    QVERIFY(gate.waitUntilOpened(10000));
+    // The user adds a file to the device's files while the write is comparing them.
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/late.png"), "late"));
+    QVERIFY(gate.release("slow"));
+    harness.call([] {});
+    QCoreApplication::processEvents();
+
+    // Whatever the write says the display already holds, it holds.
+    const QMap<QString, QByteArray> onDevice = harness.sim.files();
+    const QRegularExpression skipped(QStringLiteral("Skipping write, already on device \"(.*)\""));
+    QStringList claimed;
+    for (const QString &line : log.lines()) {
+        const QRegularExpressionMatch match = skipped.match(line);
+        if (match.hasMatch())
+            claimed.append(match.captured(1));
+    }
+    claimed.sort();
+    QCOMPARE(claimed, QStringList({ "images/a.png", "images/slow.png" }));
+    QCOMPARE(onDevice.value(QStringLiteral("images/a.png")), QByteArray("a"));
+    QCOMPARE(onDevice.value(QStringLiteral("images/slow.png")), QByteArray("slow"));
+    // The late file was not part of this write: neither sent nor reported as sent.
+    QVERIFY(!onDevice.contains(QStringLiteral("images/late.png")));
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), 0);
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
 }
 
 void TestConfigTransfer::deviceSettingsRoundTrip()

@@ -174,10 +174,10 @@ void TestConfigListModels::readsRowsAndRoles()
     QCOMPARE(model->index(0).data(roles.key("channelId")), QVariant(16778417u));
     QCOMPARE(model->index(0).data(roles.key("calTable_name")), QVariant("Oil 0-10 bar"));
     // A repeated field reads as its first element (here of a sub-message).
-    QCOMPARE(model->index(0).data(roles.key("calTable_values")).toHash().value("input").toDouble(),
+    QCOMPARE(model->index(0).data(roles.key("calTable_values")).toMap().value("input").toDouble(),
              0.5);
     QCOMPARE(model->index(1).data(roles.key("calTable_values")), QVariant());
-    QCOMPARE(model->index(0).data(roles.key("modelData")).toHash().value("filterStrength"),
+    QCOMPARE(model->index(0).data(roles.key("modelData")).toMap().value("filterStrength"),
              QVariant(2));
 
     // Reading an unset sub-message shows its defaults and leaves the document alone.
@@ -529,7 +529,7 @@ void TestConfigListModels::fieldListFollowsItsList()
     ModelLog log(model.get());
     m_config->modify(Cmd::Edit, "analog.voltageConfigs[-1].filterStrength", 4);
     QCOMPARE(log.take(), QStringList({ "changed 1 1 [0]" }));
-    QCOMPARE(model->index(1).data().toHash().value("filterStrength"), QVariant(4));
+    QCOMPARE(model->index(1).data().toMap().value("filterStrength"), QVariant(4));
 
     LogCapture logs(LogCapture::Filter::InfoOnly);
     m_config->modify(Cmd::Append, "analog.voltageConfigs");

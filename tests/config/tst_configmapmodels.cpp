@@ -100,7 +100,7 @@ void TestConfigMapModels::messageMapKeysAndValues()
     QVERIFY(!telemetry->data()->contains("activeWhenConditions"));
     // A sub-message's own sub-message reads as its JSON form.
     auto lap = bound<ConfigModel>("");
-    QCOMPARE(lap->data()->value("lapTimingConfig_enableCondition"), QVariant(QVariantHash()));
+    QCOMPARE(lap->data()->value("lapTimingConfig_enableCondition"), QVariant(QVariantMap()));
     QCOMPARE(lap->data()->value("productString"), QVariant("Display 7"));
 
     // Reading the map does not set sub-messages that were unset.

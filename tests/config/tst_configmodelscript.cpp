@@ -247,7 +247,8 @@ void TestConfigModelScript::verifyListModel(const ConfigListModel *model)
         const QModelIndex index = model->index(row);
         const QString elementPath = path + u'[' + QString::number(row) + u']';
         QCOMPARE(index.data(ConfigListModel::PathRole).toString(), elementPath);
-        QCOMPARE(index.data(ConfigListModel::ModelDataRole), m_document->read(elementPath));
+        QCOMPARE(index.data(ConfigListModel::ModelDataRole),
+                 ProtobufReflection::toQmlValue(m_document->read(elementPath)));
     }
 }
 
@@ -275,8 +276,8 @@ void TestConfigModelScript::verifyFieldModel(const ConfigFieldListModel *model)
     }
     QCOMPARE(model->rowCount(), m_document->size(path));
     for (int row = 0; row < model->rowCount(); ++row)
-        QCOMPARE(model->index(row).data(),
-                 m_document->read(path + u'[' + QString::number(row) + u']'));
+        QCOMPARE(model->index(row).data(), ProtobufReflection::toQmlValue(m_document->read(
+                                                   path + u'[' + QString::number(row) + u']')));
 }
 
 // What the document holds for a key of a message's map: a field by its own name, or a field of a
@@ -300,7 +301,7 @@ void TestConfigModelScript::verifyConfigModel(const ConfigModel *model)
     const QStringList keys = model->data()->keys();
     QVERIFY(!keys.isEmpty());
     for (const QString &key : keys)
-        QVERIFY2(model->data()->value(key) == expectedKey(path, key),
+        QVERIFY2(model->data()->value(key) == ProtobufReflection::toQmlValue(expectedKey(path, key)),
                  qPrintable(path + u' ' + key));
 }
 

@@ -4,11 +4,17 @@
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
+#include "asynccrashsender.h"
+#include "crashreporter.h"
+#include "crashreportservice.h"
 #include "logcapture.h"
+#include "temporarysettings.h"
 
 #include <atomic>
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QSettings>
 #include <QMetaMethod>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -91,6 +97,7 @@ private slots:
     void commandsReachTheDisplay_data();
     void commandsReachTheDisplay();
     void diagnosticsOpenInTheBrowser();
+    void crashReportStartsFromTheMonitorHost();
 
 public slots:
     void openUrl(const QUrl &url) { m_opened.append(url); }
@@ -225,6 +232,31 @@ void TestDeviceCommands::diagnosticsOpenInTheBrowser()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     // The display's monitor server, always on its own port.
     QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://[::1]:8083/diag")) });
+}
+
+void TestDeviceCommands::crashReportStartsFromTheMonitorHost()
+{
+    const TestSupport::TemporarySettings settings;
+    QVERIFY(settings.isValid());
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    CrashReportService service(CrashReporter::defaultServiceKey);
+    QVERIFY(service.listen());
+    QSettings().setValue(QLatin1String(CrashReporter::serviceUrlSetting), service.baseUrl());
+
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    const int before = AsyncCrashSender::pendingCount();
+    rig.device.uploadCrashReport();
+    QCOMPARE(log.lines().value(0), QStringLiteral("Uploading crash report..."));
+    QTRY_COMPARE_WITH_TIMEOUT(AsyncCrashSender::pendingCount(), before, 60000);
+    QVERIFY(log.contains(QStringLiteral("Downloading Crash Report from Device")));
+    // The display's monitor server keeps its own port, which this test cannot serve: either
+    // nothing answers there, or a simulator run by hand does and the report goes through.
+    const bool failedThere = log.contains(
+            QStringLiteral("Crash report download from http://[::1]:8083/diag failed"));
+    QVERIFY2(failedThere != (service.uploads().size() == 1), qPrintable(log.lines().join(u'\n')));
 }
 
 QTEST_MAIN(TestDeviceCommands)

@@ -1,9 +1,12 @@
+#include "fifogate.h"
 #include "filecollection.h"
 #include "logcapture.h"
 #include "randombytes.h"
 #include "rawfile.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 
 namespace {
 
+using TestSupport::FifoGate;
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
 using TestSupport::randomBytes;
@@ -51,6 +55,7 @@ private slots:
     void unreadableListedFileHashesAsEmptyInput();
     void changesFromAnotherThreadArriveOnOwnThread();
     void concurrentHashesAndWritesStayConsistent();
+    void hashingHoldsNoCallerBack();
 
 private:
     QString base() const { return m_dir->path() + "/outer/device"; }
@@ -492,6 +497,44 @@ void TestFileCollection::concurrentHashesAndWritesStayConsistent()
     QCOMPARE(announced, collection.images());
     QStringList onDisk = QDir(base() + "/images").entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(onDisk, collection.images());
+}
+
+void TestFileCollection::hashingHoldsNoCallerBack()
+{
+    FileCollection collection(base());
+    QVERIFY(collection.writeFile("images/a.png", "a"));
+    // A file whose hash waits for the test, as a large media file keeps the hash busy.
+    FifoGate gate(base() + "/images/slow.png");
+    QVERIFY(gate.isValid());
+    collection.rescan();
+    QCOMPARE(collection.images(), QStringList({ "a.png", "slow.png" }));
+
+    QHash<QString, QString> hashes;
+    std::thread hasher([&] { hashes = collection.fileHashes(); });
+    QVERIFY(gate.waitUntilOpened(10000));
+
+    // While that one file is being hashed, the collection serves every other call at once.
+    std::promise<bool> servedPromise;
+    std::future<bool> served = servedPromise.get_future();
+    std::thread caller([&] {
+        servedPromise.set_value(collection.writeFile("media/new.wav", "new") &&
+                                collection.loadFile("images/a.png") == QByteArray("a") &&
+                                collection.media() == QStringList { "new.wav" });
+    });
+    const bool inTime = served.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    QVERIFY(gate.release("slow bytes"));
+    hasher.join();
+    caller.join();
+    QVERIFY2(inTime, "a call waited for the whole hash");
+    QVERIFY(served.get());
+
+    // The map covers the files listed when the call began, each hashed whole.
+    QCOMPARE(hashes.size(), 2);
+    QCOMPARE(hashes.value("images/a.png"),
+             QString::fromLatin1(QCryptographicHash::hash("a", QCryptographicHash::Sha1).toHex()));
+    QCOMPARE(hashes.value("images/slow.png"),
+             QString::fromLatin1(
+                     QCryptographicHash::hash("slow bytes", QCryptographicHash::Sha1).toHex()));
 }
 
 QTEST_GUILESS_MAIN(TestFileCollection)

@@ -3,10 +3,12 @@
 #include "logcapture.h"
 #include "rawfile.h"
 
+#include <functional>
 #include <thread>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -25,7 +27,29 @@ QString sha1Text(const QByteArray &data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
 }
 
+using FolderOperation = std::function<bool(FilesPresenter &, const QString &root)>;
+using Tree = QMap<QString, QByteArray>;
+
+// Every file below the folder with its bytes; links as "-> " and their target's path below it.
+Tree treeBelow(const QString &folder)
+{
+    Tree tree;
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        tree.insert(name,
+                    info.isSymLink()
+                            ? "-> " + QDir(folder).relativeFilePath(info.symLinkTarget()).toUtf8()
+                            : readRaw(info.filePath()));
+    }
+    return tree;
 }
+
+}
+
+Q_DECLARE_METATYPE(FolderOperation)
 
 class TestFilesPresenter : public QObject
 {
@@ -48,6 +72,8 @@ private slots:
     void hashesAndFilesAreCurrent();
     void deviceAssetsAvailableReachesOwnThread();
     void workingFolderFiles();
+    void configFolderHelpers_data();
+    void configFolderHelpers();
 
 private:
     QString libraryBase() const { return m_dir->path() + "/data/library"; }
@@ -411,6 +437,100 @@ void TestFilesPresenter::workingFolderFiles()
     QVERIFY(!m_presenter->deleteLibraryFile("../sentinel.png"));
     QVERIFY(QFileInfo::exists(m_dir->path() + "/sentinel.png"));
     QVERIFY(m_presenter->deleteFile(m_dir->path() + "/sentinel.png"));
+}
+
+void TestFilesPresenter::configFolderHelpers_data()
+{
+    QTest::addColumn<Tree>("before");
+    QTest::addColumn<FolderOperation>("operation");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<Tree>("after"); // files below the root that differ from `before`
+
+    const auto copy = [](const QString &from, const QString &to) {
+        return FolderOperation([from, to](FilesPresenter &files, const QString &root) {
+            return files.copyDirectoryFiles(root + from, root + to);
+        });
+    };
+    const auto save = [](const QString &to, const QByteArray &data) {
+        return FolderOperation([to, data](FilesPresenter &files, const QString &root) {
+            return files.saveFile(root + to, data);
+        });
+    };
+    const Tree source { { "src/a.png", "a" }, { "src/b.json", "b" }, { "src/sub/c", "c" } };
+
+    QTest::newRow("copy into a new folder")
+            << source << copy("/src", "/dst/deeper") << true << ""
+            << Tree { { "dst/deeper/a.png", "a" }, { "dst/deeper/b.json", "b" } };
+    QTest::newRow("copy replaces files whole, keeps the others")
+            << Tree { { "src/a.png", "new" }, { "dst/a.png", "old" }, { "dst/kept", "k" } }
+            << copy("/src", "/dst") << true << "" << Tree { { "dst/a.png", "new" } };
+    QTest::newRow("copy from a missing folder")
+            << Tree {} << copy("/none", "/dst") << false << "Source directory does not exist"
+            << Tree {};
+    QTest::newRow("copy to a folder that cannot be made")
+            << Tree { { "src/a.png", "a" }, { "blocker", "file" } } << copy("/src", "/blocker/dst")
+            << false << "Mk dir failed " << Tree {};
+    QTest::newRow("copy of a file that cannot be written")
+            << Tree { { "src/a.png", "a" }, { "src/b.png", "b" }, { "dst/a.png/x", "dir" } }
+            << copy("/src", "/dst") << false << "Copy failed " << Tree { { "dst/b.png", "b" } };
+    QTest::newRow("copy leaves links behind")
+            << Tree { { "src/a.png", "a" }, { "secret", "s" } }
+            << FolderOperation([](FilesPresenter &files, const QString &root) {
+                   return QFile::link(root + "/secret", root + "/src/link.png") &&
+                           files.copyDirectoryFiles(root + "/src", root + "/dst");
+               })
+            << true << "" << Tree { { "dst/a.png", "a" }, { "src/link.png", "-> secret" } };
+    QTest::newRow("folder listing")
+            << source
+            << FolderOperation([](FilesPresenter &files, const QString &root) {
+                   return files.folderFileNames(root + "/src") ==
+                           QStringList { "a.png", "b.json" } &&
+                           files.folderFileNames(root + "/none").isEmpty();
+               })
+            << true << "" << Tree {};
+    QTest::newRow("save bytes") << Tree {} << save("/out.bin", "bytes") << true << ""
+                                << Tree { { "out.bin", "bytes" } };
+    QTest::newRow("save replaces the file whole")
+            << Tree { { "out.bin", "old and longer" } } << save("/out.bin", "new") << true << ""
+            << Tree { { "out.bin", "new" } };
+    QTest::newRow("save into a missing folder")
+            << Tree {} << save("/none/out.bin", "x") << false << "Unable to save file: "
+            << Tree {};
+    QTest::newRow("save over a folder keeps it")
+            << Tree { { "out.bin/x", "dir" } } << save("/out.bin", "x") << false
+            << "Unable to save file: " << Tree {};
+    QTest::newRow("configuration paths")
+            << Tree {}
+            << FolderOperation([](FilesPresenter &files, const QString &) {
+                   return files.configFilePath() == "./config/config.json" &&
+                           files.configAssetsPath() == "./config/assets";
+               })
+            << true << "" << Tree {};
+}
+
+void TestFilesPresenter::configFolderHelpers()
+{
+    QFETCH(Tree, before);
+    QFETCH(FolderOperation, operation);
+    QFETCH(bool, result);
+    QFETCH(QString, logged);
+    QFETCH(Tree, after);
+
+    makePresenter();
+    const QString root = m_dir->path() + "/work";
+    QVERIFY(QDir().mkpath(root));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY(writeRaw(root + u'/' + it.key(), it.value()));
+
+    LogCapture log;
+    QCOMPARE(operation(*m_presenter, root), result);
+    if (!logged.isEmpty())
+        QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+
+    Tree expected = before;
+    expected.insert(after);
+    QCOMPARE(treeBelow(root), expected);
 }
 
 QTEST_MAIN(TestFilesPresenter)

@@ -1,13 +1,13 @@
 #include "deviceupdater.h"
 #include "logcapture.h"
 #include "randombytes.h"
+#include "selfsignedcertificate.h"
 #include "rawfile.h"
 #include "updateserver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QNetworkAccessManager>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -319,21 +319,13 @@ void TestDeviceUpdater::repeatedCheckReportsAgainWithoutDownloading()
 
 void TestDeviceUpdater::untrustedCertificateIsNeverAccepted()
 {
-    QTemporaryDir keys;
-    QVERIFY(keys.isValid());
-    const QString keyPath = keys.filePath(QStringLiteral("key.pem"));
-    const QString certPath = keys.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath,
-                    "-out", certPath });
-    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+    const std::optional<TestSupport::PemIdentity> pem = TestSupport::selfSignedIdentity();
+    if (!pem)
         QSKIP("openssl cannot make a test certificate here");
 
     UpdateServer::Identity identity;
-    identity.certificate = QSslCertificate(readRaw(certPath));
-    identity.key = QSslKey(readRaw(keyPath), QSsl::Rsa);
+    identity.certificate = QSslCertificate(pem->certificate);
+    identity.key = QSslKey(pem->key, QSsl::Rsa);
     QVERIFY(!identity.certificate.isNull());
     QVERIFY(!identity.key.isNull());
 

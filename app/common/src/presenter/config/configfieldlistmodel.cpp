@@ -73,7 +73,7 @@ QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || role != Qt::DisplayRole ||
         !m_message || !m_field)
         return {};
-    return elementToVariant(*m_message, m_field, index.row());
+    return toQmlValue(elementToVariant(*m_message, m_field, index.row()));
 }
 
 void ConfigFieldListModel::beginPendingReset()

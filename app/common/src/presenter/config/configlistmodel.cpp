@@ -84,7 +84,7 @@ QVariant ConfigListModel::data(const QModelIndex &index, int role) const
 {
     if (index.row() < 0 || index.column() < 0)
         return {};
-    return fieldData(index.row(), role);
+    return toQmlValue(fieldData(index.row(), role));
 }
 
 QVariant ConfigListModel::fieldData(int row, int role) const
@@ -129,8 +129,8 @@ QVariant ConfigListModel::value(const QString &role, int row) const
     if (!field)
         return {};
     if (field->is_repeated())
-        return elementToVariant(element, field, 0);
-    return fieldToVariant(element, field);
+        return toQmlValue(elementToVariant(element, field, 0));
+    return toQmlValue(fieldToVariant(element, field));
 }
 
 QHash<int, QByteArray> ConfigListModel::roleNames() const
@@ -251,64 +251,63 @@ void ConfigListModel::refreshPathRoles()
     setLength(rows);
 }
 
-void ConfigListModel::rootBeginInsertRows(const QString &path, int first, int last)
+int ConfigListModel::rowSignalRelation(const QString &path) const
 {
     Q_ASSERT_X(!path.split('.').last().contains('['), "ConfigListModel",
                "!path.split('.').last().contains('[')");
+    // An invalid model waits for its path, root or document to change.
     if (!m_valid || !m_root)
-        return;
-    const int relation = classify(path);
-    if (relation == SamePath)
-        beginInsertRows(QModelIndex(), first, last);
-    else if (relation >= ParentPath && relation <= HigherPath)
+        return UnrelatedPath;
+    return classify(path);
+}
+
+void ConfigListModel::beginRows(const QString &path, int first, int last, bool inserting)
+{
+    const int relation = rowSignalRelation(path);
+    if (relation == SamePath) {
+        if (inserting)
+            beginInsertRows(QModelIndex(), first, last);
+        else
+            beginRemoveRows(QModelIndex(), first, last);
+    } else if (relation >= ParentPath && relation <= HigherPath) {
         beginPendingReset();
+    }
+}
+
+void ConfigListModel::endRows(const QString &path, bool inserting)
+{
+    const int relation = rowSignalRelation(path);
+    if (relation == SamePath) {
+        if (inserting)
+            endInsertRows();
+        else
+            endRemoveRows();
+        refreshPathRoles();
+    } else if (relation >= ParentPath && relation <= HigherPath) {
+        resolve();
+    } else if (relation >= ChildPath && relation <= DeeperPath) {
+        refreshElementBelow(path);
+    }
+}
+
+void ConfigListModel::rootBeginInsertRows(const QString &path, int first, int last)
+{
+    beginRows(path, first, last, true);
 }
 
 void ConfigListModel::rootEndInsertRows(const QString &path)
 {
-    Q_ASSERT_X(!path.split('.').last().contains('['), "ConfigListModel",
-               "!path.split('.').last().contains('[')");
-    if (!m_valid || !m_root)
-        return;
-    const int relation = classify(path);
-    if (relation == SamePath) {
-        endInsertRows();
-        refreshPathRoles();
-    } else if (relation >= ParentPath && relation <= HigherPath) {
-        resolve();
-    } else if (relation >= ChildPath && relation <= DeeperPath) {
-        refreshElementBelow(path);
-    }
+    endRows(path, true);
 }
 
 void ConfigListModel::rootBeginRemoveRows(const QString &path, int first, int last)
 {
-    Q_ASSERT_X(!path.split('.').last().contains('['), "ConfigListModel",
-               "!path.split('.').last().contains('[')");
-    if (!m_valid || !m_root)
-        return;
-    const int relation = classify(path);
-    if (relation == SamePath)
-        beginRemoveRows(QModelIndex(), first, last);
-    else if (relation >= ParentPath && relation <= HigherPath)
-        beginPendingReset();
+    beginRows(path, first, last, false);
 }
 
 void ConfigListModel::rootEndRemoveRows(const QString &path)
 {
-    Q_ASSERT_X(!path.split('.').last().contains('['), "ConfigListModel",
-               "!path.split('.').last().contains('[')");
-    if (!m_valid || !m_root)
-        return;
-    const int relation = classify(path);
-    if (relation == SamePath) {
-        endRemoveRows();
-        refreshPathRoles();
-    } else if (relation >= ParentPath && relation <= HigherPath) {
-        resolve();
-    } else if (relation >= ChildPath && relation <= DeeperPath) {
-        refreshElementBelow(path);
-    }
+    endRows(path, false);
 }
 
 void ConfigListModel::rootDataChanged(const QString &path)

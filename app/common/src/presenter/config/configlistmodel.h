@@ -88,6 +88,9 @@ private:
     void clearResolution();
     void buildRoleTable();
     int classify(const QString &path) const;
+    int rowSignalRelation(const QString &path) const;
+    void beginRows(const QString &path, int first, int last, bool inserting);
+    void endRows(const QString &path, bool inserting);
     void rowsChanged(int first, int last, const QList<int> &fieldRoles);
     void refreshPathRoles();
     void refreshElementBelow(const QString &path);

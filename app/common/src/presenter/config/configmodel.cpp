@@ -78,7 +78,7 @@ QVariantHash ConfigModel::messageKeys(const Message &message)
         const FieldDescriptor *field = type->field(i);
         const QString name = QString::fromStdString(field->name());
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-            keys.insert(name, fieldToVariant(message, field));
+            keys.insert(name, toQmlValue(fieldToVariant(message, field)));
         } else if (!field->is_repeated()) {
             const Message &sub = reflection->GetMessage(message, field);
             const Descriptor *subType = field->message_type();
@@ -86,7 +86,7 @@ QVariantHash ConfigModel::messageKeys(const Message &message)
                 const FieldDescriptor *subField = subType->field(j);
                 if (!subField->is_repeated())
                     keys.insert(name + u'_' + QString::fromStdString(subField->name()),
-                                fieldToVariant(sub, subField));
+                                toQmlValue(fieldToVariant(sub, subField)));
             }
         }
     }

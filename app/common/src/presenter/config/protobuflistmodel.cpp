@@ -62,7 +62,7 @@ QVariant ProtobufListModel::data(const QModelIndex &index, int role) const
         return {};
     const google::protobuf::Message &element =
             m_reflection->GetRepeatedMessage(*m_message, m_field, index.row());
-    return ProtobufReflection::fieldToVariant(element, field);
+    return ProtobufReflection::toQmlValue(ProtobufReflection::fieldToVariant(element, field));
 }
 
 QHash<int, QByteArray> ProtobufListModel::roleNames() const

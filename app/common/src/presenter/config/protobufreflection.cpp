@@ -390,4 +390,22 @@ QVariantHash jsonToVariantHash(const QString &json)
     return document.object().toVariantHash();
 }
 
+QVariant toQmlValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantHash) {
+        const QVariantHash hash = value.toHash();
+        QVariantMap map;
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            map.insert(it.key(), toQmlValue(it.value()));
+        return map;
+    }
+    if (value.typeId() == QMetaType::QVariantList) {
+        QVariantList list = value.toList();
+        for (QVariant &element : list)
+            element = toQmlValue(element);
+        return list;
+    }
+    return value;
+}
+
 }

@@ -90,4 +90,9 @@ int fieldSize(const google::protobuf::Message &message,
 /// An empty hash unless the text is a JSON object.
 QVariantHash jsonToVariantHash(const QString &json);
 
+/// The value as QML can read it: the QML engine of Qt 6.4 turns a QVariantMap into a JavaScript
+/// object but leaves a QVariantHash opaque, so message values (and lists of them) become maps
+/// with the same keys and values.
+QVariant toQmlValue(const QVariant &value);
+
 }

@@ -58,7 +58,17 @@ bool ConfigArchive::save(const QString &localPath, const api::DashFunctionConfig
                     << name;
             continue;
         }
-        writer.addFile(member, files->readDeviceFile(name));
+        // An empty entry would pass for the file, and a later load would put it in the cache.
+        const std::optional<QByteArray> data = files->loadDeviceFile(name);
+        if (!data) {
+            qCInfo(displayToUser).noquote()
+                    << QCoreApplication::translate(
+                               "DevicePresenter",
+                               "The configuration was not saved: a device file cannot be read:")
+                    << name;
+            return false;
+        }
+        writer.addFile(member, *data);
     }
     writer.finish();
 

@@ -42,9 +42,10 @@ public:
 
     /// Writes the document, the channel database (left out when empty) and every file of the
     /// device file cache to the archive at localPath. An asset whose entry name does not fit the
-    /// archive is left out and reported to the user; the rest is saved. The previous file stays
-    /// whole unless the new one was written completely. Returns whether the file was written;
-    /// the caller reports a failed write to the user.
+    /// archive is left out and reported to the user; the rest is saved. An asset that cannot be
+    /// read fails the save, and the user is told which. The previous file stays whole unless the
+    /// new one was written completely. Returns whether the file was written; the caller reports
+    /// a failed write to the user.
     static bool save(const QString &localPath, const api::DashFunctionConfig &doc,
                      const QByteArray &channelsDb, FilesPresenter *files);
 

@@ -5,6 +5,7 @@
 #include "configarchive.h"
 #include "configurationpresenter.h"
 #include "assetname.h"
+#include "crashreporter.h"
 #include "buildflags.h"
 #include "displaytouser.h"
 #include "exportdependencies.h"
@@ -607,6 +608,12 @@ void DevicePresenter::downloadDebugDiagnostics()
     if (!serviceAvailable("request dropped"))
         return;
     QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
+}
+
+void DevicePresenter::uploadCrashReport()
+{
+    qCInfo(displayToUser).noquote() << tr("Uploading crash report...");
+    CrashReporter::send(m_comms->getMonitorHost() + QStringLiteral("/diag"), QString());
 }
 
 void DevicePresenter::deleteConfigImageFile(const QString &fileName)

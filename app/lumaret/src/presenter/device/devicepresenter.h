@@ -183,6 +183,8 @@ public slots:
     void ping();
     void discover();
     void downloadDebugDiagnostics();
+    /// Sends the display's diagnostics bundle to the crash-report service, on a thread of its own.
+    void uploadCrashReport();
     void deleteConfigImageFile(const QString &fileName);
     void deleteImageLibraryFile(const QString &fileName);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 
 #include <QDebug>
 #include <QDir>
@@ -73,6 +74,36 @@ QString emptyInputSha1()
     return QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709");
 }
 
+// What tells one version of a file from the next without reading it.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+
+    static FileStamp of(const QString &path)
+    {
+        FileStamp stamp;
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return stamp;
+        stamp.exists = true;
+        stamp.device = info.st_dev;
+        stamp.inode = info.st_ino;
+        stamp.size = info.st_size;
+        stamp.modified = info.st_mtim;
+        return stamp;
+    }
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+                size == other.size && modified.tv_sec == other.modified.tv_sec &&
+                modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
 }
 
 FileCollection::FileCollection(const QString &folder, QObject *parent)
@@ -117,22 +148,41 @@ QStringList FileCollection::allFiles() const
 
 QHash<QString, QString> FileCollection::fileHashes() const
 {
-    // One lock for the whole map, so that it describes one state of the folder.
-    QMutexLocker locker(&m_mutex);
-    QHash<QString, QString> hashes;
-    for (int c = 0; c < CategoryCount; ++c) {
-        const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
-        for (const QString &name : m_lists[c]) {
-            const QString relativeName = prefix + name;
-            const QString path = fullPath(relativeName);
-            QString error;
-            const std::optional<QByteArray> digest = sha1OfFile(path, &error);
-            if (digest) {
-                hashes.insert(relativeName, QString::fromLatin1(digest->toHex()));
-            } else {
-                qInfo() << "Unable to load file: " << error << path;
-                hashes.insert(relativeName, emptyInputSha1());
+    // The list and each file's change number are taken under the lock; the files are hashed
+    // outside it, so that a call from the GUI thread never waits for a whole media set. A file
+    // that changed while it was hashed, through the collection or behind its back, is hashed
+    // again under the lock: one file's work.
+    QList<std::pair<QString, quint64>> listed;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (int c = 0; c < CategoryCount; ++c) {
+            const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
+            for (const QString &name : m_lists[c]) {
+                const QString relativeName = prefix + name;
+                listed.append({ relativeName, m_changes.value(relativeName) });
             }
+        }
+    }
+
+    QHash<QString, QString> hashes;
+    for (const auto &[relativeName, change] : listed) {
+        const QString path = fullPath(relativeName);
+        const FileStamp before = FileStamp::of(path);
+        QString error;
+        std::optional<QByteArray> digest = sha1OfFile(path, &error);
+        const FileStamp after = FileStamp::of(path);
+
+        QMutexLocker locker(&m_mutex);
+        // Removed meanwhile: it no longer belongs to the collection.
+        if (!isListedLocked(relativeName))
+            continue;
+        if (m_changes.value(relativeName) != change || !(before == after))
+            digest = sha1OfFile(path, &error);
+        if (digest) {
+            hashes.insert(relativeName, QString::fromLatin1(digest->toHex()));
+        } else {
+            qInfo() << "Unable to load file: " << error << path;
+            hashes.insert(relativeName, emptyInputSha1());
         }
     }
     return hashes;
@@ -179,6 +229,7 @@ bool FileCollection::writeFile(const QString &relativeName, const QByteArray &da
             qInfo() << "Unable to save file: " << file.errorString() << path;
             return false;
         }
+        touchLocked(relativeName);
         rescanLocked();
     }
     publishLater();
@@ -192,6 +243,7 @@ void FileCollection::removeFile(const QString &relativeName)
     {
         QMutexLocker locker(&m_mutex);
         QFile::remove(fullPath(relativeName));
+        touchLocked(relativeName);
         rescanLocked();
     }
     publishLater();
@@ -203,8 +255,11 @@ void FileCollection::clear()
         QMutexLocker locker(&m_mutex);
         for (int c = 0; c < CategoryCount; ++c) {
             const QString dir = folder(Category(c));
-            for (const QString &name : std::as_const(m_lists[c]))
+            const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
+            for (const QString &name : std::as_const(m_lists[c])) {
                 QFile::remove(dir + u'/' + name);
+                touchLocked(prefix + name);
+            }
         }
         rescanLocked();
     }
@@ -218,6 +273,25 @@ void FileCollection::rescan()
         rescanLocked();
     }
     publishLater();
+}
+
+bool FileCollection::isListedLocked(const QString &relativeName) const
+{
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QLatin1String folder(categoryInfo()[c].folder);
+        if (relativeName.size() > folder.size() && relativeName.startsWith(folder) &&
+            relativeName.at(folder.size()) == u'/') {
+            const QStringList &names = m_lists[c];
+            return std::binary_search(names.begin(), names.end(),
+                                      relativeName.mid(folder.size() + 1));
+        }
+    }
+    return false;
+}
+
+void FileCollection::touchLocked(const QString &relativeName)
+{
+    m_changes.insert(relativeName, ++m_changeCount);
 }
 
 void FileCollection::rescanLocked()

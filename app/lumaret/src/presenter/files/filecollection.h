@@ -39,8 +39,10 @@ public:
     /// Relative names of every listed file: images, then media, fonts and track files.
     QStringList allFiles() const;
 
-    /// SHA-1 of every listed file as 40 lower-case hex digits, computed now. An unreadable file
-    /// gets the digest of empty input.
+    /// SHA-1 of every file listed when the call begins, as 40 lower-case hex digits, computed
+    /// now. Each digest is of one whole version of its file; a file removed meanwhile is left
+    /// out, and an unreadable file gets the digest of empty input. Other callers wait for at
+    /// most one file's hash, never for the whole map.
     QHash<QString, QString> fileHashes() const;
 
     /// The file's bytes, or nothing when the name is refused or the file cannot be read (an empty
@@ -67,14 +69,20 @@ private:
     QStringList list(Category category) const;
     QString folder(Category category) const;
     QString fullPath(const QString &relativeName) const;
+    bool isListedLocked(const QString &relativeName) const;
+    /// Marks a change of the file made through the collection; under the mutex.
+    void touchLocked(const QString &relativeName);
     void rescanLocked();
     void publish();
     void publishLater();
 
     QString m_baseFolder;
     mutable QMutex m_mutex;
-    // Guarded by m_mutex: the lists of the last scan.
+    // Guarded by m_mutex: the lists of the last scan, and for every file changed through the
+    // collection the number of its latest change, so that a hash can tell it was overtaken.
     std::array<QStringList, CategoryCount> m_lists;
+    QHash<QString, quint64> m_changes;
+    quint64 m_changeCount = 0;
     // Touched only on the collection's thread: the lists the change signals last announced.
     std::array<QStringList, CategoryCount> m_published;
 };

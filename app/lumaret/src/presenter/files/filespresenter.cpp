@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -15,6 +16,18 @@ namespace {
 QString folderUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
+}
+
+// The file's bytes, or nothing when it cannot be read whole.
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
 }
 
 template<typename T, typename Signal>
@@ -111,14 +124,9 @@ void FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePa
                                   const QString &folderName)
 {
     const QString localPath = filePath.toLocalFile();
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
     // A read that broke off must not replace a good copy with a short one.
-    if (file.error() != QFileDevice::NoError)
-        return;
-    collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), data);
+    if (const std::optional<QByteArray> data = readWholeFile(localPath))
+        collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), *data);
 }
 
 void FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
@@ -310,4 +318,62 @@ bool FilesPresenter::deleteLibraryFile(const QString &fileName) const
         return false;
     }
     return deleteFile(libraryFolderPrefix() + fileName);
+}
+
+bool FilesPresenter::copyDirectoryFiles(const QString &sourceFolder,
+                                        const QString &targetFolder) const
+{
+    const QDir source(sourceFolder);
+    if (!source.exists()) {
+        qInfo() << "Source directory does not exist" << source.dirName();
+        return false;
+    }
+    if (!QDir().mkpath(targetFolder)) {
+        qInfo() << "Mk dir failed " << targetFolder;
+        return false;
+    }
+    bool everyFile = true;
+    for (const QString &name : folderFileNames(sourceFolder)) {
+        // A name that could leave the target folder is not copied.
+        const std::optional<QByteArray> data = AssetName::isBareFileName(name)
+                ? readWholeFile(source.filePath(name))
+                : std::nullopt;
+        if (!data || !saveFile(QDir(targetFolder).filePath(name), *data)) {
+            qInfo() << "Copy failed " << name;
+            everyFile = false;
+        }
+    }
+    return everyFile;
+}
+
+QStringList FilesPresenter::folderFileNames(const QString &folder) const
+{
+    // Links are not regular files: a link could lead anywhere.
+    return QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+}
+
+bool FilesPresenter::saveFile(const QString &path, const QByteArray &data) const
+{
+    // The old contents stay whole until the new ones are complete on disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qInfo() << "Unable to save file: " << file.errorString() << path;
+        return false;
+    }
+    file.write(data);
+    if (!file.commit()) {
+        qInfo() << "Unable to save file: " << file.errorString() << path;
+        return false;
+    }
+    return true;
+}
+
+QString FilesPresenter::configFilePath() const
+{
+    return QStringLiteral("./config") + u'/' + QStringLiteral("config.json");
+}
+
+QString FilesPresenter::configAssetsPath() const
+{
+    return QStringLiteral("./config") + u'/' + QStringLiteral("assets");
 }

@@ -85,6 +85,18 @@ public:
     /// The collections rescan after each of their own changes, so there is nothing to do here.
     void rescanFiles() { }
 
+    // Whole folders and files by plain path, for the device-side configuration folder.
+    /// Copies every regular file of `sourceFolder` into `targetFolder`, made if missing; each
+    /// copy replaces its target whole or not at all. True when every file was copied.
+    bool copyDirectoryFiles(const QString &sourceFolder, const QString &targetFolder) const;
+    /// The names of the regular files in the folder, sorted; empty when there is none.
+    QStringList folderFileNames(const QString &folder) const;
+    /// Replaces the file at `path` whole; true once the new contents are in place.
+    bool saveFile(const QString &path, const QByteArray &data) const;
+    /// "./config/config.json" and "./config/assets", relative to the working folder.
+    QString configFilePath() const;
+    QString configAssetsPath() const;
+
 signals:
     void deviceImagesChanged(const QStringList &deviceImages);
     void deviceMediaChanged(const QStringList &deviceMedia);

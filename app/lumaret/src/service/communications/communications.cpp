@@ -644,12 +644,16 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     for (const api::FileInfo &info : listed.fileinfo())
         onDevice.insert(text(info.name()), text(info.sha1sum()));
 
+    // One snapshot of the cache, names and hashes together: a file that appears while the
+    // write runs belongs to the next write, and is neither sent nor reported as sent.
     const QHash<QString, QString> cacheHashes = filePresenter->deviceHashes();
-    const QStringList cachePaths = filePresenter->deviceFiles();
+    QStringList cachePaths = cacheHashes.keys();
+    cachePaths.sort();
 
     bool everyUpload = true;
-    for (const QString &path : cachePaths) {
-        if (cacheHashes.value(path) == onDevice.value(path))
+    for (const QString &path : std::as_const(cachePaths)) {
+        const auto device = onDevice.constFind(path);
+        if (device != onDevice.cend() && *device == cacheHashes.value(path))
             qInfo() << "Skipping write, already on device" << path;
         else if (!uploadFile(filePresenter, path))
             everyUpload = false;
@@ -657,7 +661,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
 
     api::FileNames extra;
     for (const api::FileInfo &info : listed.fileinfo()) {
-        if (!cachePaths.contains(text(info.name()), Qt::CaseSensitive))
+        if (!cacheHashes.contains(text(info.name())))
             extra.add_name(info.name());
     }
     if (extra.name_size() > 0) {

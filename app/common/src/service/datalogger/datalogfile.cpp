@@ -1,0 +1,88 @@
+#include "datalogfile.h"
+
+#include "datalogfile.capnp.h"
+
+#include <capnp/any.h>
+#include <capnp/serialize-packed.h>
+#include <cstring>
+#include <kj/exception.h>
+
+#include <QtEndian>
+
+namespace DataLogFile {
+
+namespace {
+
+/// Copies a list of numbers; a plain list of the type's size is copied as a block, since both the
+/// file and this machine store numbers little-endian.
+template<typename T>
+void copyList(typename capnp::List<T>::Reader list, T *out)
+{
+    const capnp::AnyList::Reader any(list);
+    constexpr capnp::ElementSize plain =
+            sizeof(T) == 8 ? capnp::ElementSize::EIGHT_BYTES : capnp::ElementSize::FOUR_BYTES;
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == plain) {
+        const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
+        if (bytes.size() >= list.size() * sizeof(T)) {
+            std::memcpy(out, bytes.begin(), list.size() * sizeof(T));
+            return;
+        }
+    }
+    for (unsigned i = 0; i < list.size(); ++i)
+        out[i] = list[i];
+}
+
+bool decode(int fd, DataLogContent &content, QString *error)
+{
+    capnp::ReaderOptions options;
+    options.traversalLimitInWords = traversalLimitWords;
+    options.nestingLimit = nestingLimit;
+    capnp::PackedFdMessageReader message(fd, options);
+    const dlf::DataLogFile::Reader root = message.getRoot<dlf::DataLogFile>();
+
+    const auto timestamps = root.getTimestamps();
+    if (timestamps.size() == 0) {
+        *error = QStringLiteral("the file holds no samples");
+        return false;
+    }
+    content.timestamps.resize(timestamps.size());
+    static_assert(sizeof(TimestampMs) == sizeof(int64_t));
+    copyList<int64_t>(timestamps, reinterpret_cast<int64_t *>(content.timestamps.data()));
+
+    const auto channels = root.getChannels();
+    content.ids.resize(channels.size());
+    content.values.resize(channels.size());
+    for (unsigned c = 0; c < channels.size(); ++c) {
+        const auto channel = channels[c];
+        const auto values = channel.getValues();
+        if (values.size() != timestamps.size()) {
+            *error = QStringLiteral("channel %1 holds %2 values for %3 time stamps")
+                             .arg(c)
+                             .arg(values.size())
+                             .arg(timestamps.size());
+            return false;
+        }
+        content.ids[c] = channel.getId();
+        QList<float> &list = content.values[c];
+        list.resize(values.size());
+        copyList<float>(values, list.data());
+    }
+    return true;
+}
+
+}
+
+bool read(int fd, DataLogContent &content, QString *error)
+{
+    bool ok = false;
+    try {
+        ok = decode(fd, content, error);
+    } catch (const kj::Exception &e) {
+        *error = QString::fromUtf8(e.getDescription().cStr());
+    }
+    if (!ok)
+        content = {};
+    return ok;
+}
+
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "channelfilter.h"
+#include "livevalues.h"
+#include "tavrelid.h"
+#include "timestampms.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+
+class ChannelManager;
+class DisplayUnits;
+struct DataLogContent;
+
+namespace log22 {
+class Log;
+}
+
+/// Records the display's live values into a ring of the most recent samples, smooths each
+/// channel with its low-pass filter, answers the plots' window and cursor queries, and saves and
+/// loads the recording as a data log file.
+class DataLogger : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool recordNewData READ recordNewData WRITE set_recordNewData NOTIFY
+                       recordNewDataChanged)
+    Q_PROPERTY(
+            TimestampMs oldestRecordedData READ oldestRecordedData NOTIFY oldestRecordedDataChanged)
+    Q_PROPERTY(
+            TimestampMs newestRecordedData READ newestRecordedData NOTIFY newestRecordedDataChanged)
+    Q_PROPERTY(TimestampMs resumeTime READ resumeTime NOTIFY resumeTimeChanged)
+    Q_PROPERTY(QString lastOpenedLogPath READ lastOpenedLogPath NOTIFY lastOpenedLogPathChanged)
+
+public:
+    /// Samples the ring holds while recording.
+    static constexpr int capacity = 60000;
+
+    explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
+    ~DataLogger() override;
+
+    bool recordNewData() const { return m_recordNewData; }
+    TimestampMs oldestRecordedData() const { return m_oldestRecordedData; }
+    TimestampMs newestRecordedData() const { return m_newestRecordedData; }
+    TimestampMs resumeTime() const { return m_resumeTime; }
+    QString lastOpenedLogPath() const;
+
+    /// Records one live batch as one sample of every known channel.
+    void logLiveValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    void clear();
+
+    /// Chronological (time, value) or value series of [start - margin, end + margin]; times are
+    /// relative to end, values in display units.
+    void windowSeries(TavrelId::Raw id, TimestampMs start, TimestampMs end, TimestampMs margin,
+                      QList<float> &out, bool withTime) const;
+    /// Newest-first series from the newest sample back to end - span.
+    void followSeries(TavrelId::Raw id, TimestampMs end, TimestampMs span, QList<float> &out,
+                      bool withTime) const;
+    double latestValue(TavrelId::Raw id) const;
+    double valueAtTime(TavrelId::Raw id, TimestampMs time) const;
+    std::pair<double, double> valueRange(TavrelId::Raw id) const;
+    void updateHistoricValues(TimestampMs time);
+    TimestampMs currentLogTime(int offsetMs) const;
+
+    bool saveDataLogFile(const QString &path) const;
+    bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const;
+    bool loadDataLogFile(const QString &path);
+
+    // Read-only views for tests and benchmarks; callers hold no lock, so use them only while
+    // nothing records.
+    int length() const { return m_length; }
+    int startIndex() const { return m_startIndex; }
+    int writeIndex() const { return m_writeIndex; }
+    int cursorSampleIndex() const { return m_cursorSampleIndex; }
+    const QList<TavrelId::Raw> &channelAllocations() const { return m_channelAllocations; }
+    const QList<TimestampMs> &timestamps() const { return m_timestamps; }
+    /// Filtered (raw false) or received (raw true) values of a channel slot; empty when the
+    /// slot has no list yet.
+    QList<float> slotValues(int slot, bool raw) const;
+    /// The stored running range of a channel, if it has one.
+    std::optional<std::pair<double, double>> storedRange(TavrelId::Raw id) const;
+
+public slots:
+    bool set_recordNewData(bool recordNewData);
+    /// Replaces the recording by the records of an older block log; false when it holds none.
+    bool loadFromLog22(std::shared_ptr<log22::Log> log);
+
+signals:
+    void recordNewDataChanged(bool recordNewData);
+    void oldestRecordedDataChanged(TimestampMs oldestRecordedData);
+    void newestRecordedDataChanged(TimestampMs newestRecordedData);
+    void resumeTimeChanged(TimestampMs resumeTime);
+    void lastOpenedLogPathChanged(const QString &lastOpenedLogPath);
+    void logFileOpened();
+    void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
+    void newValuesLogged();
+
+private slots:
+    void reloadLogIfOpen();
+
+private:
+    using Range = std::pair<double, double>;
+
+    void onRecordNewDataChanged(bool record);
+    void clearLocked();
+    void setLastOpenedLogPath(const QString &path);
+    void setResumeTime(TimestampMs time);
+    void setOldestRecordedData(TimestampMs time);
+    void setNewestRecordedData(TimestampMs time);
+    int slotOf(TavrelId::Raw id) const;
+    int allocateSlot(TavrelId::Raw id);
+    void ensureValueLists();
+    void extendRange(TavrelId::Raw id, double low, double high);
+    void recomputeRange(int slot);
+    double tau(TavrelId id) const;
+    /// Ring slot of the i-th valid sample counted from the oldest.
+    int ringSlot(int i) const
+    {
+        const int at = m_startIndex + i;
+        return at >= m_timestamps.size() ? at - int(m_timestamps.size()) : at;
+    }
+    /// First sample offset (from the oldest) whose time is at least t, or above t.
+    int firstAtOrAfter(TimestampMs t) const;
+    int firstAfter(TimestampMs t) const;
+    /// Writes the samples [first, last), counted from the oldest, of a channel slot into out.
+    void writeSeries(int slot, int first, int last, TimestampMs end, bool newestFirst,
+                     const DisplayUnits &display, QList<float> &out, bool withTime) const;
+    int nearestSample(int slot, TimestampMs time, int fromOffset) const;
+    bool writeFile(const QString &path, int first, int count) const;
+    void replaceRecording(DataLogContent &&content, const QString &path);
+
+    ChannelManager *m_channelManager;
+
+    QList<TimestampMs> m_timestamps;
+    int m_length = 0;
+    int m_writeIndex = 0;
+    int m_startIndex = 0;
+    QList<TavrelId::Raw> m_channelAllocations;
+    QHash<TavrelId::Raw, int> m_slotIndex;
+    QList<QList<float>> m_data;
+    QList<QList<float>> m_dataRaw;
+    QHash<TavrelId, double> m_lastFilteredValues;
+    /// The same last filtered values by slot (NaN for none), so the hold step needs no look-up.
+    QList<float> m_heldValues;
+    QHash<TavrelId::Raw, Range> m_valueRanges;
+    int m_rangeScanIndex = 0;
+    TimestampMs m_lastTimestamp = 0;
+    qint64 m_timeOffset = 0;
+    bool m_resumePending = false;
+    bool m_logFileLoaded = false;
+    QElapsedTimer m_sinceLastBatch;
+    mutable int m_cursorSampleIndex = -1;
+    mutable QReadWriteLock m_dataLock;
+    ChannelFilter m_filter;
+
+    bool m_recordNewData = true;
+    TimestampMs m_oldestRecordedData = 0;
+    TimestampMs m_newestRecordedData = 0;
+    TimestampMs m_resumeTime = 0;
+    QString m_lastOpenedLogPath;
+    /// Slots of the batch being recorded, kept to avoid an allocation per batch.
+    std::vector<int> m_batchSlots;
+};

@@ -1,0 +1,345 @@
+#include "objectgraph.h"
+
+#include "accesslevel.h"
+#include "accesspresenter.h"
+#include "canmessagefiltermodel.h"
+#include "canmessagelistmodel.h"
+#include "channelmanager.h"
+#include "channelpreferencespresenter.h"
+#include "channelproperty.h"
+#include "colorvalue.h"
+#include "communications.h"
+#include "configqmltypes.h"
+#include "configurationcommand.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
+#include "datastreams.h"
+#include "devicepresenter.h"
+#include "deviceupdater.h"
+#include "displaytouser.h"
+#include "filecollection.h"
+#include "filespresenter.h"
+#include "helppresenter.h"
+#include "highlighterwrapper.h"
+#include "livedatalistmodel.h"
+#include "liveeventlistmodel.h"
+#include "livestreamconsumers.h"
+#include "livevaluedispatcher.h"
+#include "pagepresenter.h"
+#include "plotconfig.h"
+#include "realtimechanneldata.h"
+#include "realtimechannelvaluemodel.h"
+#include "serialconsolepresenter.h"
+#include "settingspresenter.h"
+#include "staticplotpresenter.h"
+#include "statuspresenter.h"
+#include "tavrelenum.h"
+#include "toastmanager.h"
+#include "trackfilespresenter.h"
+#include "translationloader.h"
+#include "tvquickview.h"
+#include "windowsaver.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const char *const tavrelUri = "Tavrel";
+const char *const productCatalogue = "lumaret";
+const char *const supportedFirmwareVersion = "1.1.0";
+const char *const windowTitle = "Tavrel Lumaret";
+const QSize windowSize(1250, 720);
+const int repaintIntervalMs = 40;
+
+QLocale chooseStartupLocale(SettingsPresenter &settings)
+{
+    QString name = settings.locale();
+    if (!name.isEmpty()) {
+        qInfo() << "Using locale from settings: " << name;
+    } else {
+        name = QLocale::system().name();
+        qInfo() << "Default locale " << name;
+    }
+    settings.set_locale(name);
+    const QLocale locale(name);
+    qInfo() << "Using locale " << locale.name();
+    return locale;
+}
+
+}
+
+ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
+{
+    // The user's own files and the local copy of the display's.
+    libraryFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/library"));
+    deviceFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/device"));
+    // The object serializer comes here.
+    deviceUpdater = std::make_unique<DeviceUpdater>();
+    deviceUpdater->checkForUpdates();
+    // The crash-dump handler is installed here.
+
+    settings = std::make_unique<SettingsPresenter>();
+    startupLocale = chooseStartupLocale(*settings);
+    translations = std::make_unique<TranslationLoader>(frame.application,
+                                                       QLatin1String(productCatalogue));
+    translations->load(startupLocale);
+
+    files = std::make_unique<FilesPresenter>(libraryFiles.get(), deviceFiles.get());
+
+    // The display is reached from a thread of its own, which starts last; the setting is copied
+    // before anything runs there.
+    commsThread = new QThread;
+    comms = std::make_unique<communications>();
+    comms->moveToThread(commsThread);
+    QMetaObject::invokeMethod(comms.get(), "init", Qt::QueuedConnection);
+    comms->set_forceLocalhostConnection(settings->forceLocalhostConnection());
+    QObject::connect(settings.get(), &SettingsPresenter::forceLocalhostConnectionChanged,
+                     comms.get(), &CommunicationsCommon::set_forceLocalhostConnection);
+
+    channelManager = std::make_unique<ChannelManager>(QStringLiteral("display_"),
+                                                      settings->locale());
+    config = std::make_unique<ConfigurationPresenter>(channelManager.get(), QStringLiteral("api"),
+                                                      api::EnumReflectionAnchor_descriptor());
+    // The configuration extensions come here.
+    QObject::connect(
+            channelManager.get(), &ChannelManager::userErrorMessage, channelManager.get(),
+            [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
+            Qt::DirectConnection);
+    // The data logger is the first to be connected to each new data stream, so it records every
+    // batch before the other consumers see it. The handler runs on the communications thread as
+    // the stream is announced; the batches themselves arrive queued on this thread.
+    dataLogger = std::make_unique<DataLogger>(channelManager.get());
+    DataLogger *logger = dataLogger.get();
+    QObject::connect(
+            comms.get(), &communications::liveDataProducerAvailable, logger,
+            [logger](DataStreams *stream) {
+                QObject::connect(stream, &DataStreams::liveValuesReceived, logger,
+                                 &DataLogger::logLiveValues);
+            },
+            Qt::DirectConnection);
+
+    channelPreferences = std::make_unique<ChannelPreferencesPresenter>(channelManager.get());
+    dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(dataLogger.get(),
+                                                                channelManager.get());
+    pagePresenter = std::make_unique<PagePresenter>();
+    access = std::make_unique<AccessPresenter>();
+
+    device = std::make_unique<DevicePresenter>(nullptr, config.get(), comms.get(), files.get(),
+                                               channelManager.get());
+    device->setSupportedFirmwareVersion(QLatin1String(supportedFirmwareVersion));
+    QObject::connect(device.get(), &DevicePresenter::configSaved, config.get(),
+                     &ConfigurationPresenter::set_currentFilename);
+    QObject::connect(device.get(), &DevicePresenter::preferencesUploadRequest, comms.get(),
+                     &CommunicationsCommon::uploadPreferences);
+    QObject::connect(device.get(), &DevicePresenter::preferencesDownloadRequest, comms.get(),
+                     &CommunicationsCommon::downloadPreferences);
+    QObject::connect(comms.get(), &CommunicationsCommon::preferencesDownloaded,
+                     channelManager.get(), &ChannelManager::loadPreferencesFromDatabaseData);
+    QObject::connect(deviceUpdater.get(), &DeviceUpdater::latestFirmwareReadyForInstall,
+                     device.get(), &DevicePresenter::setNewFirmwareReadyForInstall);
+
+    trackFiles = std::make_unique<TrackFilesPresenter>(files->deviceLapTimingPath());
+    QObject::connect(config.get(), &ConfigurationPresenter::userChannelsChanged,
+                     channelManager.get(), &ChannelManager::setUserChannelsFromProtobuf);
+    QObject::connect(config.get(), &ConfigurationPresenter::userEnumsChanged,
+                     channelManager.get(), &ChannelManager::setUserEnumsFromProtobuf);
+    QObject::connect(config.get(), &ConfigurationPresenter::enumAssociationsChanged,
+                     channelManager.get(), &ChannelManager::setEnumAssociationsFromProtobuf);
+
+    realtimeChannelData = std::make_unique<RealtimeChannelData>(channelManager.get());
+    QObject::connect(comms.get(), &communications::channelDatabaseDownloaded,
+                     channelManager.get(), &ChannelManager::loadFixedChannelsFromDatabaseData);
+    QObject::connect(device.get(), &DevicePresenter::channelDatabaseLoaded, channelManager.get(),
+                     &ChannelManager::loadFixedChannelsFromDatabaseData);
+
+    liveValueDispatcher = std::make_unique<LiveValueDispatcher>();
+    liveDataListModel = std::make_unique<LiveDataListModel>(channelManager.get());
+    liveEventListModel = std::make_unique<LiveEventListModel>(channelManager.get());
+    // A paused data logger view freezes the ageing of both live stores.
+    QObject::connect(dataLoggerPresenter.get(), &DataLoggerPresenter::pausedChanged,
+                     liveDataListModel.get(), &LiveDataListModel::setStatusAgingPaused);
+    QObject::connect(dataLoggerPresenter.get(), &DataLoggerPresenter::pausedChanged,
+                     realtimeChannelData.get(), &RealtimeChannelData::setStatusAgingPaused);
+    liveDataListModel->setStatusAgingPaused(dataLoggerPresenter->paused());
+    realtimeChannelData->setStatusAgingPaused(dataLoggerPresenter->paused());
+
+    canMessageListModel = std::make_unique<CanMessageListModel>();
+    canMessageFilterModel = std::make_unique<CanMessageFilterModel>();
+    canMessageFilterModel->setSourceModel(canMessageListModel.get());
+    serialConsole = std::make_unique<SerialConsolePresenter>(nullptr, comms.get());
+    // Runs on the communications thread as each new stream is announced, before that stream can
+    // be stopped; the stream's own connections to the consumers are delivered on this thread.
+    const LiveStreamConsumers consumers { liveValueDispatcher.get(), device.get(),
+                                          canMessageListModel.get(), realtimeChannelData.get(),
+                                          serialConsole.get() };
+    QObject::connect(
+            comms.get(), &communications::liveDataProducerAvailable, liveValueDispatcher.get(),
+            [consumers](DataStreams *stream) { connectDataStreamConsumers(stream, consumers); },
+            Qt::DirectConnection);
+    QObject::connect(liveValueDispatcher.get(), &LiveValueDispatcher::liveDataValuesRecieved,
+                     liveDataListModel.get(), &LiveDataListModel::updateValues);
+    QObject::connect(liveValueDispatcher.get(), &LiveValueDispatcher::liveEventsRecieved,
+                     liveEventListModel.get(), &LiveEventListModel::updateEvents);
+    cursorPosition = std::make_unique<CursorPositionProvider>();
+
+    // The main window.
+    view = std::make_unique<TvQuickView>();
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    publish("quickView", view.get());
+    view->rootContext()->setContextProperty(QStringLiteral("isBetaBuild"), frame.betaBuild);
+
+    registerTypes();
+    QCoreApplication::processEvents();
+    publish("settingsPresenter", settings.get());
+    registerLateTypes();
+
+    help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
+    // The release-notes presenter is created here and published after the help presenter.
+    publish("helpPresenter", help.get());
+    publish("channelManager", channelManager.get());
+    publish("realtimeChannelData", realtimeChannelData.get());
+    publish("config", config.get());
+    publish("pagePresenter", pagePresenter.get());
+    publish("device", device.get());
+    publish("files", files.get());
+    publish("trackFiles", trackFiles.get());
+    // The log-download presenter is created, given the settings' log folder and connected to it
+    // here, and published first among the rest.
+    publish("status", frame.status);
+    publish("liveDataListModel", liveDataListModel.get());
+    publish("liveEventListModel", liveEventListModel.get());
+    publish("canMessageListModel", canMessageListModel.get());
+    publish("canMessageFilterModel", canMessageFilterModel.get());
+    // The object serializer is published here.
+    publish("access", access.get());
+    publish("comms", comms.get());
+    publish("serialConsolePresenter", serialConsole.get());
+    publish("dataLoggerPresenter", dataLoggerPresenter.get());
+    publish("channelPreferencesPresenter", channelPreferences.get());
+    // The process monitor is published here.
+    publish("screenMousePosition", cursorPosition.get());
+}
+
+ObjectGraph::~ObjectGraph()
+{
+    if (!m_threadsStarted) {
+        // Never started, so nothing else deletes the thread object.
+        if (comms)
+            communications::stopThread(comms.get(), commsThread);
+        delete commsThread;
+    } else {
+        stopThreads();
+    }
+}
+
+void ObjectGraph::publish(const char *name, QObject *object)
+{
+    // The application keeps every published object; the engine never deletes one.
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    view->rootContext()->setContextProperty(QLatin1String(name), object);
+    m_published.append({ QLatin1String(name), object });
+}
+
+void ObjectGraph::registerTypes()
+{
+    qmlRegisterType<HighlighterWrapper>(tavrelUri, 1, 0, "ExprHighlighter");
+    qmlRegisterType<RealtimeChannelValueModel>(tavrelUri, 1, 0, "RealtimeChannelValueModel");
+    registerConfigModelQmlTypes();
+    qmlRegisterType<ColorValue>(tavrelUri, 1, 0, "ColorValue");
+    qmlRegisterUncreatableType<ConfigurationPresenter>(tavrelUri, 1, 0, "ConfigurationPresenter",
+                                                       QString());
+    qmlRegisterUncreatableType<DataLoggerPresenter>(tavrelUri, 1, 0, "DataLoggerPresenter",
+                                                    QStringLiteral("Can not create this class"));
+    qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
+                                     "AccessLevel", QString());
+    // The plot items register here.
+    qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
+    qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
+    qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
+    qmlRegisterType<PlotAxisConfig>(tavrelUri, 1, 0, "PlotAxisConfig");
+    qmlRegisterType<ChannelProperty>(tavrelUri, 1, 0, "ChannelProperty");
+    QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
+    qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());
+    qmlRegisterUncreatableType<HelpPresenter>(tavrelUri, 1, 0, "HelpPresenter",
+                                              QStringLiteral("Can not create this class"));
+}
+
+void ObjectGraph::registerLateTypes()
+{
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, tavrelUri, 1, 0,
+                                     "ConfigurationCommand", QString());
+    qmlRegisterUncreatableMetaObject(TavrelEnum::staticMetaObject, tavrelUri, 1, 0, "TavrelEnum",
+                                     QString());
+}
+
+bool ObjectGraph::loadInterface(const QUrl &source)
+{
+    QQmlEngine *engine = view->engine();
+    engine->addImportPath(QStringLiteral("qrc:/modules"));
+    QObject::connect(engine, &QQmlEngine::quit, m_frame.application, &QCoreApplication::quit);
+    view->setSource(source);
+    return view->rootObject() != nullptr;
+}
+
+void ObjectGraph::finishOnInterface()
+{
+    // The saved style is restored into the root's "styleObject" here.
+    QQmlEngine *engine = view->engine();
+    QObject::connect(settings.get(), &SettingsPresenter::localeChanged, m_frame.application,
+                     [this, engine](const QString &locale) {
+                         qInfo() << "Changing language to" << locale;
+                         translations->load(QLocale(locale));
+                         channelManager->setLanguage(locale);
+                         engine->retranslate();
+                     });
+}
+
+void ObjectGraph::showWindow()
+{
+    view->setTitle(QLatin1String(windowTitle));
+    view->resize(windowSize);
+    view->setMinimumSize(windowSize);
+    qInfo() << "Device Pixel Ratio:" << view->devicePixelRatio();
+    view->setFlag(Qt::CustomizeWindowHint);
+    WindowSaver::attach(view.get(), QStringLiteral("window"));
+
+    // The scene is repainted 25 times a second whether or not anything changed.
+    repaintTimer = std::make_unique<QTimer>();
+    repaintTimer->setInterval(repaintIntervalMs);
+    TvQuickView *window = view.get();
+    QObject::connect(repaintTimer.get(), &QTimer::timeout, window, [window] { window->update(); });
+    view->setVisible(true);
+    repaintTimer->start();
+}
+
+void ObjectGraph::startThreads()
+{
+    // At the end the communications thread stops before anything it uses goes: its call in
+    // flight is cancelled, the stream receiver stopped, and the thread waited for.
+    QObject::connect(m_frame.application, &QCoreApplication::aboutToQuit, m_frame.application,
+                     [this] { stopThreads(); });
+    QObject::connect(commsThread, &QThread::finished, commsThread, &QObject::deleteLater);
+    m_threadsStarted = true;
+    m_threadsStopped = false;
+    commsThread->start(QThread::InheritPriority);
+}
+
+bool ObjectGraph::stopThreads()
+{
+    if (!m_threadsStopped)
+        m_threadsStopped = communications::stopThread(comms.get(), commsThread);
+    return m_threadsStopped;
+}
+
+void ObjectGraph::releaseCommunications()
+{
+    comms.reset();
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include <QList>
+#include <QLocale>
+#include <QPointer>
+#include <QThread>
+#include <QString>
+#include <QUrl>
+
+class AccessPresenter;
+class CanMessageFilterModel;
+class CanMessageListModel;
+class ChannelManager;
+class ChannelPreferencesPresenter;
+class ConfigurationPresenter;
+class CursorPositionProvider;
+class DataLogger;
+class DataLoggerPresenter;
+class DevicePresenter;
+class DeviceUpdater;
+class FileCollection;
+class FilesPresenter;
+class HelpPresenter;
+class LiveDataListModel;
+class LiveEventListModel;
+class LiveValueDispatcher;
+class PagePresenter;
+class QCoreApplication;
+class QObject;
+class QTimer;
+class RealtimeChannelData;
+class SerialConsolePresenter;
+class SettingsPresenter;
+class StatusPresenter;
+class TrackFilesPresenter;
+class TranslationLoader;
+class TvQuickView;
+class communications;
+
+/// The application's long-lived objects: every service, presenter and model, created in a fixed
+/// order, wired together and published to the main window. The members stand in creation order,
+/// so they are destroyed in the reverse order.
+class ObjectGraph
+{
+public:
+    /// What start-up has made before the graph: the application, the status presenter and the
+    /// application-data folder.
+    struct Frame
+    {
+        QCoreApplication *application = nullptr;
+        StatusPresenter *status = nullptr;
+        QString appDataPath;
+        bool betaBuild = false;
+    };
+
+    /// Builds everything up to the main window's publications; the communications thread is
+    /// made but not started.
+    explicit ObjectGraph(const Frame &frame);
+    ~ObjectGraph();
+
+    ObjectGraph(const ObjectGraph &) = delete;
+    ObjectGraph &operator=(const ObjectGraph &) = delete;
+
+    /// Registers the QML types of module Tavrel that precede the publication of the settings.
+    static void registerTypes();
+    /// Registers the QML types that follow it.
+    static void registerLateTypes();
+
+    /// Loads the user interface into the main window; false when it gives no root object.
+    bool loadInterface(const QUrl &source = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    /// Applies the saved style to the loaded interface and wires the language switch.
+    void finishOnInterface();
+    /// Titles, sizes and shows the main window with its saved geometry, and starts repainting it.
+    void showWindow();
+    /// Starts the communications thread, which stops when the application is about to quit.
+    void startThreads();
+    /// Stops the communications thread now if it runs; true once it has stopped.
+    bool stopThreads();
+    bool threadsStopped() const { return m_threadsStopped; }
+    /// Deletes the communications service; called after the last event pass at exit, when
+    /// nothing can reach it any more.
+    void releaseCommunications();
+
+    /// The context properties in the order they were published.
+    const QList<std::pair<QString, QObject *>> &publications() const { return m_published; }
+
+    // The objects, in creation order.
+    std::unique_ptr<FileCollection> libraryFiles;
+    std::unique_ptr<FileCollection> deviceFiles;
+    // The object serializer comes here.
+    std::unique_ptr<DeviceUpdater> deviceUpdater;
+    // The crash-dump handler is installed here.
+    std::unique_ptr<SettingsPresenter> settings;
+    QLocale startupLocale;
+    std::unique_ptr<TranslationLoader> translations;
+    std::unique_ptr<FilesPresenter> files;
+    QPointer<QThread> commsThread; // deletes itself once its loop has ended
+    std::unique_ptr<communications> comms;
+    std::unique_ptr<ChannelManager> channelManager;
+    std::unique_ptr<ConfigurationPresenter> config;
+    // The configuration extensions come here.
+    std::unique_ptr<DataLogger> dataLogger;
+    std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
+    std::unique_ptr<DataLoggerPresenter> dataLoggerPresenter;
+    std::unique_ptr<PagePresenter> pagePresenter;
+    std::unique_ptr<AccessPresenter> access;
+    std::unique_ptr<DevicePresenter> device;
+    std::unique_ptr<TrackFilesPresenter> trackFiles;
+    std::unique_ptr<RealtimeChannelData> realtimeChannelData;
+    std::unique_ptr<LiveValueDispatcher> liveValueDispatcher;
+    std::unique_ptr<LiveDataListModel> liveDataListModel;
+    std::unique_ptr<LiveEventListModel> liveEventListModel;
+    std::unique_ptr<CanMessageListModel> canMessageListModel;
+    std::unique_ptr<CanMessageFilterModel> canMessageFilterModel;
+    std::unique_ptr<SerialConsolePresenter> serialConsole;
+    std::unique_ptr<CursorPositionProvider> cursorPosition;
+    std::unique_ptr<TvQuickView> view;
+    std::unique_ptr<HelpPresenter> help;
+    // The release-notes presenter comes here, then the log-download presenter; the process
+    // monitor is a singleton published with the others.
+    std::unique_ptr<QTimer> repaintTimer;
+
+private:
+    void publish(const char *name, QObject *object);
+
+    Frame m_frame;
+    bool m_threadsStarted = false;
+    bool m_threadsStopped = true;
+    QList<std::pair<QString, QObject *>> m_published;
+};

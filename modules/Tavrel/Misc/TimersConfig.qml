@@ -1,0 +1,7 @@
+import QtQuick
+import Tavrel.UIComponents
+
+TvPage {
+    title: qsTr("Timers")
+    sections: [ "genericTimers" ]
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The window's menu bar. Left and Right move from an open menu to its neighbour only when that
+// neighbour is enabled; show() opens the menu that was opened last, or the first one.
+MenuBar {
+    id: bar
+
+    // Set by each menu that opens while it is enabled.
+    property Menu lastOpenedMenu: null
+
+    signal menuClosed()
+
+    function indexOf(menu) {
+        for (let i = 0; i < count; ++i) {
+            if (menuAt(i) === menu)
+                return i
+        }
+        return -1
+    }
+
+    function openedIndex() {
+        for (let i = 0; i < count; ++i) {
+            if (menuAt(i).opened)
+                return i
+        }
+        return -1
+    }
+
+    // Opens a menu the way a click on its title does, so that the bar follows it.
+    function openMenu(menu) {
+        const index = indexOf(menu)
+        if (index < 0 || !menu.enabled || menu.opened)
+            return
+        itemAt(index).triggered()
+    }
+
+    function show() {
+        openMenu(lastOpenedMenu !== null ? lastOpenedMenu : menuAt(0))
+    }
+
+    function moveToNeighbour(step) {
+        const from = openedIndex()
+        if (from < 0)
+            return
+        const to = from + step
+        if (to < 0 || to >= count || !menuAt(to).enabled)
+            return
+        itemAt(to).triggered()
+    }
+
+    palette.window: Style.colorBackground
+    palette.windowText: Style.colorForeground
+    palette.base: Style.colorBackground
+    palette.text: Style.colorForeground
+    palette.button: Style.colorBackgroundAlt
+    palette.buttonText: Style.colorForeground
+    palette.light: Style.colorBackgroundAlt
+    palette.mid: Style.colorBorder
+    palette.midlight: Style.colorBorder
+    palette.dark: Style.colorBorder
+    palette.highlight: Style.colorPrimary
+    palette.highlightedText: Style.colorForegroundActive
+    palette.brightText: Style.colorForegroundActive
+
+    // Keys that an open menu does not use come here; the bar's own wrap-around is not wanted.
+    Keys.onLeftPressed: (event) => {
+        moveToNeighbour(-1)
+        event.accepted = true
+    }
+    Keys.onRightPressed: (event) => {
+        moveToNeighbour(1)
+        event.accepted = true
+    }
+
+    delegate: MenuBarItem {
+        id: barItem
+        enabled: menu !== null && menu.enabled
+        font.pixelSize: Style.fontSizeNormalPx
+        contentItem: Text {
+            text: barItem.text
+            font: barItem.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: barItem.enabled ? Style.colorForeground : Style.colorForegroundDisabled
+        }
+        background: Rectangle {
+            implicitHeight: 26
+            color: barItem.highlighted ? Style.colorBackgroundAlt : "transparent"
+        }
+    }
+
+    background: Rectangle {
+        color: Style.colorAppBackground
+    }
+
+    Component.onCompleted: {
+        for (let i = 0; i < count; ++i) {
+            const menu = menuAt(i)
+            menu.aboutToShow.connect(() => {
+                if (menu.enabled)
+                    bar.lastOpenedMenu = menu
+            })
+            menu.closed.connect(bar.menuClosed)
+        }
+    }
+}

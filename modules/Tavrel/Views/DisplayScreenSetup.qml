@@ -1,0 +1,11 @@
+import QtQuick
+import Tavrel.UIComponents
+
+TvPage {
+    // Settings the main window gives the screen editor.
+    property bool showZoomSlider: false
+    property string exportedScreenFileName
+
+    title: qsTr("Screen Editor")
+    sections: [ "screens.screenConfigs" ]
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.platform as Platform
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The data logger's control panel, shown while the live view is paused: the live window length,
+// clearing, pause and resume, and saving and reading data log files.
+Rectangle {
+    id: root
+
+    // The data logger presenter and the settings presenter (for the dialogs' folder).
+    required property QtObject presenter
+    required property QtObject settings
+
+    visible: presenter.paused
+    implicitHeight: row.implicitHeight + 2 * Style.dimensionSpacing
+    color: Style.colorBackgroundAlt
+    radius: Style.dimensionControlRadius
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: Style.dimensionSpacing
+        spacing: 2 * Style.dimensionSpacing
+
+        TvText {
+            text: qsTr("Window (ms)")
+        }
+
+        TextField {
+            id: windowField
+            objectName: "dataLogWindowField"
+            Layout.preferredWidth: 90
+            text: Math.round(root.presenter.defaultRealTimeWindowMs)
+            validator: IntValidator { bottom: 100; top: 3600000 }
+            selectByMouse: true
+            onEditingFinished: root.presenter.set_defaultRealTimeWindowMs(Number(text))
+        }
+
+        Button {
+            objectName: "dataLogClearButton"
+            text: qsTr("Clear Logged Data")
+            onClicked: root.presenter.clearDataLogger()
+        }
+
+        Button {
+            objectName: "dataLogPauseButton"
+            text: root.presenter.paused ? qsTr("Resume") : qsTr("Pause")
+            onClicked: root.presenter.set_paused(!root.presenter.paused)
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        TvText {
+            objectName: "dataLogName"
+            Layout.maximumWidth: 300
+            elide: Text.ElideMiddle
+            text: root.presenter.lastOpenedLogName
+            color: Style.colorForegroundDisabled
+        }
+
+        Button {
+            objectName: "dataLogSaveButton"
+            text: qsTr("Save Log")
+            onClicked: root.openDialog(saveDialog, "save")
+        }
+
+        Button {
+            objectName: "dataLogSaveVisibleButton"
+            text: qsTr("Save Visible")
+            onClicked: root.openDialog(saveDialog, "saveVisible")
+        }
+
+        Button {
+            objectName: "dataLogReadButton"
+            text: qsTr("Read Log")
+            onClicked: root.openDialog(readDialog, "read")
+        }
+    }
+
+    // What the save dialog does with the chosen file: "save" or "saveVisible".
+    property string pendingSave: ""
+
+    function openDialog(dialog, action) {
+        presenter.set_paused(true)
+        if (dialog === saveDialog)
+            pendingSave = action
+        // The folder of the last dialog, else the logs folder of the settings.
+        const folder = settings.read("logpath") || settings.logPath
+        if (folder)
+            dialog.folder = folder
+        dialog.open()
+    }
+
+    // Remembers the folder of the chosen file for the next dialog, and tells the user when the
+    // action failed.
+    function finish(file, done, message) {
+        const path = file.toString()
+        settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
+        if (!done)
+            ToastManager.show(message, ToastManager.Error)
+    }
+
+    // The platform's own file dialogs (Qt Widgets' where it has none): Qt Quick's own fallback
+    // dialog of this Qt version cannot take a new file name to save under.
+    Platform.FileDialog {
+        id: saveDialog
+        objectName: "dataLogSaveDialog"
+        title: root.pendingSave === "saveVisible" ? qsTr("Save Visible Data Log")
+                                                   : qsTr("Save Data Log")
+        fileMode: Platform.FileDialog.SaveFile
+        nameFilters: [qsTr("Data Log File (*.dlf)")]
+        defaultSuffix: "dlf"
+        onAccepted: root.finish(file, root.pendingSave === "saveVisible"
+                                      ? root.presenter.saveVisibleWindowToFile(file)
+                                      : root.presenter.saveToFile(file),
+                                qsTr("Could not save the data log"))
+    }
+
+    Platform.FileDialog {
+        id: readDialog
+        objectName: "dataLogReadDialog"
+        title: qsTr("Read Data Log")
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: [qsTr("Data Log File (*.dlf)")]
+        onAccepted: root.finish(file, root.presenter.loadFromFile(file),
+                                qsTr("Could not read the data log"))
+    }
+}

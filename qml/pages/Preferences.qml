@@ -1,0 +1,6 @@
+import QtQuick
+import Tavrel.UIComponents
+
+TvPage {
+    title: qsTr("Channel Preferences")
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavrel.UIComponents
+import "../views"
+
+// The device on the display's RS-232 port: what it sends, and lines to send it.
+TvPage {
+    title: qsTr("RS232 Console")
+
+    SerialConsoleView {
+        objectName: "serialConsole"
+        anchors.fill: parent
+    }
+}

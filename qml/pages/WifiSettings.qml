@@ -1,0 +1,9 @@
+import QtQuick
+import Tavrel
+import Tavrel.UIComponents
+
+TvPage {
+    title: qsTr("WIFI Setup")
+    sections: [ "wifi" ]
+    configType: ConfigurationPresenter.Device
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavrel.UIComponents
+
+// The connection to the display at a glance: connected or not (and whether it answers a ping),
+// the step and progress of a configuration read, and the connected display's serial number and
+// firmware version.
+Row {
+    id: status
+
+    property bool connected: false
+
+    spacing: Style.dimensionSpacing * 3
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 10
+        height: 10
+        radius: 5
+        color: status.connected ? Style.colorGood
+                                : device.respondingToPing ? Style.colorWarning : Style.colorError
+    }
+
+    TvText {
+        objectName: "connectionState"
+        anchors.verticalCenter: parent.verticalCenter
+        color: Style.colorForegroundActive
+        text: status.connected ? qsTr("Connected")
+                               : device.respondingToPing ? qsTr("Display found, connecting")
+                                                         : qsTr("Not connected")
+    }
+
+    TvText {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: status.connected && device.connectedDeviceSerialNumber !== ""
+        text: qsTr("Serial number %1").arg(device.connectedDeviceSerialNumber)
+    }
+
+    TvText {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: status.connected && device.connectedDeviceVersion !== ""
+        text: qsTr("Firmware %1").arg(device.connectedDeviceVersion)
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: device.connectionStage !== ""
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            objectName: "connectionStage"
+            anchors.verticalCenter: parent.verticalCenter
+            text: device.connectionStage
+        }
+
+        ProgressBar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            from: 0
+            to: 1
+            value: device.connectionProgress
+        }
+    }
+}

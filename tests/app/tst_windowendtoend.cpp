@@ -1,0 +1,306 @@
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+/// The whole application in this process, its window on the test's screen, against the display
+/// simulator on loopback: the window's own buttons and dialogs read, save, open and write.
+class TestWindowEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void publishedObjectsAndTypes();
+    void readSaveOpenWrite();
+    void recordSaveAndReadALog();
+
+private:
+    QObject *find(const char *objectName) const;
+    bool click(const char *objectName);
+    bool acceptDialog(const char *dialogName, const char *opener, const QUrl &file);
+
+    QTemporaryDir m_files;
+    DeviceSimulator m_sim { simulatorOptions() };
+    StatusPresenter m_status;
+    std::unique_ptr<ObjectGraph> m_graph;
+
+    static DeviceSimulator::Options simulatorOptions()
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+};
+
+// A warning of the QML engine, always about a file of the interface, fails the test.
+static void failOnQmlWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+}
+
+void TestWindowEndToEnd::initTestCase()
+{
+    failOnQmlWarnings();
+    QVERIFY(m_files.isValid());
+    QString error;
+    QVERIFY2(m_sim.start(&error), qPrintable(error));
+
+    // The display is looked for on this machine only, and the maker's services are a closed
+    // port on loopback.
+    QSettings settings;
+    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                      QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/documentationUrl"),
+                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    settings.sync();
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(appData));
+    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
+    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
+    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    QVERIFY(m_graph->comms->forceLocalhostConnection());
+    QVERIFY(m_graph->loadInterface());
+    m_graph->finishOnInterface();
+    m_graph->showWindow();
+    m_graph->startThreads();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+}
+
+void TestWindowEndToEnd::init()
+{
+    failOnQmlWarnings();
+}
+
+void TestWindowEndToEnd::cleanupTestCase()
+{
+    if (!m_graph)
+        return;
+    QVERIFY(m_graph->stopThreads());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_graph->releaseCommunications();
+    m_graph.reset();
+}
+
+QObject *TestWindowEndToEnd::find(const char *objectName) const
+{
+    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+bool TestWindowEndToEnd::click(const char *objectName)
+{
+    QObject *button = find(objectName);
+    return button && button->property("enabled").toBool()
+            && QMetaObject::invokeMethod(button, "clicked");
+}
+
+// Opens a file dialog through its button and accepts it with `file` chosen.
+bool TestWindowEndToEnd::acceptDialog(const char *dialogName, const char *opener,
+                                      const QUrl &file)
+{
+    QObject *dialog = find(dialogName);
+    if (!dialog)
+        return false;
+    dialog->setProperty("selectedFile", file);
+    if (!click(opener)
+        || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
+        return false;
+    return QMetaObject::invokeMethod(dialog, "accept");
+}
+
+void TestWindowEndToEnd::publishedObjectsAndTypes()
+{
+    const QStringList expected {
+        "quickView", "settingsPresenter", "helpPresenter", "channelManager",
+        "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
+        "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
+        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
+        "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
+    };
+    QStringList published;
+    QQmlContext *context = m_graph->view->rootContext();
+    for (const auto &[name, object] : m_graph->publications()) {
+        published.append(name);
+        QVERIFY2(object, qPrintable(name));
+        QCOMPARE(context->contextProperty(name).value<QObject *>(), object);
+        QCOMPARE(QJSEngine::objectOwnership(object), QJSEngine::CppOwnership);
+    }
+    QCOMPARE(published, expected);
+    QCOMPARE(context->contextProperty(QStringLiteral("isBetaBuild")), QVariant(false));
+
+    // Each creatable type builds from QML; the others are at least known to it.
+    const char *const creatable[] = {
+        "ExprHighlighter", "RealtimeChannelValueModel", "ConfigChannelListModel",
+        "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
+        "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
+        "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
+        "ChannelProperty",
+    };
+    for (const char *type : creatable) {
+        QQmlComponent component(m_graph->view->engine());
+        component.setData(QByteArray("import QtQuick\nimport Tavrel\n") + type + " {}\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(QString::fromLatin1(type) + component.errorString()));
+    }
+    for (const char *type : { "ConfigurationPresenter", "DataLoggerPresenter", "AccessLevel",
+                              "ToastManager", "HelpPresenter", "ConfigurationCommand",
+                              "TavrelEnum" })
+        QVERIFY2(qmlTypeId("Tavrel", 1, 0, type) >= 0, type);
+    QQmlComponent presenter(m_graph->view->engine());
+    presenter.setData("import QtQuick\nimport Tavrel\nDataLoggerPresenter {}\n", QUrl());
+    std::unique_ptr<QObject> made(presenter.create());
+    QVERIFY(!made);
+    QVERIFY(presenter.errorString().contains(QStringLiteral("Can not create this class")));
+}
+
+void TestWindowEndToEnd::readSaveOpenWrite()
+{
+    auto *device = m_graph->device.get();
+    auto *config = m_graph->config.get();
+
+    // Connecting to a display with no configuration open reads it at once.
+    QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+    QVERIFY(m_sim.requestCount(QStringLiteral("GetConfig")) >= 1);
+
+    const QUrl archive =
+            QUrl::fromLocalFile(m_files.filePath(QStringLiteral("from the display.vxconfig")));
+    QVERIFY(acceptDialog("saveConfigDialog", "saveAsButton", archive));
+    QTRY_VERIFY(QFileInfo(archive.toLocalFile()).size() > 0);
+    QCOMPARE(config->currentFilename(), archive.toLocalFile());
+    QVERIFY(device->hasSaveablePath());
+
+    m_graph->pagePresenter->setPage(QStringLiteral("alarmSetup"));
+    QVERIFY(click("closeConfigButton"));
+    QTRY_VERIFY(!config->active());
+    QCOMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("home"));
+
+    QVERIFY(acceptDialog("openConfigDialog", "openButton", archive));
+    QTRY_VERIFY(config->active());
+    QCOMPARE(config->currentFilename(), archive.toLocalFile());
+
+    m_sim.clearRequests();
+    QVERIFY(click("writeButton"));
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), 1, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+}
+
+void TestWindowEndToEnd::recordSaveAndReadALog()
+{
+    DataLogger *logger = m_graph->dataLogger.get();
+    DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    // The simulator's live values are recorded as they arrive.
+    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 20, 30000);
+    QVERIFY(!logger->channelAllocations().isEmpty());
+    QVERIFY(presenter->followNewData());
+
+    // A click on a plot sets the cursor, which pauses the view and shows the control panel.
+    m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
+    QTRY_VERIFY(find("plotPlace1"));
+    auto *plot = qobject_cast<QQuickItem *>(find("plotPlace1"));
+    QTRY_VERIFY(plot->width() > 100 && plot->height() > 20);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                      plot->mapToScene(QPointF(plot->width() / 2, plot->height() / 2)).toPoint());
+    QTRY_VERIFY(presenter->paused());
+    QVERIFY(!logger->recordNewData());
+    QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
+    const int recorded = logger->length();
+    const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
+
+    const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
+    // The data log dialogs are the platform's, here Qt Widgets' dialog: the path is typed into
+    // its name field and Return pressed.
+    const auto choose = [this](const char *dialogName, const char *opener, const QUrl &file) {
+        QObject *dialog = find(dialogName);
+        if (!dialog || !click(opener)
+            || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
+            return false;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(window);
+            auto *name = fileDialog && fileDialog->isVisible()
+                    ? fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    : nullptr;
+            if (!name)
+                continue;
+            name->setText(file.toLocalFile());
+            QTest::keyClick(name, Qt::Key_Return);
+            return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000);
+        }
+        return false;
+    };
+    QVERIFY(choose("dataLogSaveDialog", "dataLogSaveButton", file));
+    QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
+
+    QVERIFY(click("dataLogClearButton"));
+    QCOMPARE(logger->length(), 0);
+
+    QVERIFY(choose("dataLogReadDialog", "dataLogReadButton", file));
+    QTRY_COMPARE(logger->length(), recorded);
+    QCOMPARE(logger->timestamps(), times);
+    QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));
+    QCOMPARE(presenter->windowStartTimeMs(), double(times.first()));
+    QCOMPARE(presenter->windowEndTimeMs(), double(times.last()));
+
+    // Resuming drops the loaded log and records the live values afresh.
+    QVERIFY(click("dataLogPauseButton"));
+    QVERIFY(!presenter->paused());
+    QVERIFY(presenter->lastOpenedLogName().isEmpty());
+    QCOMPARE(logger->length(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
+    QVERIFY(presenter->followNewData());
+}
+
+int main(int argc, char *argv[])
+{
+    // The application keeps its settings and files under a home of its own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    TestWindowEndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowendtoend.moc"

@@ -1,0 +1,563 @@
+// Data log files: the round trip, files judged by the capnp command line, refused files that
+// leave the recording alone, saves that keep the previous file, windows, reloads, the schema's
+// layout, and the older block log reader.
+
+#include "datalogfile.capnp.h"
+#include "filepermissions.h"
+#include "log22.h"
+#include "loggerfixture.h"
+#include "rawfile.h"
+
+#include <capnp/schema.h>
+#include <cmath>
+#include <limits>
+#include <lz4.h>
+#include <numbers>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace loggertest;
+using TestSupport::readRaw;
+using TestSupport::writeRaw;
+
+namespace {
+
+const QString schema = QStringLiteral(DATALOGFILE_SCHEMA);
+const float noValue = std::numeric_limits<float>::quiet_NaN();
+
+/// Runs the capnp command line on input; its standard output, or a failure text that no
+/// expectation matches.
+QByteArray runCapnp(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(QStringLiteral("capnp"), arguments);
+    if (!process.waitForStarted(10000))
+        return "<capnp did not start>";
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return "<capnp failed: " + process.readAllStandardError() + ">";
+    return process.readAllStandardOutput();
+}
+
+QByteArray encodePacked(const QByteArray &text)
+{
+    return runCapnp({ QStringLiteral("encode"), QStringLiteral("--packed"), schema,
+                      QStringLiteral("DataLogFile") },
+                    text);
+}
+
+/// The tool's text of a packed message, without its layout whitespace.
+QByteArray decodePacked(const QByteArray &packed)
+{
+    QByteArray text = runCapnp({ QStringLiteral("decode"), QStringLiteral("--packed"), schema,
+                                 QStringLiteral("DataLogFile") },
+                               packed);
+    text.replace('\n', ' ');
+    text = text.simplified();
+    return text.replace("( ", "(").replace(" )", ")").replace("[ ", "[").replace(" ]", "]");
+}
+
+quint32 floatBits(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+/// The recording as a comparable snapshot: sizes, times, slots and both value lists.
+struct Snapshot
+{
+    int length;
+    QList<TimestampMs> timestamps;
+    QList<TavrelId::Raw> channels;
+    QList<QList<quint32>> raw;
+    QList<QList<quint32>> filtered;
+    QString path;
+    bool recording;
+
+    explicit Snapshot(const DataLogger &logger)
+        : length(logger.length()), timestamps(logger.timestamps()),
+          channels(logger.channelAllocations()), path(logger.lastOpenedLogPath()),
+          recording(logger.recordNewData())
+    {
+        for (int s = 0; s < channels.size(); ++s) {
+            raw << bits(logger.slotValues(s, true));
+            filtered << bits(logger.slotValues(s, false));
+        }
+    }
+
+    static QList<quint32> bits(const QList<float> &values)
+    {
+        QList<quint32> out;
+        for (float v : values)
+            out << floatBits(v);
+        return out;
+    }
+
+    bool operator==(const Snapshot &) const = default;
+};
+
+/// The body of a block log: the records one after another.
+QByteArray log22Body(const QList<log22::Record> &records)
+{
+    QByteArray body;
+    for (const log22::Record &record : records) {
+        body.append(char(0xAA));
+        char buffer[8];
+        qToLittleEndian<quint32>(record.timestamp, buffer);
+        body.append(buffer, 4);
+        qToLittleEndian<quint16>(quint16(record.values.size()), buffer);
+        body.append(buffer, 2);
+        for (const auto &[id, value] : record.values) {
+            qToLittleEndian<quint32>(id, buffer);
+            body.append(buffer, 4);
+        }
+        for (const auto &[id, value] : record.values) {
+            quint64 bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            qToLittleEndian<quint64>(bits, buffer);
+            body.append(buffer, 8);
+        }
+    }
+    return body;
+}
+
+/// A block of the older device format: magic, format byte, stated size and the LZ4 body.
+QByteArray log22Block(const QByteArray &body)
+{
+    QByteArray compressed(LZ4_compressBound(int(body.size())), Qt::Uninitialized);
+    compressed.resize(LZ4_compress_default(body.constData(), compressed.data(), int(body.size()),
+                                           int(compressed.size())));
+    QByteArray block("\xBE\xEF\xCA\xFE\x16", 5);
+    char size[4];
+    qToLittleEndian<quint32>(quint32(body.size()), size);
+    block.append(size, 4);
+    return block + compressed;
+}
+
+}
+
+class TestDataLogFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<DataLogger> m_logger;
+
+    QString path(const QString &name) const { return m_catalogue->folder() + '/' + name; }
+
+    /// Three samples of engine speed (smoothed, alpha 0.5) and of a plain channel with a gap.
+    void recordThreeSamples(DataLogger &logger)
+    {
+        m_catalogue->manager->setLowpassFilter(engineSpeed.baseId(),
+                                               1.0 / (2 * std::numbers::pi * 0.1));
+        logger.logLiveValues(1000, batch({ { engineSpeed, 0.0 }, { plain(7), 1.5 } }));
+        logger.logLiveValues(1100,
+                             batch({ { engineSpeed, 100.0 },
+                                     { plain(7), std::numeric_limits<double>::quiet_NaN() } }));
+        logger.logLiveValues(1200, batch({ { engineSpeed, 100.0 }, { plain(7), -2.25 } }));
+    }
+
+private slots:
+    void init()
+    {
+        m_catalogue = std::make_unique<Catalogue>();
+        m_logger = std::make_unique<DataLogger>(m_catalogue->manager.get());
+    }
+
+    void cleanup()
+    {
+        m_logger.reset();
+        m_catalogue.reset();
+    }
+
+    void schemaKeepsTheFileLayout()
+    {
+        const auto file = capnp::Schema::from<dlf::DataLogFile>().getProto().getStruct();
+        QCOMPARE(file.getDataWordCount(), 0);
+        QCOMPARE(file.getPointerCount(), 4);
+        const auto fileFields = capnp::Schema::from<dlf::DataLogFile>().getFields();
+        QCOMPARE(fileFields.size(), 4u);
+        QCOMPARE(fileFields[2].getProto().getSlot().getOffset(), 2u);
+        QCOMPARE(fileFields[3].getProto().getSlot().getOffset(), 3u);
+
+        const auto channel = capnp::Schema::from<dlf::DataLogChannel>().getProto().getStruct();
+        QCOMPARE(channel.getDataWordCount(), 1);
+        QCOMPARE(channel.getPointerCount(), 1);
+        const auto channelFields = capnp::Schema::from<dlf::DataLogChannel>().getFields();
+        // The id is the low 32 bits of data word 0; the values are pointer 0.
+        QCOMPARE(channelFields[0].getProto().getSlot().getOffset(), 0u);
+        QCOMPARE(channelFields[1].getProto().getSlot().getOffset(), 0u);
+    }
+
+    void saveAndLoadRoundTrip()
+    {
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
+
+        DataLogger loaded(m_catalogue->manager.get());
+        QSignalSpy opened(&loaded, &DataLogger::logFileOpened);
+        QSignalSpy oldest(&loaded, &DataLogger::oldestRecordedDataChanged);
+        QVERIFY(loaded.loadDataLogFile(path("run.dlf")));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(oldest.size(), 1);
+        QCOMPARE(loaded.timestamps(), QList<TimestampMs>({ 1000, 1100, 1200 }));
+        QCOMPARE(loaded.channelAllocations(), m_logger->channelAllocations());
+        QCOMPARE(loaded.length(), 3);
+        QCOMPARE(loaded.writeIndex(), 2);
+        QCOMPARE(loaded.startIndex(), 0);
+        QCOMPARE(loaded.cursorSampleIndex(), 0);
+        QCOMPARE(loaded.oldestRecordedData(), 1000);
+        QCOMPARE(loaded.newestRecordedData(), 1200);
+        QVERIFY(!loaded.recordNewData());
+        QCOMPARE(loaded.lastOpenedLogPath(), path("run.dlf"));
+
+        // The received values come back bit for bit, NaN included; the filter runs again.
+        for (int slot = 0; slot < 2; ++slot)
+            QCOMPARE(Snapshot::bits(loaded.slotValues(slot, true)),
+                     Snapshot::bits(m_logger->slotValues(slot, true).mid(0, 3)));
+        QCOMPARE(loaded.slotValues(0, false), QList<float>({ 0, 50, 75 }));
+        QVERIFY(std::isnan(loaded.slotValues(1, false).at(1)));
+        // The range comes from the received values, and the NaN does not touch it.
+        QCOMPARE(loaded.storedRange(plain(7).raw()), std::make_optional(std::pair(-2.25, 1.5)));
+        QCOMPARE(loaded.storedRange(engineSpeed.raw()), std::make_optional(std::pair(0.0, 100.0)));
+        // The latest values are gone until recording resumes.
+        QCOMPARE(loaded.latestValue(engineSpeed.raw()), 0.0);
+        QCOMPARE(loaded.valueAtTime(engineSpeed.raw(), 1190), 75.0);
+    }
+
+    void wrappedRingSavesInTimeOrder()
+    {
+        record(*m_logger, DataLogger::capacity + 5, 0, { plain(1) }, [](int i) { return i; });
+        QVERIFY(m_logger->saveDataLogFile(path("wrapped.dlf")));
+        DataLogger loaded(m_catalogue->manager.get());
+        QVERIFY(loaded.loadDataLogFile(path("wrapped.dlf")));
+        QCOMPARE(loaded.length(), DataLogger::capacity);
+        QCOMPARE(loaded.timestamps().first(), 50);
+        QCOMPARE(loaded.timestamps().last(), 10 * (DataLogger::capacity + 4));
+        QVERIFY(std::is_sorted(loaded.timestamps().cbegin(), loaded.timestamps().cend()));
+        QCOMPARE(loaded.slotValues(0, true).first(), 5.0f);
+        QCOMPARE(loaded.slotValues(0, true).last(), float(DataLogger::capacity + 4));
+    }
+
+    void fileOfTheCommandLineLoads()
+    {
+        const QByteArray packed = encodePacked(
+                "(timestamps = [100, 250, 400], channels = ["
+                "(id = 4026597357, values = [1.5, nan, -3]), (id = 7, values = [0, inf, 2.25])])");
+        QVERIFY2(writeRaw(path("cli.dlf"), packed), packed.constData());
+        QVERIFY(m_logger->loadDataLogFile(path("cli.dlf")));
+        QCOMPARE(m_logger->timestamps(), QList<TimestampMs>({ 100, 250, 400 }));
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ 4026597357u, 7u }));
+        QCOMPARE(Snapshot::bits(m_logger->slotValues(0, true)),
+                 Snapshot::bits({ 1.5f, noValue, -3.0f }));
+        QCOMPARE(m_logger->slotValues(1, true).at(1), std::numeric_limits<float>::infinity());
+        // An infinite value, like one received live, is kept but never drawn or ranged.
+        QVERIFY(std::isnan(m_logger->slotValues(1, false).at(1)));
+        QCOMPARE(m_logger->storedRange(7), std::make_optional(std::pair(0.0, 2.25)));
+    }
+
+    void ourFileDecodesWithTheCommandLine()
+    {
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
+        QCOMPARE(decodePacked(readRaw(path("run.dlf"))),
+                 QByteArray("(timestamps = [1000, 1100, 1200], channels = ["
+                            "(id = 16778217, values = [0, 100, 100]), "
+                            "(id = 285212679, values = [1.5, nan, -2.25])])"));
+
+        // A window between two samples writes empty lists, which the tool reads as well.
+        QVERIFY(m_logger->saveDataLogWindow(path("between.dlf"), 1001, 1099));
+        QCOMPARE(decodePacked(readRaw(path("between.dlf"))),
+                 QByteArray("(timestamps = [], channels = ["
+                            "(id = 16778217, values = []), (id = 285212679, values = [])])"));
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<QList<TimestampMs>>("saved");
+
+        QTest::newRow("whole recording")
+                << 0ll << 5000ll << QList<TimestampMs>({ 1000, 1100, 1200 });
+        QTest::newRow("exact ends") << 1000ll << 1200ll << QList<TimestampMs>({ 1000, 1100, 1200 });
+        QTest::newRow("middle") << 1050ll << 1100ll << QList<TimestampMs>({ 1100 });
+        QTest::newRow("tail") << 1100ll << 9000ll << QList<TimestampMs>({ 1100, 1200 });
+        QTest::newRow("between samples") << 1001ll << 1099ll << QList<TimestampMs>();
+        QTest::newRow("after the recording") << 2000ll << 3000ll << QList<TimestampMs>();
+    }
+
+    void windows()
+    {
+        QFETCH(qint64, start);
+        QFETCH(qint64, end);
+        QFETCH(QList<TimestampMs>, saved);
+
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogWindow(path("window.dlf"), start, end));
+        DataLogger loaded(m_catalogue->manager.get());
+        // A file without samples is refused when loaded.
+        QCOMPARE(loaded.loadDataLogFile(path("window.dlf")), !saved.isEmpty());
+        if (saved.isEmpty())
+            return;
+        QCOMPARE(loaded.timestamps(), saved);
+        const int first = int(m_logger->timestamps().indexOf(saved.first()));
+        QCOMPARE(Snapshot::bits(loaded.slotValues(1, true)),
+                 Snapshot::bits(m_logger->slotValues(1, true).mid(first, saved.size())));
+    }
+
+    void emptyRecordingSavesAFileThatDoesNotLoad()
+    {
+        QVERIFY(m_logger->saveDataLogFile(path("empty.dlf")));
+        QCOMPARE(decodePacked(readRaw(path("empty.dlf"))),
+                 QByteArray("(timestamps = [], channels = [])"));
+        QVERIFY(!m_logger->loadDataLogFile(path("empty.dlf")));
+        QVERIFY(m_logger->recordNewData());
+        QVERIFY(m_logger->lastOpenedLogPath().isEmpty());
+    }
+
+    void refusedFilesLeaveTheRecording_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+
+        DataLogger other(nullptr);
+        other.logLiveValues(10, batch({ { plain(1), 1.0 } }));
+        other.logLiveValues(20, batch({ { plain(1), 2.0 } }));
+        const QString whole = QDir::temp().filePath(QStringLiteral("lumaret-dlf-%1").arg(getpid()));
+        QVERIFY(other.saveDataLogFile(whole));
+        const QByteArray valid = readRaw(whole);
+        QFile::remove(whole);
+
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("text") << QByteArray("timestamps = [1, 2]\n");
+        QTest::newRow("truncated") << valid.left(valid.size() / 2);
+        QTest::newRow("last byte cut") << valid.chopped(1);
+        QTest::newRow("no time stamps") << encodePacked("(channels = [(id = 1, values = [])])");
+        QTest::newRow("more values than time stamps")
+                << encodePacked("(timestamps = [1, 2], channels = [(id = 1, values = [1, 2, 3])])");
+        QTest::newRow("fewer values than time stamps")
+                << encodePacked("(timestamps = [1, 2], channels = [(id = 1, values = [1, 2]), "
+                                "(id = 2, values = [5])])");
+        QTest::newRow("channel without values")
+                << encodePacked("(timestamps = [1, 2], channels = [(id = 1)])");
+        // Packed by hand (a tag byte naming the non-zero bytes of each word, then those bytes).
+        // A root pointer 1,023 words past the end of its one-word segment:
+        // segment table 00000000 01000000, root word fc0f0000 00000400.
+        QTest::newRow("pointer out of bounds") << QByteArray("\x10\x01\x43\xfc\x0f\x04", 6);
+        // A segment table that claims 65,535 words where one follows:
+        // segment table 00000000 ffff0000, root word 00000000 00000400.
+        QTest::newRow("segment table overstated") << QByteArray("\x30\xff\xff\x40\x04", 5);
+    }
+
+    void refusedFilesLeaveTheRecording()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(!content.startsWith("<capnp"));
+
+        recordThreeSamples(*m_logger);
+        const Snapshot before(*m_logger);
+
+        const QString bad = path("bad.dlf");
+        if (!content.isNull())
+            QVERIFY(writeRaw(bad, content));
+        QSignalSpy opened(m_logger.get(), &DataLogger::logFileOpened);
+        QSignalSpy pathChanged(m_logger.get(), &DataLogger::lastOpenedLogPathChanged);
+        QVERIFY(!m_logger->loadDataLogFile(bad));
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(pathChanged.size(), 0);
+        QVERIFY(Snapshot(*m_logger) == before);
+        QVERIFY(m_logger->recordNewData());
+        // Recording goes on as if nothing happened.
+        m_logger->logLiveValues(1300, batch({ { plain(7), 4.0 } }));
+        QCOMPARE(m_logger->length(), 4);
+    }
+
+    void failedSaveKeepsThePreviousFile()
+    {
+        const QString folder = path("logs");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/run.dlf");
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogFile(file));
+        const QByteArray previous = readRaw(file);
+        m_logger->logLiveValues(1300, batch({ { plain(7), 4.0 } }));
+
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        {
+            TestSupport::ScopedFilePermissionChecks permissionChecks;
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                ::chmod(QFile::encodeName(folder).constData(), 0755);
+                QSKIP("the folder stays writable for this user");
+            }
+            QVERIFY(!m_logger->saveDataLogFile(file));
+            QVERIFY(!m_logger->saveDataLogWindow(file, 0, 5000));
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QCOMPARE(readRaw(file), previous);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({ "run.dlf" }));
+
+        // A folder that does not exist, and a path that names a folder.
+        QVERIFY(!m_logger->saveDataLogFile(path("missing/run.dlf")));
+        QVERIFY(!m_logger->saveDataLogFile(folder));
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void savedFileIsReplacedWhole()
+    {
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
+        m_logger->logLiveValues(1300, batch({ { plain(7), 4.0 } }));
+        QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
+        DataLogger loaded(nullptr);
+        QVERIFY(loaded.loadDataLogFile(path("run.dlf")));
+        QCOMPARE(loaded.length(), 4);
+    }
+
+    void filterChangeReloadsTheOpenLog()
+    {
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
+        QVERIFY(m_logger->loadDataLogFile(path("run.dlf")));
+        QCOMPARE(m_logger->slotValues(0, false), QList<float>({ 0, 50, 75 }));
+
+        QSignalSpy opened(m_logger.get(), &DataLogger::logFileOpened);
+        m_catalogue->manager->setLowpassFilter(engineSpeed.baseId(), 0);
+        QCOMPARE(opened.size(), 0); // the reload waits for the event loop
+        QVERIFY(opened.wait(5000));
+        QCOMPARE(m_logger->slotValues(0, false), QList<float>({ 0, 100, 100 }));
+
+        // With no log open nothing is read.
+        m_logger->clear();
+        m_catalogue->manager->setLowpassFilter(engineSpeed.baseId(), 3);
+        QVERIFY(!opened.wait(200));
+    }
+
+    void recordingAfterALoadStartsEmpty()
+    {
+        recordThreeSamples(*m_logger);
+        QVERIFY(m_logger->saveDataLogWindow(path("part.dlf"), 1100, 1200));
+        QVERIFY(m_logger->loadDataLogFile(path("part.dlf")));
+        QCOMPARE(m_logger->timestamps().size(), 2);
+
+        QSignalSpy pathChanged(m_logger.get(), &DataLogger::lastOpenedLogPathChanged);
+        QVERIFY(m_logger->set_recordNewData(true));
+        QCOMPARE(pathChanged.size(), 1);
+        QVERIFY(m_logger->lastOpenedLogPath().isEmpty());
+        QCOMPARE(m_logger->length(), 0);
+        QCOMPARE(m_logger->timestamps().size(), DataLogger::capacity);
+        m_logger->logLiveValues(77000, batch({ { plain(7), 4.0 } }));
+        QCOMPARE(m_logger->timestamps().first(), 77000);
+        QCOMPARE(m_logger->slotValues(1, true).size(), DataLogger::capacity);
+    }
+
+    void blockLogReader()
+    {
+        const QList<log22::Record> records = {
+            { 100, { { 5, 1.5 }, { 9, 2.5 } } },
+            { 200, { { 9, -1.0 } } },
+            { 300, { { 5, 4.0 }, { 3, 8.0 } } },
+        };
+        log22::Log log(log22Block(log22Body(records)), { { 3, 30 } });
+        QCOMPARE(log.format(), quint8(0x16));
+        QVERIFY(log.decompressed());
+        log22::Record record;
+        QVERIFY(log.next(record));
+        QCOMPARE(record.timestamp, 100u);
+        QCOMPARE(record.values, (QList<std::pair<quint32, double>> { { 5, 1.5 }, { 9, 2.5 } }));
+        const qsizetype second = log.position();
+        QCOMPARE(second, 7 + 2 * 12);
+        QVERIFY(log.next(record));
+        QVERIFY(log.next(record));
+        // The replacement table renames channel 3.
+        QCOMPARE(record.values, (QList<std::pair<quint32, double>> { { 5, 4.0 }, { 30, 8.0 } }));
+        QVERIFY(!log.next(record));
+        log.seek(second);
+        QVERIFY(log.next(record));
+        QCOMPARE(record.timestamp, 200u);
+    }
+
+    void blockLogsWithoutRecords_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<bool>("decompresses");
+        QTest::addColumn<QString>("logged");
+
+        const QList<log22::Record> one = { { 100, { { 5, 1.5 }, { 9, 2.5 } } } };
+        QTest::newRow("eight bytes")
+                << QByteArray("\xBE\xEF\xCA\xFE\x01\x00\x00\x00", 8) << false << QString();
+        QTest::newRow("no magic")
+                << QByteArray(log22Block(log22Body(one))).replace(0, 1, QByteArray(1, '\0'))
+                << false << QString();
+        // The count promises two pairs but the body ends inside the second.
+        QTest::newRow("record cut short")
+                << log22Block(log22Body(one).chopped(3)) << true << QString();
+        QTest::newRow("stated size wrong")
+                << QByteArray(log22Block(log22Body(one))).replace(5, 1, "\x7f") << false
+                << QStringLiteral("decompression failure");
+        QTest::newRow("absurd stated size")
+                << QByteArray(log22Block(log22Body(one))).replace(5, 4, "\xff\xff\xff\x7f") << false
+                << QStringLiteral("decompression failure");
+        QTest::newRow("not a marker") << log22Block(QByteArray(20, '\x55')) << true << QString();
+    }
+
+    void blockLogsWithoutRecords()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(bool, decompresses);
+        QFETCH(QString, logged);
+
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtInfoMsg, logged.toUtf8().constData());
+        auto log = std::make_shared<log22::Log>(block);
+        QCOMPARE(log->decompressed(), decompresses);
+        log22::Record record;
+        QVERIFY(!log->next(record));
+
+        recordThreeSamples(*m_logger);
+        const Snapshot before(*m_logger);
+        QTest::ignoreMessage(QtInfoMsg, "Loading log22 file");
+        QVERIFY(!m_logger->loadFromLog22(log));
+        QVERIFY(Snapshot(*m_logger) == before);
+    }
+
+    void blockLogLoadsIntoTheRecording()
+    {
+        const QList<log22::Record> records = {
+            { 100, { { 9, 1.5 }, { 5, 2.5 } } },
+            { 200, { { 9, -1.0 } } },
+            { 300, { { 5, 4.0 } } },
+        };
+        QSignalSpy opened(m_logger.get(), &DataLogger::logFileOpened);
+        QTest::ignoreMessage(QtInfoMsg, "Loading log22 file");
+        QVERIFY(m_logger->loadFromLog22(
+                std::make_shared<log22::Log>(log22Block(log22Body(records)))));
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(!m_logger->recordNewData());
+        QCOMPARE(m_logger->lastOpenedLogPath(), QStringLiteral("Unnamed Log"));
+        QCOMPARE(m_logger->timestamps(), QList<TimestampMs>({ 100, 200, 300 }));
+        QCOMPARE(m_logger->oldestRecordedData(), 100);
+        QCOMPARE(m_logger->newestRecordedData(), 300);
+        // Slots in ascending id order; a channel without a value in a record holds NaN.
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ 5, 9 }));
+        QCOMPARE(Snapshot::bits(m_logger->slotValues(0, true)),
+                 Snapshot::bits({ 2.5f, noValue, 4.0f }));
+        QCOMPARE(Snapshot::bits(m_logger->slotValues(1, false)),
+                 Snapshot::bits({ 1.5f, -1.0f, noValue }));
+        QCOMPARE(m_logger->storedRange(9), std::make_optional(std::pair(-1.0, 1.5)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataLogFile)
+#include "tst_datalogfile.moc"

@@ -1,0 +1,816 @@
+#include "accesslevel.h"
+#include "accesspresenter.h"
+#include "canmessagefiltermodel.h"
+#include "canmessagelistmodel.h"
+#include "channelmanager.h"
+#include "cursorpositionprovider.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
+#include "helppresenter.h"
+#include "livedatalistmodel.h"
+#include "liveeventlistmodel.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "serialconsolepresenter.h"
+#include "settingspresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+
+#include <memory>
+
+#include <QDesktopServices>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+// The configuration presenter as the window sees it.
+class FakeConfig : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    Q_PROPERTY(QString currentFilename READ currentFilename NOTIFY currentFilenameChanged)
+
+public:
+    bool active() const { return m_active; }
+    void setActive(bool active)
+    {
+        if (active != m_active) {
+            m_active = active;
+            emit activeChanged(active);
+        }
+    }
+    QString currentFilename() const { return m_currentFilename; }
+    void setCurrentFilename(const QString &name)
+    {
+        m_currentFilename = name;
+        emit currentFilenameChanged(name);
+    }
+
+    int closes = 0;
+
+public slots:
+    void close()
+    {
+        ++closes;
+        setActive(false);
+    }
+
+signals:
+    void activeChanged(bool active);
+    void currentFilenameChanged(const QString &currentFilename);
+
+private:
+    bool m_active = false;
+    QString m_currentFilename;
+};
+
+// The device presenter as the window sees it: its state is set by the test, its actions counted.
+class FakeDevice : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected MEMBER m_connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool respondingToPing MEMBER m_respondingToPing NOTIFY respondingToPingChanged)
+    Q_PROPERTY(bool deviceLocked MEMBER m_deviceLocked NOTIFY deviceLockedChanged)
+    Q_PROPERTY(bool sync MEMBER m_sync NOTIFY syncChanged)
+    Q_PROPERTY(bool hasSaveablePath MEMBER m_hasSaveablePath NOTIFY hasSaveablePathChanged)
+    Q_PROPERTY(float liveDataRateHz MEMBER m_liveDataRateHz NOTIFY liveDataRateHzChanged)
+    Q_PROPERTY(QString connectedDeviceSerialNumber MEMBER m_serialNumber CONSTANT)
+    Q_PROPERTY(QString connectedDeviceVersion MEMBER m_version CONSTANT)
+    Q_PROPERTY(QString connectionStage MEMBER m_connectionStage CONSTANT)
+    Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
+    Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
+
+public:
+    int reads = 0;
+    int writes = 0;
+    int saves = 0;
+    int crashReports = 0;
+    int debugFiles = 0;
+    QList<QUrl> savedTo;
+    QList<QUrl> loadedFrom;
+
+public slots:
+    void readConfiguration() { ++reads; }
+    void writeConfiguration() { ++writes; }
+    void saveConfiguration() { ++saves; }
+    void saveConfiguration(const QUrl &fileUrl) { savedTo.append(fileUrl); }
+    void loadConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
+    void uploadCrashReport() { ++crashReports; }
+    void downloadDebugDiagnostics() { ++debugFiles; }
+
+signals:
+    void connectedChanged();
+    void respondingToPingChanged();
+    void deviceLockedChanged();
+    void syncChanged();
+    void hasSaveablePathChanged();
+    void liveDataRateHzChanged();
+    void mismatchChanged();
+
+private:
+    bool m_connected = false;
+    bool m_respondingToPing = false;
+    bool m_deviceLocked = false;
+    bool m_sync = false;
+    bool m_hasSaveablePath = false;
+    float m_liveDataRateHz = 0;
+    QString m_serialNumber = QStringLiteral("TV7-000001");
+    QString m_version = QStringLiteral("1.1.0");
+    QString m_connectionStage;
+    float m_connectionProgress = 0;
+    bool m_mismatch = false;
+    QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
+                                               "supports");
+};
+
+// Records whether the window finally accepted each key press.
+class KeyProbe : public TvQuickView
+{
+public:
+    bool lastAccepted = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        TvQuickView::keyPressEvent(event);
+        lastAccepted = event->isAccepted();
+    }
+};
+
+// Catches the addresses the desktop is asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+const QUrl documentation(QStringLiteral("https://docs.example.test/displays/"));
+
+}
+
+/// Main.qml with its menus, tool bar, pages and keys over fakes of the configuration and device
+/// presenters, the real shell presenters and empty live models. Every QML warning fails the test.
+class TestMainQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void everyPageLoads_data();
+    void everyPageLoads();
+    void unknownPageKeyShowsTheError_data();
+    void unknownPageKeyShowsTheError();
+    void enablement_data();
+    void enablement();
+    void f4WritesOnlyWhenItMay_data();
+    void f4WritesOnlyWhenItMay();
+    void escapeOpensTheLastMenu();
+    void arrowsSkipToEnabledNeighboursOnly();
+    void languageItems_data();
+    void languageItems();
+    void windowKeys();
+    void developerChord();
+    void autoreadAndHomeOnClose();
+    void liveDrawer();
+    void fileAndHelpItems();
+    void firmwareMismatchNote();
+    void closeButtonQuits();
+
+private:
+    QObject *find(const char *objectName) const;
+    bool isEnabled(const char *objectName) const;
+    bool trigger(const char *objectName);
+    QString currentPageTitle() const;
+    void setState(bool connected, bool active, bool locked, bool saveable);
+
+    QTemporaryDir m_dir;
+    UrlCatcher m_urls;
+    std::unique_ptr<SettingsPresenter> m_settings;
+    std::unique_ptr<PagePresenter> m_pages;
+    std::unique_ptr<AccessPresenter> m_access;
+    std::unique_ptr<StatusPresenter> m_status;
+    std::unique_ptr<HelpPresenter> m_help;
+    std::unique_ptr<CursorPositionProvider> m_cursor;
+    std::unique_ptr<FakeConfig> m_config;
+    std::unique_ptr<FakeDevice> m_device;
+    std::unique_ptr<ChannelManager> m_channels;
+    std::unique_ptr<LiveDataListModel> m_liveValues;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
+    std::unique_ptr<LiveEventListModel> m_liveEvents;
+    std::unique_ptr<CanMessageListModel> m_canMessages;
+    std::unique_ptr<CanMessageFilterModel> m_canFilter;
+    std::unique_ptr<SerialConsolePresenter> m_serialConsole;
+    std::unique_ptr<KeyProbe> m_view;
+};
+
+void TestMainQml::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+
+    ObjectGraph::registerTypes();
+    ObjectGraph::registerLateTypes();
+
+    m_view = std::make_unique<KeyProbe>();
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(1250, 720);
+    m_view->rootContext()->setContextProperty(QStringLiteral("quickView"), m_view.get());
+    m_view->rootContext()->setContextProperty(QStringLiteral("isBetaBuild"), false);
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/modules"));
+    m_view->show();
+}
+
+void TestMainQml::init()
+{
+    QSettings().clear();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    m_settings = std::make_unique<SettingsPresenter>();
+    m_settings->set_locale(QStringLiteral("en_AU"));
+    m_pages = std::make_unique<PagePresenter>();
+    m_access = std::make_unique<AccessPresenter>();
+    m_status = std::make_unique<StatusPresenter>();
+    m_help = std::make_unique<HelpPresenter>(documentation);
+    m_cursor = std::make_unique<CursorPositionProvider>();
+    m_config = std::make_unique<FakeConfig>();
+    m_device = std::make_unique<FakeDevice>();
+    m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
+                                                  QStringLiteral("en_AU"));
+    m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
+    m_liveEvents = std::make_unique<LiveEventListModel>(m_channels.get());
+    m_canMessages = std::make_unique<CanMessageListModel>();
+    m_canFilter = std::make_unique<CanMessageFilterModel>();
+    m_canFilter->setSourceModel(m_canMessages.get());
+    m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
+                                                                  m_channels.get());
+
+    // One engine for the whole run (the toast singleton belongs to one engine); each test gets
+    // a fresh window over fresh presenters.
+    QQmlContext *context = m_view->rootContext();
+    const std::pair<const char *, QObject *> published[] = {
+        { "settingsPresenter", m_settings.get() }, { "helpPresenter", m_help.get() },
+        { "config", m_config.get() },              { "pagePresenter", m_pages.get() },
+        { "device", m_device.get() },              { "status", m_status.get() },
+        { "access", m_access.get() },              { "screenMousePosition", m_cursor.get() },
+        { "liveDataListModel", m_liveValues.get() }, { "liveEventListModel", m_liveEvents.get() },
+        { "canMessageListModel", m_canMessages.get() },
+        { "canMessageFilterModel", m_canFilter.get() },
+        { "serialConsolePresenter", m_serialConsole.get() },
+        { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
+    };
+    for (const auto &[name, object] : published) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        context->setContextProperty(QLatin1String(name), object);
+    }
+    m_view->setSource(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    QVERIFY(m_view->rootObject());
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+}
+
+void TestMainQml::cleanup()
+{
+    // The window goes before the objects it binds to.
+    m_view->setSource(QUrl());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dataLoggerPresenter.reset();
+    m_dataLogger.reset();
+    m_serialConsole.reset();
+    m_canFilter.reset();
+    m_canMessages.reset();
+    m_liveEvents.reset();
+    m_liveValues.reset();
+    m_channels.reset();
+    m_device.reset();
+    m_config.reset();
+    m_cursor.reset();
+    m_help.reset();
+    m_status.reset();
+    m_access.reset();
+    m_pages.reset();
+    m_settings.reset();
+    m_urls.opened.clear();
+}
+
+void TestMainQml::cleanupTestCase()
+{
+    m_view.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+QObject *TestMainQml::find(const char *objectName) const
+{
+    return m_view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+bool TestMainQml::isEnabled(const char *objectName) const
+{
+    QObject *object = find(objectName);
+    return object && object->property("enabled").toBool();
+}
+
+// Acts as a click on an enabled button or menu item does: a checkable one changes its state
+// first, then the click is reported (a menu item reports it as triggered).
+bool TestMainQml::trigger(const char *objectName)
+{
+    QObject *item = find(objectName);
+    if (!item || !item->property("enabled").toBool())
+        return false;
+    if (item->property("checkable").toBool()) {
+        QMetaObject::invokeMethod(item, "toggle");
+        QMetaObject::invokeMethod(item, "toggled");
+    }
+    QMetaObject::invokeMethod(item, "clicked");
+    return true;
+}
+
+QString TestMainQml::currentPageTitle() const
+{
+    auto *loader = find("pageLoader");
+    auto *page = loader ? loader->property("item").value<QObject *>() : nullptr;
+    return page ? page->property("title").toString() : QString();
+}
+
+void TestMainQml::setState(bool connected, bool active, bool locked, bool saveable)
+{
+    m_device->setProperty("hasSaveablePath", saveable);
+    m_device->setProperty("deviceLocked", locked);
+    m_config->setActive(active);
+    m_device->setProperty("connected", connected);
+}
+
+void TestMainQml::everyPageLoads_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("title");
+
+    const std::pair<const char *, const char *> pages[] = {
+        { "displayScreenSetup", "Screen Editor" },
+        { "displayLayersSetup", "Layer Editor" },
+        { "displayNavigationSetup", "Navigation" },
+        { "displayOverlaySetup", "Overlay Editor" },
+        { "displayAssetSetup", "Images" },
+        { "displayFontSetup", "Fonts" },
+        { "displayMediaSetup", "Media" },
+        { "displayBrightnessSetup", "Brightness Control" },
+        { "testFunctions", "Test Functions" },
+        { "liveData", "Live Plots" },
+        { "shiftLightView", "Shift Lights" },
+        { "lapTimingView", "Lap Timing" },
+        { "dragTimingView", "Drag Race Timing" },
+        { "speedFusionView", "Speed Fusion" },
+        { "countersSetup", "Counters" },
+        { "cameraInputSelector", "Cameras" },
+        { "audioSetup", "Audio" },
+        { "odometerSetup", "Odometer" },
+        { "telemetrySetup", "Telemetry" },
+        { "telemetryCredentials", "Telemetry Credentials" },
+        { "voiceCommunicationSetup", "Voice Comms" },
+        { "textCommunicationSetup", "Text Chat" },
+        { "switchesConfig", "Switch Logic" },
+        { "timersConfig", "Timers" },
+        { "home", "Home" },
+        { "details", "Details" },
+        { "userEvents", "User Events" },
+        { "userChannels", "User Channels" },
+        { "enumAssociations", "Enum Associations" },
+        { "userEnumEditor", "User Enums" },
+        { "frequencyInputs", "Frequency Inputs" },
+        { "analogInputs", "Analog Inputs" },
+        { "virtualInputs", "Virtual Inputs" },
+        { "canBus", "CAN" },
+        { "linBusConfig", "LIN" },
+        { "rs232", "RS232" },
+        { "serialConsole", "RS232 Console" },
+        { "logging", "Logging" },
+        { "conditionalLogic", "Conditional Logic" },
+        { "trackSetupView", "Track Setup" },
+        { "mathConfig", "Math" },
+        { "tables", "Tables" },
+        { "wifiSettings", "WIFI Setup" },
+        { "bluetoothSettings", "Bluetooth Settings" },
+        { "firmwareUpgrade", "Firmware Upgrade" },
+        { "preferences", "Channel Preferences" },
+        { "deviceSettings", "Device Settings" },
+        { "alarmSetup", "Alarms" },
+        { "persistentChannelsConfig", "Persistent Channels" },
+        { "pidControlConfig", "PID Control" },
+        { "imuConfig", "IMU" },
+    };
+    static_assert(std::size(pages) == 51);
+    for (const auto &[key, title] : pages)
+        QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(title);
+}
+
+void TestMainQml::everyPageLoads()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+
+    m_config->setActive(true);
+    m_pages->setPage(key);
+    QObject *loader = find("pageLoader");
+    QCOMPARE(loader->property("status").toInt(), 1); // Loader.Ready
+    QCOMPARE(currentPageTitle(), title);
+    QVERIFY(!find("pageError")->property("visible").toBool());
+    // Edits on the page are grouped under its key, and the page holds the keyboard focus.
+    QCOMPARE(find("pageScope")->property("undoTag").toString(), key);
+    QVERIFY(find("pageScope")->property("activeFocus").toBool());
+}
+
+void TestMainQml::unknownPageKeyShowsTheError_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no such page") << QStringLiteral("noSuchPage");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a property of the table that is not a page") << QStringLiteral("objectName");
+}
+
+void TestMainQml::unknownPageKeyShowsTheError()
+{
+    QFETCH(QString, key);
+
+    m_pages->setPage(key);
+    QVERIFY(find("pageLoader")->property("status").toInt() != 1);
+    QObject *error = find("pageError");
+    QVERIFY(error->property("visible").toBool());
+    QCOMPARE(error->property("text").toString(), QStringLiteral("Error Loading Page"));
+
+    m_pages->setPage(QStringLiteral("home"));
+    QVERIFY(!error->property("visible").toBool());
+}
+
+void TestMainQml::enablement_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("saveable");
+    QTest::addColumn<QStringList>("enabled");
+
+    const QStringList always { "openButton", "openConfigItem", "fileMenu", "viewMenu", "helpMenu",
+                               "exitItem", "datasheetsItem", "onlineHelpItem" };
+    const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
+                                      "closeConfigItem", "channelPreferencesItem", "setupMenu",
+                                      "inputsOutputsMenu", "functionsMenu", "displayMenu",
+                                      "diagnosticsMenu", "uploadCrashReportItem",
+                                      "downloadDebugFileItem" };
+    const QStringList save { "saveButton", "saveItem" };
+    const QStringList read { "readButton", "readItem" };
+    const QStringList write { "writeButton", "writeItem" };
+
+    QTest::newRow("nothing") << false << false << false << false << always;
+    QTest::newRow("saved path without a configuration") << false << false << false << true << always;
+    QTest::newRow("configuration, no file yet") << false << true << false << false
+                                                << always + configuration;
+    QTest::newRow("configuration from a file") << false << true << false << true
+                                               << always + configuration + save;
+    QTest::newRow("display without a configuration") << true << false << false << false
+                                                     << always + read;
+    QTest::newRow("display and configuration") << true << true << false << true
+                                               << always + configuration + save + read + write;
+    // The tool bar keeps away from a locked display; the menu leaves that to the display.
+    QTest::newRow("locked display") << true << true << true << false
+                                    << always + configuration + QStringList { "readItem", "writeItem" };
+}
+
+void TestMainQml::enablement()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, active);
+    QFETCH(bool, locked);
+    QFETCH(bool, saveable);
+    QFETCH(QStringList, enabled);
+
+    setState(connected, active, locked, saveable);
+    const char *const controls[] = {
+        "openButton", "saveButton", "saveAsButton", "closeConfigButton", "readButton",
+        "writeButton", "backButton", "forwardButton", "unlockButton", "openConfigItem", "saveItem",
+        "saveAsItem", "closeConfigItem", "readItem", "writeItem", "channelPreferencesItem",
+        "lockItem", "exitItem", "uploadCrashReportItem", "downloadDebugFileItem", "datasheetsItem",
+        "onlineHelpItem", "releaseNotesItem", "fileMenu", "viewMenu", "setupMenu",
+        "inputsOutputsMenu", "functionsMenu", "displayMenu", "diagnosticsMenu", "helpMenu",
+    };
+    QStringList actual;
+    for (const char *name : controls) {
+        QVERIFY2(find(name), name);
+        if (isEnabled(name))
+            actual.append(QLatin1String(name));
+    }
+    std::sort(actual.begin(), actual.end());
+    std::sort(enabled.begin(), enabled.end());
+    QCOMPARE(actual, enabled);
+    QCOMPARE(find("unlockButton")->property("visible").toBool(), locked);
+    QCOMPARE(find("syncState")->property("text").toString(),
+             locked ? QStringLiteral("Device Locked!") : QStringLiteral("Config Unsynced"));
+}
+
+void TestMainQml::f4WritesOnlyWhenItMay_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("not connected") << false << true << 0;
+    QTest::newRow("connected, no active configuration") << true << false << 0;
+    QTest::newRow("connected and active") << true << true << 1;
+}
+
+void TestMainQml::f4WritesOnlyWhenItMay()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, active);
+    QFETCH(int, writes);
+
+    setState(connected, active, false, false);
+    const int readsBefore = m_device->reads;
+    QTest::keyClick(m_view.get(), Qt::Key_F4);
+    QCOMPARE(m_device->writes, writes);
+    QVERIFY(m_view->lastAccepted); // consumed either way
+    QCOMPARE(m_device->reads, readsBefore);
+}
+
+void TestMainQml::escapeOpensTheLastMenu()
+{
+    QObject *fileMenu = find("fileMenu");
+    QObject *viewMenu = find("viewMenu");
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QTRY_VERIFY(fileMenu->property("opened").toBool());
+
+    QTest::keyClick(m_view.get(), Qt::Key_Right);
+    QTRY_VERIFY(viewMenu->property("opened").toBool());
+    QVERIFY(!fileMenu->property("opened").toBool());
+    QSignalSpy closed(find("mainMenu"), SIGNAL(menuClosed()));
+    QTest::keyClick(m_view.get(), Qt::Key_Escape); // closes the open menu
+    QTRY_VERIFY(!viewMenu->property("opened").toBool());
+    QVERIFY(closed.size() >= 1);
+
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QTRY_VERIFY(viewMenu->property("opened").toBool());
+    QCOMPARE(find("mainMenu")->property("lastOpenedMenu").value<QObject *>(), viewMenu);
+}
+
+void TestMainQml::arrowsSkipToEnabledNeighboursOnly()
+{
+    QObject *fileMenu = find("fileMenu");
+    QObject *viewMenu = find("viewMenu");
+    QObject *setupMenu = find("setupMenu");
+
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QTRY_VERIFY(fileMenu->property("opened").toBool());
+    QTest::keyClick(m_view.get(), Qt::Key_Left); // no neighbour on the left
+    QTest::qWait(50);
+    QVERIFY(fileMenu->property("opened").toBool());
+
+    QTest::keyClick(m_view.get(), Qt::Key_Right);
+    QTRY_VERIFY(viewMenu->property("opened").toBool());
+    QTest::keyClick(m_view.get(), Qt::Key_Right); // "Setup" is disabled without a configuration
+    QTest::qWait(50);
+    QVERIFY(viewMenu->property("opened").toBool());
+    QVERIFY(!setupMenu->property("opened").toBool());
+
+    m_config->setActive(true);
+    QTest::keyClick(m_view.get(), Qt::Key_Right);
+    QTRY_VERIFY(setupMenu->property("opened").toBool());
+    QVERIFY(!viewMenu->property("opened").toBool());
+}
+
+void TestMainQml::languageItems_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("English of a region") << QStringLiteral("en_AU") << QStringLiteral("en");
+    QTest::newRow("plain German") << QStringLiteral("de") << QStringLiteral("de");
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("pt");
+    QTest::newRow("a language not offered") << QStringLiteral("nl_NL") << QString();
+}
+
+void TestMainQml::languageItems()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, selected);
+
+    const QStringList codes { "en", "ja", "es", "zh", "fr", "de", "pt", "it", "ru", "ko" };
+    const auto checkedCodes = [&] {
+        QStringList checked;
+        for (const QString &code : codes) {
+            QObject *item = find(("language_" + code).toLatin1().constData());
+            if (item && item->property("checked").toBool())
+                checked.append(code);
+        }
+        return checked;
+    };
+    m_settings->set_locale(stored);
+    QCOMPARE(checkedCodes(), selected.isEmpty() ? QStringList() : QStringList { selected });
+
+    QVERIFY(trigger("language_fr"));
+    QCOMPARE(m_settings->locale(), QStringLiteral("fr"));
+    QCOMPARE(checkedCodes(), QStringList { "fr" });
+    // Choosing the selected language again keeps it selected.
+    QVERIFY(trigger("language_fr"));
+    QCOMPARE(m_settings->locale(), QStringLiteral("fr"));
+    QCOMPARE(checkedCodes(), QStringList { "fr" });
+
+    QVERIFY(trigger("localhostConnectionItem"));
+    QVERIFY(m_settings->forceLocalhostConnection());
+    QVERIFY(find("localhostConnectionItem")->property("checked").toBool());
+    QVERIFY(!find("standardConnectionItem")->property("checked").toBool());
+    QVERIFY(trigger("standardConnectionItem"));
+    QVERIFY(!m_settings->forceLocalhostConnection());
+}
+
+void TestMainQml::windowKeys()
+{
+    m_config->setActive(true);
+    m_pages->setPage(QStringLiteral("alarmSetup"));
+    m_pages->setPage(QStringLiteral("logging"));
+    QTest::keyClick(m_view.get(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(m_pages->currentPage(), QStringLiteral("alarmSetup"));
+    QTest::keyClick(m_view.get(), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(m_pages->currentPage(), QStringLiteral("logging"));
+    QCOMPARE(currentPageTitle(), QStringLiteral("Logging"));
+
+    QObject *connectionBar = find("connectionBar");
+    QVERIFY(connectionBar->property("visible").toBool());
+    QTest::keyClick(m_view.get(), Qt::Key_F7);
+    QVERIFY(!connectionBar->property("visible").toBool());
+    QTest::keyClick(m_view.get(), Qt::Key_F7);
+    QVERIFY(connectionBar->property("visible").toBool());
+
+    const bool closed = m_settings->liveDrawerClosed();
+    QTest::keyClick(m_view.get(), Qt::Key_F8);
+    QCOMPARE(m_settings->liveDrawerClosed(), !closed);
+
+    // Other keys go on to whoever wants them.
+    QTest::keyClick(m_view.get(), Qt::Key_A);
+    QVERIFY(!m_view->lastAccepted);
+}
+
+void TestMainQml::developerChord()
+{
+    QObject *icon = find("debugIcon");
+    QSignalSpy levels(m_access.get(), &AccessPresenter::levelChanged);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_view.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_X); // breaks the run
+    QTest::keyClick(m_view.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_access->level(), int(AccessLevel::Level::All));
+    QVERIFY(!icon->property("visible").toBool());
+
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_view.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_access->level(), int(AccessLevel::Level::Developer));
+    QVERIFY(icon->property("visible").toBool());
+    QTRY_VERIFY(!icon->property("visible").toBool()); // gone again after half a second
+}
+
+void TestMainQml::autoreadAndHomeOnClose()
+{
+    m_device->setProperty("connected", true);
+    QCOMPARE(m_device->reads, 1);
+    m_device->setProperty("connected", false);
+    m_config->setActive(true);
+    m_device->setProperty("connected", true);
+    QCOMPARE(m_device->reads, 1); // an open configuration is never replaced by itself
+
+    m_pages->setPage(QStringLiteral("alarmSetup"));
+    m_pages->setPage(QStringLiteral("logging"));
+    QVERIFY(trigger("closeConfigButton"));
+    QCOMPARE(m_config->closes, 1);
+    QCOMPARE(m_pages->currentPage(), QStringLiteral("home"));
+    QVERIFY(!m_pages->canGoBack());
+    QCOMPARE(currentPageTitle(), QStringLiteral("Home"));
+}
+
+void TestMainQml::liveDrawer()
+{
+    QObject *drawer = find("liveDrawer");
+    m_settings->set_liveDrawerClosed(false);
+    QVERIFY(!drawer->property("closed").toBool());
+    QVERIFY(!drawer->property("visible").toBool());
+
+    setState(true, false, false, false);
+    QVERIFY(!drawer->property("visible").toBool()); // nothing to show yet
+    setState(true, false, true, false);
+    QVERIFY(drawer->property("visible").toBool()); // a locked display still streams
+    setState(true, true, false, false);
+    QVERIFY(drawer->property("visible").toBool());
+    m_device->setProperty("liveDataRateHz", 99.8f);
+    QCOMPARE(drawer->property("title").toString(), QStringLiteral("Live Data (99.8 Hz)"));
+
+    QVERIFY(trigger("drawerToggle"));
+    QVERIFY(drawer->property("closed").toBool());
+    QVERIFY(m_settings->liveDrawerClosed());
+    m_settings->set_liveDrawerClosed(false);
+    QVERIFY(!drawer->property("closed").toBool());
+    QVERIFY(find("showLiveDataItem")->property("checked").toBool());
+    QVERIFY(trigger("showLiveDataItem"));
+    QVERIFY(m_settings->liveDrawerClosed());
+    QVERIFY(drawer->property("closed").toBool());
+}
+
+void TestMainQml::fileAndHelpItems()
+{
+    setState(true, true, false, true);
+    m_config->setCurrentFilename(QStringLiteral("/cars/race.vxconfig"));
+    QVERIFY(find("titleBar")->property("title").toString().endsWith(
+            QStringLiteral("Tavrel Lumaret - 1.1.1 /cars/race.vxconfig")));
+
+    QVERIFY(trigger("saveItem"));
+    QVERIFY(trigger("saveButton"));
+    QCOMPARE(m_device->saves, 2);
+    QVERIFY(trigger("readItem"));
+    QVERIFY(trigger("writeItem"));
+    QVERIFY(trigger("writeButton"));
+    QCOMPARE(m_device->reads, 1);
+    QCOMPARE(m_device->writes, 2);
+
+    // The dialogs start in the configuration folder and report the chosen file.
+    QObject *saveDialog = find("saveConfigDialog");
+    QCOMPARE(saveDialog->property("currentFolder").toUrl(), m_settings->configPath());
+    const QUrl folder = QUrl::fromLocalFile(m_dir.path());
+    m_settings->set_configPath(folder);
+    QCOMPARE(saveDialog->property("currentFolder").toUrl(), folder);
+    QCOMPARE(find("openConfigDialog")->property("currentFolder").toUrl(), folder);
+    const QUrl file = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("race.vxconfig")));
+    saveDialog->setProperty("selectedFile", file);
+    QVERIFY(trigger("saveAsButton"));
+    QTRY_VERIFY(saveDialog->property("visible").toBool());
+    QMetaObject::invokeMethod(saveDialog, "accept");
+    QCOMPARE(m_device->savedTo, QList<QUrl> { file });
+    QObject *openDialog = find("openConfigDialog");
+    QFile archive(file.toLocalFile());
+    QVERIFY(archive.open(QIODevice::WriteOnly)); // the dialog offers only files that exist
+    archive.close();
+    openDialog->setProperty("selectedFile", file);
+    QVERIFY(trigger("openConfigItem"));
+    QTRY_VERIFY(openDialog->property("visible").toBool());
+    QMetaObject::invokeMethod(openDialog, "accept");
+    QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
+
+    QVERIFY(trigger("uploadCrashReportItem"));
+    QVERIFY(trigger("downloadDebugFileItem"));
+    QCOMPARE(m_device->crashReports, 1);
+    QCOMPARE(m_device->debugFiles, 1);
+
+    QVERIFY(trigger("datasheetsItem"));
+    QVERIFY(trigger("onlineHelpItem"));
+    QCOMPARE(m_urls.opened,
+             (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
+                            documentation }));
+}
+
+void TestMainQml::firmwareMismatchNote()
+{
+    QObject *note = find("firmwareMismatch");
+    m_device->setProperty("supportedFirmwareVersionMismatch", true);
+    QVERIFY(!note->property("visible").toBool()); // only about a connected display
+    m_device->setProperty("connected", true);
+    QVERIFY(note->property("visible").toBool());
+    QCOMPARE(note->property("text").toString(),
+             m_device->property("supportedFirmwareVersionMismatchMessage").toString());
+    m_device->setProperty("supportedFirmwareVersionMismatch", false);
+    QVERIFY(!note->property("visible").toBool());
+}
+
+void TestMainQml::closeButtonQuits()
+{
+    QSignalSpy quit(m_view->engine(), &QQmlEngine::quit);
+    QVERIFY(QMetaObject::invokeMethod(find("closeButton"), "activated"));
+    QCOMPARE(quit.size(), 1);
+    QVERIFY(trigger("exitItem"));
+    QCOMPARE(quit.size(), 2);
+}
+
+QTEST_MAIN(TestMainQml)
+
+#include "tst_mainqml.moc"

@@ -1,0 +1,50 @@
+// lumaret-webservices: the crash-report and release-history services on 127.0.0.1, for running
+// the application against them on this machine.
+
+#include "crashreportservice.h"
+#include "releasehistoryservice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Serves the crash-report and release-history services on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption crashPortOption(QStringLiteral("crash-port"),
+                                             QStringLiteral("Port of the crash-report service."),
+                                             QStringLiteral("port"), QStringLiteral("8091"));
+    const QCommandLineOption crashKeyOption(
+            QStringLiteral("crash-key"),
+            QStringLiteral("The key the crash-report service expects."), QStringLiteral("key"));
+    const QCommandLineOption releasePortOption(
+            QStringLiteral("release-port"), QStringLiteral("Port of the release-history service."),
+            QStringLiteral("port"), QStringLiteral("8092"));
+    parser.addOptions({ crashPortOption, crashKeyOption, releasePortOption });
+    parser.process(app);
+
+    QTextStream err(stderr);
+    CrashReportService crashReports(parser.value(crashKeyOption).toUtf8());
+    if (!crashReports.listen(quint16(parser.value(crashPortOption).toUInt()))) {
+        err << "Cannot listen on port " << parser.value(crashPortOption) << '\n';
+        return 1;
+    }
+    ReleaseHistoryService releaseHistory;
+    releaseHistory.setItems(ReleaseHistoryService::demoItems());
+    if (!releaseHistory.listen(quint16(parser.value(releasePortOption).toUInt()))) {
+        err << "Cannot listen on port " << parser.value(releasePortOption) << '\n';
+        return 1;
+    }
+    QTextStream out(stdout);
+    out << "Crash-report service at " << crashReports.baseUrl() << Qt::endl;
+    out << "Release-history service at " << releaseHistory.baseUrl() << Qt::endl;
+    // Uploads are kept for the log of this run only.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &crashReports, [&] {
+        out << crashReports.uploads().size() << " crash reports received" << Qt::endl;
+    });
+    return QCoreApplication::exec();
+}
