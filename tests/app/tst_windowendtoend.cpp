@@ -9,13 +9,12 @@
 #include "pagepresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -46,7 +45,7 @@ private slots:
 private:
     QObject *find(const char *objectName) const;
     bool click(const char *objectName);
-    bool acceptDialog(const char *dialogName, const char *opener, const QUrl &file);
+    bool chooseFile(const char *dialogName, const char *opener, const QUrl &file);
 
     QTemporaryDir m_files;
     DeviceSimulator m_sim { simulatorOptions() };
@@ -126,18 +125,13 @@ bool TestWindowEndToEnd::click(const char *objectName)
             && QMetaObject::invokeMethod(button, "clicked");
 }
 
-// Opens a file dialog through its button and accepts it with `file` chosen.
-bool TestWindowEndToEnd::acceptDialog(const char *dialogName, const char *opener,
-                                      const QUrl &file)
+// Opens a file dialog through its button and chooses `file` in it. The dialogs are the platform's,
+// here Qt Widgets' dialog.
+bool TestWindowEndToEnd::chooseFile(const char *dialogName, const char *opener, const QUrl &file)
 {
     QObject *dialog = find(dialogName);
-    if (!dialog)
-        return false;
-    dialog->setProperty("selectedFile", file);
-    if (!click(opener)
-        || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
-        return false;
-    return QMetaObject::invokeMethod(dialog, "accept");
+    return dialog && click(opener) && TestSupport::chooseInFileDialog(file.toLocalFile())
+            && !dialog->property("visible").toBool();
 }
 
 void TestWindowEndToEnd::publishedObjectsAndTypes()
@@ -198,7 +192,7 @@ void TestWindowEndToEnd::readSaveOpenWrite()
 
     const QUrl archive =
             QUrl::fromLocalFile(m_files.filePath(QStringLiteral("from the display.vxconfig")));
-    QVERIFY(acceptDialog("saveConfigDialog", "saveAsButton", archive));
+    QVERIFY(chooseFile("saveConfigDialog", "saveAsButton", archive));
     QTRY_VERIFY(QFileInfo(archive.toLocalFile()).size() > 0);
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
     QVERIFY(device->hasSaveablePath());
@@ -208,7 +202,7 @@ void TestWindowEndToEnd::readSaveOpenWrite()
     QTRY_VERIFY(!config->active());
     QCOMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("home"));
 
-    QVERIFY(acceptDialog("openConfigDialog", "openButton", archive));
+    QVERIFY(chooseFile("openConfigDialog", "openButton", archive));
     QTRY_VERIFY(config->active());
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
 
@@ -242,33 +236,13 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
 
     const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
-    // The data log dialogs are the platform's, here Qt Widgets' dialog: the path is typed into
-    // its name field and Return pressed.
-    const auto choose = [this](const char *dialogName, const char *opener, const QUrl &file) {
-        QObject *dialog = find(dialogName);
-        if (!dialog || !click(opener)
-            || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
-            return false;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *fileDialog = qobject_cast<QFileDialog *>(window);
-            auto *name = fileDialog && fileDialog->isVisible()
-                    ? fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                    : nullptr;
-            if (!name)
-                continue;
-            name->setText(file.toLocalFile());
-            QTest::keyClick(name, Qt::Key_Return);
-            return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000);
-        }
-        return false;
-    };
-    QVERIFY(choose("dataLogSaveDialog", "dataLogSaveButton", file));
+    QVERIFY(chooseFile("dataLogSaveDialog", "dataLogSaveButton", file));
     QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
 
     QVERIFY(click("dataLogClearButton"));
     QCOMPARE(logger->length(), 0);
 
-    QVERIFY(choose("dataLogReadDialog", "dataLogReadButton", file));
+    QVERIFY(chooseFile("dataLogReadDialog", "dataLogReadButton", file));
     QTRY_COMPARE(logger->length(), recorded);
     QCOMPARE(logger->timestamps(), times);
     QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));

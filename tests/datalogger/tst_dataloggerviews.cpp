@@ -295,6 +295,15 @@ private slots:
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, press(80000));
         QVERIFY(qAbs(m_presenter->windowStartTimeMs() - 80000) < 500);
         QVERIFY(qAbs(m_presenter->windowEndTimeMs() - 90000) < 500);
+
+        // A window over the whole log, as after a load, is narrowed by dragging across it.
+        m_presenter->setWindow(0, 100000);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, press(20000));
+        QTest::mouseMove(m_window.get(), press(30000));
+        QTest::mouseMove(m_window.get(), press(40000));
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, press(40000));
+        QVERIFY(qAbs(m_presenter->windowStartTimeMs() - 20000) < 500);
+        QVERIFY(qAbs(m_presenter->windowEndTimeMs() - 40000) < 500);
     }
 };
 

@@ -187,7 +187,7 @@ DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
         data.files = DefaultDevice::files();
         data.lockCode = QStringLiteral("1234");
         data.odometerCode = QStringLiteral("4321");
-        data.odometerKm = 12873;
+        data.odometerKm = DefaultDevice::OdometerKm;
         data.timeZones = DefaultDevice::timeZones();
         data.timeZone = QStringLiteral("Europe/London");
         data.logFiles = DefaultDevice::logFiles();
@@ -411,6 +411,7 @@ void DeviceSimulator::setOdometerCode(const QString &code)
 void DeviceSimulator::setOdometerKm(quint32 km)
 {
     d->state.write([&](DeviceData &s) { s.odometerKm = km; });
+    d->streams.setChannelBase(DefaultDevice::Odometer, km);
 }
 
 quint32 DeviceSimulator::odometerKm() const

@@ -2,7 +2,8 @@ import QtQuick
 import Tavrel.UIComponents
 
 // The logged span as a bar with the visible window on it. While the view does not follow the
-// newest data, dragging the window moves it and dragging elsewhere selects a new window.
+// newest data, dragging the window moves it and dragging elsewhere, or across a window over the
+// whole log, selects a new window.
 Item {
     id: root
 
@@ -75,7 +76,9 @@ Item {
             pressTime = root.timeAt(mouse.x + bar.x)
             startAtPress = root.presenter.windowStartTimeMs
             endAtPress = root.presenter.windowEndTimeMs
+            // A window over the whole log cannot move; a drag across it selects a new one.
             moving = pressTime >= startAtPress && pressTime <= endAtPress
+                    && endAtPress - startAtPress < root.loggedSpan
         }
         onPositionChanged: mouse => {
             const now = root.timeAt(mouse.x + bar.x)
