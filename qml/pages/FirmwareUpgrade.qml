@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import QtWebSockets
 import Tavrel.UIComponents
@@ -91,12 +91,13 @@ TvPage {
         }
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: imageDialog
         objectName: "firmwareFileDialog"
         title: qsTr("Choose a firmware image")
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Firmware images (*.%1)").arg(device.firmwareFileExtension || "vxf") ]
-        onAccepted: page.install(selectedFile)
+        onAccepted: page.install(file)
     }
 
     ColumnLayout {

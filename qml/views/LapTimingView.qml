@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import SortFilterProxyModel
 import Tavrel.UIComponents
@@ -12,24 +12,29 @@ TvPage {
 
     /// The track file an export is asked for.
     property string exporting: ""
+    // The files presenter under a name the file dialog's own "files" does not hide.
+    readonly property var collections: files
 
-    FileDialog {
+    // The platform's own dialogs (Qt Widgets' where it has none), which take a new file name.
+    Platform.FileDialog {
         id: importDialog
         objectName: "importTrackDialog"
         title: qsTr("Import Track File")
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
-        currentFolder: settingsPresenter.trackSetupPath
-        onAccepted: files.addFileToDevice(selectedFile, "laptiming")
+        folder: settingsPresenter.trackSetupPath
+        onAccepted: page.collections.addFileToDevice(importDialog.file, "laptiming")
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: exportDialog
         objectName: "exportTrackDialog"
         title: qsTr("Export Track File")
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
+        defaultSuffix: "trk"
         nameFilters: [ qsTr("Track files (*.trk)") ]
-        currentFolder: settingsPresenter.trackSetupPath
-        onAccepted: trackFiles.exportTrackFile(page.exporting, selectedFile)
+        folder: settingsPresenter.trackSetupPath
+        onAccepted: trackFiles.exportTrackFile(page.exporting, exportDialog.file)
     }
 
     SortFilterProxyModel {

@@ -10,23 +10,24 @@ Dialog {
 
     readonly property bool unlocking: device.deviceLocked
 
+    readonly property bool canSubmit: codeField.text !== "" && device.connected
+
     function submit() {
-        if (codeField.text === "")
+        if (!canSubmit)
             return
         if (unlocking)
             device.unlockDevice(codeField.text)
         else
             device.lockDevice(codeField.text)
         codeField.text = ""
-        close()
     }
 
     title: unlocking ? qsTr("Unlock Device") : qsTr("Lock Device")
     modal: true
     anchors.centerIn: Overlay.overlay
     width: 360
-    standardButtons: Dialog.Cancel
     onOpened: codeField.forceActiveFocus()
+    onAccepted: submit()
     onClosed: codeField.text = ""
 
     contentItem: ColumnLayout {
@@ -45,14 +46,23 @@ Dialog {
             Layout.fillWidth: true
             echoMode: TextInput.Password
             placeholderText: qsTr("Lock code")
-            onAccepted: dialog.submit()
+            onAccepted: {
+                if (dialog.canSubmit)
+                    dialog.accept()
+            }
         }
+    }
+
+    footer: DialogButtonBox {
         Button {
             objectName: "lockButton"
-            Layout.alignment: Qt.AlignRight
             text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
-            enabled: codeField.text !== "" && device.connected
-            onClicked: dialog.submit()
+            enabled: dialog.canSubmit
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 }

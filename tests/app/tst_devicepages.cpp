@@ -13,6 +13,7 @@
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "updateserver.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
@@ -29,6 +30,7 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::chooseInFileDialog;
 using TestSupport::LogCapture;
 using TestSupport::randomBytes;
 using TestSupport::readRaw;
@@ -261,28 +263,21 @@ void TestDevicePages::trackFiles()
     QObject *list = child(page, "trackList");
     QTRY_COMPARE(list->property("count").toInt(), 1);
 
-    // Exported where the user chose.
-    QObject *dialog = child(page, "exportTrackDialog");
-    const QUrl target = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("copy.trk")));
+    // Exported where the user chose, under a new name.
+    const QString target = m_files.filePath(QStringLiteral("copy.trk"));
     QTRY_VERIFY(child(list, "exportTrackButton"));
-    dialog->setProperty("selectedFile", target);
     QVERIFY(click(child(list, "exportTrackButton")));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-    QTRY_VERIFY(QFileInfo::exists(target.toLocalFile()));
+    QVERIFY(chooseInFileDialog(target));
+    QTRY_VERIFY(QFileInfo::exists(target));
     const QStringList tracks = m_graph->files->deviceLapTimings();
     QCOMPARE(tracks.size(), 1);
-    QCOMPARE(readRaw(target.toLocalFile()),
+    QCOMPARE(readRaw(target),
              readRaw(m_graph->files->deviceLapTimingPath() + u'/' + tracks.first()));
 
     // Imported from disk under its own name, then deleted from the display's files.
-    QFile::rename(target.toLocalFile(), m_files.filePath(QStringLiteral("second.trk")));
-    QObject *import = child(page, "importTrackDialog");
-    import->setProperty("selectedFile",
-                        QUrl::fromLocalFile(m_files.filePath(QStringLiteral("second.trk"))));
+    QVERIFY(QFile::rename(target, m_files.filePath(QStringLiteral("second.trk"))));
     QVERIFY(click(child(page, "importTrackButton")));
-    QTRY_VERIFY(import->property("visible").toBool());
-    QVERIFY(QMetaObject::invokeMethod(import, "accept"));
+    QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("second.trk"))));
     QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 2, 10000);
     for (int remaining = 1; remaining >= 0; --remaining) {
         // The button of a row that still stands (a removed row's delegate may linger).
@@ -326,21 +321,16 @@ void TestDevicePages::screenExchange()
     QObject *bar = child(page, "screenExchange");
     QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens);
 
-    const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("main.vxscreen")));
-    QObject *exportDialog = child(bar, "exportScreenDialog");
-    exportDialog->setProperty("selectedFile", file);
+    // Saved under a new name; the suffix comes with the dialog.
+    const QString file = m_files.filePath(QStringLiteral("main.vxscreen"));
     QVERIFY(click(child(bar, "exportButton")));
-    QTRY_VERIFY(exportDialog->property("visible").toBool());
-    QVERIFY(QMetaObject::invokeMethod(exportDialog, "accept"));
-    QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
+    QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("main"))));
+    QTRY_VERIFY(QFileInfo(file).size() > 0);
 
     // Imported back into the same configuration: one screen more, and the display lacks it.
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
-    QObject *importDialog = child(bar, "importScreenDialog");
-    importDialog->setProperty("selectedFile", file);
     QVERIFY(click(child(bar, "importButton")));
-    QTRY_VERIFY(importDialog->property("visible").toBool());
-    QVERIFY(QMetaObject::invokeMethod(importDialog, "accept"));
+    QVERIFY(chooseInFileDialog(file));
     QTRY_COMPARE(config->size(QStringLiteral("screens.screenConfigs")), screens + 1);
     QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens + 1);
     QVERIFY(!m_graph->device->sync());

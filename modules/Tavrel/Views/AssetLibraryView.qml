@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel.UIComponents
 
@@ -18,24 +18,27 @@ Item {
     property string nameFilter
     /// Further controls of the page, placed beside the display files' buttons.
     property alias extraActions: extra.data
+    // The files presenter under a name the file dialog's own "files" does not hide.
+    readonly property var collections: files
 
     function fileUrl(collectionPath, name) {
         return collectionPath + "/" + category + "/" + name
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: addDialog
+        objectName: "addAssetDialog"
         property bool toLibrary: false
         title: toLibrary ? qsTr("Add to the library") : qsTr("Add to the display's files")
         nameFilters: [ view.nameFilter ]
-        fileMode: FileDialog.OpenFiles
-        currentFolder: settingsPresenter.assetsPath
+        fileMode: Platform.FileDialog.OpenFiles
+        folder: settingsPresenter.assetsPath
         onAccepted: {
-            for (const file of selectedFiles) {
+            for (const chosen of addDialog.files) {
                 if (toLibrary)
-                    files.addFileToLibrary(file, view.category)
+                    view.collections.addFileToLibrary(chosen, view.category)
                 else
-                    files.addFileToDevice(file, view.category)
+                    view.collections.addFileToDevice(chosen, view.category)
             }
         }
     }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
@@ -20,6 +20,12 @@ RowLayout {
     property url folder
     signal folderChosen(url folder)
 
+    // The folder of a chosen file, kept for the next dialog.
+    function folderOf(file) {
+        const text = file.toString()
+        return text.substring(0, text.lastIndexOf("/"))
+    }
+
     spacing: Style.dimensionSpacing * 2
 
     ConfigListModel {
@@ -28,36 +34,38 @@ RowLayout {
         path: bar.listPath
     }
 
-    FileDialog {
+    // The platform's own dialogs (Qt Widgets' where it has none), which take a new file name.
+    Platform.FileDialog {
         id: exportDialog
         objectName: bar.layers ? "exportLayerDialog" : "exportScreenDialog"
         title: bar.layers ? qsTr("Export Layer") : qsTr("Export Screen")
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [ bar.nameFilter ]
         defaultSuffix: bar.suffix
-        currentFolder: bar.folder
+        folder: bar.folder
         onAccepted: {
-            bar.folderChosen(currentFolder)
+            bar.folderChosen(bar.folderOf(exportDialog.file))
             const path = bar.listPath + "[" + chooser.currentIndex + "]"
             if (bar.layers)
-                device.exportLayer(path, selectedFile)
+                device.exportLayer(path, file)
             else
-                device.exportScreen(path, selectedFile)
+                device.exportScreen(path, file)
         }
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: importDialog
         objectName: bar.layers ? "importLayerDialog" : "importScreenDialog"
         title: bar.layers ? qsTr("Import Layer") : qsTr("Import Screen")
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ bar.nameFilter ]
-        currentFolder: bar.folder
+        folder: bar.folder
         onAccepted: {
-            bar.folderChosen(currentFolder)
+            bar.folderChosen(bar.folderOf(importDialog.file))
             if (bar.layers)
-                device.importLayer(selectedFile)
+                device.importLayer(file)
             else
-                device.importScreen(selectedFile)
+                device.importScreen(file)
         }
     }
 
