@@ -81,7 +81,12 @@ Rectangle {
             settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
         else if (event.key === Qt.Key_F4)
             writeToDisplay() // consumed even when it may not write
-        // Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) join these keys with the undo history.
+        // The history of the page's own undo tag.
+        else if (event.key === Qt.Key_Z && modifiers === Qt.ControlModifier)
+            config.undo(pageScope)
+        else if ((event.key === Qt.Key_Y && modifiers === Qt.ControlModifier)
+                 || (event.key === Qt.Key_Z && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)))
+            config.redo(pageScope)
         else
             event.accepted = false
     }

@@ -68,6 +68,7 @@ public:
     }
 
     int closes = 0;
+    QStringList replays; // "undo TAG" or "redo TAG"
 
 public slots:
     void close()
@@ -75,6 +76,8 @@ public slots:
         ++closes;
         setActive(false);
     }
+    void undo(QQuickItem *context) { replays << "undo " + context->property("undoTag").toString(); }
+    void redo(QQuickItem *context) { replays << "redo " + context->property("undoTag").toString(); }
 
 signals:
     void activeChanged(bool active);
@@ -737,6 +740,14 @@ void TestMainQml::windowKeys()
     const bool closed = m_settings->liveDrawerClosed();
     QTest::keyClick(m_view.get(), Qt::Key_F8);
     QCOMPARE(m_settings->liveDrawerClosed(), !closed);
+
+    // Undo and redo act on the history of the page shown.
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(m_config->replays,
+             QStringList({ "undo logging", "redo logging", "redo logging" }));
 
     // Other keys go on to whoever wants them.
     QTest::keyClick(m_view.get(), Qt::Key_A);

@@ -10,6 +10,7 @@
 #include "colorvalue.h"
 #include "communications.h"
 #include "configqmltypes.h"
+#include "configurationextensions.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -108,7 +109,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                                                       settings->locale());
     config = std::make_unique<ConfigurationPresenter>(channelManager.get(), QStringLiteral("api"),
                                                       api::EnumReflectionAnchor_descriptor());
-    // The configuration extensions come here.
+    configExtensions = std::make_unique<ConfigurationExtensions>(config.get());
     QObject::connect(
             channelManager.get(), &ChannelManager::userErrorMessage, channelManager.get(),
             [](const QString &error) { qCInfo(displayToUser).noquote() << error; },

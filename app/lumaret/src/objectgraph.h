@@ -15,6 +15,7 @@ class CanMessageFilterModel;
 class CanMessageListModel;
 class ChannelManager;
 class ChannelPreferencesPresenter;
+class ConfigurationExtensions;
 class ConfigurationPresenter;
 class CursorPositionProvider;
 class DataLogger;
@@ -101,7 +102,7 @@ public:
     std::unique_ptr<communications> comms;
     std::unique_ptr<ChannelManager> channelManager;
     std::unique_ptr<ConfigurationPresenter> config;
-    // The configuration extensions come here.
+    std::unique_ptr<ConfigurationExtensions> configExtensions;
     std::unique_ptr<DataLogger> dataLogger;
     std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
     std::unique_ptr<DataLoggerPresenter> dataLoggerPresenter;
