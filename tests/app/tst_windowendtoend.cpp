@@ -5,8 +5,10 @@
 #include "dataloggerpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -21,6 +24,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +45,7 @@ private slots:
     void publishedObjectsAndTypes();
     void readSaveOpenWrite();
     void recordSaveAndReadALog();
+    void logDownloadOnTheHomePage();
 
 private:
     QObject *find(const char *objectName) const;
@@ -89,6 +94,7 @@ void TestWindowEndToEnd::initTestCase()
     m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
     m_graph->comms->setGrpcPort(m_sim.ports().grpc);
     m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    m_graph->logDownload->setServerPort(m_sim.ports().logs);
     QVERIFY(m_graph->comms->forceLocalhostConnection());
     QVERIFY(m_graph->loadInterface());
     m_graph->finishOnInterface();
@@ -139,8 +145,8 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     const QStringList expected {
         "quickView", "settingsPresenter", "helpPresenter", "channelManager",
         "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
-        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
+        "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
+        "canMessageListModel", "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
         "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
     };
     QStringList published;
@@ -256,6 +262,50 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QCOMPARE(logger->length(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
     QVERIFY(presenter->followNewData());
+}
+
+void TestWindowEndToEnd::logDownloadOnTheHomePage()
+{
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    SettingsPresenter *settings = m_graph->settings.get();
+    // The folder starts from the settings, and the log server is the connected display.
+    QCOMPARE(logs->localDownloadPath(), settings->logPath());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QCOMPARE(logs->webInterfaceLink(), QStringLiteral("http://[::1]:%1/").arg(m_sim.ports().logs));
+
+    // Home shows the page while the display is connected; its refresh lists the display's logs.
+    m_graph->pagePresenter->setPage(QStringLiteral("home"));
+    QTRY_VERIFY(find("logsDownload") && find("logsDownload")->property("visible").toBool());
+    QVERIFY(click("refreshButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(logs->availableLogsModel()->rowCount(),
+                              int(m_sim.logNames().size()), 10000);
+
+    // A folder the page picks is remembered in the settings; a download lands in it.
+    const QUrl folder = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("logs")));
+    QVERIFY(logs->set_localDownloadPath(folder));
+    QCOMPARE(settings->logPath(), folder);
+    const QString name = logs->availableLogsModel()->logs().first().name;
+    // The rows are items of the list, found through the item tree.
+    auto itemNamed = [](QQuickItem *from, const QString &objectName) -> QQuickItem * {
+        QList<QQuickItem *> pending { from };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->objectName() == objectName)
+                return item;
+            pending << item->childItems();
+        }
+        return nullptr;
+    };
+    QQuickItem *root = qobject_cast<QQuickItem *>(m_graph->view->rootObject());
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = itemNamed(root, QStringLiteral("logRow_") + name)));
+    QQuickItem *download = itemNamed(row, QStringLiteral("downloadButton"));
+    QSignalSpy finished(logs, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(download && QMetaObject::invokeMethod(download, "clicked"));
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(finished.first().at(2).toBool(), qPrintable(finished.first().at(3).toString()));
+    QVERIFY(QFileInfo::exists(QDir(folder.toLocalFile()).filePath(name)));
+    QTRY_COMPARE(logs->availableLogsModel()->logs().first().syncStatus, QStringLiteral("Synced"));
 }
 
 int main(int argc, char *argv[])

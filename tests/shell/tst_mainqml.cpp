@@ -12,6 +12,7 @@
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "serialconsolepresenter.h"
@@ -277,6 +278,7 @@ private:
     std::unique_ptr<FileCollection> m_deviceFiles;
     std::unique_ptr<FilesPresenter> m_files;
     std::unique_ptr<TrackFilesPresenter> m_trackFiles;
+    std::unique_ptr<LogDownloadPresenter> m_logDownload;
     std::unique_ptr<KeyProbe> m_view;
 };
 
@@ -333,6 +335,10 @@ void TestMainQml::init()
     m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
     m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
                                                                   m_channels.get());
+    // No display has been found: the page asks nothing of the network.
+    m_logDownload = std::make_unique<LogDownloadPresenter>(
+            QUrl(QStringLiteral("http://tavrel-display.local:8081/")));
+    m_logDownload->setDeviceAddress(QString());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -348,6 +354,7 @@ void TestMainQml::init()
         { "serialConsolePresenter", m_serialConsole.get() },
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
+        { "logDownloadPresenter", m_logDownload.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -370,6 +377,7 @@ void TestMainQml::cleanup()
     m_files.reset();
     m_deviceFiles.reset();
     m_libraryFiles.reset();
+    m_logDownload.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
     m_canMessages.reset();

@@ -18,6 +18,7 @@
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "datastreams.h"
+#include "devicechannel.h"
 #include "devicepresenter.h"
 #include "deviceupdater.h"
 #include "displaytouser.h"
@@ -29,6 +30,7 @@
 #include "liveeventlistmodel.h"
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
+#include "logdownloadpresenter.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
 #include "realtimechanneldata.h"
@@ -212,8 +214,19 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish("device", device.get());
     publish("files", files.get());
     publish("trackFiles", trackFiles.get());
-    // The log-download presenter is created, given the settings' log folder and connected to it
-    // here, and published first among the rest.
+    // The display's log server, by the display's name until discovery finds its address; the
+    // folder starts from the settings and every change of it goes back there.
+    logDownload = std::make_unique<LogDownloadPresenter>(QUrl(
+            QStringLiteral("http://%1:%2/")
+                    .arg(QLatin1String(DeviceChannel::DefaultHostName))
+                    .arg(LogDownloadPresenter::DefaultPort)));
+    logDownload->setDeviceAddress(device->connectedDeviceIpAddress());
+    QObject::connect(device.get(), &DevicePresenter::connectedDeviceIpAddressChanged,
+                     logDownload.get(), &LogDownloadPresenter::setDeviceAddress);
+    logDownload->set_localDownloadPath(settings->logPath());
+    QObject::connect(logDownload.get(), &LogDownloadPresenter::localDownloadPathChanged,
+                     settings.get(), &SettingsPresenter::set_logPath);
+    publish("logDownloadPresenter", logDownload.get());
     publish("status", frame.status);
     publish("liveDataListModel", liveDataListModel.get());
     publish("liveEventListModel", liveEventListModel.get());
@@ -231,6 +244,10 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
 
 ObjectGraph::~ObjectGraph()
 {
+    // The interface goes before the objects it binds to, some of which were made after the
+    // window and so go before it.
+    if (view)
+        view->setSource(QUrl());
     if (!m_threadsStarted) {
         // Never started, so nothing else deletes the thread object.
         if (comms)

@@ -28,6 +28,7 @@ class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
 class LiveValueDispatcher;
+class LogDownloadPresenter;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
@@ -120,8 +121,9 @@ public:
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
     std::unique_ptr<HelpPresenter> help;
-    // The release-notes presenter comes here, then the log-download presenter; the process
-    // monitor is a singleton published with the others.
+    // The release-notes presenter comes here.
+    std::unique_ptr<LogDownloadPresenter> logDownload;
+    // The process monitor is a singleton published with the others.
     std::unique_ptr<QTimer> repaintTimer;
 
 private:
