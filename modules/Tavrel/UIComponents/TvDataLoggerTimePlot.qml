@@ -91,8 +91,9 @@ Item {
         objectName: "gpuTimePlot"
         anchors.fill: parent
         plottedIds: [0, 0, 0, 0, 0, 0, 0, 0]
-        plottedColors: [Style.colorPlot1, Style.colorPlot2, Style.colorPlot3, Style.colorPlot4,
-                        Style.colorPlot5, Style.colorPlot6, Style.colorPlot7, Style.colorPlot8]
+        plottedColors: [Style.colorOnPlot1, Style.colorOnPlot2, Style.colorOnPlot3,
+                        Style.colorOnPlot4, Style.colorOnPlot5, Style.colorOnPlot6,
+                        Style.colorOnPlot7, Style.colorOnPlot8]
         gridlineColor: Style.colorLayer2
         valueMin: 0
         valueMax: 16000

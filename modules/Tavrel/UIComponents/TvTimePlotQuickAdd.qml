@@ -5,30 +5,19 @@ import QtQuick.Layouts
 // The compact settings of a time plot: a searchable channel list whose choice goes into the
 // first empty slot, the plotted channels with a remove button each, then the value range and the
 // autoscale choice.
-Popup {
+TvPopup {
     id: settings
 
     required property Item plot
 
-    anchors.centerIn: Overlay.overlay
-    modal: true
-    focus: true
-    padding: 3 * Style.dimensionSpacing
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: qsTr("Add Channels")
+    width: column.implicitWidth + 24
+    height: column.implicitHeight + 36 + 24
 
-    background: Rectangle {
-        color: Style.colorBackgroundAlt
-        border.color: Style.colorBorder
-        radius: Style.dimensionControlRadius
-    }
-
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
         spacing: 2 * Style.dimensionSpacing
-
-        TvText {
-            text: qsTr("Add Channels")
-            font.pixelSize: Style.fontSizeLargePx
-        }
 
         TextField {
             id: search
@@ -95,12 +84,6 @@ Popup {
 
         TvTimePlotRange {
             plot: settings.plot
-        }
-
-        TvButton {
-            Layout.alignment: Qt.AlignRight
-            text: qsTr("Close")
-            onClicked: settings.close()
         }
     }
 }

@@ -4,30 +4,19 @@ import QtQuick.Layouts
 
 // The settings of a time plot with a row per channel slot: the slot's colour and channel, then
 // the value range and the autoscale choice. Changes apply at once.
-Popup {
+TvPopup {
     id: settings
 
     required property Item plot
 
-    anchors.centerIn: Overlay.overlay
-    modal: true
-    focus: true
-    padding: 3 * Style.dimensionSpacing
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: qsTr("Plot Settings")
+    width: column.implicitWidth + 24
+    height: column.implicitHeight + 36 + 24
 
-    background: Rectangle {
-        color: Style.colorBackgroundAlt
-        border.color: Style.colorBorder
-        radius: Style.dimensionControlRadius
-    }
-
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
         spacing: 2 * Style.dimensionSpacing
-
-        TvText {
-            text: qsTr("Plot Settings")
-            font.pixelSize: Style.fontSizeLargePx
-        }
 
         Repeater {
             model: settings.plot.slotCount
@@ -75,13 +64,6 @@ Popup {
 
         TvTimePlotRange {
             plot: settings.plot
-        }
-
-        TvButton {
-            objectName: "closeSettingsButton"
-            Layout.alignment: Qt.AlignRight
-            text: qsTr("Close")
-            onClicked: settings.close()
         }
     }
 }
