@@ -28,7 +28,7 @@ Item {
             Layout.preferredHeight: 30
 
             Item { Layout.fillWidth: true }
-            Button {
+            TvButton {
                 objectName: "refreshReleaseNotesButton"
                 visible: !view.loading
                 text: qsTr("Refresh")
@@ -36,26 +36,12 @@ Item {
             }
         }
 
-        // A bar that runs across while the history is being fetched.
-        Item {
+        TvProgressBar {
             objectName: "releaseNotesLoading"
             Layout.fillWidth: true
-            Layout.preferredHeight: 3
+            implicitHeight: 4
             visible: view.loading
-            clip: true
-
-            Rectangle {
-                width: parent.width / 4
-                height: parent.height
-                color: Style.colorPrimary
-                NumberAnimation on x {
-                    running: view.loading
-                    loops: Animation.Infinite
-                    from: -width
-                    to: view.width
-                    duration: 1200
-                }
-            }
+            indeterminate: true
         }
 
         TvText {
@@ -77,7 +63,7 @@ Item {
             clip: true
             spacing: 18
             model: view.presenter ? view.presenter.model : null
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
 
             delegate: ColumnLayout {
                 id: release

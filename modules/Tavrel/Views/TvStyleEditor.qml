@@ -30,12 +30,12 @@ Item {
             Layout.fillWidth: true
             spacing: Style.dimensionSpacing * 2
 
-            Button {
+            TvButton {
                 objectName: "saveStyleButton"
                 text: qsTr("Save")
                 onClicked: editor.objectSerializer.save(Style, "style")
             }
-            Button {
+            TvButton {
                 objectName: "resetStyleButton"
                 text: qsTr("Reset (restart software after clicking)")
                 onClicked: editor.objectSerializer.clear("style")
@@ -52,7 +52,7 @@ Item {
             cellWidth: 300
             cellHeight: 34
             model: editor.colorNames
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
 
             delegate: AbstractButton {
                 id: row
