@@ -55,42 +55,56 @@ struct Editor
 void BM_UndoRedoSteps(benchmark::State &state)
 {
     Editor editor(state.range(0) != 0);
+    long replayCopies = 0;
     constexpr int steps = 1000;
+    int base = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editor.presenter.clearUndoStack();
+        // New values every round, so that every edit changes its field and is recorded.
+        base += 10000;
         for (int i = 0; i < steps; ++i)
-            editor.presenter.modify(&editor.page, ConfigurationCommand::Edit, gaugePath(i), 5000 + i);
+            editor.presenter.modify(&editor.page, ConfigurationCommand::Edit, gaugePath(i), base + i);
+        const long copiesBefore = editor.copies;
         state.ResumeTiming();
         for (int i = 0; i < steps; ++i)
             editor.presenter.undo(&editor.page);
         for (int i = 0; i < steps; ++i)
             editor.presenter.redo(&editor.page);
+        state.PauseTiming();
+        replayCopies += editor.copies - copiesBefore;
+        state.ResumeTiming();
     }
-    if (editor.presenter.read(gaugePath(steps - 1)).toInt() != 5000 + steps - 1 ||
-        !editor.presenter.redoRecords("displayLayersSetup").isEmpty())
+    if (editor.presenter.read(gaugePath(steps - 1)).toInt() != base + steps - 1 ||
+        !editor.presenter.redoRecords("displayLayersSetup").isEmpty() ||
+        editor.presenter.undoRecords("displayLayersSetup").size() != steps)
         state.SkipWithError("replay did not restore the edits");
     state.counters["step"] = benchmark::Counter(double(2 * steps) * double(state.iterations()),
                                                 benchmark::Counter::kIsRate |
                                                         benchmark::Counter::kInvert);
+    // Each replayed edit hands out its copy of the document, when someone receives it.
+    state.counters["copies"] = double(replayCopies) / double(state.iterations());
 }
 
 void BM_UndoRedoGroup(benchmark::State &state)
 {
     Editor editor(state.range(0) != 0);
     constexpr int steps = 1000;
+    int base = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editor.presenter.clearUndoStack();
+        base += 10000;
         editor.presenter.startUndoGroup(&editor.page);
         for (int i = 0; i < steps; ++i)
-            editor.presenter.modify(&editor.page, ConfigurationCommand::Edit, gaugePath(i), 5000 + i);
+            editor.presenter.modify(&editor.page, ConfigurationCommand::Edit, gaugePath(i), base + i);
         editor.presenter.endUndoGroup(&editor.page);
         state.ResumeTiming();
         editor.presenter.undo(&editor.page);
         editor.presenter.redo(&editor.page);
     }
-    if (editor.presenter.read(gaugePath(steps - 1)).toInt() != 5000 + steps - 1)
+    if (editor.presenter.read(gaugePath(steps - 1)).toInt() != base + steps - 1 ||
+        editor.presenter.undoRecords("displayLayersSetup").size() != steps + 2)
         state.SkipWithError("replay did not restore the edits");
 }
 

@@ -5,8 +5,12 @@
 #include "dataloggerpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
+#include "objectserializer.h"
+#include "packager.h"
 #include "pagepresenter.h"
+#include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
@@ -14,6 +18,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -21,6 +27,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,8 +46,10 @@ private slots:
     void init();
     void cleanupTestCase();
     void publishedObjectsAndTypes();
+    void savedStyleIsApplied();
     void readSaveOpenWrite();
     void recordSaveAndReadALog();
+    void logDownloadOnTheHomePage();
 
 private:
     QObject *find(const char *objectName) const;
@@ -80,15 +89,23 @@ void TestWindowEndToEnd::initTestCase()
     settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
     settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
                       QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/releaseHistoryUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(QStringLiteral("services/crashReportUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
     settings.setValue(QStringLiteral("services/documentationUrl"),
                       QStringLiteral("http://127.0.0.1:9/docs/"));
     settings.sync();
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir().mkpath(appData));
+    // A style saved by an earlier run, with a colour the interface does not have by default.
+    QVERIFY(Packager::packFile(ObjectSerializer(appData).filePath(QStringLiteral("style")),
+                               "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
     m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
     m_graph->comms->setGrpcPort(m_sim.ports().grpc);
     m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    m_graph->logDownload->setServerPort(m_sim.ports().logs);
     QVERIFY(m_graph->comms->forceLocalhostConnection());
     QVERIFY(m_graph->loadInterface());
     m_graph->finishOnInterface();
@@ -137,11 +154,12 @@ bool TestWindowEndToEnd::chooseFile(const char *dialogName, const char *opener, 
 void TestWindowEndToEnd::publishedObjectsAndTypes()
 {
     const QStringList expected {
-        "quickView", "settingsPresenter", "helpPresenter", "channelManager",
-        "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
-        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
-        "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
+        "quickView", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
+        "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
+        "trackFiles", "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
+        "canMessageListModel", "canMessageFilterModel", "serializer", "access", "comms",
+        "serialConsolePresenter", "dataLoggerPresenter", "channelPreferencesPresenter",
+        "processPresenter", "screenMousePosition",
     };
     QStringList published;
     QQmlContext *context = m_graph->view->rootContext();
@@ -159,7 +177,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ExprHighlighter", "RealtimeChannelValueModel", "ConfigChannelListModel",
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
-        "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
+        "GpuTimePlot", "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
         "ChannelProperty",
     };
     for (const char *type : creatable) {
@@ -177,6 +195,13 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     std::unique_ptr<QObject> made(presenter.create());
     QVERIFY(!made);
     QVERIFY(presenter.errorString().contains(QStringLiteral("Can not create this class")));
+}
+
+void TestWindowEndToEnd::savedStyleIsApplied()
+{
+    auto *style = m_graph->view->rootObject()->property("styleObject").value<QObject *>();
+    QVERIFY(style);
+    QCOMPARE(style->property("colorPrimary").value<QColor>(), QColor(QStringLiteral("#a1b2c3")));
 }
 
 void TestWindowEndToEnd::readSaveOpenWrite()
@@ -222,13 +247,11 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QVERIFY(!logger->channelAllocations().isEmpty());
     QVERIFY(presenter->followNewData());
 
-    // A click on a plot sets the cursor, which pauses the view and shows the control panel.
+    // The page's pause button pauses the view and shows the control panel.
     m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
-    QTRY_VERIFY(find("plotPlace1"));
-    auto *plot = qobject_cast<QQuickItem *>(find("plotPlace1"));
-    QTRY_VERIFY(plot->width() > 100 && plot->height() > 20);
-    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
-                      plot->mapToScene(QPointF(plot->width() / 2, plot->height() / 2)).toPoint());
+    QTRY_VERIFY(find("livePauseButton"));
+    QTRY_VERIFY(find("livePlot3"));
+    QVERIFY(click("livePauseButton"));
     QTRY_VERIFY(presenter->paused());
     QVERIFY(!logger->recordNewData());
     QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
@@ -256,6 +279,50 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QCOMPARE(logger->length(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
     QVERIFY(presenter->followNewData());
+}
+
+void TestWindowEndToEnd::logDownloadOnTheHomePage()
+{
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    SettingsPresenter *settings = m_graph->settings.get();
+    // The folder starts from the settings, and the log server is the connected display.
+    QCOMPARE(logs->localDownloadPath(), settings->logPath());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QCOMPARE(logs->webInterfaceLink(), QStringLiteral("http://[::1]:%1/").arg(m_sim.ports().logs));
+
+    // Home shows the page while the display is connected; its refresh lists the display's logs.
+    m_graph->pagePresenter->setPage(QStringLiteral("home"));
+    QTRY_VERIFY(find("logsDownload") && find("logsDownload")->property("visible").toBool());
+    QVERIFY(click("refreshButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(logs->availableLogsModel()->rowCount(),
+                              int(m_sim.logNames().size()), 10000);
+
+    // A folder the page picks is remembered in the settings; a download lands in it.
+    const QUrl folder = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("logs")));
+    QVERIFY(logs->set_localDownloadPath(folder));
+    QCOMPARE(settings->logPath(), folder);
+    const QString name = logs->availableLogsModel()->logs().first().name;
+    // The rows are items of the list, found through the item tree.
+    auto itemNamed = [](QQuickItem *from, const QString &objectName) -> QQuickItem * {
+        QList<QQuickItem *> pending { from };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->objectName() == objectName)
+                return item;
+            pending << item->childItems();
+        }
+        return nullptr;
+    };
+    QQuickItem *root = qobject_cast<QQuickItem *>(m_graph->view->rootObject());
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = itemNamed(root, QStringLiteral("logRow_") + name)));
+    QQuickItem *download = itemNamed(row, QStringLiteral("downloadButton"));
+    QSignalSpy finished(logs, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(download && QMetaObject::invokeMethod(download, "clicked"));
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(finished.first().at(2).toBool(), qPrintable(finished.first().at(3).toString()));
+    QVERIFY(QFileInfo::exists(QDir(folder.toLocalFile()).filePath(name)));
+    QTRY_COMPARE(logs->availableLogsModel()->logs().first().syncStatus, QStringLiteral("Synced"));
 }
 
 int main(int argc, char *argv[])

@@ -336,6 +336,14 @@ void TestConfigClipboard::loadFragment_data()
             << QStringList { "data telemetryProvider" } << none << "telemetryProvider";
     QTest::newRow("the whole document")
             << "" << "" << QStringList { "mounted" } << none << "";
+    // Over an element or into a single field another type is read all the same ("*": the
+    // document changed, the saved message is not expected to read back).
+    QTest::newRow("another type over an element: loaded after the warning")
+            << "telemetryProvider" << "alarms.alarms[1]" << QStringList { "data alarms.alarms[1]" }
+            << QStringList { "Incorrect message type" } << "*";
+    QTest::newRow("another type into a single field: no check")
+            << "alarms.alarms[2]" << "telemetryProvider" << QStringList { "data telemetryProvider" }
+            << none << "*";
     QTest::newRow("into a list of another type")
             << "alarms.alarms[2]" << "logging.groups" << none
             << QStringList { "Incorrect message type" } << "";
@@ -384,6 +392,10 @@ void TestConfigClipboard::loadFragment()
 
     if (landed.isEmpty() && !loadAt.isEmpty()) {
         QVERIFY(MessageDifferencer::Equals(*presenter.functionConfiguration(), *before));
+        return;
+    }
+    if (landed == u'*') {
+        QVERIFY(!MessageDifferencer::Equals(*presenter.functionConfiguration(), *before));
         return;
     }
     const Message *expected = landed.isEmpty()

@@ -14,25 +14,32 @@
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "crashdump.h"
 #include "cursorpositionprovider.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "datastreams.h"
+#include "devicechannel.h"
 #include "devicepresenter.h"
 #include "deviceupdater.h"
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
+#include "logdownloadpresenter.h"
+#include "objectserializer.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
+#include "processpresenter.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
+#include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
@@ -48,6 +55,7 @@
 #include <QDebug>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QThread>
 #include <QTimer>
 
@@ -57,6 +65,8 @@ const char *const tavrelUri = "Tavrel";
 const char *const productCatalogue = "lumaret";
 const char *const supportedFirmwareVersion = "1.1.0";
 const char *const windowTitle = "Tavrel Lumaret";
+const char *const releaseNotesProductId = "tavrellumaret";
+const char *const crashDumpName = "lumaret_";
 const QSize windowSize(1250, 720);
 const int repaintIntervalMs = 40;
 
@@ -82,10 +92,14 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     // The user's own files and the local copy of the display's.
     libraryFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/library"));
     deviceFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/device"));
-    // The object serializer comes here.
+    serializer = std::make_unique<ObjectSerializer>(frame.appDataPath);
     deviceUpdater = std::make_unique<DeviceUpdater>();
     deviceUpdater->checkForUpdates();
-    // The crash-dump handler is installed here.
+    // Dumps are named after the program and its version, in the application-data folder.
+    installCrashDumpHandler((frame.appDataPath + QLatin1Char('/') +
+                             QLatin1String(crashDumpName) + QCoreApplication::applicationVersion())
+                                    .toUtf8()
+                                    .constData());
 
     settings = std::make_unique<SettingsPresenter>();
     startupLocale = chooseStartupLocale(*settings);
@@ -203,8 +217,10 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     registerLateTypes();
 
     help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
-    // The release-notes presenter is created here and published after the help presenter.
+    releaseNotes = std::make_unique<ReleaseNotesPresenter>(QLatin1String(releaseNotesProductId),
+                                                           frame.betaBuild);
     publish("helpPresenter", help.get());
+    publish("releaseNotesPresenter", releaseNotes.get());
     publish("channelManager", channelManager.get());
     publish("realtimeChannelData", realtimeChannelData.get());
     publish("config", config.get());
@@ -212,25 +228,40 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish("device", device.get());
     publish("files", files.get());
     publish("trackFiles", trackFiles.get());
-    // The log-download presenter is created, given the settings' log folder and connected to it
-    // here, and published first among the rest.
+    // The display's log server, by the display's name until discovery finds its address; the
+    // folder starts from the settings and every change of it goes back there.
+    logDownload = std::make_unique<LogDownloadPresenter>(QUrl(
+            QStringLiteral("http://%1:%2/")
+                    .arg(QLatin1String(DeviceChannel::DefaultHostName))
+                    .arg(LogDownloadPresenter::DefaultPort)));
+    logDownload->setDeviceAddress(device->connectedDeviceIpAddress());
+    QObject::connect(device.get(), &DevicePresenter::connectedDeviceIpAddressChanged,
+                     logDownload.get(), &LogDownloadPresenter::setDeviceAddress);
+    logDownload->set_localDownloadPath(settings->logPath());
+    QObject::connect(logDownload.get(), &LogDownloadPresenter::localDownloadPathChanged,
+                     settings.get(), &SettingsPresenter::set_logPath);
+    publish("logDownloadPresenter", logDownload.get());
     publish("status", frame.status);
     publish("liveDataListModel", liveDataListModel.get());
     publish("liveEventListModel", liveEventListModel.get());
     publish("canMessageListModel", canMessageListModel.get());
     publish("canMessageFilterModel", canMessageFilterModel.get());
-    // The object serializer is published here.
+    publish("serializer", serializer.get());
     publish("access", access.get());
     publish("comms", comms.get());
     publish("serialConsolePresenter", serialConsole.get());
     publish("dataLoggerPresenter", dataLoggerPresenter.get());
     publish("channelPreferencesPresenter", channelPreferences.get());
-    // The process monitor is published here.
+    publish("processPresenter", ProcessPresenter::instance());
     publish("screenMousePosition", cursorPosition.get());
 }
 
 ObjectGraph::~ObjectGraph()
 {
+    // The interface goes before the objects it binds to, some of which were made after the
+    // window and so go before it.
+    if (view)
+        view->setSource(QUrl());
     if (!m_threadsStarted) {
         // Never started, so nothing else deletes the thread object.
         if (comms)
@@ -261,7 +292,8 @@ void ObjectGraph::registerTypes()
                                                     QStringLiteral("Can not create this class"));
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
-    // The plot items register here.
+    // The other plot items register here.
+    qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
@@ -292,7 +324,11 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 
 void ObjectGraph::finishOnInterface()
 {
-    // The saved style is restored into the root's "styleObject" here.
+    // The saved style overrides the defaults written in the QML.
+    if (auto *style = view->rootObject()->property("styleObject").value<QObject *>()) {
+        if (!serializer->load(style, QStringLiteral("style")))
+            qInfo() << "Didn't load style file";
+    }
     QQmlEngine *engine = view->engine();
     QObject::connect(settings.get(), &SettingsPresenter::localeChanged, m_frame.application,
                      [this, engine](const QString &locale) {
