@@ -51,7 +51,7 @@ TvPage {
                 filterTextRoleName: "name"
                 pattern: search.text
             }
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
             delegate: RowLayout {
                 id: detail
                 required property var channelId

@@ -101,7 +101,7 @@ ColumnLayout {
         contentWidth: grid.implicitWidth
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { }
+        ScrollBar.horizontal: TvScrollBar { }
 
         GridLayout {
             id: grid

@@ -27,7 +27,12 @@ Item {
     readonly property var elementFields: {
         elementsRevision
         return ConfigSchema.fields(list.root, list.listPath + "[0]")
+                .map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
     }
+    // Per-field changes of what the schema says of the elements' fields, by field name.
+    property var fieldOverrides: ({})
+    // Loading a fragment replaces the selected element instead of adding one.
+    property bool importReplaces: false
     property int elementsRevision: 0
 
     // "detail" (list beside the selected element's editor) or "rows" (each element's fields in a
@@ -65,7 +70,11 @@ Item {
     readonly property string currentPath: currentIndex >= 0 && currentIndex < count
                                           ? ConfigPaths.element(listPath, currentIndex) : ""
 
+    // Paste appends to the list instead of inserting after the selected element.
+    property bool pasteAtEnd: false
+
     signal added(int index)
+    signal pasted(int index)
 
     function isBlockKind(kind) {
         return [ "message", "conditionList", "list", "valueList", "channelList", "table",
@@ -123,10 +132,12 @@ Item {
 
     function paste() {
         const before = list.count
-        const at = list.currentIndex
+        const at = list.pasteAtEnd ? -1 : list.currentIndex
         modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
-        if (list.count > before)
+        if (list.count > before) {
             list.currentIndex = at >= 0 ? at + 1 : list.count - 1
+            list.pasted(list.currentIndex)
+        }
     }
 
     function titleFor(read, row) {
@@ -186,9 +197,9 @@ Item {
         id: importDialog
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: false
-        path: list.listPath
+        path: list.importReplaces ? list.currentPath : list.listPath
         folder: list.fileFolder
-        onAccepted: list.currentIndex = list.count - 1
+        onAccepted: if (!list.importReplaces) list.currentIndex = list.count - 1
     }
 
     ColumnLayout {
@@ -260,7 +271,8 @@ Item {
             }
             TvButton {
                 objectName: "importButton"
-                visible: list.fileKind !== "" && list.canAdd
+                visible: list.fileKind !== "" && (list.canAdd || list.importReplaces)
+                enabled: !list.importReplaces || list.currentIndex >= 0
                 text: list.importText
                 onClicked: importDialog.open()
             }
@@ -302,7 +314,10 @@ Item {
                         width: parent.width - 8
                         spacing: Style.dimensionSpacing * 3
                         Repeater {
-                            model: list.elementFields.filter(f => list.detailExclude.indexOf(f.name) < 0)
+                            model: (list.detailOnly.length > 0
+                                    ? list.detailOnly.map(name => list.elementFields.find(f => f.name === name))
+                                                      .filter(f => f !== undefined)
+                                    : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
                             delegate: RowLayout {
                                 required property var modelData
                                 readonly property var info: Object.assign({}, modelData, {
@@ -345,6 +360,14 @@ Item {
                 color: Style.colorBackgroundAlt
                 border.color: Style.colorBorder
 
+                TvText {
+                    objectName: "emptyList"
+                    visible: list.count === 0
+                    anchors.centerIn: parent
+                    color: Style.colorForegroundDisabled
+                    text: list.fixedCount ? qsTr("The display has none.") : qsTr("None")
+                }
+
                 ListView {
                     id: titles
                     objectName: "elementList"
@@ -354,7 +377,7 @@ Item {
                     model: list.layout === "detail" ? model : null
                     currentIndex: list.currentIndex
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
                     delegate: ItemDelegate {
                         id: entry
@@ -362,6 +385,10 @@ Item {
                         required property var model
                         width: ListView.view.width
                         implicitHeight: 26
+                        topPadding: 2
+                        bottomPadding: 2
+                        leftPadding: 6
+                        rightPadding: 6
                         highlighted: list.currentIndex === index
                         background: Rectangle {
                             color: entry.highlighted ? Style.colorPrimary
@@ -411,6 +438,7 @@ Item {
             configType: list.configType
             only: list.detailOnly
             exclude: list.detailExclude
+            overrides: list.fieldOverrides
         }
     }
 }

@@ -17,6 +17,8 @@ ColumnLayout {
     property var exclude: []
     // Per-field labels of a page that shows the same message in several places.
     property var labels: ({})
+    // Per-field changes of what the schema says, by field name ({ "canId": { "kind": "hex" } }).
+    property var overrides: ({})
     property int labelWidth: 190
 
     readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
@@ -36,6 +38,7 @@ ColumnLayout {
             }
         }
         return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
+                     .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
                      .filter(f => f.developer !== true || access.developer)
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel.UIComponents
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -14,7 +15,7 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight + 16
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar { }
+    ScrollBar.vertical: TvScrollBar { }
 
     ColumnLayout {
         id: column

@@ -47,7 +47,7 @@ ColumnLayout {
                 filterTextRoleName: "name"
                 pattern: search.text
             }
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
             delegate: ItemDelegate {
                 id: entry
                 required property var channelId
@@ -55,6 +55,10 @@ ColumnLayout {
                 required property int index
                 width: ListView.view.width
                 implicitHeight: 24
+                topPadding: 2
+                bottomPadding: 2
+                leftPadding: 6
+                rightPadding: 6
                 highlighted: ListView.isCurrentItem
                 background: Rectangle {
                     color: entry.highlighted ? Style.colorPrimary : entry.hovered ? Style.colorLayer2 : "transparent"

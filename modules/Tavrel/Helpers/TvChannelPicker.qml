@@ -117,6 +117,10 @@ Item {
                 objectName: "pickNone"
                 Layout.fillWidth: true
                 implicitHeight: 26
+                topPadding: 2
+                bottomPadding: 2
+                leftPadding: 6
+                rightPadding: 6
                 contentItem: TvText {
                     text: qsTr("None")
                     color: Style.colorForegroundDisabled
@@ -139,7 +143,7 @@ Item {
                     pattern: search.text
                     filterDelayMs: 150
                 }
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: TvScrollBar { }
                 delegate: ItemDelegate {
                     id: entry
                     required property var channelId
@@ -147,6 +151,10 @@ Item {
                     required property var units
                     width: ListView.view.width
                     implicitHeight: 26
+                    topPadding: 2
+                    bottomPadding: 2
+                    leftPadding: 6
+                    rightPadding: 6
                     highlighted: entry.channelId === picker.channelId
                     background: Rectangle {
                         color: entry.highlighted ? Style.colorPrimary

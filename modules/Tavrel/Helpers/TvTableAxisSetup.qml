@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
@@ -16,8 +16,10 @@ Dialog {
 
     title: qsTr("Configure Axes")
     modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(760, Overlay.overlay ? Overlay.overlay.width * 0.9 : 760)
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: 760
     standardButtons: Dialog.Close
     palette.window: Style.colorBackground
     palette.windowText: Style.colorForeground
@@ -142,7 +144,7 @@ Dialog {
                         root: config.root
                         path: setup.path + "." + axis.modelData.headers
                     }
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: TvScrollBar { }
                     delegate: RowLayout {
                         required property int index
                         TvText {

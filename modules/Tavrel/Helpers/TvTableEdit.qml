@@ -74,7 +74,7 @@ ColumnLayout {
         TvButton {
             objectName: "configureAxesButton"
             text: qsTr("Configure Axes")
-            onClicked: axisSetup.open()
+            onClicked: axisSetup.active = true
         }
         TvFontIconButton {
             objectName: "loadTableButton"
@@ -160,8 +160,8 @@ ColumnLayout {
             clip: true
             model: cells
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.horizontal: ScrollBar { }
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.horizontal: TvScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
             delegate: Rectangle {
                 id: cell
                 required property var display
@@ -215,9 +215,15 @@ ColumnLayout {
         }
     }
 
-    TvTableAxisSetup {
+    // The setup is made when it is asked for.
+    Loader {
         id: axisSetup
-        path: table.path
-        configType: table.configType
+        active: false
+        sourceComponent: TvTableAxisSetup {
+            path: table.path
+            configType: table.configType
+            Component.onCompleted: open()
+            onClosed: axisSetup.active = false
+        }
     }
 }
