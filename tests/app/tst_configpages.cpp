@@ -7,6 +7,7 @@
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "protofill.h"
+#include "sampleconfig.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
@@ -53,7 +54,7 @@ const QStringList pagesWithoutSection = {
 bool isEditorPart(const QObject *object)
 {
     static const QRegularExpression names(
-            QStringLiteral("^(field_|config|elementList|listRows|condition|tableCells)"));
+            QStringLiteral("^(field_|config|elementList|elementTabs|listRows|condition|tableCells)"));
     return names.match(object->objectName()).hasMatch();
 }
 
@@ -218,15 +219,23 @@ void TestConfigPages::everyPageLoads()
 void TestConfigPages::screenshots_data()
 {
     QTest::addColumn<QString>("key");
-    for (const QString &key : { QStringLiteral("alarmSetup"), QStringLiteral("timersConfig"),
-                                QStringLiteral("wifiSettings"),
-                                QStringLiteral("displayBrightnessSetup") })
-        QTest::newRow(qPrintable(key)) << key;
+    // One page of each kind: a list beside its element, a message, device settings, tabs, a
+    // table, a catalogue list, the calibration points, rows of small elements.
+    for (const char *key : { "alarmSetup", "displayBrightnessSetup", "wifiSettings", "canBus",
+                             "tables", "details", "analogInputs", "userEnumEditor", "logging",
+                             "mathConfig", "trackSetupView", "countersSetup" })
+        QTest::newRow(key) << QString::fromLatin1(key);
 }
 
 void TestConfigPages::screenshots()
 {
     QFETCH(QString, key);
+    // A document as a user's would look, with something in every section shown.
+    static bool sample = false;
+    if (!sample) {
+        mount(TestSupport::sampleFunctionConfig());
+        sample = true;
+    }
     QQuickItem *page = showPage(key);
     QVERIFY(page);
     QTest::qWait(200);
