@@ -1,5 +1,6 @@
 #include "configurationpresenter.h"
 
+#include "dbcverbs.h"
 #include "messages.pb.h"
 #include "packager.h"
 #include "protobufreflection.h"
@@ -716,6 +717,13 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
     case ConfigurationCommand::RecursizeOverwrite:
         overwriteMessage(root, path, value);
         break;
+    case ConfigurationCommand::DBCExport:
+        DbcVerbs::exportDbc(root, path, value.toString(), m_channelManager);
+        break;
+    case ConfigurationCommand::DBCImport:
+        // It reports the rows it appended, for an undo of the whole import.
+        DbcVerbs::importDbc(root, path, value.toString(), m_channelManager);
+        break;
     case ConfigurationCommand::Copy:
         copyToClipboard(root, path);
         break;
@@ -729,11 +737,6 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         break;
     case ConfigurationCommand::FileSave:
         saveFragment(root, path, value.toString());
-        break;
-    case ConfigurationCommand::DBCExport:
-    case ConfigurationCommand::DBCImport:
-        // The DBC operations plug in here; like every verb they count as a change of the
-        // document.
         break;
     case ConfigurationCommand::None:
     default:
