@@ -166,7 +166,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
         "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
-        "ChannelProperty",
+        "ChannelProperty", "PlotXYView",
     };
     for (const char *type : creatable) {
         QQmlComponent component(m_graph->view->engine());

@@ -30,6 +30,7 @@
 #include "livevaluedispatcher.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
+#include "plotxyview.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "serialconsolepresenter.h"
@@ -261,6 +262,7 @@ void ObjectGraph::registerTypes()
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
     // The plot items register here.
+    qmlRegisterType<PlotXYView>(tavrelUri, 1, 0, "PlotXYView");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
