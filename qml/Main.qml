@@ -81,7 +81,12 @@ Rectangle {
             settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
         else if (event.key === Qt.Key_F4)
             writeToDisplay() // consumed even when it may not write
-        // Undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) join these keys with the undo history.
+        // The history of the page's own undo tag.
+        else if (event.key === Qt.Key_Z && modifiers === Qt.ControlModifier)
+            config.undo(pageScope)
+        else if ((event.key === Qt.Key_Y && modifiers === Qt.ControlModifier)
+                 || (event.key === Qt.Key_Z && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)))
+            config.redo(pageScope)
         else
             event.accepted = false
     }
@@ -121,8 +126,8 @@ Rectangle {
     Connections {
         target: settingsPresenter
         function onConfigPathChanged() {
-            openConfigDialog.currentFolder = settingsPresenter.configPath
-            saveConfigDialog.currentFolder = settingsPresenter.configPath
+            openConfigDialog.folder = settingsPresenter.configPath
+            saveConfigDialog.folder = settingsPresenter.configPath
         }
         function onLiveDrawerClosedChanged() {
             liveDrawer.closed = settingsPresenter.liveDrawerClosed
@@ -205,22 +210,23 @@ Rectangle {
         property Component imuConfig: ImuConfig {}
     }
 
+    LockUnlockDialog {
+        id: lockDialog
+        objectName: "lockDialog"
+    }
+
     OpenConfig {
         id: openConfigDialog
         objectName: "openConfigDialog"
-        // Set once the window holds the root; a dialog without it cannot show.
-        parentWindow: root.Window.window
-        onAccepted: device.loadConfiguration(selectedFile)
-        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+        onAccepted: device.loadConfiguration(file)
+        onFolderChanged: settingsPresenter.configPath = folder
     }
 
     SaveConfig {
         id: saveConfigDialog
         objectName: "saveConfigDialog"
-        // Set once the window holds the root; a dialog without it cannot show.
-        parentWindow: root.Window.window
-        onAccepted: device.saveConfiguration(selectedFile)
-        onCurrentFolderChanged: settingsPresenter.configPath = currentFolder
+        onAccepted: device.saveConfiguration(file)
+        onFolderChanged: settingsPresenter.configPath = folder
     }
 
     ColumnLayout {
@@ -369,9 +375,9 @@ Rectangle {
                         glyph: FontIcons.lock_open_right
                         toolTipText: qsTr("Unlock device")
                         visible: device.deviceLocked
-                        // Unlocking comes with the lock dialog.
-                        enabled: false
+                        enabled: device.connected
                         backgroundColor: Style.colorError
+                        onClicked: lockDialog.open()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
@@ -633,8 +639,8 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        openConfigDialog.currentFolder = settingsPresenter.configPath
-        saveConfigDialog.currentFolder = settingsPresenter.configPath
+        openConfigDialog.folder = settingsPresenter.configPath
+        saveConfigDialog.folder = settingsPresenter.configPath
         // The release notes are fetched here once they are part of the build.
     }
 }

@@ -1,6 +1,57 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tavrel.UIComponents
+import "../views"
 
 TvPage {
+    id: page
     title: qsTr("Device Settings")
+
+    LockUnlockDialog { id: lockDialog }
+
+    GridLayout {
+        width: Math.min(parent.width, 640)
+        columns: 2
+        columnSpacing: Style.dimensionSpacing * 4
+        rowSpacing: Style.dimensionSpacing * 3
+
+        TvText { text: qsTr("Time zone") }
+        RowLayout {
+            spacing: Style.dimensionSpacing * 2
+            ComboBox {
+                id: zones
+                objectName: "timeZones"
+                Layout.preferredWidth: 280
+                enabled: device.connected && count > 0
+                model: device.availableTimeZones
+                textRole: "display"
+                currentIndex: count > 0 ? find(device.timeZone) : -1
+                // The display reports the zone back once it has taken it.
+                onActivated: index => device.setTimeZone(textAt(index))
+            }
+            TvText {
+                visible: !device.connected
+                color: Style.colorForegroundDisabled
+                text: qsTr("Connect a display to set its time zone.")
+            }
+        }
+
+        TvText { text: qsTr("Lock") }
+        RowLayout {
+            spacing: Style.dimensionSpacing * 2
+            TvText {
+                objectName: "lockState"
+                color: device.deviceLocked ? Style.colorError : Style.colorForegroundActive
+                text: device.deviceLocked ? qsTr("The display is locked.")
+                                          : qsTr("The display is not locked.")
+            }
+            Button {
+                objectName: "lockButton"
+                text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
+                enabled: device.connected
+                onClicked: lockDialog.open()
+            }
+        }
+    }
 }

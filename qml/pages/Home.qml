@@ -1,7 +1,75 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel.UIComponents
+import Tavrel.Views
+import "../views"
 
 TvPage {
     title: qsTr("Home")
     sections: [ "systemSummary" ]
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: 10
+        spacing: Style.dimensionSpacing * 4
+
+        // The display's front beside what is known of it; the compact model stands above its text.
+        GridLayout {
+            objectName: "deviceOverview"
+            columns: device.productString === "vxam" ? 1 : 2
+            columnSpacing: Style.dimensionSpacing * 6
+            rowSpacing: Style.dimensionSpacing * 4
+
+            DisplayFront {
+                objectName: "displayFront"
+                productString: device.productString
+            }
+
+            GridLayout {
+                Layout.alignment: Qt.AlignTop
+                columns: 2
+                columnSpacing: Style.dimensionSpacing * 4
+                rowSpacing: Style.dimensionSpacing * 2
+
+                TvText { text: qsTr("Display") }
+                TvText {
+                    color: Style.colorForegroundActive
+                    text: device.connected ? device.connectedDeviceName : qsTr("Not connected")
+                }
+                TvText { text: qsTr("Serial number"); visible: device.connected }
+                TvText {
+                    visible: device.connected
+                    color: Style.colorForegroundActive
+                    text: device.connectedDeviceSerialNumber
+                }
+                TvText { text: qsTr("Firmware"); visible: device.connected }
+                TvText {
+                    visible: device.connected
+                    color: device.supportedFirmwareVersionMismatch ? Style.colorError
+                                                                   : Style.colorForegroundActive
+                    text: device.connectedDeviceVersion
+                }
+                TvText { text: qsTr("Address"); visible: device.connected }
+                TvText {
+                    visible: device.connected
+                    color: Style.colorForegroundActive
+                    text: device.connectedDeviceIpAddress
+                }
+                TvText { text: qsTr("Model") }
+                TvText {
+                    objectName: "productString"
+                    color: Style.colorForegroundActive
+                    text: device.productString !== "" ? device.productString : qsTr("unknown")
+                }
+            }
+        }
+
+        // The display's log files, while it is connected.
+        LogsDownload {
+            objectName: "logsDownload"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: device.connected
+        }
+    }
 }

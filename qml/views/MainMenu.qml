@@ -16,6 +16,11 @@ TvMenuBar {
 
     signal openReleaseNotesRequested()
 
+    LockUnlockDialog {
+        id: lockDialog
+        objectName: "menuLockDialog"
+    }
+
     readonly property var languages: [
         { label: "English", code: "en" },
         { label: "日本語 (Japanese)", code: "ja" },
@@ -161,10 +166,10 @@ TvMenuBar {
         }
         TvMenuSeparator {}
         TvMenuItem {
-            // Locking and unlocking come with the lock dialog.
             objectName: "lockItem"
             text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
-            enabled: false
+            enabled: device.connected
+            onTriggered: lockDialog.open()
         }
         TvMenuSeparator {}
         TvMenuItem {

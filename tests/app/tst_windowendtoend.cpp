@@ -5,23 +5,26 @@
 #include "dataloggerpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,11 +45,12 @@ private slots:
     void publishedObjectsAndTypes();
     void readSaveOpenWrite();
     void recordSaveAndReadALog();
+    void logDownloadOnTheHomePage();
 
 private:
     QObject *find(const char *objectName) const;
     bool click(const char *objectName);
-    bool acceptDialog(const char *dialogName, const char *opener, const QUrl &file);
+    bool chooseFile(const char *dialogName, const char *opener, const QUrl &file);
 
     QTemporaryDir m_files;
     DeviceSimulator m_sim { simulatorOptions() };
@@ -90,6 +94,7 @@ void TestWindowEndToEnd::initTestCase()
     m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
     m_graph->comms->setGrpcPort(m_sim.ports().grpc);
     m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    m_graph->logDownload->setServerPort(m_sim.ports().logs);
     QVERIFY(m_graph->comms->forceLocalhostConnection());
     QVERIFY(m_graph->loadInterface());
     m_graph->finishOnInterface();
@@ -126,18 +131,13 @@ bool TestWindowEndToEnd::click(const char *objectName)
             && QMetaObject::invokeMethod(button, "clicked");
 }
 
-// Opens a file dialog through its button and accepts it with `file` chosen.
-bool TestWindowEndToEnd::acceptDialog(const char *dialogName, const char *opener,
-                                      const QUrl &file)
+// Opens a file dialog through its button and chooses `file` in it. The dialogs are the platform's,
+// here Qt Widgets' dialog.
+bool TestWindowEndToEnd::chooseFile(const char *dialogName, const char *opener, const QUrl &file)
 {
     QObject *dialog = find(dialogName);
-    if (!dialog)
-        return false;
-    dialog->setProperty("selectedFile", file);
-    if (!click(opener)
-        || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
-        return false;
-    return QMetaObject::invokeMethod(dialog, "accept");
+    return dialog && click(opener) && TestSupport::chooseInFileDialog(file.toLocalFile())
+            && !dialog->property("visible").toBool();
 }
 
 void TestWindowEndToEnd::publishedObjectsAndTypes()
@@ -145,8 +145,8 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     const QStringList expected {
         "quickView", "settingsPresenter", "helpPresenter", "channelManager",
         "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "status", "liveDataListModel", "liveEventListModel", "canMessageListModel",
-        "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
+        "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
+        "canMessageListModel", "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
         "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
     };
     QStringList published;
@@ -198,7 +198,7 @@ void TestWindowEndToEnd::readSaveOpenWrite()
 
     const QUrl archive =
             QUrl::fromLocalFile(m_files.filePath(QStringLiteral("from the display.vxconfig")));
-    QVERIFY(acceptDialog("saveConfigDialog", "saveAsButton", archive));
+    QVERIFY(chooseFile("saveConfigDialog", "saveAsButton", archive));
     QTRY_VERIFY(QFileInfo(archive.toLocalFile()).size() > 0);
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
     QVERIFY(device->hasSaveablePath());
@@ -208,7 +208,7 @@ void TestWindowEndToEnd::readSaveOpenWrite()
     QTRY_VERIFY(!config->active());
     QCOMPARE(m_graph->pagePresenter->currentPage(), QStringLiteral("home"));
 
-    QVERIFY(acceptDialog("openConfigDialog", "openButton", archive));
+    QVERIFY(chooseFile("openConfigDialog", "openButton", archive));
     QTRY_VERIFY(config->active());
     QCOMPARE(config->currentFilename(), archive.toLocalFile());
 
@@ -242,33 +242,13 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     const QList<TimestampMs> times = logger->timestamps().mid(0, recorded);
 
     const QUrl file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("track day.dlf")));
-    // The data log dialogs are the platform's, here Qt Widgets' dialog: the path is typed into
-    // its name field and Return pressed.
-    const auto choose = [this](const char *dialogName, const char *opener, const QUrl &file) {
-        QObject *dialog = find(dialogName);
-        if (!dialog || !click(opener)
-            || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 5000))
-            return false;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *fileDialog = qobject_cast<QFileDialog *>(window);
-            auto *name = fileDialog && fileDialog->isVisible()
-                    ? fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                    : nullptr;
-            if (!name)
-                continue;
-            name->setText(file.toLocalFile());
-            QTest::keyClick(name, Qt::Key_Return);
-            return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 5000);
-        }
-        return false;
-    };
-    QVERIFY(choose("dataLogSaveDialog", "dataLogSaveButton", file));
+    QVERIFY(chooseFile("dataLogSaveDialog", "dataLogSaveButton", file));
     QTRY_VERIFY(QFileInfo(file.toLocalFile()).size() > 0);
 
     QVERIFY(click("dataLogClearButton"));
     QCOMPARE(logger->length(), 0);
 
-    QVERIFY(choose("dataLogReadDialog", "dataLogReadButton", file));
+    QVERIFY(chooseFile("dataLogReadDialog", "dataLogReadButton", file));
     QTRY_COMPARE(logger->length(), recorded);
     QCOMPARE(logger->timestamps(), times);
     QCOMPARE(presenter->lastOpenedLogName(), QStringLiteral("track day.dlf"));
@@ -282,6 +262,50 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QCOMPARE(logger->length(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(logger->length() >= 5, 30000);
     QVERIFY(presenter->followNewData());
+}
+
+void TestWindowEndToEnd::logDownloadOnTheHomePage()
+{
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    SettingsPresenter *settings = m_graph->settings.get();
+    // The folder starts from the settings, and the log server is the connected display.
+    QCOMPARE(logs->localDownloadPath(), settings->logPath());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QCOMPARE(logs->webInterfaceLink(), QStringLiteral("http://[::1]:%1/").arg(m_sim.ports().logs));
+
+    // Home shows the page while the display is connected; its refresh lists the display's logs.
+    m_graph->pagePresenter->setPage(QStringLiteral("home"));
+    QTRY_VERIFY(find("logsDownload") && find("logsDownload")->property("visible").toBool());
+    QVERIFY(click("refreshButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(logs->availableLogsModel()->rowCount(),
+                              int(m_sim.logNames().size()), 10000);
+
+    // A folder the page picks is remembered in the settings; a download lands in it.
+    const QUrl folder = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("logs")));
+    QVERIFY(logs->set_localDownloadPath(folder));
+    QCOMPARE(settings->logPath(), folder);
+    const QString name = logs->availableLogsModel()->logs().first().name;
+    // The rows are items of the list, found through the item tree.
+    auto itemNamed = [](QQuickItem *from, const QString &objectName) -> QQuickItem * {
+        QList<QQuickItem *> pending { from };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->objectName() == objectName)
+                return item;
+            pending << item->childItems();
+        }
+        return nullptr;
+    };
+    QQuickItem *root = qobject_cast<QQuickItem *>(m_graph->view->rootObject());
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = itemNamed(root, QStringLiteral("logRow_") + name)));
+    QQuickItem *download = itemNamed(row, QStringLiteral("downloadButton"));
+    QSignalSpy finished(logs, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(download && QMetaObject::invokeMethod(download, "clicked"));
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(finished.first().at(2).toBool(), qPrintable(finished.first().at(3).toString()));
+    QVERIFY(QFileInfo::exists(QDir(folder.toLocalFile()).filePath(name)));
+    QTRY_COMPARE(logs->availableLogsModel()->logs().first().syncStatus, QStringLiteral("Synced"));
 }
 
 int main(int argc, char *argv[])

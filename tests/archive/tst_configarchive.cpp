@@ -1,6 +1,7 @@
 #include "configarchive.h"
 #include "filecollection.h"
 #include "filepermissions.h"
+#include "filesizelimit.h"
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -10,10 +11,8 @@
 #include "rawfile.h"
 #include "rawtar.h"
 
-#include <csignal>
 #include <cstdio>
 #include <google/protobuf/util/message_differencer.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -577,15 +576,9 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
             QVERIFY2(!writable, "the folder is still writable");
         }
     } else {
-        rlimit previous {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous;
-        limited.rlim_cur = 8192;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        TestSupport::FileSizeLimit limit(8192);
+        QVERIFY(limit.active());
         saved = ConfigArchive::save(file, second, "second db", m_files.get());
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, oldHandler);
     }
 
     QVERIFY(!saved);

@@ -1,7 +1,8 @@
 // The configuration models as the pages use them from QML (offscreen): list views whose
 // delegates are bound by path to config.root, edits made through a delegate reaching the
-// document and coming back to a second view, a property map of the selected element, and the
-// pick-list filter over the user channels by role name.
+// document and coming back to a second view, a property map of the selected element, the
+// pick-list filter over the user channels by role name, messages read by path as objects, and
+// the undo and redo keys of a focus scope with an undo history of its own.
 
 #include "configqmltypes.h"
 #include "configurationcommand.h"
@@ -25,6 +26,7 @@ const char *const pageQml = R"qml(
 import QtQuick
 import QtQuick.Window
 import Tavrel 1.0
+import Tavrel.UIComponents
 
 Window {
     id: page
@@ -70,6 +72,31 @@ Window {
         text: selectedAlarm.valid ? selectedAlarm.data.message + " / " +
               comparisons.numberToText(config.read(alarms.path + "[" + page.selected + "].conditions[0].comparison"))
                                   : "none"
+    }
+    Text {
+        objectName: "brightness"
+        y: 320
+        text: config.read("brightnessControl").singleModeBrightness + " / " +
+              config.read("screens.screenConfigs[0]").gaugeConfigs[1].valueConfig.font
+    }
+    FocusUndoScope {
+        objectName: "screenEditor"
+        undoTag: "screens.screenConfigs[0]"
+        y: 340; width: 320; height: 20
+        Item {
+            id: gauge
+            objectName: "gauge"
+            focus: true
+            anchors.fill: parent
+            // A drag: many small edits that one undo reverts.
+            function drag(steps) {
+                config.startUndoGroup(gauge)
+                for (let i = 1; i <= steps; ++i)
+                    config.modify(gauge, ConfigurationCommand.Edit,
+                                  "screens.screenConfigs[0].gaugeConfigs[0].xPos", 280 + i)
+                config.endUndoGroup(gauge)
+            }
+        }
     }
     TextInput { id: search; x: 480; width: 160; height: 24 }
     ListView {
@@ -125,6 +152,8 @@ private slots:
     void editThroughADelegateComesBackToTheOtherView();
     void removeThroughADelegateRenumbersThePaths();
     void filterOverTheUserChannels();
+    void messagesReadAsObjects();
+    void undoKeysOfAFocusScope();
 
 private:
     std::unique_ptr<ConfigurationPresenter> m_config;
@@ -145,6 +174,7 @@ void TestConfigModelsQml::init()
                                                         api::EnumReflectionAnchor_descriptor());
     m_config->setBinaryConfiguration(TestSupport::sampleFunctionConfig());
     m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/modules"));
     QJSEngine::setObjectOwnership(m_config.get(), QJSEngine::CppOwnership);
     m_engine->rootContext()->setContextProperty("config", m_config.get());
     QQmlComponent component(m_engine.get());
@@ -218,6 +248,38 @@ void TestConfigModelsQml::filterOverTheUserChannels()
     m_config->modify(ConfigurationCommand::Edit, "userChannels.channels[1].name", "Fuel Temp");
     m_window->setProperty("filterPattern", "fuel t");
     QTRY_COMPARE(delegateTexts(view), QStringList({ "Fuel Temp (L)" }));
+}
+
+void TestConfigModelsQml::messagesReadAsObjects()
+{
+    QCOMPARE(findItem(m_window.get(), "brightness")->property("text").toString(),
+             QStringLiteral("80 / DejaVuSans.ttf"));
+}
+
+void TestConfigModelsQml::undoKeysOfAFocusScope()
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_window.get());
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QQuickItem *gauge = findItem(m_window.get(), "gauge");
+    gauge->forceActiveFocus();
+    QTRY_VERIFY(gauge->hasActiveFocus());
+    const QString xPos = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos");
+
+    QMetaObject::invokeMethod(gauge, "drag", Q_ARG(QVariant, 30));
+    QCOMPARE(m_config->read(xPos), QVariant(310));
+    QCOMPARE(m_config->undoRecords("screens.screenConfigs[0]").size(), 32);
+
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_config->read(xPos), QVariant(280));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_config->read(xPos), QVariant(310));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_config->read(xPos), QVariant(310));
+    // The page's own history, outside the scope, was not touched.
+    QVERIFY(m_config->undoRecords("alarms").isEmpty());
+    QVERIFY(m_config->redoRecords("alarms").isEmpty());
 }
 
 QTEST_MAIN(TestConfigModelsQml)

@@ -491,13 +491,14 @@ void TestConfigurationPresenter::reads_data()
     const QStringList none;
     QTest::newRow("device text") << "wifi.ssid" << int(Type::Device) << false << QVariant("home")
                                  << none;
-    QTest::newRow("message as hash")
+    // Messages reach QML as maps, which its engine reads as objects (hashes stay opaque).
+    QTest::newRow("message as map")
             << "screens" << int(Type::Function) << false
-            << QVariant(QVariantHash {
+            << QVariant(QVariantMap {
                        { "layers", QVariantList { QVariantMap { { "name", "L0" } } } } })
             << none;
     QTest::newRow("element") << "alarms.alarms[2]" << int(Type::Function) << false
-                             << QVariant(QVariantHash { { "message", "A2" } }) << none;
+                             << QVariant(QVariantMap { { "message", "A2" } }) << none;
     QTest::newRow("element past end")
             << "alarms.alarms[3]" << int(Type::Function) << false << QVariant() << none;
     QTest::newRow("field through negative index")
@@ -543,6 +544,14 @@ void TestConfigurationPresenter::reads()
     QCOMPARE(actual, expected);
     QCOMPARE(actual.metaType(), expected.metaType());
     QCOMPARE(log.lines(), messages);
+    // For code the same read keeps the hash.
+    if (expected.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariant hash = presenter.readValue(presenter.rootForType(type), path);
+        QCOMPARE(hash.metaType(), QMetaType::fromType<QVariantHash>());
+        QStringList keys = hash.toHash().keys();
+        keys.sort();
+        QCOMPARE(keys, expected.toMap().keys());
+    }
 }
 
 void TestConfigurationPresenter::modifyNeedsADocument()

@@ -42,6 +42,7 @@ private slots:
     void logListAndDownloadsMatchXxhsum();
     void logNamesNeedingEncoding();
     void finishAndClearLogs();
+    void logsServedFromDisk();
     void doubleSlashTargets();
     void logServerErrors_data();
     void logServerErrors();
@@ -285,6 +286,47 @@ void TestDeviceSimHttp::finishAndClearLogs()
     const QJsonObject empty = logList();
     QVERIFY(empty.value("fileInfo").toArray().isEmpty());
     QCOMPARE(empty.value("bytesUsed").toInteger(), 0);
+}
+
+void TestDeviceSimHttp::logsServedFromDisk()
+{
+    // A log larger than the server's socket queue, so that it goes out in many pieces.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.tvlo");
+    QByteArray data(9 * 1024 * 1024 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7919) >> 5);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data), data.size());
+    }
+    m_sim->clearLogFiles();
+    QVERIFY(!m_sim->setLogFileFromDisk("missing-1s-20240101-000000.tvlo", dir.filePath("none")));
+    const QString name = "disk-9s-20240101-000000.tvlo";
+    QVERIFY(m_sim->setLogFileFromDisk(name, path));
+    m_sim->setLogFile("memory-1s-20240101-000000.tvlo", "small");
+    QCOMPARE(m_sim->logNames(), (QStringList { name, "memory-1s-20240101-000000.tvlo" }));
+
+    const QJsonObject list = logList();
+    const QJsonObject info = list.value("fileInfo").toArray().first().toObject();
+    QCOMPARE(info.value("name").toString(), name);
+    QCOMPARE(info.value("size").toInteger(), data.size());
+    QProcess xxhsum;
+    xxhsum.start("xxhsum", { "-H1", path });
+    QVERIFY(xxhsum.waitForFinished(10000));
+    QCOMPARE(info.value("xxhash").toString(),
+             QString::fromLatin1(xxhsum.readAllStandardOutput()).section(' ', 0, 0));
+    QCOMPARE(list.value("bytesUsed").toInteger(), data.size() + 5);
+
+    // Whole, then cut short as planned: the head promises it all, the body stops.
+    QCOMPARE(get(logUrl("/logs/" + name)).body, data);
+    m_sim->injectHttpFault("/logs/", { 0, 0, false, true, 1, 1000000 });
+    QCOMPARE(get(logUrl("/logs/" + name)).body, data.left(1000000));
+
+    QCOMPARE(get(logUrl("/logs-clear", "file=" + name)).status, 200);
+    QCOMPARE(m_sim->logNames(), QStringList { "memory-1s-20240101-000000.tvlo" });
+    QVERIFY(QFile::exists(path)); // the simulator's own copy of the file is left alone
 }
 
 void TestDeviceSimHttp::doubleSlashTargets()

@@ -1,11 +1,10 @@
+#include "filesizelimit.h"
 #include "packagecontainer.h"
 #include "packager.h"
 
-#include <csignal>
 #include <functional>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -606,15 +605,12 @@ void TestPackageContainer::failedWriteKeepsPreviousFile()
     QVERIFY(Packager::packFile(file, previous));
 
     // A file size limit makes the write fail part way, as a full disk would.
-    rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = Packager::packFile(file, randomPayload(100000, 8));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        written = Packager::packFile(file, randomPayload(100000, 8));
+    }
 
     QVERIFY(!written);
     const UnpackedFile kept = Packager::unpackFile(file);

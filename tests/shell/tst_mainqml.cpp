@@ -3,29 +3,37 @@
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
+#include "configroot.h"
 #include "cursorpositionprovider.h"
+#include "filecollection.h"
+#include "filespresenter.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
+#include "logdownloadpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "trackfilespresenter.h"
 #include "tvquickview.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
 #include <QDesktopServices>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -39,9 +47,12 @@ class FakeConfig : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    // No document: the pages' configuration models stay empty.
+    Q_PROPERTY(ConfigRoot *root READ root CONSTANT)
     Q_PROPERTY(QString currentFilename READ currentFilename NOTIFY currentFilenameChanged)
 
 public:
+    ConfigRoot *root() const { return nullptr; }
     bool active() const { return m_active; }
     void setActive(bool active)
     {
@@ -58,6 +69,7 @@ public:
     }
 
     int closes = 0;
+    QStringList replays; // "undo TAG" or "redo TAG"
 
 public slots:
     void close()
@@ -65,6 +77,8 @@ public slots:
         ++closes;
         setActive(false);
     }
+    void undo(QQuickItem *context) { replays << "undo " + context->property("undoTag").toString(); }
+    void redo(QQuickItem *context) { replays << "redo " + context->property("undoTag").toString(); }
 
 signals:
     void activeChanged(bool active);
@@ -91,8 +105,24 @@ class FakeDevice : public QObject
     Q_PROPERTY(float connectionProgress MEMBER m_connectionProgress CONSTANT)
     Q_PROPERTY(bool supportedFirmwareVersionMismatch MEMBER m_mismatch NOTIFY mismatchChanged)
     Q_PROPERTY(QString supportedFirmwareVersionMismatchMessage MEMBER m_mismatchMessage CONSTANT)
+    Q_PROPERTY(QString connectedDeviceName MEMBER m_name CONSTANT)
+    Q_PROPERTY(QString connectedDeviceIpAddress MEMBER m_address CONSTANT)
+    Q_PROPERTY(QString productString MEMBER m_productString CONSTANT)
+    Q_PROPERTY(QString supportedFirmwareVersion MEMBER m_version CONSTANT)
+    Q_PROPERTY(QString availableFirmwareVersion MEMBER m_available CONSTANT)
+    Q_PROPERTY(QUrl availableFirmwareVersionUrl MEMBER m_availableUrl CONSTANT)
+    Q_PROPERTY(bool availableFirmwareNewerThanDeviceFirmware MEMBER m_newer CONSTANT)
+    Q_PROPERTY(QString firmwareFileExtension MEMBER m_extension CONSTANT)
+    Q_PROPERTY(float uploadProgress MEMBER m_uploadProgress CONSTANT)
+    Q_PROPERTY(QString uploadMessage MEMBER m_uploadMessage CONSTANT)
+    Q_PROPERTY(QString timeZone MEMBER m_timeZone CONSTANT)
+    Q_PROPERTY(QStringListModel *availableTimeZones READ availableTimeZones CONSTANT)
+    Q_PROPERTY(QQmlPropertyMap *channelValues READ channelValues CONSTANT)
 
 public:
+    QStringListModel *availableTimeZones() { return &m_zones; }
+    QQmlPropertyMap *channelValues() { return &m_values; }
+
     int reads = 0;
     int writes = 0;
     int saves = 0;
@@ -100,6 +130,7 @@ public:
     int debugFiles = 0;
     QList<QUrl> savedTo;
     QList<QUrl> loadedFrom;
+    QStringList commands;
 
 public slots:
     void readConfiguration() { ++reads; }
@@ -109,6 +140,15 @@ public slots:
     void loadConfiguration(const QUrl &fileUrl) { loadedFrom.append(fileUrl); }
     void uploadCrashReport() { ++crashReports; }
     void downloadDebugDiagnostics() { ++debugFiles; }
+    void lockDevice(const QString &code) { commands.append(QStringLiteral("lock ") + code); }
+    void unlockDevice(const QString &code) { commands.append(QStringLiteral("unlock ") + code); }
+    void setTimeZone(const QString &zone) { commands.append(QStringLiteral("zone ") + zone); }
+    void setOdometer(uint km, const QString &code)
+    {
+        commands.append(QStringLiteral("odometer %1 %2").arg(km).arg(code));
+    }
+    void startSoftwareUpdate(const QUrl &url) { commands.append(url.toString()); }
+    void removeUnreferencedFonts() { commands.append(QStringLiteral("remove fonts")); }
 
 signals:
     void connectedChanged();
@@ -133,6 +173,18 @@ private:
     bool m_mismatch = false;
     QString m_mismatchMessage = QStringLiteral("Display firmware 1.0.2 is older than this build "
                                                "supports");
+    QString m_name = QStringLiteral("Bench Display");
+    QString m_address = QStringLiteral("[::1]");
+    QString m_productString = QStringLiteral("vxa");
+    QString m_available;
+    QUrl m_availableUrl;
+    bool m_newer = false;
+    QString m_extension = QStringLiteral("vxf");
+    float m_uploadProgress = 0;
+    QString m_uploadMessage;
+    QString m_timeZone = QStringLiteral("Europe/Berlin");
+    QStringListModel m_zones { QStringList { "Europe/London", "Europe/Berlin" } };
+    QQmlPropertyMap m_values;
 };
 
 // Records whether the window finally accepted each key press.
@@ -193,6 +245,7 @@ private slots:
     void autoreadAndHomeOnClose();
     void liveDrawer();
     void fileAndHelpItems();
+    void lockDialogs();
     void firmwareMismatchNote();
     void closeButtonQuits();
 
@@ -221,6 +274,11 @@ private:
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
     std::unique_ptr<SerialConsolePresenter> m_serialConsole;
+    std::unique_ptr<FileCollection> m_libraryFiles;
+    std::unique_ptr<FileCollection> m_deviceFiles;
+    std::unique_ptr<FilesPresenter> m_files;
+    std::unique_ptr<TrackFilesPresenter> m_trackFiles;
+    std::unique_ptr<LogDownloadPresenter> m_logDownload;
     std::unique_ptr<KeyProbe> m_view;
 };
 
@@ -249,7 +307,9 @@ void TestMainQml::initTestCase()
 void TestMainQml::init()
 {
     QSettings().clear();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // Every warning fails, but the offscreen platform's own about the widget file dialogs.
+    QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
 
     m_settings = std::make_unique<SettingsPresenter>();
     m_settings->set_locale(QStringLiteral("en_AU"));
@@ -268,9 +328,17 @@ void TestMainQml::init()
     m_canFilter = std::make_unique<CanMessageFilterModel>();
     m_canFilter->setSourceModel(m_canMessages.get());
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    m_libraryFiles = std::make_unique<FileCollection>(m_dir.filePath(QStringLiteral("library")));
+    m_deviceFiles = std::make_unique<FileCollection>(m_dir.filePath(QStringLiteral("device")));
+    m_files = std::make_unique<FilesPresenter>(m_libraryFiles.get(), m_deviceFiles.get());
+    m_trackFiles = std::make_unique<TrackFilesPresenter>(m_files->deviceLapTimingPath());
     m_dataLogger = std::make_unique<DataLogger>(m_channels.get());
     m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(),
                                                                   m_channels.get());
+    // No display has been found: the page asks nothing of the network.
+    m_logDownload = std::make_unique<LogDownloadPresenter>(
+            QUrl(QStringLiteral("http://tavrel-display.local:8081/")));
+    m_logDownload->setDeviceAddress(QString());
 
     // One engine for the whole run (the toast singleton belongs to one engine); each test gets
     // a fresh window over fresh presenters.
@@ -284,7 +352,9 @@ void TestMainQml::init()
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
+        { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
+        { "logDownloadPresenter", m_logDownload.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -303,6 +373,11 @@ void TestMainQml::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_dataLoggerPresenter.reset();
     m_dataLogger.reset();
+    m_trackFiles.reset();
+    m_files.reset();
+    m_deviceFiles.reset();
+    m_libraryFiles.reset();
+    m_logDownload.reset();
     m_serialConsole.reset();
     m_canFilter.reset();
     m_canMessages.reset();
@@ -486,6 +561,8 @@ void TestMainQml::enablement_data()
     const QStringList save { "saveButton", "saveItem" };
     const QStringList read { "readButton", "readItem" };
     const QStringList write { "writeButton", "writeItem" };
+    // Locking and unlocking need a display, locked or not; the display checks the code.
+    const QStringList lock { "lockItem", "unlockButton" };
 
     QTest::newRow("nothing") << false << false << false << false << always;
     QTest::newRow("saved path without a configuration") << false << false << false << true << always;
@@ -494,12 +571,14 @@ void TestMainQml::enablement_data()
     QTest::newRow("configuration from a file") << false << true << false << true
                                                << always + configuration + save;
     QTest::newRow("display without a configuration") << true << false << false << false
-                                                     << always + read;
+                                                     << always + read + lock;
     QTest::newRow("display and configuration") << true << true << false << true
-                                               << always + configuration + save + read + write;
+                                               << always + configuration + save + read + write
+                    + lock;
     // The tool bar keeps away from a locked display; the menu leaves that to the display.
     QTest::newRow("locked display") << true << true << true << false
-                                    << always + configuration + QStringList { "readItem", "writeItem" };
+                                    << always + configuration + lock
+                    + QStringList { "readItem", "writeItem" };
 }
 
 void TestMainQml::enablement()
@@ -670,6 +749,14 @@ void TestMainQml::windowKeys()
     QTest::keyClick(m_view.get(), Qt::Key_F8);
     QCOMPARE(m_settings->liveDrawerClosed(), !closed);
 
+    // Undo and redo act on the history of the page shown.
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(m_config->replays,
+             QStringList({ "undo logging", "redo logging", "redo logging" }));
+
     // Other keys go on to whoever wants them.
     QTest::keyClick(m_view.get(), Qt::Key_A);
     QVERIFY(!m_view->lastAccepted);
@@ -738,6 +825,39 @@ void TestMainQml::liveDrawer()
     QVERIFY(drawer->property("closed").toBool());
 }
 
+void TestMainQml::lockDialogs()
+{
+    // The tool bar's button unlocks a locked display with the code typed.
+    setState(true, true, true, false);
+    QVERIFY(trigger("unlockButton"));
+    QObject *dialog = find("lockDialog");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Unlock Device"));
+    QObject *code = dialog->findChild<QObject *>(QStringLiteral("lockCode"));
+    QObject *confirm = dialog->findChild<QObject *>(QStringLiteral("lockButton"));
+    QVERIFY(code && confirm);
+    QVERIFY(!confirm->property("enabled").toBool());
+    code->setProperty("text", QStringLiteral("2468"));
+    QVERIFY(confirm->property("enabled").toBool());
+    QMetaObject::invokeMethod(confirm, "clicked");
+    QCOMPARE(m_device->commands, QStringList { "unlock 2468" });
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // The menu's item locks an unlocked one; the code field starts empty again.
+    m_device->commands.clear();
+    setState(true, true, false, false);
+    QCOMPARE(find("lockItem")->property("text").toString(), QStringLiteral("Lock Device"));
+    QVERIFY(trigger("lockItem"));
+    QObject *menuDialog = find("menuLockDialog");
+    QTRY_VERIFY(menuDialog->property("visible").toBool());
+    QCOMPARE(menuDialog->property("title").toString(), QStringLiteral("Lock Device"));
+    QObject *menuCode = menuDialog->findChild<QObject *>(QStringLiteral("lockCode"));
+    QCOMPARE(menuCode->property("text").toString(), QString());
+    menuCode->setProperty("text", QStringLiteral("1357"));
+    QMetaObject::invokeMethod(menuCode, "accepted");
+    QCOMPARE(m_device->commands, QStringList { "lock 1357" });
+}
+
 void TestMainQml::fileAndHelpItems()
 {
     setState(true, true, false, true);
@@ -754,28 +874,24 @@ void TestMainQml::fileAndHelpItems()
     QCOMPARE(m_device->reads, 1);
     QCOMPARE(m_device->writes, 2);
 
-    // The dialogs start in the configuration folder and report the chosen file.
+    // The dialogs start in the configuration folder, follow it, and report the chosen file.
     QObject *saveDialog = find("saveConfigDialog");
-    QCOMPARE(saveDialog->property("currentFolder").toUrl(), m_settings->configPath());
+    QObject *openDialog = find("openConfigDialog");
+    QCOMPARE(saveDialog->property("folder").toUrl(), m_settings->configPath());
     const QUrl folder = QUrl::fromLocalFile(m_dir.path());
     m_settings->set_configPath(folder);
-    QCOMPARE(saveDialog->property("currentFolder").toUrl(), folder);
-    QCOMPARE(find("openConfigDialog")->property("currentFolder").toUrl(), folder);
-    const QUrl file = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("race.vxconfig")));
-    saveDialog->setProperty("selectedFile", file);
+    QCOMPARE(saveDialog->property("folder").toUrl(), folder);
+    QCOMPARE(openDialog->property("folder").toUrl(), folder);
+    const QString file = m_dir.filePath(QStringLiteral("race.vxconfig"));
     QVERIFY(trigger("saveAsButton"));
-    QTRY_VERIFY(saveDialog->property("visible").toBool());
-    QMetaObject::invokeMethod(saveDialog, "accept");
-    QCOMPARE(m_device->savedTo, QList<QUrl> { file });
-    QObject *openDialog = find("openConfigDialog");
-    QFile archive(file.toLocalFile());
-    QVERIFY(archive.open(QIODevice::WriteOnly)); // the dialog offers only files that exist
+    QVERIFY(TestSupport::chooseInFileDialog(file)); // a new name, typed
+    QCOMPARE(m_device->savedTo, QList<QUrl> { QUrl::fromLocalFile(file) });
+    QFile archive(file);
+    QVERIFY(archive.open(QIODevice::WriteOnly)); // the fake saves nothing
     archive.close();
-    openDialog->setProperty("selectedFile", file);
     QVERIFY(trigger("openConfigItem"));
-    QTRY_VERIFY(openDialog->property("visible").toBool());
-    QMetaObject::invokeMethod(openDialog, "accept");
-    QCOMPARE(m_device->loadedFrom, QList<QUrl> { file });
+    QVERIFY(TestSupport::chooseInFileDialog(file));
+    QCOMPARE(m_device->loadedFrom, QList<QUrl> { QUrl::fromLocalFile(file) });
 
     QVERIFY(trigger("uploadCrashReportItem"));
     QVERIFY(trigger("downloadDebugFileItem"));

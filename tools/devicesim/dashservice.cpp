@@ -1,5 +1,7 @@
 #include "dashservice.h"
 
+#include "defaultdevice.h"
+
 #include <google/protobuf/wrappers.pb.h>
 
 grpc::ServerUnaryReactor *DashService::GetConfig(Context *context, const Empty *,
@@ -54,6 +56,9 @@ grpc::ServerUnaryReactor *DashService::SetOdometer(Context *context,
                                 d.odometerKm = request->kilometers();
                                 return true;
                             });
+                            if (accepted)
+                                m_sim.streams.setChannelBase(DefaultDevice::Odometer,
+                                                             request->kilometers());
                             response->set_value(accepted);
                             return grpc::Status::OK;
                         });

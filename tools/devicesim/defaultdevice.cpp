@@ -478,6 +478,7 @@ QList<LiveChannel> DefaultDevice::liveChannels()
         { BatteryVoltage, 13.8, 0.3, 7000, {} },
         { Gear, 3, 2, 10000, {} },
         { VehicleSpeed, 140, 60, 12000, {} },
+        { Odometer, OdometerKm, 0, 60000, {} },
         { TrackName,
           0,
           0,

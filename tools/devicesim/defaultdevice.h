@@ -26,6 +26,8 @@ public:
     static constexpr quint32 BatteryVoltage = 0x01000000 | 1301;
     static constexpr quint32 Gear = 0x01000000 | 1401;
     static constexpr quint32 VehicleSpeed = 0x01000000 | 1501;
+    static constexpr quint32 Odometer = 0x01000000 | 1517; ///< follows the odometer setting
+    static constexpr quint32 OdometerKm = 12873;
     static constexpr quint32 TrackName = 0x41000000 | 1910; ///< string-valued
     static constexpr quint32 LapCompleted = 0x21000000 | 3001; ///< event, value the lap time
 

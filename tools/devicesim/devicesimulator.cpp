@@ -187,7 +187,7 @@ DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
         data.files = DefaultDevice::files();
         data.lockCode = QStringLiteral("1234");
         data.odometerCode = QStringLiteral("4321");
-        data.odometerKm = 12873;
+        data.odometerKm = DefaultDevice::OdometerKm;
         data.timeZones = DefaultDevice::timeZones();
         data.timeZone = QStringLiteral("Europe/London");
         data.logFiles = DefaultDevice::logFiles();
@@ -411,6 +411,7 @@ void DeviceSimulator::setOdometerCode(const QString &code)
 void DeviceSimulator::setOdometerKm(quint32 km)
 {
     d->state.write([&](DeviceData &s) { s.odometerKm = km; });
+    d->streams.setChannelBase(DefaultDevice::Odometer, km);
 }
 
 quint32 DeviceSimulator::odometerKm() const
@@ -575,12 +576,41 @@ int DeviceSimulator::installSocketCount() const
 
 void DeviceSimulator::setLogFile(const QString &name, const QByteArray &data)
 {
-    d->state.write([&](DeviceData &s) { s.logFiles.insert(name, data); });
+    d->state.write([&](DeviceData &s) {
+        s.diskLogs.remove(name);
+        s.logFiles.insert(name, data);
+    });
+}
+
+bool DeviceSimulator::setLogFileFromDisk(const QString &name, const QString &path)
+{
+    DiskLog log;
+    log.path = path;
+    log.xxhash = SimulatorState::xxh64HexOfFile(path, &log.size);
+    if (log.xxhash.isEmpty())
+        return false;
+    d->state.write([&](DeviceData &s) {
+        s.logFiles.remove(name);
+        s.diskLogs.insert(name, log);
+    });
+    return true;
 }
 
 void DeviceSimulator::clearLogFiles()
 {
-    d->state.write([](DeviceData &s) { s.logFiles.clear(); });
+    d->state.write([](DeviceData &s) {
+        s.logFiles.clear();
+        s.diskLogs.clear();
+    });
+}
+
+QStringList DeviceSimulator::logNames() const
+{
+    return d->state.read([](const DeviceData &s) {
+        QStringList names = s.logFiles.keys() + s.diskLogs.keys();
+        names.sort();
+        return names;
+    });
 }
 
 QMap<QString, QByteArray> DeviceSimulator::logFiles() const

@@ -150,8 +150,14 @@ public:
 
     // Logs and diagnostics.
     void setLogFile(const QString &name, const QByteArray &data);
+    /// Serves the file at `path` under `name`, read from disk for each download; false when it
+    /// cannot be read. Its size and hash are taken now: change the file and set it again.
+    bool setLogFileFromDisk(const QString &name, const QString &path);
     void clearLogFiles();
+    /// The logs held in memory (those served from disk are not read back).
     QMap<QString, QByteArray> logFiles() const;
+    /// Every log's name, in the order the list gives them.
+    QStringList logNames() const;
     void setLogStorageTotal(qint64 bytes);
     void setDiagBundle(const QByteArray &data);
     QByteArray diagBundle() const;

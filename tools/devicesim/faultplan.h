@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -19,11 +20,17 @@ struct RpcFault
 /// A misbehaviour planned for the requests of one HTTP route.
 struct HttpFault
 {
-    int status = 0; ///< 0: answer normally (after the delay); otherwise this status, empty body
+    int status = 0; ///< 0: answer normally (after the delay); otherwise this status and `body`
     int delayMs = 0;
     bool silent = false; ///< never answer; the connection stays open
     bool dropConnection = false; ///< close the connection without an answer
     int times = -1; ///< requests affected; -1 until cleared
+    /// >= 0 (log server): the head and this many bytes of the body go out, then nothing more:
+    /// the connection then closes with `dropConnection`, otherwise it stays open and silent.
+    qint64 cutBodyAt = -1;
+    QByteArray body; ///< with a status: the body sent instead of the normal answer
+    /// (log server) The head announces no length; the body ends when the connection closes.
+    bool withoutLength = false;
 };
 
 /// Faults planned by a test, consumed one call at a time. Thread-safe.

@@ -4,6 +4,7 @@
 #include "simcontext.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
+// A body goes out in pieces of this size while fewer than HighWaterBytes wait in the socket.
+constexpr qint64 ChunkBytes = 256 * 1024;
+constexpr qint64 HighWaterBytes = 1024 * 1024;
 
 QByteArray reason(int status)
 {
@@ -72,9 +76,14 @@ void LogServer::accept()
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         m_buffers.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+            if (m_outgoing.count(socket) && pump(socket))
+                readRequests(socket);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
             m_stalled.remove(socket);
+            m_outgoing.erase(socket);
             socket->deleteLater();
         });
     }
@@ -89,11 +98,9 @@ void LogServer::readRequests(QTcpSocket *socket)
     while (!m_stalled.contains(socket)) {
         const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
         if (headEnd < 0) {
-            if (buffer.size() > MaxHeadBytes) {
-                write(socket, { 431, "text/plain", "Request head too large\n", {} }, false);
-                socket->disconnectFromHost();
-                m_stalled.insert(socket);
-            }
+            if (buffer.size() > MaxHeadBytes)
+                send(socket, { 431, "text/plain", "Request head too large\n", {}, {} }, false, -1,
+                     false);
             return;
         }
         const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
@@ -116,9 +123,8 @@ void LogServer::readRequests(QTcpSocket *socket)
         buffer.remove(0, headEnd + 4 + bodyLength);
 
         if (requestLine.size() != 3) {
-            write(socket, { 400, "text/plain", "Malformed request line\n", {} }, false);
-            socket->disconnectFromHost();
-            m_stalled.insert(socket);
+            send(socket, { 400, "text/plain", "Malformed request line\n", {}, {} }, false, -1,
+                 false);
             return;
         }
         const bool keepAlive =
@@ -161,93 +167,101 @@ void LogServer::dispatch(QTcpSocket *socket, const QByteArray &verb, const QByte
 
     const std::optional<HttpFault> fault =
             route.isEmpty() ? std::nullopt : m_sim.faults.takeHttp(route);
-    if (fault && (fault->silent || fault->dropConnection)) {
+    const qint64 cutAt = fault ? fault->cutBodyAt : -1;
+    if (fault && cutAt < 0 && (fault->silent || fault->dropConnection)) {
         m_stalled.insert(socket);
         if (fault->dropConnection)
             QTimer::singleShot(0, socket, [socket] { socket->abort(); });
         return;
     }
-    const Reply reply = fault && fault->status != 0 ? Reply { fault->status, "text/plain", {}, {} }
-                                                    : answer(verb, path, query);
+    const bool drop = fault && fault->dropConnection;
+    const bool withoutLength = fault && fault->withoutLength;
+    const Reply reply = fault && fault->status != 0
+            ? Reply { fault->status, "text/plain", fault->body, {}, {} }
+            : answer(verb, path, query);
     if (!fault || fault->delayMs <= 0) {
-        write(socket, reply, keepAlive);
-        if (!keepAlive) {
-            socket->disconnectFromHost();
-            m_stalled.insert(socket);
-        }
+        send(socket, reply, keepAlive, cutAt, drop, withoutLength);
         return;
     }
     m_stalled.insert(socket);
-    QTimer::singleShot(fault->delayMs, socket, [this, socket, reply, keepAlive] {
-        write(socket, reply, keepAlive);
-        if (!keepAlive) {
-            socket->disconnectFromHost();
-            return;
-        }
-        m_stalled.remove(socket);
-        readRequests(socket);
-    });
+    QTimer::singleShot(fault->delayMs, socket,
+                       [this, socket, reply, keepAlive, cutAt, drop, withoutLength] {
+                           send(socket, reply, keepAlive, cutAt, drop, withoutLength);
+                           if (!m_stalled.contains(socket))
+                               readRequests(socket);
+                       });
 }
 
 LogServer::Reply LogServer::answer(const QByteArray &verb, const QString &path,
                                    const QHash<QString, QString> &query)
 {
     if (verb != "GET")
-        return { 405, "text/plain", "Only GET is served\n", { { "Allow", "GET" } } };
+        return { 405, "text/plain", "Only GET is served\n", { { "Allow", "GET" } }, {} };
     if (path == QLatin1String("/logs.json"))
         return listLogs();
     if (path.startsWith(QLatin1String("/logs/"))) {
         const QString name = path.mid(6);
-        const std::optional<QByteArray> data =
-                m_sim.state.read([&](const DeviceData &d) -> std::optional<QByteArray> {
-                    const auto it = d.logFiles.find(name);
-                    return it == d.logFiles.end() ? std::nullopt : std::optional(*it);
+        const std::optional<Reply> found =
+                m_sim.state.read([&](const DeviceData &d) -> std::optional<Reply> {
+                    if (const auto it = d.logFiles.find(name); it != d.logFiles.end())
+                        return Reply { 200, "application/octet-stream", *it, {}, {} };
+                    if (const auto it = d.diskLogs.find(name); it != d.diskLogs.end())
+                        return Reply { 200, "application/octet-stream", {}, {}, *it };
+                    return std::nullopt;
                 });
-        if (!data)
-            return { 404, "text/plain", "No such log\n", {} };
-        return { 200, "application/octet-stream", *data, {} };
+        return found.value_or(Reply { 404, "text/plain", "No such log\n", {}, {} });
     }
     if (path == QLatin1String("/logs-clear")) {
         const bool done = m_sim.state.write([&](DeviceData &d) {
             if (!query.contains(QStringLiteral("file"))) {
                 d.logFiles.clear();
+                d.diskLogs.clear();
                 return true;
             }
-            return d.logFiles.remove(query.value(QStringLiteral("file"))) > 0;
+            const QString name = query.value(QStringLiteral("file"));
+            return d.logFiles.remove(name) + d.diskLogs.remove(name) > 0;
         });
-        return done ? Reply { 200, "text/plain", "OK\n", {} }
-                    : Reply { 404, "text/plain", "No such log\n", {} };
+        return done ? Reply { 200, "text/plain", "OK\n", {}, {} }
+                    : Reply { 404, "text/plain", "No such log\n", {}, {} };
     }
     if (path == QLatin1String("/log-control")) {
         if (query.value(QStringLiteral("action")) == QLatin1String("finish"))
             return finishLog();
-        return { 400, "text/plain", "Unknown action\n", {} };
+        return { 400, "text/plain", "Unknown action\n", {}, {} };
     }
     if (path == QLatin1String("/"))
         return { 200,
                  "text/html; charset=utf-8",
-                 page(m_sim.state.read([](const DeviceData &d) { return d.logFiles.keys(); })),
+                 page(m_sim.state.read([](const DeviceData &d) {
+                     return d.logFiles.keys() + d.diskLogs.keys();
+                 })),
+                 {},
                  {} };
-    return { 404, "text/plain", "Not found\n", {} };
+    return { 404, "text/plain", "Not found\n", {}, {} };
 }
 
 LogServer::Reply LogServer::listLogs()
 {
     const QJsonObject list = m_sim.state.read([](const DeviceData &d) {
+        // Both kinds of log in one list, ordered by name.
+        QMap<QString, QPair<qint64, QString>> logs;
+        for (auto it = d.logFiles.begin(); it != d.logFiles.end(); ++it)
+            logs.insert(it.key(), { it->size(), SimulatorState::xxh64Hex(*it) });
+        for (auto it = d.diskLogs.begin(); it != d.diskLogs.end(); ++it)
+            logs.insert(it.key(), { it->size, it->xxhash });
         QJsonArray files;
         qint64 used = 0;
-        for (auto it = d.logFiles.begin(); it != d.logFiles.end(); ++it) {
-            used += it->size();
-            files.append(
-                    QJsonObject { { QStringLiteral("name"), it.key() },
-                                  { QStringLiteral("size"), it->size() },
-                                  { QStringLiteral("xxhash"), SimulatorState::xxh64Hex(*it) } });
+        for (auto it = logs.begin(); it != logs.end(); ++it) {
+            used += it->first;
+            files.append(QJsonObject { { QStringLiteral("name"), it.key() },
+                                       { QStringLiteral("size"), it->first },
+                                       { QStringLiteral("xxhash"), it->second } });
         }
         return QJsonObject { { QStringLiteral("bytesUsed"), used },
                              { QStringLiteral("bytesTotal"), d.logStorageTotal },
                              { QStringLiteral("fileInfo"), files } };
     });
-    return { 200, "application/json", QJsonDocument(list).toJson(QJsonDocument::Compact), {} };
+    return { 200, "application/json", QJsonDocument(list).toJson(QJsonDocument::Compact), {}, {} };
 }
 
 LogServer::Reply LogServer::finishLog()
@@ -268,7 +282,7 @@ LogServer::Reply LogServer::finishLog()
                               .arg(seconds)
                               .arg(start.toString(QStringLiteral("yyyyMMdd-HHmmss")));
             start = start.addSecs(1);
-        } while (d.logFiles.contains(logName));
+        } while (d.logFiles.contains(logName) || d.diskLogs.contains(logName));
         d.logFiles.insert(logName,
                           DefaultDevice::logContent(
                                   logName, int(std::clamp<qint64>(seconds * 1024, 1024, 1 << 20))));
@@ -276,7 +290,7 @@ LogServer::Reply LogServer::finishLog()
         return logName;
     });
     m_logStartedMs = now;
-    return { 200, "text/plain", "Finished " + name.toUtf8() + '\n', {} };
+    return { 200, "text/plain", "Finished " + name.toUtf8() + '\n', {}, {} };
 }
 
 QByteArray LogServer::page(const QStringList &names)
@@ -290,15 +304,76 @@ QByteArray LogServer::page(const QStringList &names)
     return html + "</ul></body></html>\n";
 }
 
-void LogServer::write(QTcpSocket *socket, const Reply &reply, bool keepAlive)
+void LogServer::send(QTcpSocket *socket, const Reply &reply, bool keepAlive, qint64 cutAt,
+                     bool dropAfterCut, bool withoutLength)
 {
+    // Without a length only the end of the connection can end the body.
+    keepAlive = keepAlive && !withoutLength;
+    Outgoing out;
+    qint64 length = reply.body.size();
+    if (!reply.diskLog.path.isEmpty()) {
+        out.file = std::make_unique<QFile>(reply.diskLog.path);
+        length = reply.diskLog.size;
+        if (!out.file->open(QIODevice::ReadOnly)) {
+            send(socket, { 500, "text/plain", "Log unreadable\n", {}, {} }, false, -1, false);
+            return;
+        }
+    } else {
+        out.body = reply.body;
+    }
+    out.cut = cutAt >= 0 && cutAt < length;
+    out.end = out.cut ? cutAt : length;
+    out.dropAfterCut = dropAfterCut;
+    out.keepAlive = keepAlive;
+
     QByteArray head =
             "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!withoutLength)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     for (const auto &[key, value] : reply.headers)
         head += key + ": " + value + "\r\n";
-    socket->write(head + "\r\n" + reply.body);
+    socket->write(head + "\r\n");
+
+    m_stalled.insert(socket);
+    m_outgoing[socket] = std::move(out);
+    pump(socket);
+}
+
+bool LogServer::pump(QTcpSocket *socket)
+{
+    const auto it = m_outgoing.find(socket);
+    if (it == m_outgoing.end())
+        return false;
+    Outgoing &out = it->second;
+    while (out.sent < out.end && socket->bytesToWrite() < HighWaterBytes) {
+        const qint64 size = std::min(ChunkBytes, out.end - out.sent);
+        const QByteArray piece = out.file ? out.file->read(size) : out.body.mid(out.sent, size);
+        if (piece.isEmpty()) { // the file shrank or failed: the client sees a short body
+            m_outgoing.erase(it);
+            socket->abort();
+            return false;
+        }
+        socket->write(piece);
+        out.sent += piece.size();
+    }
+    if (out.sent < out.end)
+        return false; // more when the socket has written some
+    const bool cut = out.cut;
+    const bool drop = out.dropAfterCut;
+    const bool keepAlive = out.keepAlive;
+    m_outgoing.erase(it);
+    if (cut) {
+        if (drop)
+            socket->disconnectFromHost(); // after what was written has gone out
+        return false; // otherwise silent, the connection left open
+    }
+    if (!keepAlive) {
+        socket->disconnectFromHost();
+        return false;
+    }
+    m_stalled.remove(socket);
+    return true;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "simtypes.h"
+
+#include <map>
+#include <memory>
+
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -8,6 +13,7 @@
 #include <QtGlobal>
 
 struct SimContext;
+class QFile;
 class QTcpSocket;
 
 /// The device's log server on port 8081: the log list with XXH64 hashes and storage figures,
@@ -32,6 +38,19 @@ private:
         QByteArray contentType;
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
+        DiskLog diskLog; ///< with a path: the body is this file, read as it is sent
+    };
+
+    /// An answer on its way out, its body sent as the client takes it.
+    struct Outgoing
+    {
+        std::unique_ptr<QFile> file;
+        QByteArray body;
+        qint64 sent = 0;
+        qint64 end = 0; ///< body bytes to send: all, or fewer for a planned cut
+        bool cut = false;
+        bool dropAfterCut = false;
+        bool keepAlive = true;
     };
 
     void accept();
@@ -42,11 +61,17 @@ private:
     Reply listLogs();
     Reply finishLog();
     static QByteArray page(const QStringList &names);
-    static void write(QTcpSocket *socket, const Reply &reply, bool keepAlive);
+    /// Sends the head and starts the body; a planned cut (`cutAt` >= 0) ends it early.
+    void send(QTcpSocket *socket, const Reply &reply, bool keepAlive, qint64 cutAt,
+              bool dropAfterCut, bool withoutLength = false);
+    /// Writes more of the body while the socket's queue is short; true once the answer is done
+    /// and the connection can take the next request.
+    bool pump(QTcpSocket *socket);
 
     SimContext &m_sim;
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QSet<QTcpSocket *> m_stalled; ///< waiting for a delayed answer, or told to stay silent
+    QSet<QTcpSocket *> m_stalled; ///< answering, waiting for a delayed answer, or silent
+    std::map<QTcpSocket *, Outgoing> m_outgoing;
     qint64 m_logStartedMs = 0;
 };

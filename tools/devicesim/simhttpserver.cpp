@@ -56,7 +56,13 @@ void SimHttpServer::respond(const QString &route, const QHttpServerRequest &requ
     Answer send = answer;
     if (fault && fault->status != 0) {
         const auto status = QHttpServerResponder::StatusCode(fault->status);
-        send = [status](QHttpServerResponder &r) { r.write(status); };
+        const QByteArray body = fault->body;
+        send = [status, body](QHttpServerResponder &r) {
+            if (body.isEmpty())
+                r.write(status);
+            else
+                r.write(body, "text/plain", status);
+        };
     }
     if (!fault || fault->delayMs <= 0) {
         send(*responder);

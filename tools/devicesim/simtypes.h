@@ -58,3 +58,11 @@ struct FirmwareUpload
     QString contentType; ///< the part's Content-Type
     QByteArray data;
 };
+
+/// A log the device serves from a file on disk, read as it is sent: large logs never sit in memory.
+struct DiskLog
+{
+    QString path;
+    qint64 size = 0;
+    QString xxhash; ///< taken once, when the log is added
+};

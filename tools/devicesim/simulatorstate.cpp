@@ -1,8 +1,10 @@
 #include "simulatorstate.h"
 
+#include <memory>
 #include <xxhash.h>
 
 #include <QCryptographicHash>
+#include <QFile>
 
 QString SimulatorState::sha1Hex(const QByteArray &data)
 {
@@ -13,6 +15,26 @@ QString SimulatorState::xxh64Hex(const QByteArray &data)
 {
     const XXH64_hash_t hash = XXH64(data.constData(), size_t(data.size()), 0);
     return QStringLiteral("%1").arg(quint64(hash), 16, 16, QLatin1Char('0'));
+}
+
+QString SimulatorState::xxh64HexOfFile(const QString &path, qint64 *size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::unique_ptr<XXH64_state_t, decltype(&XXH64_freeState)> state(XXH64_createState(),
+                                                                     &XXH64_freeState);
+    XXH64_reset(state.get(), 0);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    for (qint64 read; (read = file.read(block.data(), block.size())) != 0;) {
+        if (read < 0)
+            return {};
+        XXH64_update(state.get(), block.constData(), size_t(read));
+        total += read;
+    }
+    *size = total;
+    return QStringLiteral("%1").arg(quint64(XXH64_digest(state.get())), 16, 16, QLatin1Char('0'));
 }
 
 bool SimulatorState::isStorableName(const QString &name)

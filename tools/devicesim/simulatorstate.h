@@ -39,6 +39,7 @@ struct DeviceData
     QList<QByteArray> serialLines;
 
     QMap<QString, QByteArray> logFiles; ///< finished logs by name
+    QMap<QString, DiskLog> diskLogs; ///< logs served from files; no name is in both maps
     qint64 logStorageTotal = 0;
     int logSequence = 0; ///< logs finished since start, for the next log's name
     QList<FirmwareUpload> firmwareUploads;
@@ -69,6 +70,8 @@ public:
     static QString sha1Hex(const QByteArray &data);
     /// Lower-case, zero-padded hexadecimal XXH64 (seed 0), as the log list reports it.
     static QString xxh64Hex(const QByteArray &data);
+    /// The same of a file's whole contents, read in blocks, and its size; empty when unreadable.
+    static QString xxh64HexOfFile(const QString &path, qint64 *size);
     /// A relative name the device accepts for its files: a category folder and a bare file name.
     static bool isStorableName(const QString &name);
 

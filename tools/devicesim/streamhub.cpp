@@ -142,6 +142,15 @@ QList<LiveChannel> StreamHub::liveChannels() const
     return m_liveChannels;
 }
 
+void StreamHub::setChannelBase(quint32 id, double base)
+{
+    std::lock_guard lock(m_mutex);
+    for (LiveChannel &channel : m_liveChannels) {
+        if (channel.id == id)
+            channel.base = base;
+    }
+}
+
 void StreamHub::addEvent(quint32 id, double value)
 {
     std::lock_guard lock(m_mutex);

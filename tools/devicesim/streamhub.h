@@ -42,6 +42,8 @@ public:
     int liveInterval() const;
     void setLiveChannels(const QList<LiveChannel> &channels);
     QList<LiveChannel> liveChannels() const;
+    /// Moves a channel's level, as a reading the display keeps (the odometer) changes.
+    void setChannelBase(quint32 id, double base);
     /// An event occurrence for the next live batch.
     void addEvent(quint32 id, double value);
 

@@ -10,6 +10,7 @@
 #include "colorvalue.h"
 #include "communications.h"
 #include "configqmltypes.h"
+#include "configurationextensions.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -17,6 +18,7 @@
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
 #include "datastreams.h"
+#include "devicechannel.h"
 #include "devicepresenter.h"
 #include "deviceupdater.h"
 #include "displaytouser.h"
@@ -28,6 +30,7 @@
 #include "liveeventlistmodel.h"
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
+#include "logdownloadpresenter.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
 #include "plotxyview.h"
@@ -109,7 +112,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                                                       settings->locale());
     config = std::make_unique<ConfigurationPresenter>(channelManager.get(), QStringLiteral("api"),
                                                       api::EnumReflectionAnchor_descriptor());
-    // The configuration extensions come here.
+    configExtensions = std::make_unique<ConfigurationExtensions>(config.get());
     QObject::connect(
             channelManager.get(), &ChannelManager::userErrorMessage, channelManager.get(),
             [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
@@ -212,8 +215,19 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish("device", device.get());
     publish("files", files.get());
     publish("trackFiles", trackFiles.get());
-    // The log-download presenter is created, given the settings' log folder and connected to it
-    // here, and published first among the rest.
+    // The display's log server, by the display's name until discovery finds its address; the
+    // folder starts from the settings and every change of it goes back there.
+    logDownload = std::make_unique<LogDownloadPresenter>(QUrl(
+            QStringLiteral("http://%1:%2/")
+                    .arg(QLatin1String(DeviceChannel::DefaultHostName))
+                    .arg(LogDownloadPresenter::DefaultPort)));
+    logDownload->setDeviceAddress(device->connectedDeviceIpAddress());
+    QObject::connect(device.get(), &DevicePresenter::connectedDeviceIpAddressChanged,
+                     logDownload.get(), &LogDownloadPresenter::setDeviceAddress);
+    logDownload->set_localDownloadPath(settings->logPath());
+    QObject::connect(logDownload.get(), &LogDownloadPresenter::localDownloadPathChanged,
+                     settings.get(), &SettingsPresenter::set_logPath);
+    publish("logDownloadPresenter", logDownload.get());
     publish("status", frame.status);
     publish("liveDataListModel", liveDataListModel.get());
     publish("liveEventListModel", liveEventListModel.get());
@@ -231,6 +245,10 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
 
 ObjectGraph::~ObjectGraph()
 {
+    // The interface goes before the objects it binds to, some of which were made after the
+    // window and so go before it.
+    if (view)
+        view->setSource(QUrl());
     if (!m_threadsStarted) {
         // Never started, so nothing else deletes the thread object.
         if (comms)

@@ -15,6 +15,7 @@ class CanMessageFilterModel;
 class CanMessageListModel;
 class ChannelManager;
 class ChannelPreferencesPresenter;
+class ConfigurationExtensions;
 class ConfigurationPresenter;
 class CursorPositionProvider;
 class DataLogger;
@@ -27,6 +28,7 @@ class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
 class LiveValueDispatcher;
+class LogDownloadPresenter;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
@@ -101,7 +103,7 @@ public:
     std::unique_ptr<communications> comms;
     std::unique_ptr<ChannelManager> channelManager;
     std::unique_ptr<ConfigurationPresenter> config;
-    // The configuration extensions come here.
+    std::unique_ptr<ConfigurationExtensions> configExtensions;
     std::unique_ptr<DataLogger> dataLogger;
     std::unique_ptr<ChannelPreferencesPresenter> channelPreferences;
     std::unique_ptr<DataLoggerPresenter> dataLoggerPresenter;
@@ -119,8 +121,9 @@ public:
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
     std::unique_ptr<HelpPresenter> help;
-    // The release-notes presenter comes here, then the log-download presenter; the process
-    // monitor is a singleton published with the others.
+    // The release-notes presenter comes here.
+    std::unique_ptr<LogDownloadPresenter> logDownload;
+    // The process monitor is a singleton published with the others.
     std::unique_ptr<QTimer> repaintTimer;
 
 private:

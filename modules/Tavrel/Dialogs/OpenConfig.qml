@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 
-// Chooses a configuration archive to open; older archives carry the ".dcf" extension.
-FileDialog {
+// Chooses a configuration archive to open; older archives carry the ".dcf" extension. The
+// platform's own dialog (Qt Widgets' where it has none).
+Platform.FileDialog {
     title: qsTr("Open Configuration File")
-    fileMode: FileDialog.OpenFile
+    fileMode: Platform.FileDialog.OpenFile
     nameFilters: [ qsTr("Tavrel Config Files (*.vxconfig *.dcf)"), qsTr("All Files (*)") ]
 }

@@ -24,6 +24,7 @@ QtObject {
 
     property int dimensionSpacing: 4
     property int dimensionControlRadius: 4
+    property int dimensionControlHeight: 30
 
     property string fontFamilyIcons: "Material Icons Outlined"
 }

@@ -8,4 +8,12 @@ TvPage {
 
     title: qsTr("Screen Editor")
     sections: [ "screens.screenConfigs" ]
+
+    ScreenExchangeBar {
+        objectName: "screenExchange"
+        listPath: "screens.screenConfigs"
+        nameFilter: exportedScreenFileName
+        folder: settingsPresenter.screenPath
+        onFolderChosen: folder => settingsPresenter.screenPath = folder
+    }
 }

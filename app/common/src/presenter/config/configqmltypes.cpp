@@ -7,6 +7,8 @@
 #include "configlistmodel.h"
 #include "configmapmodel.h"
 #include "configmodel.h"
+#include "configtableaxismodel.h"
+#include "configtablemodel.h"
 #include "configvariantlistmodel.h"
 
 #include <QQmlEngine>
@@ -20,7 +22,8 @@ void registerConfigModelQmlTypes()
     qmlRegisterType<ConfigMapModel>(uri, 1, 0, "ConfigMapModel");
     qmlRegisterType<ConfigFieldListModel>(uri, 1, 0, "ConfigFieldListModel");
     qmlRegisterType<ConfigModel>(uri, 1, 0, "ConfigModel");
-    // The table and table-axis models register here.
+    qmlRegisterType<ConfigTableModel>(uri, 1, 0, "ConfigTableModel");
+    qmlRegisterType<ConfigTableAxisModel>(uri, 1, 0, "ConfigTableAxisModel");
     qmlRegisterType<ConfigVariantListModel>(uri, 1, 0, "ConfigVariantListModel");
     qmlRegisterType<BossModelFilter>(uri, 1, 0, "BossModelFilter");
 }

@@ -1,6 +1,8 @@
 #include "configurationpresenter.h"
 
+#include "dbcverbs.h"
 #include "messages.pb.h"
+#include "packager.h"
 #include "protobufreflection.h"
 #include "protojson.h"
 #include "undorecord.h"
@@ -13,12 +15,19 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSize>
+#include <QUrl>
+#include <typeinfo>
+#include <vector>
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
@@ -28,14 +37,70 @@ using namespace ProtobufReflection;
 namespace {
 
 // The copies handed out after every command are of the whole document; in one arena they cost
-// half as much to make and next to nothing to free. The arena lives as long as the copy.
+// half as much to make and next to nothing to free. The arena lives as long as the copy. Its
+// blocks grow to a megabyte, so that a large document takes a handful of allocations, not
+// hundreds of 8 KiB ones.
 std::shared_ptr<Message> deepCopy(const Message &message)
 {
-    auto *arena = new google::protobuf::Arena;
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 64 * 1024;
+    options.max_block_size = 1024 * 1024;
+    auto *arena = new google::protobuf::Arena(options);
     Message *copy = message.New(arena);
     copy->CopyFrom(message);
     return std::shared_ptr<Message>(copy, [arena](Message *) { delete arena; });
 }
+
+// As Message::DiscardUnknownFields, but without its side effect of giving every message of the
+// tree an empty unknown-field set, which each later copy of the document would merge and free
+// again: about a fifth of the cost of every command on a large document.
+void discardUnknownFields(Message *message)
+{
+    const Reflection *reflection = message->GetReflection();
+    if (!reflection->GetUnknownFields(*message).empty())
+        reflection->MutableUnknownFields(message)->Clear();
+    std::vector<const FieldDescriptor *> fields;
+    reflection->ListFields(*message, &fields);
+    for (const FieldDescriptor *field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (!field->is_repeated()) {
+            discardUnknownFields(reflection->MutableMessage(message, field));
+            continue;
+        }
+        const int size = reflection->FieldSize(*message, field);
+        for (int i = 0; i < size; ++i)
+            discardUnknownFields(reflection->MutableRepeatedMessage(message, field, i));
+    }
+}
+
+// The clipboard format of a message type: "application/", the application name without spaces,
+// "/", the type's name without its package.
+QString clipboardMimeType(const google::protobuf::Descriptor *type)
+{
+    QString application = QCoreApplication::applicationName();
+    application.remove(u' ');
+    return QStringLiteral("application/") + application + u'/' +
+            QString::fromStdString(type->name());
+}
+
+// The header of a saved fragment: the type's full name and the format's version.
+QString fragmentHeader(const google::protobuf::Descriptor *type)
+{
+    return QString::fromStdString(type->full_name()) + QStringLiteral(" 1");
+}
+
+// Secrets must not reach the log: Wi-Fi passphrases and telemetry passwords are undoable edits.
+bool isSecretPath(const QString &path)
+{
+    QString field = splitPath(path).segment;
+    if (hasIndex(field))
+        field = splitIndexedSegment(field).name;
+    return field == QLatin1String("passphrase") || field == QLatin1String("password");
+}
+
+const UndoRecord groupMarker { QString(), QVariant(), ConfigurationCommand::None,
+                               ConfigurationPresenter::Function, true };
 
 // The repeated field's own path for an element path: "a.b[2]" -> "a.b", "list[0]" -> "list".
 QString listPath(const QString &messagePath, const QString &name)
@@ -196,15 +261,21 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<Message> con
     timer.start();
 
     // Fields of a newer schema must not survive editing and go back to the device.
-    config->DiscardUnknownFields();
+    discardUnknownFields(config.get());
     emit justBeforeMountingConfig(config);
     m_root->setMessage(config);
     emit justAfterMountingConfig(config);
 
-    auto copy = deepCopy(*config);
+    // The copy is taken before the hand-over, which may add empty sections to the document.
+    std::shared_ptr<Message> copy;
+    if (hooksOverridden() ||
+        isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
+        copy = deepCopy(*config);
     handOverCatalogueData();
-    functionConfigurationSet(copy);
-    emit configChanged(copy);
+    if (copy) {
+        functionConfigurationSet(copy);
+        emit configChanged(copy);
+    }
     qInfo() << "Set configuration took" << timer.elapsed() << "ms";
 }
 
@@ -229,10 +300,13 @@ void ConfigurationPresenter::mountOther(ConfigRoot *root, std::shared_ptr<Messag
     if (!config)
         return;
     clearUndoStack();
-    auto copy = deepCopy(*config);
+    std::shared_ptr<Message> copy;
+    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
+        copy = deepCopy(*config);
     root->setMessage(config);
     callHook(root->type(), config);
-    emit configChanged(copy);
+    if (copy)
+        emit configChanged(copy);
 }
 
 void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> config)
@@ -271,6 +345,20 @@ void ConfigurationPresenter::callHook(int type, std::shared_ptr<Message> config)
         clientConfigurationSet(std::move(config));
         break;
     }
+}
+
+// The hooks of this class do nothing, so the copy made for them is worth making only for a
+// class that overrides them.
+bool ConfigurationPresenter::hooksOverridden() const
+{
+    return typeid(*this) != typeid(ConfigurationPresenter);
+}
+
+// Receivers own the copy; with none, it is not made.
+void ConfigurationPresenter::emitConfigChanged(const Message &document)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
+        emit configChanged(deepCopy(document));
 }
 
 void ConfigurationPresenter::functionConfigurationSet(std::shared_ptr<Message>)
@@ -365,7 +453,7 @@ QVariant ConfigurationPresenter::read(const QString &path, ConfigType type)
         qInfo() << "No config";
         return {};
     }
-    return readValue(root, path);
+    return toQmlValue(readValue(root, path));
 }
 
 int ConfigurationPresenter::size(const QString &path, ConfigType type)
@@ -483,6 +571,76 @@ void ConfigurationPresenter::clearUndoStack()
     m_redoStacks->clear();
 }
 
+void ConfigurationPresenter::undo(QQuickItem *context)
+{
+    replayUndo(context, *m_undoStacks, *m_redoStacks);
+}
+
+void ConfigurationPresenter::redo(QQuickItem *context)
+{
+    replayUndo(context, *m_redoStacks, *m_undoStacks);
+}
+
+void ConfigurationPresenter::startUndoGroup(QQuickItem *context)
+{
+    pushGroupMarker(context, "Start undo group");
+}
+
+void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
+{
+    pushGroupMarker(context, "End undo group");
+}
+
+void ConfigurationPresenter::pushGroupMarker(QQuickItem *context, const char *message)
+{
+    const QString undoTag = undoTagFor(context);
+    qInfo() << message << undoTag;
+    // A marker leaves the redo history alone: only an edit makes it obsolete.
+    (*m_undoStacks)[undoTag].append(groupMarker);
+}
+
+// Moves the top record, or the top group, of the tag's history from `source` to `target`, putting
+// back the recorded values and leaving in `target` the values they replaced. The stacks are looked
+// up afresh for every record: what a replayed change sets off may edit or clear them.
+void ConfigurationPresenter::replayUndo(QQuickItem *context, UndoStacks &source,
+                                        UndoStacks &target)
+{
+    const QString undoTag = undoTagFor(context);
+    const auto pending = [&] {
+        const auto it = source.constFind(undoTag);
+        return it != source.constEnd() && !it->isEmpty();
+    };
+    if (!pending())
+        return;
+    const bool grouped = source[undoTag].constLast().groupMarker;
+    if (grouped)
+        target[undoTag].append(source[undoTag].takeLast());
+
+    const QMetaEnum verbs = QMetaEnum::fromType<ConfigurationCommand::Cmd>();
+    while (pending()) {
+        const UndoRecord record = source[undoTag].takeLast();
+        if (grouped && record.groupMarker) {
+            target[undoTag].append(record);
+            return;
+        }
+        ConfigRoot *root = rootForType(record.configType);
+        UndoRecord reverse = record;
+        if (record.command == ConfigurationCommand::Edit && root && root->hasMessage())
+            reverse.value = readValue(root, record.path);
+        target[undoTag].append(reverse);
+
+        if (isSecretPath(record.path))
+            qInfo() << "Undo/Redo" << verbs.valueToKey(record.command) << record.path << "***";
+        else
+            qInfo() << "Undo/Redo" << verbs.valueToKey(record.command) << record.path
+                    << record.value;
+        if (root && root->hasMessage())
+            applyCommand(root, QString(), record.command, record.path, record.value, true);
+        if (!grouped)
+            return;
+    }
+}
+
 QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const
 {
     return m_undoStacks->value(undoTag);
@@ -506,7 +664,7 @@ void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::C
         qInfo() << (type == Volatile ? "No rt config" : "No config");
         return;
     }
-    if (applyCommand(root, undoTag, cmd, path, value, false))
+    if (applyCommand(root, undoTag, cmd, path, value, false) && hooksOverridden())
         callHook(type, deepCopy(*root->message()));
 }
 
@@ -559,14 +717,26 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
     case ConfigurationCommand::RecursizeOverwrite:
         overwriteMessage(root, path, value);
         break;
-    case ConfigurationCommand::Copy:
-    case ConfigurationCommand::Paste:
-    case ConfigurationCommand::FileLoad:
-    case ConfigurationCommand::FileSave:
     case ConfigurationCommand::DBCExport:
+        DbcVerbs::exportDbc(root, path, value.toString(), m_channelManager);
+        break;
     case ConfigurationCommand::DBCImport:
-        // The clipboard, fragment-file and DBC operations plug in here; like every verb they
-        // count as a change of the document.
+        // It reports the rows it appended, for an undo of the whole import.
+        DbcVerbs::importDbc(root, path, value.toString(), m_channelManager);
+        break;
+    case ConfigurationCommand::Copy:
+        copyToClipboard(root, path);
+        break;
+    case ConfigurationCommand::Paste:
+        pasteFromClipboard(root, path);
+        break;
+    case ConfigurationCommand::FileLoad:
+        // The pages load leniently: a fragment of another type over an element or the whole
+        // document is loaded after the warning.
+        loadFragment(root, path, value.toString(), false);
+        break;
+    case ConfigurationCommand::FileSave:
+        saveFragment(root, path, value.toString());
         break;
     case ConfigurationCommand::None:
     default:
@@ -579,7 +749,7 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         iteration && !iteration->is_repeated()) {
         variantToField(document, iteration, fieldToVariant(*document, iteration).toUInt() + 1u);
     }
-    emit configChanged(deepCopy(*document));
+    emitConfigChanged(*document);
     handOverCatalogueData();
     return true;
 }
@@ -828,4 +998,153 @@ void ConfigurationPresenter::overwriteMessage(ConfigRoot *root, const QString &p
         return;
     destination->CopyFrom(*source);
     emit root->dataChanged(destinationPath);
+}
+
+// ---- the clipboard and saved fragments --------------------------------------------------------
+
+void ConfigurationPresenter::copyToClipboard(ConfigRoot *root, const QString &path)
+{
+    Message *message = resolveMessagePath(root->message(), path);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    std::string bytes;
+    if (!message->GetDescriptor() || !message->SerializeToString(&bytes))
+        return;
+    auto *data = new QMimeData;
+    data->setData(clipboardMimeType(message->GetDescriptor()),
+                  Packager::packString(QByteArray::fromStdString(bytes)));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void ConfigurationPresenter::pasteFromClipboard(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const bool indexed = hasIndex(parts.segment);
+    const IndexedSegment element = indexed ? splitIndexedSegment(parts.segment) : IndexedSegment {};
+    const FieldDescriptor *field = findField(*message, indexed ? element.name : parts.segment);
+    // Only a list of messages takes a pasted element; a single message field takes nothing.
+    if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    const QString fieldPath = indexed ? listPath(parts.messagePath, element.name) : path;
+    // After the element named, at the end for the list itself; an index outside the list pastes
+    // at the nearest end, so that the rows announced are those the element lands in.
+    const int at = indexed ? int(std::clamp<qint64>(qint64(element.index) + 1, 0, size)) : size;
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data) {
+        qInfo() << "No mime data";
+        return;
+    }
+    const QByteArray packed = data->data(clipboardMimeType(field->message_type()));
+    if (packed.isEmpty()) {
+        qInfo() << "Mime data empty";
+        return;
+    }
+    const QByteArray bytes = Packager::unpackString(packed);
+    if (bytes.isEmpty()) {
+        qInfo() << "DecodeMime data empty";
+        return;
+    }
+
+    emit root->beginInsertRows(fieldPath, at, at);
+    Message *pasted = reflection->AddMessage(message, field);
+    // What does not parse is not reported; the element keeps what was read.
+    pasted->ParsePartialFromArray(bytes.constData(), int(bytes.size()));
+    for (int i = size; i > at; --i)
+        reflection->SwapElements(message, field, i, i - 1);
+    emit root->endInsertRows(fieldPath);
+}
+
+void ConfigurationPresenter::saveFragment(ConfigRoot *root, const QString &path,
+                                          const QString &fileUrl)
+{
+    const QString localPath = QUrl(fileUrl).toLocalFile();
+    Message *message = resolveMessagePath(root->message(), path);
+    if (!message) {
+        qInfo() << "Invalid path" << path;
+        return;
+    }
+    std::string bytes;
+    if (!message->GetDescriptor() || !message->SerializeToString(&bytes))
+        return;
+    // The packager reports its own failures.
+    Packager::packFileWithHeader(localPath, fragmentHeader(message->GetDescriptor()),
+                                 QByteArray::fromStdString(bytes));
+}
+
+void ConfigurationPresenter::loadFragment(ConfigRoot *root, const QString &path,
+                                          const QString &fileUrl, bool strict)
+{
+    const UnpackedFileWithHeader file = Packager::unpackFileWithHeader(QUrl(fileUrl).toLocalFile());
+    if (!file.ok) {
+        qInfo() << "Failed to load file";
+        return;
+    }
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const auto parseInto = [&file](Message *target) {
+        target->Clear();
+        if (!target->ParsePartialFromArray(file.payload.constData(), int(file.payload.size())))
+            qInfo() << "Failed to parse load file contents";
+    };
+    // Over an element or the whole document another type is only a warning, unless strict.
+    const auto typeAccepted = [&file, strict](const google::protobuf::Descriptor *type) {
+        if (file.header == fragmentHeader(type))
+            return true;
+        qInfo() << "Incorrect message type";
+        return !strict;
+    };
+
+    if (parts.segment.isEmpty()) {
+        if (!typeAccepted(message->GetDescriptor()))
+            return;
+        parseInto(message);
+        emit root->messageChanged();
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    if (hasIndex(parts.segment)) {
+        const IndexedSegment element = splitIndexedSegment(parts.segment);
+        const FieldDescriptor *field = findField(*message, element.name);
+        if (!field || !field->is_repeated() ||
+            field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            qInfo() << "Illegal file load on non-repeated message field : " << parts.segment;
+            return;
+        }
+        if (element.index < 0 || element.index >= reflection->FieldSize(*message, field)) {
+            qInfo() << "Index out of bounds" << element.index;
+            return;
+        }
+        if (!typeAccepted(field->message_type()))
+            return;
+        parseInto(reflection->MutableRepeatedMessage(message, field, element.index));
+        emit root->dataChanged(path);
+        return;
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return;
+    if (field->is_repeated()) {
+        // Into a list only a fragment of the list's own type goes.
+        if (file.header != fragmentHeader(field->message_type())) {
+            qInfo() << "Incorrect message type";
+            return;
+        }
+        const int size = reflection->FieldSize(*message, field);
+        emit root->beginInsertRows(path, size, size);
+        parseInto(reflection->AddMessage(message, field));
+        emit root->endInsertRows(path);
+        return;
+    }
+    parseInto(reflection->MutableMessage(message, field));
+    emit root->dataChanged(path);
 }

@@ -70,11 +70,19 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
                             ConfigurationPresenter::ConfigType type = Function);
+    /// Message values come as maps with the field names as keys (QML cannot read hashes);
+    /// readValue gives them as hashes.
     Q_INVOKABLE QVariant read(const QString &path,
                               ConfigurationPresenter::ConfigType type = Function);
     Q_INVOKABLE int size(const QString &path, ConfigurationPresenter::ConfigType type = Function);
     Q_INVOKABLE void putConfigOnClipboardAsJson();
     Q_INVOKABLE std::string getPartialConfigSerializedString(const QString &path);
+    /// Undo and redo act on the history of the context's undo tag; the group calls bracket edits
+    /// that one undo reverts together.
+    Q_INVOKABLE void undo(QQuickItem *context);
+    Q_INVOKABLE void redo(QQuickItem *context);
+    Q_INVOKABLE void startUndoGroup(QQuickItem *context);
+    Q_INVOKABLE void endUndoGroup(QQuickItem *context);
     Q_INVOKABLE void clearUndoStack();
 
     std::shared_ptr<google::protobuf::Message> functionConfiguration() const;
@@ -148,6 +156,10 @@ private:
 
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
+    bool hooksOverridden() const;
+    void emitConfigChanged(const google::protobuf::Message &document);
+    void pushGroupMarker(QQuickItem *context, const char *message);
+    void replayUndo(QQuickItem *context, UndoStacks &source, UndoStacks &target);
     void handOverCatalogueData();
     bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
     int fieldCount(ConfigRoot *root, const QString &path);
@@ -160,6 +172,10 @@ private:
     void resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
     void sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
     void overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);
+    void copyToClipboard(ConfigRoot *root, const QString &path);
+    void pasteFromClipboard(ConfigRoot *root, const QString &path);
+    void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl);
+    void loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl, bool strict);
 
     QString m_currentFilename;
     bool m_active = false;

@@ -1,0 +1,625 @@
+#include "dbcimport.h"
+
+#include "channelmanager.h"
+#include "dbcstartbit.h"
+#include "messages.pb.h"
+
+#include <charconv>
+#include <google/protobuf/arena.h>
+#include <string_view>
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace {
+
+// The ASCII classes of the line rules: \s, \d and \w.
+bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isWord(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+template<typename Class>
+qsizetype skip(QByteArrayView text, qsizetype at, Class in)
+{
+    while (at < text.size() && in(text[at]))
+        ++at;
+    return at;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// UTF-8 decoded as a text stream decodes the middle of a file: invalid bytes replaced, and a
+// byte-order mark kept as the character it is there.
+QString decoded(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless |
+                                   QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// Text between double quotes as stored: valid UTF-8.
+std::string text(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return std::string(bytes.data(), size_t(bytes.size()));
+    return decoded(bytes).toStdString();
+}
+
+// A decimal number that does not fit reads as 0.
+qint32 toInt32(QByteArrayView digits)
+{
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok ? value : 0;
+}
+
+// A sign, digits with one point at most, and an exponent: the form nearly every file writes.
+bool isPlainDecimal(QByteArrayView text)
+{
+    qsizetype i = text.startsWith('-') ? 1 : 0;
+    const qsizetype integral = skip(text, i, isDigit);
+    qsizetype fraction = integral;
+    if (fraction < text.size() && text[fraction] == '.')
+        fraction = skip(text, fraction + 1, isDigit);
+    if (fraction - i - (fraction > integral ? 1 : 0) == 0)
+        return false;
+    i = fraction;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const qsizetype exponent = skip(text, i, isDigit);
+        if (exponent == i)
+            return false;
+        i = exponent;
+    }
+    return i == text.size();
+}
+
+// C-locale conversion with surrounding white space ignored; text that does not convert reads
+// as 0. Plain decimals take the short road (both roads round correctly); the rest, and what
+// over- or underflows, take the text library's.
+double toDouble(QByteArrayView number)
+{
+    if (isPlainDecimal(number)) {
+        double value = 0;
+        const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error == std::errc() && end == number.data() + number.size())
+            return value;
+    }
+    bool ok = false;
+    const double value = isAscii(number) ? number.toDouble(&ok) : decoded(number).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+struct MessageFields
+{
+    QByteArrayView id;
+    QByteArrayView name;
+    QByteArrayView length;
+};
+
+// BO_\s+(\d+)\s+(\w+)\s*:\s*(\d+)\s+(.+) tried at `at`.
+bool messageAt(QByteArrayView line, qsizetype at, MessageFields &fields)
+{
+    qsizetype i = at + 3;
+    qsizetype j = skip(line, i, isSpace);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isDigit);
+    if (j == i)
+        return false;
+    fields.id = line.sliced(i, j - i);
+    i = j;
+    j = skip(line, i, isSpace);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isWord);
+    if (j == i)
+        return false;
+    fields.name = line.sliced(i, j - i);
+    i = skip(line, j, isSpace);
+    if (i == line.size() || line[i] != ':')
+        return false;
+    i = skip(line, i + 1, isSpace);
+    j = skip(line, i, isDigit);
+    if (j == i)
+        return false;
+    fields.length = line.sliced(i, j - i);
+    i = j;
+    j = skip(line, i, isSpace);
+    // \s+ takes one blank at least and (.+) one character at least, a blank if need be.
+    return j > i && (j < line.size() || j - i >= 2);
+}
+
+struct SignalFields
+{
+    QByteArrayView name;
+    QByteArrayView start;
+    QByteArrayView length;
+    char byteOrder = '1';
+    char sign = '+';
+    QByteArrayView factor;
+    QByteArrayView offset;
+    QByteArrayView unit;
+};
+
+// SG_\s+(\w+)\s*:\s*(\d+)\|(\d+)@([01])([+-])\s*\(([^,]+),([^)]+)\)\s*\[([^\|]+)\|([^\]]+)\]
+// \s*"([^"]*)"\s*(.*) tried at `at`; the range and the receivers are not kept.
+bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields)
+{
+    const auto expect = [&line](qsizetype &i, char c) {
+        if (i == line.size() || line[i] != c)
+            return false;
+        ++i;
+        return true;
+    };
+    // Up to the next `end`, one character at least.
+    const auto until = [&line](qsizetype &i, char end, QByteArrayView *field) {
+        const qsizetype j = line.indexOf(end, i);
+        if (j <= i)
+            return false;
+        if (field)
+            *field = line.sliced(i, j - i);
+        i = j + 1;
+        return true;
+    };
+
+    qsizetype i = at + 3;
+    qsizetype j = skip(line, i, isSpace);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isWord);
+    if (j == i)
+        return false;
+    fields.name = line.sliced(i, j - i);
+    i = skip(line, j, isSpace);
+    if (!expect(i, ':'))
+        return false;
+    i = skip(line, i, isSpace);
+    j = skip(line, i, isDigit);
+    if (j == i)
+        return false;
+    fields.start = line.sliced(i, j - i);
+    i = j;
+    if (!expect(i, '|'))
+        return false;
+    j = skip(line, i, isDigit);
+    if (j == i)
+        return false;
+    fields.length = line.sliced(i, j - i);
+    i = j;
+    if (!expect(i, '@') || i == line.size() || (line[i] != '0' && line[i] != '1'))
+        return false;
+    fields.byteOrder = line[i++];
+    if (i == line.size() || (line[i] != '+' && line[i] != '-'))
+        return false;
+    fields.sign = line[i++];
+    i = skip(line, i, isSpace);
+    if (!expect(i, '(') || !until(i, ',', &fields.factor) || !until(i, ')', &fields.offset))
+        return false;
+    i = skip(line, i, isSpace);
+    if (!expect(i, '[') || !until(i, '|', nullptr) || !until(i, ']', nullptr))
+        return false;
+    i = skip(line, i, isSpace);
+    if (!expect(i, '"'))
+        return false;
+    j = line.indexOf('"', i);
+    if (j < 0)
+        return false;
+    fields.unit = line.sliced(i, j - i);
+    return true;
+}
+
+struct ValueTableFields
+{
+    QByteArrayView name;
+    QByteArrayView values;
+};
+
+// VAL_\s+(\d+)\s+(\w+)\s+(.+); tried at `at`: the value list runs to the last semicolon.
+bool valueTableAt(QByteArrayView line, qsizetype at, qsizetype lastSemicolon,
+                  ValueTableFields &fields)
+{
+    qsizetype i = at + 4;
+    qsizetype j = skip(line, i, isSpace);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isDigit);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isSpace);
+    if (j == i)
+        return false;
+    i = j;
+    j = skip(line, i, isWord);
+    if (j == i)
+        return false;
+    fields.name = line.sliced(i, j - i);
+    i = j;
+    j = skip(line, i, isSpace);
+    // \s+ gives back blanks to (.+) until a semicolon follows at least one character.
+    const qsizetype from = qMin(j, lastSemicolon - 1);
+    if (from <= i)
+        return false;
+    fields.values = line.sliced(from, lastSemicolon - from);
+    return true;
+}
+
+// Every match of (-?\d+)\s+"([^"]*)" in the value list, left to right.
+QList<std::pair<qint32, std::string>> valuePairs(QByteArrayView list)
+{
+    QList<std::pair<qint32, std::string>> pairs;
+    qsizetype i = 0;
+    while (i < list.size()) {
+        const bool minus = list[i] == '-' && i + 1 < list.size() && isDigit(list[i + 1]);
+        if (!minus && !isDigit(list[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype digits = skip(list, minus ? i + 1 : i, isDigit);
+        const qsizetype quote = skip(list, digits, isSpace);
+        // A start inside the same digits ends at the same place, so the search goes on after.
+        if (quote == digits || quote == list.size() || list[quote] != '"') {
+            i = quote;
+            continue;
+        }
+        const qsizetype close = list.indexOf('"', quote + 1);
+        if (close < 0)
+            break;
+        pairs.append({ toInt32(list.sliced(i, digits - i)),
+                       text(list.sliced(quote + 1, close - quote - 1)) });
+        i = close + 1;
+    }
+    return pairs;
+}
+
+// The line without the white space at both ends, as QString::trimmed would leave it.
+QByteArrayView trimmed(QByteArrayView line)
+{
+    // White space beyond ASCII, as QChar::isSpace has it, in UTF-8.
+    static constexpr std::string_view wide[] = {
+        "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+        "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+        "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+        "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"
+    };
+    const auto wideAtStart = [](QByteArrayView text) -> qsizetype {
+        for (const std::string_view space : wide) {
+            if (text.startsWith(QByteArrayView(space.data(), qsizetype(space.size()))))
+                return qsizetype(space.size());
+        }
+        return 0;
+    };
+    const auto wideAtEnd = [](QByteArrayView text) -> qsizetype {
+        for (const std::string_view space : wide) {
+            if (text.endsWith(QByteArrayView(space.data(), qsizetype(space.size()))))
+                return qsizetype(space.size());
+        }
+        return 0;
+    };
+    while (!line.isEmpty()) {
+        if (isSpace(line.front()))
+            line = line.sliced(1);
+        else if (const qsizetype size = uchar(line.front()) >= 0x80 ? wideAtStart(line) : 0)
+            line = line.sliced(size);
+        else
+            break;
+    }
+    while (!line.isEmpty()) {
+        if (isSpace(line.back()))
+            line.chop(1);
+        else if (const qsizetype size = uchar(line.back()) >= 0x80 ? wideAtEnd(line) : 0)
+            line.chop(size);
+        else
+            break;
+    }
+    return line;
+}
+
+// The lines of a DBC file, trimmed, in UTF-8, as a text stream reads them: it takes the bytes as
+// they are, reads UTF-8 unless a byte-order mark names another encoding, drops every carriage
+// return of the decoded text when the device is in text mode, and ends lines at line feeds.
+template<typename Handle>
+void forEachLine(QIODevice &device, Handle handle)
+{
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    const QByteArray bytes = device.readAll();
+    device.setTextModeEnabled(textMode);
+
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QTextStream in(bytes);
+        QString line;
+        while (in.readLineInto(&line)) {
+            if (textMode)
+                line.remove(u'\r');
+            // A line holding half a UTF-16 character fits no rule, as no regular expression
+            // searches such text.
+            if (!QStringView(line).isValidUtf16())
+                continue;
+            const QByteArray utf8 = line.toUtf8();
+            handle(trimmed(utf8));
+        }
+        return;
+    }
+
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    // Dropping the carriage return bytes is the same as dropping the characters, unless one
+    // stands within a broken multi-byte sequence; text beyond ASCII is decoded first.
+    QByteArray withoutReturns;
+    if (textMode && rest.contains('\r')) {
+        if (isAscii(rest)) {
+            withoutReturns = rest.toByteArray();
+            withoutReturns.removeIf([](char c) { return c == '\r'; });
+        } else {
+            withoutReturns = decoded(rest).remove(u'\r').toUtf8();
+        }
+        rest = withoutReturns;
+    }
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        handle(trimmed(end < 0 ? rest : rest.first(end)));
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+    }
+}
+
+// A BO_ line as a new message at the end of `messages`; false when the line fits no message.
+bool readMessage(QByteArrayView line,
+                 google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
+{
+    MessageFields fields;
+    qsizetype at = line.indexOf("BO_");
+    while (at >= 0 && !messageAt(line, at, fields))
+        at = line.indexOf("BO_", at + 1);
+    if (at < 0)
+        return false;
+    bool ok = false;
+    const uint id = fields.id.toUInt(&ok);
+    api::CanTxConfig *message = messages->Add();
+    // The identifier's 32-bit pattern, bit 31 (the extended-frame mark) included.
+    message->set_canid(qint32(ok ? id : 0u));
+    message->set_name(fields.name.data(), size_t(fields.name.size()));
+    message->set_length(toInt32(fields.length));
+    message->set_triggertype(api::Periodic50Hz);
+    return true;
+}
+
+// An SG_ line as a new signal of `message`; `binder` may be null (nothing is bound then).
+void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxConfig *message)
+{
+    SignalFields fields;
+    qsizetype at = line.indexOf("SG_");
+    while (at >= 0 && !signalAt(line, at, fields))
+        at = line.indexOf("SG_", at + 1);
+    if (at < 0)
+        return;
+    api::SignalConfig *signal = message->add_signalconfigs();
+    const qint32 start = toInt32(fields.start);
+    const qint32 length = toInt32(fields.length);
+    const bool bigEndian = fields.byteOrder == '0';
+    signal->set_bitstart(bigEndian ? DbcStartBit::fromDbc(start, length) : start);
+    signal->set_length(length);
+    signal->set_endianness(bigEndian ? api::BigEndian : api::LittleEndian);
+    signal->set_issigned(fields.sign == '-');
+    // The configuration keeps the encoding direction: the reciprocal factor, the negated offset.
+    const double factor = toDouble(fields.factor);
+    signal->set_factor(factor == 0 ? 1.0 : 1.0 / factor);
+    // A DBC offset of 0 is stored as +0, not -0, which would serialise as a set field.
+    const double offset = -toDouble(fields.offset);
+    signal->set_offset(offset == 0 ? 0.0 : offset);
+    const TavrelId::Raw channel = binder
+            ? binder->findChannelIdByVariableName(QString::fromLatin1(fields.name))
+            : TavrelId::Raw(0);
+    if (channel != 0) {
+        signal->set_channelid(channel);
+    } else {
+        signal->set_dbcsignalname(fields.name.data(), size_t(fields.name.size()));
+        signal->set_dbcunits(text(fields.unit));
+    }
+}
+
+struct ValueTable
+{
+    std::string signalName;
+    QList<std::pair<qint32, std::string>> values;
+};
+
+// A VAL_ line; its value list may hold no pair.
+std::optional<ValueTable> readValueTable(QByteArrayView line)
+{
+    const qsizetype lastSemicolon = line.lastIndexOf(';');
+    ValueTableFields fields;
+    qsizetype at = line.indexOf("VAL_");
+    while (at >= 0 && !valueTableAt(line, at, lastSemicolon, fields))
+        at = line.indexOf("VAL_", at + 1);
+    if (at < 0)
+        return std::nullopt;
+    return ValueTable { std::string(fields.name.data(), size_t(fields.name.size())),
+                        valuePairs(fields.values) };
+}
+
+// The messages of the device with their signals, in file order.
+void readMessages(QIODevice &device, ChannelManagerCommon *catalogue,
+                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
+{
+    const auto *binder = qobject_cast<const ChannelManager *>(catalogue);
+    forEachLine(device, [&](QByteArrayView line) {
+        if (line.startsWith("BO_")) {
+            readMessage(line, messages);
+        } else if (line.startsWith("SG_") && !messages->empty()) {
+            // Signals belong to the last message read; those before the first one are dropped.
+            readSignal(line, binder, messages->Mutable(messages->size() - 1));
+        }
+    });
+}
+
+bool openDbc(QFile &file)
+{
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    qWarning() << "Cannot open DBC file:" << file.fileName();
+    return false;
+}
+
+// A data set named as given, or after the file's name up to its first dot. It lives on an arena
+// of its own, as a passing result that the caller copies where it belongs: building and freeing
+// thousands of signals then costs next to nothing.
+template<typename Group>
+std::shared_ptr<Group> newDataSet(const QString &filePath, const QString &groupName)
+{
+    google::protobuf::ArenaOptions options;
+    options.max_block_size = 64 << 10;
+    auto *arena = new google::protobuf::Arena(options);
+    Group *group = google::protobuf::Arena::CreateMessage<Group>(arena);
+    group->set_name(
+            (groupName.isEmpty() ? QFileInfo(filePath).baseName() : groupName).toStdString());
+    return std::shared_ptr<Group>(group, [arena](Group *) { delete arena; });
+}
+
+// The messages of a file that is to become a data set, on the data set's arena; a file without
+// any is reported.
+bool readDataSet(const QString &filePath, ChannelManagerCommon *catalogue,
+                 google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
+{
+    QFile file(filePath);
+    if (openDbc(file))
+        readMessages(file, catalogue, messages);
+    if (!messages->empty())
+        return true;
+    qWarning() << "Failed to parse DBC file:" << filePath;
+    return false;
+}
+
+}
+
+QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue)
+{
+    google::protobuf::RepeatedPtrField<api::CanTxConfig> messages;
+    readMessages(device, catalogue, &messages);
+    return QList<api::CanTxConfig>(std::make_move_iterator(messages.begin()),
+                                   std::make_move_iterator(messages.end()));
+}
+
+QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue)
+{
+    QFile file(filePath);
+    if (!openDbc(file))
+        return {};
+    return parseDbcMessages(file, catalogue);
+}
+
+std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName)
+{
+    auto group = newDataSet<api::CanTxMessageGroup>(filePath, groupName);
+    if (!readDataSet(filePath, catalogue, group->mutable_configs()))
+        return nullptr;
+    for (const api::CanTxConfig &message : group->configs()) {
+        qInfo() << "Added TX config:" << QString::fromStdString(message.name())
+                << "Length:" << message.length();
+    }
+    return group;
+}
+
+std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName)
+{
+    auto group = newDataSet<api::CanRxMessageGroup>(filePath, groupName);
+    auto *messages =
+            google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
+                    group->GetArena());
+    if (!readDataSet(filePath, catalogue, messages))
+        return nullptr;
+    group->mutable_configs()->Reserve(messages->size());
+    for (api::CanTxConfig &message : *messages) {
+        // A received message has no length and no transmit settings.
+        api::CanRxConfig *received = group->add_configs();
+        received->set_canid(message.canid());
+        received->set_name(std::move(*message.mutable_name()));
+        received->set_hasmultiplexor(message.hasmultiplexor());
+        received->set_groupname_obsolete(std::move(*message.mutable_groupname_obsolete()));
+        received->mutable_signalconfigs()->Swap(message.mutable_signalconfigs());
+    }
+    return group;
+}
+
+api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
+{
+    QList<ValueTable> tables;
+    QHash<QByteArray, qsizetype> tableOfName;
+    forEachLine(device, [&](QByteArrayView line) {
+        if (!line.startsWith("VAL_"))
+            return;
+        std::optional<ValueTable> table = readValueTable(line);
+        if (!table || table->values.isEmpty())
+            return;
+        const QByteArray name = QByteArray::fromStdString(table->signalName);
+        const auto known = tableOfName.constFind(name);
+        if (known != tableOfName.cend()) {
+            tables[*known] = std::move(*table);
+        } else {
+            tableOfName.insert(name, tables.size());
+            tables.append(std::move(*table));
+        }
+    });
+
+    api::UserEnums enums;
+    quint32 id = firstId;
+    for (const ValueTable &table : std::as_const(tables)) {
+        api::UserEnum *userEnum = enums.add_enums();
+        userEnum->set_id(id);
+        userEnum->set_name(table.signalName);
+        for (const auto &[value, name] : table.values) {
+            api::EnumValue *enumValue = userEnum->add_values();
+            enumValue->set_value(value);
+            enumValue->set_name(name);
+        }
+        qInfo() << "Extracted enum:" << QString::fromStdString(table.signalName) << "with"
+                << table.values.size() << "values (ID:" << id << ")";
+        ++id;
+    }
+    return enums;
+}
+
+api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId)
+{
+    QFile file(filePath);
+    if (!openDbc(file))
+        return {};
+    return importUserEnumsFromDbc(file, firstId);
+}

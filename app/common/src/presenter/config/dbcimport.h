@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+class ChannelManagerCommon;
+class QIODevice;
+
+namespace api {
+class CanRxMessageGroup;
+class CanTxConfig;
+class CanTxMessageGroup;
+class UserEnums;
+}
+
+// Reading DBC files: their messages and signals as a new CAN data set, or their value tables as
+// new user enumerations. Each line is trimmed and handled by the rule its beginning selects;
+// lines that fit no rule are skipped. The rules read a line as these regular expressions would,
+// searched anywhere in the line, with ASCII classes (\d digits, \w letters, digits and
+// underscore, \s white space):
+//   BO_\s+(\d+)\s+(\w+)\s*:\s*(\d+)\s+(.+)
+//   SG_\s+(\w+)\s*:\s*(\d+)\|(\d+)@([01])([+-])\s*\(([^,]+),([^)]+)\)\s*\[([^\|]+)\|([^\]]+)\]\s*"([^"]*)"\s*(.*)
+//   VAL_\s+(\d+)\s+(\w+)\s+(.+);   whose list holds the pairs   (-?\d+)\s+"([^"]*)"
+// Only a catalogue that is a ChannelManager binds signals to channels by variable name.
+
+/// The messages of the file with their signals, in file order; empty when the file cannot be
+/// opened or holds no readable BO_ line.
+QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue);
+/// The same from a device already open for reading in text mode.
+QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue);
+
+/// A new data set named `groupName`, or after the file's base name when that is empty; null
+/// when the file yields no message.
+std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName);
+std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName);
+
+/// One enumeration per signal name that has a value table, the later table of a name replacing
+/// the earlier one; ids from `firstId` up, in the order the names first appear in the file.
+api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId);
+/// The same from a device already open for reading in text mode.
+api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId);

@@ -1,0 +1,368 @@
+#include "logdownloadpresenter.h"
+
+#include "assetname.h"
+#include "logfiledownload.h"
+#include "logserverprotocol.h"
+#include "xxh64stream.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace {
+
+const QString NotDownloaded = QStringLiteral("NotDownloaded");
+const QString Synced = QStringLiteral("Synced");
+const QString NotSynced = QStringLiteral("NotSynced");
+const QString Error = QStringLiteral("Error");
+const QString NoDisplay = QStringLiteral("No display connected");
+
+template<typename T, typename Argument>
+void assign(LogDownloadPresenter *object, T &member, const T &value,
+            void (LogDownloadPresenter::*changed)(Argument))
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(object->*changed)(member);
+}
+
+} // namespace
+
+struct LogDownloadPresenter::ActiveDownload
+{
+    std::unique_ptr<LogFileDownload> transfer;
+    QUrl destPath;
+    QString logName;
+};
+
+LogDownloadPresenter::LogDownloadPresenter(const QUrl &deviceBaseUrl, QObject *parent)
+    : QObject(parent), m_deviceBaseUrl(deviceBaseUrl)
+{
+    m_model = new LogDownloadListModel(this);
+    emit availableLogsModelChanged(m_model);
+    connect(this, &LogDownloadPresenter::localDownloadPathChanged, this,
+            &LogDownloadPresenter::checkLocalFiles);
+    connect(&m_hasher, &LogFileHasher::hashed, this, &LogDownloadPresenter::onFileHashed);
+    setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
+}
+
+LogDownloadPresenter::~LogDownloadPresenter()
+{
+    // Each transfer's thread ends; its temporary file goes, the copy there was stays.
+    m_activeDownloads.clear();
+}
+
+bool LogDownloadPresenter::set_localDownloadPath(const QUrl &localDownloadPath)
+{
+    if (m_localDownloadPath == localDownloadPath)
+        return false;
+    m_localDownloadPath = localDownloadPath;
+    emit localDownloadPathChanged(m_localDownloadPath);
+    return true;
+}
+
+void LogDownloadPresenter::setDeviceAddress(const QString &address)
+{
+    QString host = address.trimmed();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.isEmpty()) {
+        m_addressKnown = false;
+        return;
+    }
+    QUrl url = m_deviceBaseUrl;
+    url.setHost(host);
+    if (!url.isValid()) {
+        qWarning() << "logdownload: unusable display address" << address;
+        return;
+    }
+    m_deviceBaseUrl = url;
+    m_addressKnown = true;
+    setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
+}
+
+void LogDownloadPresenter::setServerPort(quint16 port)
+{
+    m_deviceBaseUrl.setPort(port);
+    setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
+}
+
+void LogDownloadPresenter::refreshAvailableLogs()
+{
+    if (!m_addressKnown)
+        return; // no display to ask; the list stays as it is
+    setRefreshing(true);
+    QNetworkReply *reply =
+            m_network.get(QNetworkRequest(LogServerProtocol::listUrl(m_deviceBaseUrl)));
+    connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
+    connect(reply, &QNetworkReply::errorOccurred, this, [this] { setRefreshing(false); });
+}
+
+void LogDownloadPresenter::onListReplyFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        setRefreshing(false);
+        return;
+    }
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        setRefreshing(false);
+        return;
+    }
+    LogServerProtocol::LogList list = LogServerProtocol::parseList(reply->readAll());
+    if (!list.parsed) {
+        qWarning().noquote() << "logdownload: failed to parse logs.json" << list.parseError;
+        setRefreshing(false);
+        return;
+    }
+    if (list.isObject) {
+        setBytesUsed(list.bytesUsed);
+        setBytesTotal(list.bytesTotal);
+    }
+    // Downloads keep running across a new list; their rows keep showing them.
+    for (LogEntry &log : list.logs) {
+        for (const auto &[id, download] : m_activeDownloads) {
+            if (download->logName != log.name)
+                continue;
+            log.downloadId = id;
+            log.received = download->transfer->received();
+            log.total = download->transfer->total();
+            log.progress = log.total > 0 ? double(log.received) / double(log.total) : 0.0;
+            break;
+        }
+    }
+    m_model->setLogs(list.logs);
+    checkLocalFiles();
+    setRefreshing(false);
+}
+
+void LogDownloadPresenter::checkLocalFiles()
+{
+    const QString folder = localFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QDir dir(folder);
+    const QStringList listed = dir.entryList(QDir::Files, QDir::Unsorted);
+    const QSet<QString> present(listed.cbegin(), listed.cend());
+    for (const LogEntry &log : m_model->logs()) {
+        if (!present.contains(log.name) || !AssetName::isBareFileName(log.name)) {
+            m_model->setSyncStatus(log.name, NotDownloaded);
+            continue;
+        }
+        const QString path = dir.filePath(log.name);
+        if (const std::optional<QString> hash = m_hasher.cached(path))
+            m_model->setSyncStatus(log.name, statusFor(*hash, remoteHashFor(log.name)));
+        else
+            m_hasher.request(path); // the row keeps its status until the hash arrives
+    }
+}
+
+void LogDownloadPresenter::onFileHashed(const QString &path, const QString &hash)
+{
+    const QFileInfo file(path);
+    if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(localFolder()))
+        return; // the folder changed meanwhile
+    const QString name = file.fileName();
+    m_model->setSyncStatus(name, statusFor(hash, remoteHashFor(name)));
+}
+
+QString LogDownloadPresenter::statusFor(const QString &localHash, const QString &remoteHash) const
+{
+    if (localHash.isEmpty())
+        return Error;
+    return localHash == remoteHash ? Synced : NotSynced;
+}
+
+QString LogDownloadPresenter::localFolder() const
+{
+    if (m_localDownloadPath.isEmpty())
+        return {};
+    return m_localDownloadPath.isLocalFile() ? m_localDownloadPath.toLocalFile()
+                                             : m_localDownloadPath.toString(QUrl::PreferLocalFile);
+}
+
+QString LogDownloadPresenter::remoteHashFor(const QString &logName) const
+{
+    for (const LogEntry &log : m_model->logs()) {
+        if (log.name == logName)
+            return log.xxhash;
+    }
+    return {};
+}
+
+QString LogDownloadPresenter::generateDownloadId()
+{
+    return QString::number(QRandomGenerator::global()->generate(), 16) + QLatin1Char('-') +
+            QString::number(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString LogDownloadPresenter::refuseDownload(const QString &downloadId, const QUrl &destPath,
+                                             const QString &errorString)
+{
+    emit downloadFinished(downloadId, destPath, false, errorString);
+    return {};
+}
+
+QString LogDownloadPresenter::startDownload(const QString &logName)
+{
+    if (m_localDownloadPath.isEmpty())
+        return refuseDownload({}, {}, QStringLiteral("Local download path not set"));
+    // The name comes from the display: only a bare file name may become a file in the folder.
+    const QString folder = QDir::cleanPath(localFolder());
+    const QString destination = QDir::cleanPath(QDir(folder).filePath(logName));
+    if (!AssetName::isBareFileName(logName) ||
+        QFileInfo(destination).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+        qWarning() << "logdownload: refused log name" << logName;
+        return refuseDownload({}, {}, QStringLiteral("Invalid log name"));
+    }
+    for (const auto &[id, download] : m_activeDownloads) {
+        if (download->logName == logName)
+            return refuseDownload({}, {}, QStringLiteral("Download already running"));
+    }
+    if (!m_addressKnown)
+        return refuseDownload({}, {}, NoDisplay);
+
+    const QString downloadId = generateDownloadId();
+    if (!QDir().mkpath(folder))
+        return refuseDownload(downloadId, {},
+                              QStringLiteral("Cannot create destination directory"));
+    const QUrl destUrl = QUrl::fromLocalFile(destination);
+    auto transfer = std::make_unique<LogFileDownload>(
+            LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination);
+    if (!transfer->open())
+        return refuseDownload(downloadId, destUrl,
+                              QStringLiteral("Unable to open destination file"));
+
+    m_model->markDownloadStarted(logName, downloadId);
+    connect(transfer.get(), &LogFileDownload::progressed, this,
+            [this, downloadId] { reportProgress(downloadId); });
+    connect(transfer.get(), &LogFileDownload::finished, this,
+            [this, downloadId](bool success, const QString &error, const QString &hash) {
+                finishDownload(downloadId, success, error, hash);
+            });
+    LogFileDownload *started = transfer.get();
+    auto download = std::make_unique<ActiveDownload>();
+    download->transfer = std::move(transfer);
+    download->destPath = destUrl;
+    download->logName = logName;
+    m_activeDownloads.emplace(downloadId, std::move(download));
+    started->start();
+    return downloadId;
+}
+
+void LogDownloadPresenter::reportProgress(const QString &downloadId)
+{
+    const auto it = m_activeDownloads.find(downloadId);
+    if (it == m_activeDownloads.end())
+        return;
+    const LogFileDownload &transfer = *it->second->transfer;
+    const qint64 received = transfer.received();
+    const qint64 total = transfer.total();
+    m_model->updateDownloadProgress(downloadId, received, total);
+    emit downloadProgress(downloadId, received, total);
+}
+
+void LogDownloadPresenter::finishDownload(const QString &downloadId, bool success,
+                                          const QString &errorString, const QString &hash)
+{
+    if (m_activeDownloads.find(downloadId) == m_activeDownloads.end())
+        return;
+    reportProgress(downloadId); // the last bytes, whatever the outcome
+    auto node = m_activeDownloads.extract(downloadId);
+    ActiveDownload &download = *node.mapped();
+    download.transfer.reset(); // its thread has ended; an unfinished file is gone
+
+    if (success) {
+        m_hasher.store(download.destPath.toLocalFile(), hash);
+        m_model->setSyncStatus(download.logName,
+                               hash == remoteHashFor(download.logName) ? Synced : NotSynced);
+    }
+    emit downloadFinished(downloadId, download.destPath, success, errorString);
+    checkLocalFiles();
+    QTimer::singleShot(ProgressHoldMs, this,
+                       [this, downloadId] { m_model->clearDownloadId(downloadId); });
+}
+
+void LogDownloadPresenter::cancelDownload(const QString &downloadId)
+{
+    auto node = m_activeDownloads.extract(downloadId);
+    if (node.empty())
+        return;
+    ActiveDownload &download = *node.mapped();
+    download.transfer->stop(); // the partial file goes; the copy there was stays
+    m_model->clearDownloadId(downloadId);
+    emit downloadFinished(downloadId, download.destPath, false, QStringLiteral("Cancelled"));
+}
+
+void LogDownloadPresenter::sendCommand(
+        const QUrl &url, const std::function<void(bool success, const QString &error)> &done)
+{
+    if (!m_addressKnown) {
+        // Reported like a request that found no display, without a request to nowhere.
+        QTimer::singleShot(0, this, [done] { done(false, NoDisplay); });
+        return;
+    }
+    QNetworkReply *reply = m_network.get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+        reply->deleteLater();
+        const bool success = reply->error() == QNetworkReply::NoError;
+        if (success)
+            QTimer::singleShot(CommandRefreshDelayMs, this,
+                               &LogDownloadPresenter::refreshAvailableLogs);
+        done(success, success ? QString() : reply->errorString());
+    });
+}
+
+void LogDownloadPresenter::deleteLog(const QString &logName)
+{
+    sendCommand(LogServerProtocol::deleteUrl(m_deviceBaseUrl, logName),
+                [this, logName](bool success, const QString &error) {
+                    emit deleteFinished(logName, success, error);
+                });
+}
+
+void LogDownloadPresenter::deleteAllLogs()
+{
+    sendCommand(LogServerProtocol::deleteAllUrl(m_deviceBaseUrl),
+                [this](bool success, const QString &error) {
+                    emit deleteFinished(QString(), success, error);
+                });
+}
+
+void LogDownloadPresenter::finishCurrentLog()
+{
+    sendCommand(LogServerProtocol::finishUrl(m_deviceBaseUrl),
+                [](bool success, const QString &error) {
+                    if (!success)
+                        qWarning().noquote()
+                                << "logdownload: network error sending start command" << error;
+                });
+}
+
+void LogDownloadPresenter::setBytesUsed(qint64 bytesUsed)
+{
+    assign(this, m_bytesUsed, bytesUsed, &LogDownloadPresenter::bytesUsedChanged);
+}
+
+void LogDownloadPresenter::setBytesTotal(qint64 bytesTotal)
+{
+    assign(this, m_bytesTotal, bytesTotal, &LogDownloadPresenter::bytesTotalChanged);
+}
+
+void LogDownloadPresenter::setRefreshing(bool refreshing)
+{
+    assign(this, m_refreshing, refreshing, &LogDownloadPresenter::refreshingChanged);
+}
+
+void LogDownloadPresenter::setWebInterfaceLink(const QString &link)
+{
+    assign(this, m_webInterfaceLink, link, &LogDownloadPresenter::webInterfaceLinkChanged);
+}

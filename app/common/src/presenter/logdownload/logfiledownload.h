@@ -1,0 +1,64 @@
+#pragma once
+
+#include "xxh64stream.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QSaveFile;
+
+/// One log fetched from the display on a thread of its own: the bytes go straight from the
+/// socket through the hash into a temporary file beside the destination, which is renamed over
+/// the destination only once the whole log is there. The GUI thread stays free, several
+/// downloads run on several cores, and nothing waits in memory.
+///
+/// Lives on the GUI thread; `progressed` and `finished` arrive there.
+class LogFileDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    LogFileDownload(const QUrl &url, const QString &destination, QObject *parent = nullptr);
+    /// Stops the transfer if it still runs; an unfinished file goes, the destination stays.
+    ~LogFileDownload() override;
+
+    /// Makes the temporary file; false when it cannot be made.
+    bool open();
+    void start();
+    /// Drops the download at once: the thread ends and the temporary file goes; `finished` is
+    /// not sent.
+    void stop();
+
+    /// Bytes on disk so far.
+    qint64 received() const { return m_received.load(); }
+    /// The length the server announced; -1 while unknown.
+    qint64 total() const { return m_total.load(); }
+
+signals:
+    /// More bytes are on disk (at most every 100 ms).
+    void progressed();
+    void finished(bool success, const QString &errorString, const QString &hash);
+
+private:
+    void run();
+    static size_t onData(char *data, size_t size, size_t count, void *self);
+    static int onProgress(void *self, qint64 total, qint64 now, qint64, qint64);
+
+    QUrl m_url;
+    std::unique_ptr<QSaveFile> m_file;
+    Xxh64Stream m_hash;
+    QString m_writeError;
+    qint64 m_lastProgressMs = 0;
+    qint64 m_reported = 0;
+    void *m_easy = nullptr; ///< the transfer's libcurl handle, on the transfer's thread
+    void *m_multi = nullptr; ///< the transfer's libcurl multi handle, for waking it to stop
+    std::thread m_thread;
+    std::atomic_bool m_stop = false;
+    std::atomic<qint64> m_received = 0;
+    std::atomic<qint64> m_total = -1;
+};

@@ -1,0 +1,194 @@
+// DBC import and export of the largest public DBC file of the test data and of a generated file
+// of 2,000 messages x 16 signals, against canmatrix (Debian's python3-canmatrix) reading and
+// writing the same files, measured in a subprocess in the same run.
+//
+// The canmatrix rows report its best of three runs as measured inside the Python process (its
+// start-up not counted): reading a file into its model, and writing its model to a new file. Our
+// rows carry the counters canmatrix_ms (the same figure) and speedup (canmatrix's time over
+// ours; Google Benchmark shows it with "/s", as it computes it as a rate). Both write a new file
+// each time; BM_ExportText makes the file's text without writing it.
+
+#include "dbcexport.h"
+#include "dbcimport.h"
+#include "messages.pb.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+constexpr int generatedMessages = 2000;
+constexpr int signalsPerMessage = 16;
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString largestFile()
+{
+    return QStringLiteral(LUMARET_DBC_DATA "/public/vw_pq.dbc");
+}
+
+// 2,000 messages of 16 four-bit signals in both byte orders, a quarter of them extended, with
+// varied scaling and units, written by our own writer.
+QString generatedFile()
+{
+    static const QString path = [] {
+        api::CanTxMessageGroup group;
+        group.set_note("generated for the benchmark");
+        for (int m = 0; m < generatedMessages; ++m) {
+            api::CanTxConfig *message = group.add_configs();
+            message->set_canid(0x100 + m);
+            message->set_extendedid(m % 4 == 0);
+            message->set_name("Message_" + std::to_string(m));
+            message->set_length(8);
+            const bool bigEndian = m % 2 == 1;
+            for (int s = 0; s < signalsPerMessage; ++s) {
+                api::SignalConfig *signal = message->add_signalconfigs();
+                signal->set_dbcsignalname("M" + std::to_string(m) + "_Signal_" + std::to_string(s));
+                signal->set_dbcunits(s % 3 == 0 ? "kPa" : s % 3 == 1 ? "degC" : "");
+                signal->set_bitstart(4 * s);
+                signal->set_length(4);
+                signal->set_endianness(bigEndian ? api::BigEndian : api::LittleEndian);
+                signal->set_issigned(s % 2 == 1);
+                signal->set_factor(1.0 + (m + s) % 7 * 0.25);
+                signal->set_offset(s % 5 == 0 ? 0.0 : -40.0 + s);
+            }
+        }
+        const QString file = folder().filePath(QStringLiteral("generated.dbc"));
+        if (!exportCanTxGroupToDbc(group, QUrl::fromLocalFile(file).toString(), nullptr))
+            qFatal("cannot write the generated DBC file");
+        return file;
+    }();
+    return path;
+}
+
+QString fileOf(int which)
+{
+    return which == 0 ? largestFile() : generatedFile();
+}
+
+// canmatrix's best time of three, in seconds, for "time-read" or "time-write"; cached per file.
+double canmatrixSeconds(const QString &command, const QString &file)
+{
+    static std::map<std::pair<QString, QString>, double> measured;
+    const auto key = std::make_pair(command, file);
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    QProcess process;
+    process.start(QStringLiteral(SYSTEM_PYTHON),
+                  { QStringLiteral(CANMATRIX_JUDGE), command, file, QStringLiteral("3") });
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        qFatal("canmatrix failed: %s", process.readAllStandardError().constData());
+    const double seconds = process.readAllStandardOutput().trimmed().toDouble();
+    measured[key] = seconds;
+    return seconds;
+}
+
+// speedup: canmatrix's seconds over ours per iteration (wall time, paused parts left out).
+void report(benchmark::State &state, double canmatrix)
+{
+    state.counters["canmatrix_ms"] = canmatrix * 1000.0;
+    state.counters["speedup"] =
+            benchmark::Counter(canmatrix, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Import(benchmark::State &state)
+{
+    const QString file = fileOf(int(state.range(0)));
+    const double canmatrix = canmatrixSeconds(QStringLiteral("time-read"), file);
+    for (auto _ : state) {
+        auto group = importCanTxGroupFromDbc(file, nullptr, QString());
+        benchmark::DoNotOptimize(group);
+    }
+    report(state, canmatrix);
+}
+
+void BM_Export(benchmark::State &state)
+{
+    const QString file = fileOf(int(state.range(0)));
+    const double canmatrix = canmatrixSeconds(QStringLiteral("time-write"), file);
+    const auto group = importCanTxGroupFromDbc(file, nullptr, QString());
+    const QString target =
+            QUrl::fromLocalFile(folder().filePath(QStringLiteral("out.dbc"))).toString();
+    const QString targetPath = QUrl(target).toLocalFile();
+    for (auto _ : state) {
+        // A new file each time, as canmatrix writes: replacing one costs the file system more.
+        state.PauseTiming();
+        QFile::remove(targetPath);
+        state.ResumeTiming();
+        if (!exportCanTxGroupToDbc(*group, target, nullptr))
+            state.SkipWithError("export failed");
+    }
+    report(state, canmatrix);
+}
+
+void BM_ExportText(benchmark::State &state)
+{
+    const QString file = fileOf(int(state.range(0)));
+    const double canmatrix = canmatrixSeconds(QStringLiteral("time-write"), file);
+    const auto group = importCanTxGroupFromDbc(file, nullptr, QString());
+    for (auto _ : state) {
+        const QByteArray text = dbcTextOfGroup(*group, nullptr);
+        benchmark::DoNotOptimize(text.data());
+    }
+    report(state, canmatrix);
+}
+
+void BM_CanmatrixRead(benchmark::State &state)
+{
+    const double seconds =
+            canmatrixSeconds(QStringLiteral("time-read"), fileOf(int(state.range(0))));
+    for (auto _ : state)
+        state.SetIterationTime(seconds);
+}
+
+void BM_CanmatrixWrite(benchmark::State &state)
+{
+    const double seconds =
+            canmatrixSeconds(QStringLiteral("time-write"), fileOf(int(state.range(0))));
+    for (auto _ : state)
+        state.SetIterationTime(seconds);
+}
+
+// Argument 0: the largest public file (vw_pq.dbc); 1: the generated 2,000 x 16 file.
+BENCHMARK(BM_Import)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportText)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanmatrixRead)
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanmatrixWrite)
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char **argv)
+{
+    // The importer logs a line per message; the benchmark measures the work, not a console.
+    qInstallMessageHandler(dropMessage);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

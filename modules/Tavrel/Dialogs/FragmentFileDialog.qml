@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Dialogs
+import Tavrel 1.0
+
+// Saves one part of the configuration as a fragment file, or reads one back. `kind` is the file
+// type of the content (the extension, "alarm", "lgrp", ...), `path` the message saved or the place
+// the fragment is read into: the list it is appended to, or the field or element it replaces.
+FileDialog {
+    id: dialog
+
+    required property string kind
+    property string path
+    property bool saving: true
+
+    readonly property var kindFilters: ({
+        "alarm": qsTr("Alarm Config (*.alarm)"),
+        "caltable": qsTr("Calibration Table (*.caltable)"),
+        "lgrp": qsTr("Logging Group (*.lgrp)"),
+        "mathexpr": qsTr("Math Expression Files (*.mathexpr)"),
+        "mathexprg": qsTr("Math Expression Group Files (*.mathexprg)"),
+        "vigp": qsTr("Virtual Input Group (*.vigp)"),
+        "linf": qsTr("LIN Frame (*.linf)"),
+        "obd2cfg": qsTr("OBD2 Config Files (*.obd2cfg)"),
+        "obd2svc": qsTr("OBD2 Service Files (*.obd2svc)"),
+        "obd2srv": qsTr("OBD2 Server Config Files (*.obd2srv)"),
+        "telcfg": qsTr("Telemetry Config Files (*.telcfg)"),
+        "tvtrk": qsTr("Track Setup Files (*.tvtrk)"),
+        "vxcantx": qsTr("Tavrel CAN Tx Data Set files (*.vxcantx)"),
+        "vxcanrx": qsTr("Tavrel CAN Rx Data Set files (*.vxcanrx)"),
+        "table": qsTr("Table (*.table)")
+    })
+
+    fileMode: saving ? FileDialog.SaveFile : FileDialog.OpenFile
+    defaultSuffix: kind
+    nameFilters: [ kindFilters[kind] ]
+
+    onAccepted: config.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
+                              path, selectedFile)
+}

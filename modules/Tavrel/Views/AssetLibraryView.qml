@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.platform as Platform
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// One kind of asset file (images, media or fonts) in the two collections side by side: the
+// display's files, which travel with the next write to it, and the user's own library. Files are
+// added from disk, copied between the two and removed.
+Item {
+    id: view
+
+    /// "images", "media" or "fonts": the category folder of the files shown.
+    property string category: "images"
+    property var displayFiles: []
+    property var libraryFiles: []
+    /// The file dialog's filter, such as "Images (*.png *.jpg *.jpeg)".
+    property string nameFilter
+    /// Further controls of the page, placed beside the display files' buttons.
+    property alias extraActions: extra.data
+    // The files presenter under a name the file dialog's own "files" does not hide.
+    readonly property var collections: files
+
+    function fileUrl(collectionPath, name) {
+        return collectionPath + "/" + category + "/" + name
+    }
+
+    Platform.FileDialog {
+        id: addDialog
+        objectName: "addAssetDialog"
+        property bool toLibrary: false
+        title: toLibrary ? qsTr("Add to the library") : qsTr("Add to the display's files")
+        nameFilters: [ view.nameFilter ]
+        fileMode: Platform.FileDialog.OpenFiles
+        folder: settingsPresenter.assetsPath
+        onAccepted: {
+            for (const chosen of addDialog.files) {
+                if (toLibrary)
+                    view.collections.addFileToLibrary(chosen, view.category)
+                else
+                    view.collections.addFileToDevice(chosen, view.category)
+            }
+        }
+    }
+
+    component FileList: ColumnLayout {
+        id: column
+        property string heading
+        property var names: []
+        property string collectionPath
+        property alias currentIndex: list.currentIndex
+        readonly property string currentName: list.currentIndex >= 0
+                                              && list.currentIndex < names.length
+                                              ? names[list.currentIndex] : ""
+        default property alias actions: buttons.data
+        property alias emptyText: empty.text
+
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: column.heading + " (" + column.names.length + ")"
+        }
+        Flow {
+            id: buttons
+            Layout.fillWidth: true
+            spacing: Style.dimensionSpacing * 2
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Style.colorBackgroundAlt
+            radius: Style.dimensionControlRadius
+
+            TvText {
+                id: empty
+                anchors.centerIn: parent
+                width: parent.width - 20
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                visible: column.names.length === 0
+                color: Style.colorForegroundDisabled
+            }
+
+            ListView {
+                id: list
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                model: column.names
+                currentIndex: -1
+                delegate: Rectangle {
+                    id: entry
+                    required property string modelData
+                    required property int index
+                    width: ListView.view.width
+                    height: view.category === "images" ? 56 : 32
+                    radius: Style.dimensionControlRadius
+                    color: ListView.isCurrentItem ? Qt.darker(Style.colorPrimary, 1.6)
+                                                  : "transparent"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: list.currentIndex = entry.index
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 6
+                        spacing: 10
+                        Image {
+                            visible: view.category === "images"
+                            width: 48
+                            height: 48
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            sourceSize.width: 96
+                            source: visible ? view.fileUrl(column.collectionPath, entry.modelData)
+                                            : ""
+                        }
+                        FontLoader {
+                            id: loader
+                            source: view.category === "fonts"
+                                    ? files.fontCachePath + "/" + entry.modelData : ""
+                        }
+                        TvText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Style.colorForegroundActive
+                            text: entry.modelData
+                        }
+                        TvText {
+                            visible: view.category === "fonts" && loader.status === FontLoader.Ready
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.family: loader.name
+                            font.pixelSize: 18
+                            text: "0123 ABC abc"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 4
+
+        FileList {
+            id: displayList
+            objectName: "displayFiles"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            heading: qsTr("On the display")
+            names: view.displayFiles
+            collectionPath: files.deviceAssetsPath
+            emptyText: files.deviceAssetsAvailable
+                       ? qsTr("No files.")
+                       : qsTr("The display's files show here after reading its configuration.")
+
+            Button {
+                text: qsTr("Add...")
+                onClicked: {
+                    addDialog.toLibrary = false
+                    addDialog.open()
+                }
+            }
+            Button {
+                text: qsTr("Copy to Library")
+                enabled: displayList.currentName !== ""
+                onClicked: files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
+            }
+            Button {
+                text: qsTr("Remove")
+                enabled: displayList.currentName !== ""
+                onClicked: {
+                    files.removeFileFromDevice(view.category + "/" + displayList.currentName)
+                    displayList.currentIndex = -1
+                }
+            }
+            Item { id: extra; width: childrenRect.width; height: childrenRect.height }
+        }
+
+        FileList {
+            id: libraryList
+            objectName: "libraryFiles"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            heading: qsTr("Library")
+            names: view.libraryFiles
+            collectionPath: files.libraryAssetsPath
+            emptyText: qsTr("Your own files, ready for any configuration.")
+
+            Button {
+                text: qsTr("Add...")
+                onClicked: {
+                    addDialog.toLibrary = true
+                    addDialog.open()
+                }
+            }
+            Button {
+                text: qsTr("Copy to Display")
+                enabled: libraryList.currentName !== ""
+                onClicked: files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
+            }
+            Button {
+                text: qsTr("Remove")
+                enabled: libraryList.currentName !== ""
+                onClicked: {
+                    files.removeFileFromLibrary(view.category + "/" + libraryList.currentName)
+                    libraryList.currentIndex = -1
+                }
+            }
+        }
+    }
+}

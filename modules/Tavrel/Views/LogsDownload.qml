@@ -1,0 +1,373 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The display's log files: how much of its log storage is used, each log with its start,
+// duration, size, sync state against the download folder and download progress, and the
+// actions on them. Notices follow what the display answered.
+FocusScope {
+    id: root
+
+    readonly property QtObject presenter: logDownloadPresenter
+
+    // Runs a call into the presenter; a script error becomes a notice instead of a broken page.
+    function attempt(action, failure) {
+        try {
+            return action()
+        } catch (error) {
+            console.log("Log download:", error)
+            ToastManager.show(failure, ToastManager.Error)
+            return undefined
+        }
+    }
+
+    function sizeText(size) {
+        return size > 0 ? Math.round(size / 1024) + " KB" : qsTr("Unknown size")
+    }
+
+    function durationText(seconds) {
+        return seconds === 1 ? qsTr("%1 second").arg(seconds) : qsTr("%1 seconds").arg(seconds)
+    }
+
+    Component.onCompleted: attempt(() => presenter.refreshAvailableLogs(),
+                                   qsTr("Failed to fetch available logs"))
+
+    Connections {
+        target: root.presenter
+
+        function onDownloadFinished(downloadId, destPath, success, errorString) {
+            console.log("Log download finished:", downloadId, success ? "success" : "failure",
+                        destPath)
+            if (!success) {
+                ToastManager.show(qsTr("Download failed: %1")
+                                  .arg(errorString !== "" ? errorString : qsTr("Unknown error")),
+                                  ToastManager.Error)
+            }
+        }
+
+        function onDeleteFinished(logName, success, errorString) {
+            if (!success)
+                console.log("Log delete failed:", logName, errorString)
+            if (logName === "") {
+                ToastManager.show(success ? qsTr("All logs deleted") : qsTr("Failed to delete logs"),
+                                  success ? ToastManager.Success : ToastManager.Error)
+            } else {
+                ToastManager.show(success ? qsTr("Log deleted") : qsTr("Failed to delete log"),
+                                  success ? ToastManager.Success : ToastManager.Error)
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Style.dimensionSpacing * 2
+
+            TvText {
+                text: qsTr("Available Logs")
+                font.pixelSize: Style.fontSizeLargePx
+                color: Style.colorForegroundActive
+            }
+
+            Item {
+                implicitWidth: 16
+            }
+
+            TvFontIconButton {
+                objectName: "chooseFolderButton"
+                glyph: FontIcons.folder
+                toolTipText: qsTr("Choose folder")
+                onClicked: {
+                    // Each time at the folder in use: browsing moves the dialog's own folder.
+                    folderDialog.currentFolder = root.presenter.localDownloadPath
+                    folderDialog.open()
+                }
+            }
+
+            TvText {
+                text: qsTr("Save to:")
+            }
+
+            TvText {
+                objectName: "folderText"
+                Layout.preferredWidth: 200
+                elide: Text.ElideRight
+                text: settingsPresenter.logPath.toString()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Rectangle {
+                objectName: "storageBar"
+                implicitWidth: 200
+                implicitHeight: 10
+                Layout.minimumWidth: 200
+                Layout.minimumHeight: 10
+                radius: 4
+                color: "transparent"
+                border.color: Style.colorBorder
+
+                Rectangle {
+                    objectName: "storageUsed"
+                    height: parent.height
+                    radius: parent.radius
+                    color: Style.colorPrimary
+                    width: root.presenter.bytesTotal > 0
+                           ? parent.width * root.presenter.bytesUsed / root.presenter.bytesTotal : 0
+                }
+            }
+
+            TvText {
+                objectName: "storageText"
+                text: root.presenter.bytesTotal > 0
+                      ? qsTr("Used %1 of %2").arg(Math.round(root.presenter.bytesUsed / 1048576))
+                                             .arg(Math.round(root.presenter.bytesTotal / 1048576)) + " MB"
+                      : qsTr("Storage info unavailable")
+            }
+
+            TvFontIconButton {
+                objectName: "finishLogButton"
+                glyph: FontIcons.assignment_turned_in
+                toolTipText: qsTr("Finish current log")
+                onClicked: root.attempt(() => root.presenter.finishCurrentLog(),
+                                        qsTr("Failed to refresh logs"))
+            }
+
+            TvFontIconButton {
+                objectName: "refreshButton"
+                glyph: FontIcons.refresh
+                toolTipText: qsTr("Refresh logs")
+                onClicked: root.attempt(() => root.presenter.refreshAvailableLogs(),
+                                        qsTr("Failed to refresh logs"))
+            }
+
+            TvFontIconButton {
+                objectName: "deleteAllButton"
+                implicitWidth: Style.dimensionControlHeight * 1.5
+                glyph: FontIcons.delete_forever
+                toolTipText: qsTr("Delete all logs from device")
+                onClicked: confirmDeleteAll.open()
+            }
+
+            TvFontIconButton {
+                objectName: "webInterfaceButton"
+                glyph: FontIcons.captive_portal
+                toolTipText: qsTr("View in browser")
+                onClicked: Qt.openUrlExternally(root.presenter.webInterfaceLink)
+            }
+        }
+
+        TvProgressBar {
+            objectName: "refreshingBar"
+            Layout.fillWidth: true
+            implicitHeight: 10
+            indeterminate: true
+            visible: root.presenter.refreshing
+        }
+
+        ListView {
+            id: list
+            objectName: "logList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            model: root.presenter.availableLogsModel
+            ScrollBar.vertical: TvScrollBar {}
+
+            delegate: Rectangle {
+                id: row
+
+                required property string name
+                required property var size
+                required property string syncStatus
+                required property string logDate
+                required property string logTime
+                required property int logDuration
+                required property string downloadId
+                required property double progress
+                required property var received
+                required property var total
+
+                readonly property bool downloading: downloadId !== ""
+
+                objectName: "logRow_" + name
+                width: ListView.view.width - 15
+                height: 60
+                color: Style.colorBackgroundAlt
+                border.color: Style.colorBorder
+                radius: Style.dimensionControlRadius
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    spacing: 8
+
+                    ColumnLayout {
+                        // As wide as the longest date, so that the names line up.
+                        Layout.preferredWidth: 170
+                        spacing: 0
+                        TvText {
+                            objectName: "dateText"
+                            text: row.logDate
+                            color: Style.colorForegroundActive
+                        }
+                        TvText {
+                            objectName: "timeText"
+                            text: row.logTime
+                        }
+                        TvText {
+                            objectName: "durationText"
+                            text: root.durationText(row.logDuration)
+                        }
+                    }
+
+                    TvText {
+                        objectName: "nameText"
+                        text: row.name
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    TvText {
+                        objectName: "sizeText"
+                        text: root.sizeText(row.size)
+                    }
+
+                    TvFontIcon {
+                        objectName: "syncIcon"
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        text: row.syncStatus === "Synced" ? FontIcons.sync
+                            : row.syncStatus === "NotSynced" ? FontIcons.sync_problem
+                            : FontIcons.sync_disabled
+                        color: row.syncStatus === "Synced" ? Style.colorGood
+                             : row.syncStatus === "NotSynced" ? Style.colorError
+                             : Style.colorForegroundDisabled
+                    }
+
+                    TvProgressBar {
+                        objectName: "downloadBar"
+                        visible: row.downloading
+                        Layout.preferredWidth: 200
+                        Layout.preferredHeight: 10
+                        value: row.progress
+                        // No length yet, or none announced at all.
+                        indeterminate: row.total <= 0
+                    }
+
+                    TvText {
+                        objectName: "transferText"
+                        visible: row.downloading
+                        font.pixelSize: Style.fontSizeSmallPx
+                        text: Math.round(row.received / 1024) + " / " + Math.round(row.total / 1024) + " KB"
+                    }
+
+                    TvFontIconButton {
+                        objectName: "downloadButton"
+                        implicitWidth: Style.dimensionControlHeight * 1.5
+                        glyph: FontIcons.download
+                        toolTipText: qsTr("Download log")
+                        enabled: !row.downloading
+                        onClicked: {
+                            if (root.presenter.localDownloadPath.toString() === "") {
+                                ToastManager.show(qsTr("Please select a download folder"),
+                                                  ToastManager.Warning)
+                                return
+                            }
+                            const id = root.attempt(() => root.presenter.startDownload(row.name),
+                                                    qsTr("Failed to start download"))
+                            if (id === "")
+                                ToastManager.show(qsTr("Failed to start download"), ToastManager.Error)
+                        }
+                    }
+
+                    TvButton {
+                        objectName: "cancelButton"
+                        visible: row.downloading
+                        text: qsTr("Cancel")
+                        onClicked: {
+                            root.attempt(() => root.presenter.cancelDownload(row.downloadId),
+                                         qsTr("Failed to cancel download"))
+                            ToastManager.show(qsTr("Download canceled"), ToastManager.Info)
+                        }
+                    }
+
+                    TvFontIconButton {
+                        objectName: "deleteButton"
+                        implicitWidth: Style.dimensionControlHeight * 1.5
+                        glyph: FontIcons.trash
+                        toolTipText: qsTr("Delete log from device")
+                        enabled: !row.downloading
+                        onClicked: root.attempt(() => root.presenter.deleteLog(row.name),
+                                                qsTr("Failed to delete log"))
+                    }
+                }
+            }
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        objectName: "folderDialog"
+        title: qsTr("Select download folder")
+        onAccepted: {
+            // The folder the user picked; the folder on show when nothing was picked in it.
+            const folder = selectedFolder.toString() !== "" ? selectedFolder : currentFolder
+            if (folder.toString() !== "") {
+                root.presenter.localDownloadPath = folder
+                ToastManager.show(qsTr("Download folder updated"), ToastManager.Success)
+            } else {
+                ToastManager.show(qsTr("Invalid folder selected"), ToastManager.Warning)
+            }
+        }
+        onRejected: ToastManager.show(qsTr("Folder selection canceled"), ToastManager.Info)
+    }
+
+    Dialog {
+        id: confirmDeleteAll
+        objectName: "confirmDeleteAll"
+        anchors.centerIn: parent
+        modal: true
+        padding: 12
+        title: qsTr("Delete all logs")
+        standardButtons: Dialog.Yes | Dialog.No
+
+        palette.window: Style.colorBackground
+        palette.windowText: Style.colorForeground
+        palette.button: Style.colorBackgroundAlt
+        palette.buttonText: Style.colorForeground
+        palette.highlight: Style.colorPrimary
+
+        background: Rectangle {
+            color: Style.colorBackground
+            border.color: Style.colorBorder
+            radius: Style.dimensionControlRadius
+        }
+
+        header: TvText {
+            elide: Text.ElideNone
+            text: confirmDeleteAll.title
+            font.pixelSize: Style.fontSizeLargePx
+            color: Style.colorForegroundActive
+            padding: 12
+            bottomPadding: 0
+        }
+
+        TvText {
+            text: qsTr("Delete every log from the display? This cannot be undone.")
+        }
+
+        onAccepted: root.attempt(() => root.presenter.deleteAllLogs(), qsTr("Failed to delete logs"))
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// Asks for the lock code and locks the display with it, or unlocks a locked one. The display
+// alone decides whether the code is right; the lock state comes back from it.
+Dialog {
+    id: dialog
+
+    readonly property bool unlocking: device.deviceLocked
+
+    readonly property bool canSubmit: codeField.text !== "" && device.connected
+
+    function submit() {
+        if (!canSubmit)
+            return
+        if (unlocking)
+            device.unlockDevice(codeField.text)
+        else
+            device.lockDevice(codeField.text)
+        codeField.text = ""
+    }
+
+    title: unlocking ? qsTr("Unlock Device") : qsTr("Lock Device")
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: 360
+    onOpened: codeField.forceActiveFocus()
+    onAccepted: submit()
+    onClosed: codeField.text = ""
+
+    contentItem: ColumnLayout {
+        spacing: Style.dimensionSpacing * 3
+
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: dialog.unlocking
+                  ? qsTr("Enter the code the display was locked with.")
+                  : qsTr("Choose a code. The display then refuses configuration changes until it is unlocked with the same code.")
+        }
+        TextField {
+            id: codeField
+            objectName: "lockCode"
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            placeholderText: qsTr("Lock code")
+            onAccepted: {
+                if (dialog.canSubmit)
+                    dialog.accept()
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "lockButton"
+            text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
+            enabled: dialog.canSubmit
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

@@ -1,0 +1,359 @@
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "logcapture.h"
+#include "filespresenter.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "randombytes.h"
+#include "rawfile.h"
+#include "settingspresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+#include "updateserver.h"
+#include "widgetfiledialog.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::chooseInFileDialog;
+using TestSupport::LogCapture;
+using TestSupport::randomBytes;
+using TestSupport::readRaw;
+
+/// The device pages of the whole application against the display simulator and the update
+/// service stand-in, both on loopback, driven through the pages' own controls.
+class TestDevicePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void firmwareFromTheServiceOntoTheDisplay();
+    void lockAndUnlock();
+    void timeZoneAndOdometer();
+    void trackFiles();
+    void assetPages();
+    void screenExchange();
+
+private:
+    QObject *find(const char *objectName) const;
+    /// The page shown for a key, once it has loaded.
+    QObject *showPage(const QString &key);
+    /// An object by name under parent, delegates of views included.
+    static QObject *child(QObject *parent, const char *objectName);
+    static bool click(QObject *button);
+
+    QTemporaryDir m_files;
+    DeviceSimulator m_sim { simulatorOptions() };
+    UpdateServer m_service;
+    QByteArray m_image = randomBytes(1024 * 1024 + 3, 120);
+    StatusPresenter m_status;
+    std::unique_ptr<ObjectGraph> m_graph;
+
+    static DeviceSimulator::Options simulatorOptions()
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+};
+
+void TestDevicePages::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    QVERIFY(m_files.isValid());
+    QString error;
+    QVERIFY2(m_sim.start(&error), qPrintable(error));
+    m_sim.setLockCode(QStringLiteral("2468"));
+    m_sim.setOdometerCode(QStringLiteral("QWERTY"));
+    m_sim.setInstallStepMs(20);
+    QVERIFY(m_service.listen());
+    m_service.setImage(QStringLiteral("tavrel-display-firmware-1.2.0.vxf"),
+                       QStringLiteral("1.2.0"), m_image);
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"), m_service.baseUrl());
+    settings.setValue(QStringLiteral("services/documentationUrl"),
+                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    settings.sync();
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(appData));
+    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
+    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
+    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    QVERIFY(m_graph->loadInterface());
+    m_graph->finishOnInterface();
+    m_graph->showWindow();
+    m_graph->startThreads();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+
+    // Connected, the display's configuration read at once, its files in the cache.
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+}
+
+void TestDevicePages::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+}
+
+void TestDevicePages::cleanupTestCase()
+{
+
+    if (!m_graph)
+        return;
+    QVERIFY(m_graph->stopThreads());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_graph->releaseCommunications();
+    m_graph.reset();
+}
+
+QObject *TestDevicePages::find(const char *objectName) const
+{
+    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+QObject *TestDevicePages::child(QObject *parent, const char *objectName)
+{
+    if (!parent)
+        return nullptr;
+    if (QObject *found = parent->findChild<QObject *>(QLatin1String(objectName)))
+        return found;
+    // A view's delegates hang in the item tree only.
+    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *childItem : children) {
+            if (childItem->objectName() == QLatin1String(objectName))
+                return childItem;
+            if (QObject *found = child(childItem, objectName))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QObject *TestDevicePages::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = find("pageLoader");
+    return loader ? loader->property("item").value<QObject *>() : nullptr;
+}
+
+bool TestDevicePages::click(QObject *button)
+{
+    return button && button->property("enabled").toBool()
+            && QMetaObject::invokeMethod(button, "clicked");
+}
+
+void TestDevicePages::firmwareFromTheServiceOntoTheDisplay()
+{
+    QObject *page = showPage(QStringLiteral("firmwareUpgrade"));
+    QVERIFY(page);
+    QCOMPARE(child(page, "deviceVersion")->property("text").toString(), QStringLiteral("1.1.4"));
+    // The image the service offered is downloaded and offered in turn.
+    QTRY_COMPARE_WITH_TIMEOUT(child(page, "availableVersion")->property("text").toString(),
+                              QStringLiteral("1.2.0, newer than the display's"), 20000);
+    QVERIFY(!child(page, "mismatchMessage")->property("visible").toBool());
+
+    // The page listens on the display's installation port, here the simulator's.
+    page->setProperty("installPort", m_sim.ports().firmware);
+    QObject *install = child(page, "installUpdateButton");
+    QCOMPARE(install->property("text").toString(), QStringLiteral("Install 1.2.0"));
+    QVERIFY(click(install));
+    QTRY_VERIFY_WITH_TIMEOUT(child(page, "installProgress")->property("visible").toBool(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(child(page, "installMessage")->property("text").toString(),
+                              QStringLiteral("Firmware installed, the display restarts"), 20000);
+    QCOMPARE(page->property("installProgress").toInt(), 100);
+    QCOMPARE(m_sim.firmwareUploads().size(), 1);
+    QVERIFY(m_sim.firmwareUploads().first().data == m_image);
+}
+
+void TestDevicePages::lockAndUnlock()
+{
+    auto *device = m_graph->device.get();
+    QObject *lockItem = find("lockItem");
+    QCOMPARE(lockItem->property("text").toString(), QStringLiteral("Lock Device"));
+    QVERIFY(QMetaObject::invokeMethod(lockItem, "triggered"));
+    QObject *dialog = find("menuLockDialog");
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    child(dialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
+    QVERIFY(click(child(dialog, "lockButton")));
+
+    // The display takes the code and reports itself locked; the tool bar offers to unlock.
+    QTRY_VERIFY_WITH_TIMEOUT(device->deviceLocked(), 10000);
+    QVERIFY(m_sim.isLocked());
+    QTRY_COMPARE(find("syncState")->property("text").toString(), QStringLiteral("Device Locked!"));
+    QObject *unlock = find("unlockButton");
+    QVERIFY(unlock->property("visible").toBool());
+
+    // A wrong code leaves it locked.
+    QVERIFY(click(unlock));
+    QObject *toolbarDialog = find("lockDialog");
+    QTRY_VERIFY(toolbarDialog->property("visible").toBool());
+    child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("0000"));
+    QVERIFY(click(child(toolbarDialog, "lockButton")));
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("Unlock"), 1, 10000));
+    QTest::qWait(200);
+    QVERIFY(device->deviceLocked());
+
+    QVERIFY(click(unlock));
+    QTRY_VERIFY(toolbarDialog->property("visible").toBool());
+    child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
+    QVERIFY(click(child(toolbarDialog, "lockButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!device->deviceLocked(), 10000);
+    QVERIFY(!m_sim.isLocked());
+    QTRY_VERIFY(!unlock->property("visible").toBool());
+}
+
+void TestDevicePages::timeZoneAndOdometer()
+{
+    QObject *settings = showPage(QStringLiteral("deviceSettings"));
+    QObject *zones = child(settings, "timeZones");
+    QVERIFY(zones);
+    QTRY_VERIFY(zones->property("count").toInt() > 1);
+    QCOMPARE(zones->property("currentText").toString(), m_sim.timeZone());
+    int berlin = -1;
+    QVERIFY(QMetaObject::invokeMethod(zones, "find", Q_RETURN_ARG(int, berlin),
+                                      Q_ARG(QString, QStringLiteral("Europe/Berlin"))));
+    QVERIFY(berlin >= 0);
+    QVERIFY(QMetaObject::invokeMethod(zones, "activated", Q_ARG(int, berlin)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.timeZone(), QStringLiteral("Europe/Berlin"), 10000);
+    // The box shows the zone the display reports back.
+    QTRY_COMPARE(zones->property("currentText").toString(), QStringLiteral("Europe/Berlin"));
+
+    QObject *odometer = showPage(QStringLiteral("odometerSetup"));
+    // The live reading appears once the stream has delivered it.
+    QTRY_VERIFY_WITH_TIMEOUT(child(odometer, "odometerNow")
+                                     ->property("text")
+                                     .toString()
+                                     .startsWith(QStringLiteral("The display's odometer reads")),
+                             10000);
+    child(odometer, "odometerKilometres")->setProperty("value", 250);
+    child(odometer, "odometerCode")->setProperty("text", QStringLiteral("QWERTY"));
+    QVERIFY(click(child(odometer, "setOdometerButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), quint32(250), 10000);
+    QCOMPARE(child(odometer, "odometerCode")->property("text").toString(), QString());
+}
+
+void TestDevicePages::trackFiles()
+{
+    QObject *page = showPage(QStringLiteral("lapTimingView"));
+    QObject *list = child(page, "trackList");
+    QTRY_COMPARE(list->property("count").toInt(), 1);
+
+    // Exported where the user chose, under a new name.
+    const QString target = m_files.filePath(QStringLiteral("copy.trk"));
+    QTRY_VERIFY(child(list, "exportTrackButton"));
+    QVERIFY(click(child(list, "exportTrackButton")));
+    QVERIFY(chooseInFileDialog(target));
+    QTRY_VERIFY(QFileInfo::exists(target));
+    const QStringList tracks = m_graph->files->deviceLapTimings();
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(readRaw(target),
+             readRaw(m_graph->files->deviceLapTimingPath() + u'/' + tracks.first()));
+
+    // Imported from disk under its own name, then deleted from the display's files.
+    QVERIFY(QFile::rename(target, m_files.filePath(QStringLiteral("second.trk"))));
+    QVERIFY(click(child(page, "importTrackButton")));
+    QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("second.trk"))));
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 2, 10000);
+    for (int remaining = 1; remaining >= 0; --remaining) {
+        // The button of a row that still stands (a removed row's delegate may linger).
+        QObject *button = nullptr;
+        for (QQuickItem *row : qobject_cast<QQuickItem *>(
+                     list->property("contentItem").value<QObject *>())->childItems()) {
+            const QString name = row->property("fileName").toString();
+            if (!name.isEmpty() && m_graph->files->deviceLapTimings().contains(name))
+                button = child(row, "deleteTrackButton");
+        }
+        QVERIFY(click(button));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), remaining, 10000);
+    }
+    QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
+}
+
+void TestDevicePages::assetPages()
+{
+    QObject *images = showPage(QStringLiteral("displayAssetSetup"));
+    QObject *displayFiles = child(images, "displayFiles");
+    QVERIFY(displayFiles);
+    QCOMPARE(displayFiles->property("names").toStringList(), m_graph->files->deviceImages());
+    QVERIFY(!m_graph->files->deviceImages().isEmpty());
+
+    // Fonts no screen names leave the display's files, and the user is told how many.
+    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), "font"));
+    QObject *fonts = showPage(QStringLiteral("displayFontSetup"));
+    QTRY_VERIFY(m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
+    LogCapture log;
+    QVERIFY(click(child(fonts, "removeUnusedFontsButton")));
+    QTRY_VERIFY(!m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
+    QVERIFY(log.contains(QStringLiteral("Removed 1 unreferenced font(s)")));
+}
+
+void TestDevicePages::screenExchange()
+{
+    auto *config = m_graph->config.get();
+    const int screens = config->size(QStringLiteral("screens.screenConfigs"));
+    QVERIFY(screens > 0);
+    QObject *page = showPage(QStringLiteral("displayScreenSetup"));
+    QObject *bar = child(page, "screenExchange");
+    QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens);
+
+    // Saved under a new name; the suffix comes with the dialog.
+    const QString file = m_files.filePath(QStringLiteral("main.vxscreen"));
+    QVERIFY(click(child(bar, "exportButton")));
+    QVERIFY(chooseInFileDialog(m_files.filePath(QStringLiteral("main"))));
+    QTRY_VERIFY(QFileInfo(file).size() > 0);
+
+    // Imported back into the same configuration: one screen more, and the display lacks it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    QVERIFY(click(child(bar, "importButton")));
+    QVERIFY(chooseInFileDialog(file));
+    QTRY_COMPARE(config->size(QStringLiteral("screens.screenConfigs")), screens + 1);
+    QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens + 1);
+    QVERIFY(!m_graph->device->sync());
+    QCOMPARE(m_graph->settings->screenPath(), QUrl::fromLocalFile(m_files.path()));
+}
+
+int main(int argc, char *argv[])
+{
+    // The application keeps its settings and files under a home of its own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    TestDevicePages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_devicepages.moc"
