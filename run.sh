@@ -30,12 +30,18 @@ set_setting() {
   fi
 }
 
-# The demo never looks for a display beyond this machine, and asks the firmware update service
-# stand-in on loopback for updates.
+# The demo never looks for a display beyond this machine, and asks the stand-ins on loopback of
+# the firmware update, release-history and crash-report services.
 conf="$profile/config/Tavrel/Lumaret.conf"
 update_port=8090
+crash_port=8091
+release_port=8092
+crash_key=$(printf 'lumaret demo crash reports' | sha256sum | cut -d' ' -f1)
 set_setting settings forceLocalhostConnection true
 set_setting services firmwareUpdateUrl "http://127.0.0.1:$update_port/updates"
+set_setting services releaseHistoryUrl "http://127.0.0.1:$release_port"
+set_setting services crashReportUrl "http://127.0.0.1:$crash_port"
+set_setting services crashReportKey "$crash_key"
 
 pids=()
 cleanup() {
@@ -77,6 +83,14 @@ if [ -x "$updater" ]; then
     >"$profile/updateserver.log" 2>&1 &
   pids+=($!)
   echo "run.sh: firmware update service on http://127.0.0.1:$update_port/updates"
+fi
+
+webservices="$build_dir/tools/webservices/lumaret-webservices"
+if [ -x "$webservices" ]; then
+  "$webservices" --crash-port "$crash_port" --crash-key "$crash_key" --release-port "$release_port" \
+    >"$profile/webservices.log" 2>&1 &
+  pids+=($!)
+  echo "run.sh: release-history and crash-report services on 127.0.0.1:$release_port and :$crash_port"
 fi
 
 # A changed HOME must not cost the X server's cookie.

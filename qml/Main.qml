@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Dialogs
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Window
 import Tavrel
 import Tavrel.UIComponents
@@ -294,7 +295,7 @@ Rectangle {
                     if (pageLoader.item)
                         pageLoader.item.forceActiveFocus()
                 }
-                // The release notes popup comes with the release notes.
+                onOpenReleaseNotesRequested: releaseNotesPopup.open()
             }
 
             Rectangle {
@@ -633,6 +634,29 @@ Rectangle {
         }
     }
 
+    TvPopup {
+        id: releaseNotesPopup
+        objectName: "releaseNotesPopup"
+        title: qsTr("Release Notes")
+        width: T.Overlay.overlay ? Math.min(760, T.Overlay.overlay.width * 0.9) : 760
+        height: T.Overlay.overlay ? T.Overlay.overlay.height * 0.85 : 600
+        onAboutToHide: releaseNotesPresenter.dismissNewNotes()
+
+        TvReleaseNotesView {
+            anchors.fill: parent
+            presenter: releaseNotesPresenter
+        }
+    }
+
+    // A history that changed since it was last seen opens by itself.
+    Connections {
+        target: releaseNotesPresenter
+        function onHasNewNotesChanged(hasNewNotes) {
+            if (hasNewNotes)
+                releaseNotesPopup.open()
+        }
+    }
+
     TvToastOverlay {
         anchors.fill: parent
         z: 999
@@ -641,6 +665,6 @@ Rectangle {
     Component.onCompleted: {
         openConfigDialog.folder = settingsPresenter.configPath
         saveConfigDialog.folder = settingsPresenter.configPath
-        // The release notes are fetched here once they are part of the build.
+        releaseNotesPresenter.refresh()
     }
 }

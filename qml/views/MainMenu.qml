@@ -362,10 +362,8 @@ TvMenuBar {
         }
         TvMenuSeparator {}
         TvMenuItem {
-            // The release notes come with their popup.
             objectName: "releaseNotesItem"
             text: qsTr("Release Notes")
-            enabled: false
             onTriggered: mainMenu.openReleaseNotesRequested()
         }
     }

@@ -7,6 +7,8 @@
 #include "devicesimulator.h"
 #include "logdownloadpresenter.h"
 #include "objectgraph.h"
+#include "objectserializer.h"
+#include "packager.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -43,6 +46,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void publishedObjectsAndTypes();
+    void savedStyleIsApplied();
     void readSaveOpenWrite();
     void recordSaveAndReadALog();
     void logDownloadOnTheHomePage();
@@ -85,12 +89,19 @@ void TestWindowEndToEnd::initTestCase()
     settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
     settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
                       QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/releaseHistoryUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(QStringLiteral("services/crashReportUrl"),
+                      QStringLiteral("http://127.0.0.1:9"));
     settings.setValue(QStringLiteral("services/documentationUrl"),
                       QStringLiteral("http://127.0.0.1:9/docs/"));
     settings.sync();
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir().mkpath(appData));
+    // A style saved by an earlier run, with a colour the interface does not have by default.
+    QVERIFY(Packager::packFile(ObjectSerializer(appData).filePath(QStringLiteral("style")),
+                               "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
     m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
     m_graph->comms->setGrpcPort(m_sim.ports().grpc);
     m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
@@ -143,11 +154,12 @@ bool TestWindowEndToEnd::chooseFile(const char *dialogName, const char *opener, 
 void TestWindowEndToEnd::publishedObjectsAndTypes()
 {
     const QStringList expected {
-        "quickView", "settingsPresenter", "helpPresenter", "channelManager",
-        "realtimeChannelData", "config", "pagePresenter", "device", "files", "trackFiles",
-        "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
-        "canMessageListModel", "canMessageFilterModel", "access", "comms", "serialConsolePresenter",
-        "dataLoggerPresenter", "channelPreferencesPresenter", "screenMousePosition",
+        "quickView", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
+        "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
+        "trackFiles", "logDownloadPresenter", "status", "liveDataListModel", "liveEventListModel",
+        "canMessageListModel", "canMessageFilterModel", "serializer", "access", "comms",
+        "serialConsolePresenter", "dataLoggerPresenter", "channelPreferencesPresenter",
+        "processPresenter", "screenMousePosition",
     };
     QStringList published;
     QQmlContext *context = m_graph->view->rootContext();
@@ -183,6 +195,13 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     std::unique_ptr<QObject> made(presenter.create());
     QVERIFY(!made);
     QVERIFY(presenter.errorString().contains(QStringLiteral("Can not create this class")));
+}
+
+void TestWindowEndToEnd::savedStyleIsApplied()
+{
+    auto *style = m_graph->view->rootObject()->property("styleObject").value<QObject *>();
+    QVERIFY(style);
+    QCOMPARE(style->property("colorPrimary").value<QColor>(), QColor(QStringLiteral("#a1b2c3")));
 }
 
 void TestWindowEndToEnd::readSaveOpenWrite()

@@ -3,6 +3,7 @@
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
+#include "colorpickertypes.h"
 #include "configroot.h"
 #include "cursorpositionprovider.h"
 #include "filecollection.h"
@@ -14,7 +15,11 @@
 #include "liveeventlistmodel.h"
 #include "logdownloadpresenter.h"
 #include "objectgraph.h"
+#include "objectserializer.h"
+#include "packager.h"
 #include "pagepresenter.h"
+#include "releasehistoryservice.h"
+#include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
@@ -24,7 +29,12 @@
 
 #include <memory>
 
+#include <QColor>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -215,6 +225,23 @@ public slots:
 
 const QUrl documentation(QStringLiteral("https://docs.example.test/displays/"));
 
+/// The visible items of that name under root, delegates of views included, from top to bottom.
+QList<QQuickItem *> visibleItemsNamed(QQuickItem *root, const char *objectName)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String(objectName) && item->isVisible())
+            found.append(item);
+        pending.append(item->childItems());
+    }
+    std::sort(found.begin(), found.end(), [root](QQuickItem *a, QQuickItem *b) {
+        return a->mapToItem(root, QPointF()).y() < b->mapToItem(root, QPointF()).y();
+    });
+    return found;
+}
+
 }
 
 /// Main.qml with its menus, tool bar, pages and keys over fakes of the configuration and device
@@ -248,12 +275,17 @@ private slots:
     void lockDialogs();
     void firmwareMismatchNote();
     void closeButtonQuits();
+    void releaseNotesPopup();
+    void releaseNotesView();
+    void developerStyleEditor();
 
 private:
     QObject *find(const char *objectName) const;
     bool isEnabled(const char *objectName) const;
     bool trigger(const char *objectName);
     QString currentPageTitle() const;
+    /// Makes the window's release-notes presenter fetch, and waits until it has the answer.
+    bool fetchReleaseNotes();
     void setState(bool connected, bool active, bool locked, bool saveable);
 
     QTemporaryDir m_dir;
@@ -274,12 +306,18 @@ private:
     std::unique_ptr<CanMessageListModel> m_canMessages;
     std::unique_ptr<CanMessageFilterModel> m_canFilter;
     std::unique_ptr<SerialConsolePresenter> m_serialConsole;
+    std::unique_ptr<ObjectSerializer> m_serializer;
+    std::unique_ptr<ReleaseNotesPresenter> m_releaseNotes;
     std::unique_ptr<FileCollection> m_libraryFiles;
     std::unique_ptr<FileCollection> m_deviceFiles;
     std::unique_ptr<FilesPresenter> m_files;
     std::unique_ptr<TrackFilesPresenter> m_trackFiles;
     std::unique_ptr<LogDownloadPresenter> m_logDownload;
     std::unique_ptr<KeyProbe> m_view;
+    std::unique_ptr<ReleaseHistoryService> m_releaseHistory;
+    // The hash of the history the service gives, as if an earlier run had seen it, so that the
+    // popup opens only where a test asks for a changed history.
+    QByteArray m_seenHistory;
 };
 
 void TestMainQml::initTestCase()
@@ -292,8 +330,25 @@ void TestMainQml::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.1"));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 
+    registerColorPickerTypes();
     ObjectGraph::registerTypes();
     ObjectGraph::registerLateTypes();
+
+    m_releaseHistory = std::make_unique<ReleaseHistoryService>();
+    QVERIFY(m_releaseHistory->listen());
+    m_releaseHistory->setItems(ReleaseHistoryService::demoItems());
+    {
+        QSettings().setValue(QLatin1String(ReleaseNotesPresenter::serviceUrlSetting),
+                             m_releaseHistory->baseUrl());
+        ReleaseNotesPresenter earlierRun(QStringLiteral("tavrellumaret"), false);
+        earlierRun.refresh();
+        QTRY_VERIFY(!earlierRun.loading());
+        QVERIFY(earlierRun.errorString().isEmpty());
+        m_seenHistory =
+                QSettings().value(QLatin1String(ReleaseNotesPresenter::manifestHashSetting))
+                        .toByteArray();
+        QVERIFY(!m_seenHistory.isEmpty());
+    }
 
     m_view = std::make_unique<KeyProbe>();
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -307,6 +362,11 @@ void TestMainQml::initTestCase()
 void TestMainQml::init()
 {
     QSettings().clear();
+    QSettings().setValue(QLatin1String(ReleaseNotesPresenter::serviceUrlSetting),
+                         m_releaseHistory->baseUrl());
+    QSettings().setValue(QLatin1String(ReleaseNotesPresenter::manifestHashSetting), m_seenHistory);
+    m_releaseHistory->setItems(ReleaseHistoryService::demoItems());
+    m_releaseHistory->setStatus(0);
     // Every warning fails, but the offscreen platform's own about the widget file dialogs.
     QTest::failOnWarning(QRegularExpression(
             QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
@@ -328,6 +388,8 @@ void TestMainQml::init()
     m_canFilter = std::make_unique<CanMessageFilterModel>();
     m_canFilter->setSourceModel(m_canMessages.get());
     m_serialConsole = std::make_unique<SerialConsolePresenter>();
+    m_serializer = std::make_unique<ObjectSerializer>(m_dir.path());
+    m_releaseNotes = std::make_unique<ReleaseNotesPresenter>(QStringLiteral("tavrellumaret"), false);
     m_libraryFiles = std::make_unique<FileCollection>(m_dir.filePath(QStringLiteral("library")));
     m_deviceFiles = std::make_unique<FileCollection>(m_dir.filePath(QStringLiteral("device")));
     m_files = std::make_unique<FilesPresenter>(m_libraryFiles.get(), m_deviceFiles.get());
@@ -352,6 +414,7 @@ void TestMainQml::init()
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
         { "serialConsolePresenter", m_serialConsole.get() },
+        { "serializer", m_serializer.get() }, { "releaseNotesPresenter", m_releaseNotes.get() },
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
         { "logDownloadPresenter", m_logDownload.get() },
@@ -371,6 +434,8 @@ void TestMainQml::cleanup()
     // The window goes before the objects it binds to.
     m_view->setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_releaseNotes.reset();
+    m_serializer.reset();
     m_dataLoggerPresenter.reset();
     m_dataLogger.reset();
     m_trackFiles.reset();
@@ -398,6 +463,7 @@ void TestMainQml::cleanup()
 void TestMainQml::cleanupTestCase()
 {
     m_view.reset();
+    m_releaseHistory.reset();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -552,7 +618,7 @@ void TestMainQml::enablement_data()
     QTest::addColumn<QStringList>("enabled");
 
     const QStringList always { "openButton", "openConfigItem", "fileMenu", "viewMenu", "helpMenu",
-                               "exitItem", "datasheetsItem", "onlineHelpItem" };
+                               "exitItem", "datasheetsItem", "onlineHelpItem", "releaseNotesItem" };
     const QStringList configuration { "saveAsButton", "closeConfigButton", "saveAsItem",
                                       "closeConfigItem", "channelPreferencesItem", "setupMenu",
                                       "inputsOutputsMenu", "functionsMenu", "displayMenu",
@@ -925,6 +991,154 @@ void TestMainQml::closeButtonQuits()
     QCOMPARE(quit.size(), 1);
     QVERIFY(trigger("exitItem"));
     QCOMPARE(quit.size(), 2);
+}
+
+bool TestMainQml::fetchReleaseNotes()
+{
+    m_releaseNotes->refresh();
+    return QTest::qWaitFor([this] { return !m_releaseNotes->loading(); }, 20000);
+}
+
+void TestMainQml::releaseNotesPopup()
+{
+    // The window asked once when it loaded; the history was seen before, so nothing opens.
+    QObject *popup = find("releaseNotesPopup");
+    QVERIFY(popup);
+    QTRY_VERIFY(!m_releaseHistory->requests().isEmpty());
+    QTRY_VERIFY(!m_releaseNotes->loading());
+    QVERIFY(!popup->property("visible").toBool());
+    QVERIFY(!m_releaseNotes->hasNewNotes());
+
+    // A changed history opens it by itself.
+    QJsonArray changed = ReleaseHistoryService::demoItems();
+    changed.insert(1, QJsonObject { { "version", "1.2.0" }, { "channel", "stable" },
+                                    { "release_notes", "## New\n- faster reads" } });
+    m_releaseHistory->setItems(changed);
+    QVERIFY(fetchReleaseNotes());
+    QVERIFY(m_releaseNotes->hasNewNotes());
+    QTRY_VERIFY(popup->property("visible").toBool());
+
+    // Closing it tells the presenter the notes were seen.
+    QObject *close = popup->findChild<QObject *>(QStringLiteral("popupCloseButton"));
+    QVERIFY(close);
+    QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QVERIFY(!m_releaseNotes->hasNewNotes());
+
+    // Help > Release Notes opens it whenever the user asks.
+    QVERIFY(trigger("releaseNotesItem"));
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QVERIFY(!m_releaseNotes->hasNewNotes());
+    QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+void TestMainQml::releaseNotesView()
+{
+    QObject *popup = find("releaseNotesPopup");
+    QVERIFY(trigger("releaseNotesItem"));
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QTRY_VERIFY(!m_releaseNotes->loading());
+
+    // The list's delegates are items of its content, not children of the popup.
+    auto *listItem = popup->findChild<QQuickItem *>(QStringLiteral("releaseNotesList"));
+    QVERIFY(listItem);
+    auto visibleNamed = [listItem](const char *objectName) {
+        return visibleItemsNamed(listItem, objectName);
+    };
+    auto visibleTexts = [&visibleNamed](const char *objectName) {
+        QStringList texts;
+        for (QQuickItem *item : visibleNamed(objectName))
+            texts.append(item->property("text").toString());
+        return texts;
+    };
+    auto visibleCount = [&visibleNamed](const char *objectName) {
+        return int(visibleNamed(objectName).size());
+    };
+    // The coming beta has no date and a badge; headings read as bold lines.
+    QTRY_COMPARE(visibleTexts("releaseVersion"), QStringList({ "Next beta", "1.1.1", "1.1.0" }));
+    QCOMPARE(visibleCount("betaBadge"), 1);
+    QCOMPARE(visibleTexts("releaseDate"), QStringList({ "20 Nov 2026", "2 Oct 2026" }));
+    const QStringList notes = visibleTexts("releaseNotesText");
+    QCOMPARE(notes.size(), 3);
+    QVERIFY2(notes.at(1).startsWith(QStringLiteral("**Fixes**\n")), qPrintable(notes.at(1)));
+    QCOMPARE(visibleTexts("knownIssuesText").size(), 1);
+
+    // An answer that fails shows its error in place of the list.
+    QObject *list = popup->findChild<QObject *>(QStringLiteral("releaseNotesList"));
+    QObject *error = popup->findChild<QObject *>(QStringLiteral("releaseNotesError"));
+    QObject *refresh = popup->findChild<QObject *>(QStringLiteral("refreshReleaseNotesButton"));
+    QObject *loadingLine = popup->findChild<QObject *>(QStringLiteral("releaseNotesLoading"));
+    QVERIFY(list && error && refresh && loadingLine);
+    QVERIFY(list->property("visible").toBool());
+    QVERIFY(!error->property("visible").toBool());
+    m_releaseHistory->setStatus(503);
+    QVERIFY(QMetaObject::invokeMethod(refresh, "clicked"));
+    QVERIFY(loadingLine->property("visible").toBool());
+    QVERIFY(!refresh->property("visible").toBool());
+    QVERIFY(!list->property("visible").toBool());
+    QTRY_VERIFY(!m_releaseNotes->loading());
+    QVERIFY(error->property("visible").toBool());
+    QVERIFY(error->property("text").toString().contains(QStringLiteral("Service Unavailable")));
+    QVERIFY(!list->property("visible").toBool());
+    QVERIFY(refresh->property("visible").toBool());
+    QVERIFY(!loadingLine->property("visible").toBool());
+
+    // The next good answer brings the list back.
+    m_releaseHistory->setStatus(0);
+    QVERIFY(QMetaObject::invokeMethod(refresh, "clicked"));
+    QTRY_VERIFY(list->property("visible").toBool());
+    QVERIFY(!error->property("visible").toBool());
+    QMetaObject::invokeMethod(popup, "close");
+}
+
+void TestMainQml::developerStyleEditor()
+{
+    // No menu leads to the developer page; it is loaded as the window's own engine would.
+    QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/qml/pages/Developer.qml")));
+    std::unique_ptr<QObject> page(component.create());
+    QVERIFY2(page, qPrintable(component.errorString()));
+    auto *pageItem = qobject_cast<QQuickItem *>(page.get());
+    pageItem->setParentItem(m_view->rootObject());
+    pageItem->setSize(QSizeF(1000, 600));
+
+    // Every colour the editor lists is a colour of the style.
+    QObject *style = m_view->rootObject()->property("styleObject").value<QObject *>();
+    QVERIFY(style);
+    QObject *grid = page->findChild<QObject *>(QStringLiteral("styleColors"));
+    QVERIFY(grid);
+    const QStringList names = grid->property("model").toStringList();
+    QCOMPARE(names.size(), 30);
+    for (const QString &name : names) {
+        QVERIFY2(style->property(name.toLatin1().constData()).value<QColor>().isValid(),
+                 qPrintable(name));
+    }
+
+    // A colour picked in the dialog becomes the style's at once.
+    const QColor before = style->property("colorPrimary").value<QColor>();
+    QTRY_COMPARE(visibleItemsNamed(pageItem, "styleColor_colorPrimary").size(), 1);
+    QObject *row = visibleItemsNamed(pageItem, "styleColor_colorPrimary").first();
+    QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
+    QObject *picker = page->findChild<QObject *>(QStringLiteral("styleColorPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("visible").toBool());
+    QCOMPARE(picker->property("color").value<QColor>(), before);
+    picker->setProperty("color", QColor(QStringLiteral("#123456")));
+    QVERIFY(QMetaObject::invokeMethod(picker, "accept"));
+    QCOMPARE(style->property("colorPrimary").value<QColor>(), QColor(QStringLiteral("#123456")));
+
+    // Save keeps the style in the file "style"; Reset removes it.
+    QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("saveStyleButton")),
+                                      "clicked"));
+    const UnpackedFile saved = Packager::unpackFile(m_serializer->filePath(QStringLiteral("style")));
+    QVERIFY(saved.ok);
+    QCOMPARE(QJsonDocument::fromJson(saved.data).object().value(QLatin1String("colorPrimary")),
+             QJsonValue(QStringLiteral("#123456")));
+    QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("resetStyleButton")),
+                                      "clicked"));
+    QVERIFY(!QFile::exists(m_serializer->filePath(QStringLiteral("style"))));
+
+    style->setProperty("colorPrimary", before);
 }
 
 QTEST_MAIN(TestMainQml)

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +28,7 @@ private slots:
     void secondInstanceExitsWithFour();
     void lockOfAKilledInstanceDoesNotBlock();
     void missingUserInterfaceExitsWithMinusOne();
+    void fatalSignalLeavesADump();
 
 private:
     QProcess *start(const char *executable);
@@ -82,6 +85,11 @@ QProcess *TestStartup::start(const char *executable)
 
     auto *process = new QProcess(this);
     process->setProcessEnvironment(environment);
+    // A crash under test leaves the application's own dump, not the system's core file.
+    process->setChildProcessModifier([] {
+        const rlimit noCore { 0, 0 };
+        setrlimit(RLIMIT_CORE, &noCore);
+    });
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(QString::fromLocal8Bit(executable), {});
     return process;
@@ -168,6 +176,8 @@ void TestStartup::firstRunMakesFolderAndLog()
     QVERIFY(first.indexOf(QLatin1String("Shutdown requested")) < first.indexOf("Normal Exit"));
     // Logged before the log was open: only on the console.
     QVERIFY(!first.contains(QLatin1String("Making")));
+    // No style was saved yet: the interface keeps its own.
+    QVERIFY(first.contains(QLatin1String(": Didn't load style file\n")));
 
     QProcess *again = start(LUMARET_EXECUTABLE);
     QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:"), 20000, 2));
@@ -284,6 +294,24 @@ void TestStartup::missingUserInterfaceExitsWithMinusOne()
     QVERIFY(QString::fromLocal8Bit(app->readAll())
                     .contains(QLatin1String("Failed to load QML root object. Exiting.")));
     QVERIFY(log().endsWith(QLatin1String(": Failed to load QML root object. Exiting.\n")));
+    QVERIFY(!log().contains(QLatin1String("Normal Exit")));
+}
+
+void TestStartup::fatalSignalLeavesADump()
+{
+    QProcess *app = start(LUMARET_EXECUTABLE);
+    QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
+    QVERIFY(sendWhenHandled(app, SIGSEGV));
+    QVERIFY(app->waitForFinished(60000));
+    QCOMPARE(app->exitStatus(), QProcess::CrashExit);
+    QCOMPARE(app->exitCode(), int(SIGSEGV));
+
+    const QDir data(m_home->filePath(QStringLiteral(".local/share/Tavrel/Lumaret")));
+    const QStringList dumps = data.entryList({ QStringLiteral("lumaret_1.1.1_*.dmp") }, QDir::Files);
+    QCOMPARE(dumps.size(), 1);
+    QFile dump(data.filePath(dumps.first()));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QVERIFY(dump.readAll().contains("\nsignal: 11 SIGSEGV\n"));
     QVERIFY(!log().contains(QLatin1String("Normal Exit")));
 }
 

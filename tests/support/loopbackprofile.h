@@ -10,7 +10,9 @@ namespace TestSupport {
 inline QByteArray loopbackServices()
 {
     return QByteArrayLiteral("[services]\n"
-                             "firmwareUpdateUrl=http://127.0.0.1:9/updates\n");
+                             "firmwareUpdateUrl=http://127.0.0.1:9/updates\n"
+                             "releaseHistoryUrl=http://127.0.0.1:9\n"
+                             "crashReportUrl=http://127.0.0.1:9\n");
 }
 
 }

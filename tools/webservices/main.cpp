@@ -42,9 +42,5 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "Crash-report service at " << crashReports.baseUrl() << Qt::endl;
     out << "Release-history service at " << releaseHistory.baseUrl() << Qt::endl;
-    // Uploads are kept for the log of this run only.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &crashReports, [&] {
-        out << crashReports.uploads().size() << " crash reports received" << Qt::endl;
-    });
     return QCoreApplication::exec();
 }

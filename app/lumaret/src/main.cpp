@@ -1,5 +1,6 @@
 #include "buildflags.h"
 #include "colorpickertypes.h"
+#include "crashreporter.h"
 #include "messagehandler.h"
 #include "objectgraph.h"
 #include "singleinstanceguard.h"
@@ -7,6 +8,8 @@
 #include "terminationsignals.h"
 
 #include <cstdlib>
+
+#include <curl/curl.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -73,7 +76,8 @@ int main(int argc, char *argv[])
     registerColorPickerTypes();
     qputenv("QSG_RHI_BACKEND", "opengl");
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
-    // The crash-report upload initialises libcurl for the process here.
+    // Once for the process, before any thread can use it: the crash-report uploads.
+    curl_global_init(CURL_GLOBAL_ALL);
 
     auto *statusPresenter = new StatusPresenter;
     AppLog::setStatusPresenter(statusPresenter);
@@ -122,6 +126,9 @@ int main(int argc, char *argv[])
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     termination.setEnabled(true);
     QApplication::exec();
+    // A crash report under way is cut short; its thread must end before libcurl is cleaned up
+    // and the status presenter goes.
+    const bool reportsStopped = CrashReporter::stopSenders(10000);
 
     if (!graph.threadsStopped()) {
         // Destroying the objects that thread still uses would be worse than leaving at once.
@@ -135,6 +142,7 @@ int main(int argc, char *argv[])
     AppLog::setStatusPresenter(nullptr);
     delete statusPresenter;
     qInfo() << "Normal Exit";
-    // libcurl is cleaned up here.
+    if (reportsStopped)
+        curl_global_cleanup();
     return 0;
 }

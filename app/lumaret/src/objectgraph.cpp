@@ -14,6 +14,7 @@
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "crashdump.h"
 #include "cursorpositionprovider.h"
 #include "datalogger.h"
 #include "dataloggerpresenter.h"
@@ -31,11 +32,14 @@
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
 #include "logdownloadpresenter.h"
+#include "objectserializer.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
 #include "plotxyview.h"
+#include "processpresenter.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
+#include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
@@ -51,6 +55,7 @@
 #include <QDebug>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QThread>
 #include <QTimer>
 
@@ -60,6 +65,8 @@ const char *const tavrelUri = "Tavrel";
 const char *const productCatalogue = "lumaret";
 const char *const supportedFirmwareVersion = "1.1.0";
 const char *const windowTitle = "Tavrel Lumaret";
+const char *const releaseNotesProductId = "tavrellumaret";
+const char *const crashDumpName = "lumaret_";
 const QSize windowSize(1250, 720);
 const int repaintIntervalMs = 40;
 
@@ -85,10 +92,14 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     // The user's own files and the local copy of the display's.
     libraryFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/library"));
     deviceFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/device"));
-    // The object serializer comes here.
+    serializer = std::make_unique<ObjectSerializer>(frame.appDataPath);
     deviceUpdater = std::make_unique<DeviceUpdater>();
     deviceUpdater->checkForUpdates();
-    // The crash-dump handler is installed here.
+    // Dumps are named after the program and its version, in the application-data folder.
+    installCrashDumpHandler((frame.appDataPath + QLatin1Char('/') +
+                             QLatin1String(crashDumpName) + QCoreApplication::applicationVersion())
+                                    .toUtf8()
+                                    .constData());
 
     settings = std::make_unique<SettingsPresenter>();
     startupLocale = chooseStartupLocale(*settings);
@@ -206,8 +217,10 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     registerLateTypes();
 
     help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
-    // The release-notes presenter is created here and published after the help presenter.
+    releaseNotes = std::make_unique<ReleaseNotesPresenter>(QLatin1String(releaseNotesProductId),
+                                                           frame.betaBuild);
     publish("helpPresenter", help.get());
+    publish("releaseNotesPresenter", releaseNotes.get());
     publish("channelManager", channelManager.get());
     publish("realtimeChannelData", realtimeChannelData.get());
     publish("config", config.get());
@@ -233,13 +246,13 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     publish("liveEventListModel", liveEventListModel.get());
     publish("canMessageListModel", canMessageListModel.get());
     publish("canMessageFilterModel", canMessageFilterModel.get());
-    // The object serializer is published here.
+    publish("serializer", serializer.get());
     publish("access", access.get());
     publish("comms", comms.get());
     publish("serialConsolePresenter", serialConsole.get());
     publish("dataLoggerPresenter", dataLoggerPresenter.get());
     publish("channelPreferencesPresenter", channelPreferences.get());
-    // The process monitor is published here.
+    publish("processPresenter", ProcessPresenter::instance());
     publish("screenMousePosition", cursorPosition.get());
 }
 
@@ -311,7 +324,11 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 
 void ObjectGraph::finishOnInterface()
 {
-    // The saved style is restored into the root's "styleObject" here.
+    // The saved style overrides the defaults written in the QML.
+    if (auto *style = view->rootObject()->property("styleObject").value<QObject *>()) {
+        if (!serializer->load(style, QStringLiteral("style")))
+            qInfo() << "Didn't load style file";
+    }
     QQmlEngine *engine = view->engine();
     QObject::connect(settings.get(), &SettingsPresenter::localeChanged, m_frame.application,
                      [this, engine](const QString &locale) {

@@ -29,11 +29,13 @@ class LiveDataListModel;
 class LiveEventListModel;
 class LiveValueDispatcher;
 class LogDownloadPresenter;
+class ObjectSerializer;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
 class QTimer;
 class RealtimeChannelData;
+class ReleaseNotesPresenter;
 class SerialConsolePresenter;
 class SettingsPresenter;
 class StatusPresenter;
@@ -92,9 +94,8 @@ public:
     // The objects, in creation order.
     std::unique_ptr<FileCollection> libraryFiles;
     std::unique_ptr<FileCollection> deviceFiles;
-    // The object serializer comes here.
+    std::unique_ptr<ObjectSerializer> serializer;
     std::unique_ptr<DeviceUpdater> deviceUpdater;
-    // The crash-dump handler is installed here.
     std::unique_ptr<SettingsPresenter> settings;
     QLocale startupLocale;
     std::unique_ptr<TranslationLoader> translations;
@@ -121,7 +122,7 @@ public:
     std::unique_ptr<CursorPositionProvider> cursorPosition;
     std::unique_ptr<TvQuickView> view;
     std::unique_ptr<HelpPresenter> help;
-    // The release-notes presenter comes here.
+    std::unique_ptr<ReleaseNotesPresenter> releaseNotes;
     std::unique_ptr<LogDownloadPresenter> logDownload;
     // The process monitor is a singleton published with the others.
     std::unique_ptr<QTimer> repaintTimer;

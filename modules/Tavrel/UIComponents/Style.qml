@@ -16,6 +16,29 @@ QtObject {
     property color colorError: "#e5534b"
     property color colorGood: "#3fb950"
     property color colorWarning: "#d29922"
+    property color colorBorderAlt: "#4a5360"
+    property color colorControl: "#2b333e"
+    property color colorForegroundHighlight: "#e6edf5"
+    property color colorForegroundHover: "#9ec5ff"
+    property color colorSecondary: "#8957e5"
+    property color colorSafe: "#2ea043"
+    property color colorDanger: "#f85149"
+
+    // Plots: background, axes and text, the cursor, the series and the overlays.
+    property color colorPlotBackground: "#0b0d11"
+    property color colorPlotForeground: "#aeb8c4"
+    property color colorOnPlotPointer: "#ffffff"
+    property color colorOnPlot1: "#3d8bfd"
+    property color colorOnPlot2: "#f0883e"
+    property color colorOnPlot3: "#3fb950"
+    property color colorOnPlot4: "#db61a2"
+    property color colorOnPlot5: "#e3b341"
+    property color colorOnPlot6: "#39c5cf"
+    property color colorOnPlot7: "#a371f7"
+    property color colorOnPlot8: "#f85149"
+    property color colorOverlay1: "#803d8bfd"
+    property color colorOverlay2: "#80f0883e"
+    property color colorOverlay3: "#803fb950"
 
     property int fontSizeSmallPx: 11
     property int fontSizeNormalPx: 13
