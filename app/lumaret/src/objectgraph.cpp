@@ -25,6 +25,7 @@
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
 #include "livedatalistmodel.h"
@@ -293,6 +294,7 @@ void ObjectGraph::registerTypes()
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
     // The plot items register here.
+    qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
     qmlRegisterType<PlotXYView>(tavrelUri, 1, 0, "PlotXYView");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");

@@ -446,7 +446,7 @@ void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxCon
     if (channel != 0) {
         signal->set_channelid(channel);
     } else {
-        signal->set_dbcsignalname(fields.name.data(), size_t(fields.name.size()));
+        signal->mutable_dbcsignalname()->assign(fields.name.data(), size_t(fields.name.size()));
         signal->set_dbcunits(text(fields.unit));
     }
 }

@@ -34,7 +34,7 @@ bool holds(const FieldDescriptor *field, const Descriptor *type, const QString &
 
 // Copies the imported elements to the end of the field, announced as one block of rows.
 ImportedRows append(ConfigRoot *root, const QString &path, Message *parent,
-                    const FieldDescriptor *field, const std::vector<Message *> &elements)
+                    const FieldDescriptor *field, const std::vector<const Message *> &elements)
 {
     const int first = fieldSize(*parent, field);
     const int count = int(elements.size());
@@ -57,13 +57,13 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
         largest = qMax(largest, existing.id());
     }
     const quint32 firstId = largest + 1;
-    api::UserEnums enums = importUserEnumsFromDbc(file, firstId);
+    const api::UserEnums enums = importUserEnumsFromDbc(file, firstId);
     if (enums.enums_size() == 0) {
         qWarning() << "No enums found in DBC file:" << file;
         return {};
     }
-    std::vector<Message *> elements;
-    for (api::UserEnum &userEnum : *enums.mutable_enums())
+    std::vector<const Message *> elements;
+    for (const api::UserEnum &userEnum : enums.enums())
         elements.push_back(&userEnum);
     const ImportedRows rows = append(root, path, parent, field, elements);
     qInfo() << "Successfully imported" << rows.count << "enums from DBC file:" << file

@@ -1,0 +1,49 @@
+import QtQuick
+import Qt.labs.platform as Platform
+import Tavrel 1.0
+
+// The DBC file dialog of the CAN data-set lists and of the user enumeration editor. `mode` is
+// "export" (the data set at `path` written as a DBC file), "import" (a DBC file read as a new data
+// set at the end of the list at `path`) or "enums" (a DBC file's value tables added to the user
+// enumerations); `transmit` selects the transmit wording. Open it with start(): the data-set
+// dialogs begin in the folder of the setting canPath, and the export proposes the data set's name
+// and keeps the chosen folder in canPath. The platform's own dialog (Qt Widgets' where it has
+// none): Qt Quick's fallback dialog of this Qt version cannot take a new file name.
+Platform.FileDialog {
+    id: dialog
+
+    property string mode: "export"
+    property string path
+    property bool transmit: false
+    // The data set's name, which the export proposes as the file name.
+    property string groupName
+
+    title: mode === "export" ? (transmit ? qsTr("Export CAN Tx Data Set as DBC")
+                                         : qsTr("Export CAN Rx Data Set as DBC"))
+         : mode === "import" ? (transmit ? qsTr("Import CAN Tx Data Set from DBC")
+                                         : qsTr("Import CAN Rx Data Set from DBC"))
+         : qsTr("Select DBC File")
+    fileMode: mode === "export" ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
+    nameFilters: mode === "enums" ? [ qsTr("DBC files (*.dbc)"), qsTr("All files (*)") ]
+                                  : [ qsTr("DBC files (*.dbc)") ]
+    defaultSuffix: "dbc"
+
+    function start() {
+        if (mode !== "enums" && settingsPresenter.canPath.toString() !== "")
+            folder = settingsPresenter.canPath
+        open()
+        // The dialog takes a proposed name once it is shown.
+        if (mode === "export")
+            currentFile = folder + "/" + groupName + ".dbc"
+    }
+
+    onAccepted: {
+        if (mode === "export") {
+            const chosen = file.toString()
+            settingsPresenter.canPath = chosen.substring(0, chosen.lastIndexOf("/"))
+        }
+        config.modify(mode === "export" ? ConfigurationCommand.DBCExport
+                                        : ConfigurationCommand.DBCImport,
+                      mode === "enums" ? "userEnums.enums" : path, file)
+    }
+}
