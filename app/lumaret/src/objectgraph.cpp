@@ -44,6 +44,7 @@
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
+#include "tablesurfaceplot.h"
 #include "statuspresenter.h"
 #include "tavrelenum.h"
 #include "toastmanager.h"
@@ -295,6 +296,7 @@ void ObjectGraph::registerTypes()
                                      "AccessLevel", QString());
     // The plot items register here.
     qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
+    qmlRegisterType<TableSurfacePlot>(tavrelUri, 1, 0, "TableSurfacePlot");
     qmlRegisterType<PlotXYView>(tavrelUri, 1, 0, "PlotXYView");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
