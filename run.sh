@@ -39,6 +39,16 @@ release_port=8092
 crash_key=$(printf 'lumaret demo crash reports' | sha256sum | cut -d' ' -f1)
 set_setting settings forceLocalhostConnection true
 set_setting services firmwareUpdateUrl "http://127.0.0.1:$update_port/updates"
+# The live plots start with some of the simulator's channels: engine speed; throttle and vehicle
+# speed; coolant temperature, autoscaled.
+set_default_setting miscSetting liveplot1ids '"[16778217,0,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot1valueMax '"8000"'
+set_default_setting miscSetting liveplot1autoscaleIndex '"-1"'
+set_default_setting miscSetting liveplot2ids '"[16778218,16778717,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot2valueMax '"250"'
+set_default_setting miscSetting liveplot2autoscaleIndex '"-1"'
+set_default_setting miscSetting liveplot3ids '"[16778317,0,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot3autoscaleIndex '"0"'
 set_setting services releaseHistoryUrl "http://127.0.0.1:$release_port"
 set_setting services crashReportUrl "http://127.0.0.1:$crash_port"
 set_setting services crashReportKey "$crash_key"
