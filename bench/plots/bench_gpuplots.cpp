@@ -1,7 +1,8 @@
 // Frame time of the GPU time plot on this machine's X server (a private Xvfb when there is no
-// desktop): one plot of 8 series at 8,000 points each while following a live recording, and at
-// 60,000 points each paused over the whole ring, each against a minimal item that draws the same
-// vertices as one line strip through the same item base in the same run.
+// desktop): one plot of 8 series at 8,000 points each while following a live recording, and
+// paused over the whole ring, where every series holds the ring's 60,000 samples (480,000 points
+// in all), each against a minimal item that draws the same vertices as one line strip through the
+// same item base in the same run.
 
 #include "dataloggerpresenter.h"
 #include "datalogger.h"
@@ -238,6 +239,7 @@ void timePlot(benchmark::State &state, bool paused)
     place(&plot);
     const PreparedFrame prepared(recording.presenter);
     state.counters["points_per_series"] = double(prepared.points);
+    state.counters["points"] = double(prepared.points * seriesCount);
     runFrames(state, &plot, paused ? nullptr : &recording);
 }
 
@@ -248,6 +250,7 @@ void minimal(benchmark::State &state, bool paused)
     MinimalItem item(&prepared.vertices, prepared.frame.uniform());
     place(&item);
     state.counters["points_per_series"] = double(prepared.points);
+    state.counters["points"] = double(prepared.points * seriesCount);
     state.counters["vertices"] = double(prepared.vertices.size() / 3);
     runFrames(state, &item, paused ? nullptr : &recording);
 }
