@@ -46,14 +46,18 @@ bool near(QRgb pixel, const QColor &colour, int tolerance = 40)
             && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
-int countNear(const QImage &image, const QRect &area, const QColor &colour)
+/// Share of the area's columns that hold a pixel of the colour: a line drawn across the area
+/// crosses every column, wherever its values put it.
+double columnsCrossed(const QImage &image, const QRect &area, const QColor &colour)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += near(image.pixel(x, y), colour) ? 1 : 0;
+    int crossed = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool found = false;
+        for (int y = area.top(); y <= area.bottom() && !found; ++y)
+            found = near(image.pixel(x, y), colour);
+        crossed += found ? 1 : 0;
     }
-    return count;
+    return double(crossed) / area.width();
 }
 
 }
@@ -72,7 +76,8 @@ private slots:
 private:
     QObject *find(const char *objectName) const;
     GpuTimePlot *plotOf(int number) const;
-    /// The plot's area in the window, without the legend and the caption at its top.
+    /// The plot's area in the window, whole height, in the columns beside the legend and the
+    /// time caption.
     QRect drawingArea(int number) const;
     QImage grab(const char *name) const;
     void clickAt(QQuickItem *item, QPointF position) const;
@@ -164,8 +169,8 @@ QRect TestLivePlots::drawingArea(int number) const
 {
     GpuTimePlot *plot = plotOf(number);
     const QRectF whole = plot->mapRectToScene(plot->boundingRect());
-    return QRectF(whole.left() + whole.width() * 0.3, whole.top() + 40, whole.width() * 0.65,
-                  whole.height() - 41)
+    return QRectF(whole.left() + whole.width() * 0.3, whole.top(), whole.width() * 0.6,
+                  whole.height())
             .toRect();
 }
 
@@ -206,9 +211,9 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     const QColor second = plotOf(2)->plottedColors().at(1);
     QImage image = grab("liveplots-following");
     for (int number = 1; number <= 3; ++number)
-        QVERIFY2(countNear(image, drawingArea(number), first) > drawingArea(number).width() / 2,
+        QVERIFY2(columnsCrossed(image, drawingArea(number), first) > 0.95,
                  qPrintable(QString::number(number)));
-    QVERIFY(countNear(image, drawingArea(2), second) > drawingArea(2).width() / 2);
+    QVERIFY(columnsCrossed(image, drawingArea(2), second) > 0.95);
 
     // And the next frames move with the stream.
     const QImage later = [&] {
