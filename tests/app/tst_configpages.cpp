@@ -295,10 +295,12 @@ void TestConfigPages::screenshots_data()
 {
     QTest::addColumn<QString>("key");
     // One page of each kind: a list beside its element, a message, device settings, tabs, a
-    // table, a catalogue list, the calibration points, rows of small elements.
+    // table, a catalogue list, the calibration points, rows of small elements, the screen canvas,
+    // the shift lights' grid.
     for (const char *key : { "alarmSetup", "displayBrightnessSetup", "wifiSettings", "canBus",
                              "tables", "details", "analogInputs", "userEnumEditor", "logging",
-                             "mathConfig", "trackSetupView", "countersSetup" })
+                             "mathConfig", "trackSetupView", "countersSetup", "displayScreenSetup",
+                             "shiftLightView", "telemetryCredentials" })
         QTest::newRow(key) << QString::fromLatin1(key);
 }
 
@@ -427,13 +429,15 @@ void TestConfigPages::edits()
 
     // As a user does it, on the control's own input.
     const QString kind = control->property("info").toMap().value(QStringLiteral("kind")).toString();
-    if (QQuickItem *field = itemNamed(control, QStringLiteral("configNumber"))
-                ? itemNamed(control, QStringLiteral("configNumber"))
-                : itemNamed(control, QStringLiteral("configHex"))
-                        ? itemNamed(control, QStringLiteral("configHex"))
-                        : itemNamed(control, QStringLiteral("configText"))) {
+    QQuickItem *field = nullptr;
+    for (const char *name : { "configNumber", "configHex", "configText" }) {
+        if (!field)
+            field = itemNamed(control, QString::fromLatin1(name));
+    }
+    if (field) {
         if (kind == QLatin1String("secret"))
             QCOMPARE(field->property("echoMode").toInt(), 2); // TextInput.Password
+        field->forceActiveFocus();
         field->setProperty("text", input);
         QVERIFY(invoke(field, "editingFinished"));
     } else if (QQuickItem *box = itemNamed(control, QStringLiteral("configSwitch"))) {
@@ -459,8 +463,17 @@ void TestConfigPages::edits()
     QCOMPARE(actual, expected);
     QVERIFY(!m_graph->device->sync());
 
-    // Undo in the field's history puts the document back as it was.
-    config->undo(control);
+    // Undo in the field's history puts the document back as it was: a text field takes the key
+    // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
+    if (field) {
+        QVERIFY(field->hasActiveFocus());
+        QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text"), field->property("shownText"));
+        QVERIFY(field->property("text") != input);
+        QVERIFY(invoke(field, "editingFinished"));
+    } else {
+        config->undo(control);
+    }
     const auto after = snapshot(configType);
     QVERIFY2(google::protobuf::util::MessageDifferencer::Equals(*after, *before),
              qPrintable(config->read(path, configType).toString()));

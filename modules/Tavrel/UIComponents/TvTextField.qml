@@ -32,17 +32,23 @@ TextField {
         border.color: field.activeFocus ? Style.colorFocusHint : Style.colorBorder
     }
 
+    // Typing replaced the shown text; from here it follows the shown text again, so that what
+    // an undo puts back shows even while the field keeps the focus.
+    function showCurrent() {
+        field.text = Qt.binding(() => field.shownText)
+    }
+
     Keys.onPressed: (event) => {
         if (event.matches(StandardKey.Undo)) {
-            field.text = field.shownText
+            showCurrent()
             config.undo(field.undoContext)
             event.accepted = true
         } else if (event.matches(StandardKey.Redo)) {
-            field.text = field.shownText
+            showCurrent()
             config.redo(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
-            field.text = field.shownText
+            showCurrent()
             event.accepted = true
         }
     }
