@@ -121,6 +121,56 @@ void dropEmptyMessages(google::protobuf::Message *message)
     }
 }
 
+// Where a text item draws its text: its paddings and alignment place the text's own size.
+QRectF inkOf(QQuickItem *text)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const int horizontal = text->property("horizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
+            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
+                                             : left;
+    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
+            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
+                                           : top;
+    return QRectF(x, y, qMin(width, text->width() - x), qMin(height, text->height() - y));
+}
+
+// Two texts of a page that cover each other, as "A covers B"; empty when none do. Only what is
+// drawn counts (the part inside every clipping ancestor); gauges on a screen's canvas may cover
+// each other.
+QString coveredLabel(QQuickItem *page)
+{
+    QList<QPair<QRectF, QString>> labels;
+    for (QQuickItem *item : visibleItems(page)) {
+        const QString text = item->property("text").toString();
+        if (text.isEmpty() || !item->inherits("QQuickText") || item->opacity() == 0)
+            continue;
+        QRectF shown = item->mapRectToScene(inkOf(item));
+        bool onCanvas = false;
+        for (QQuickItem *up = item->parentItem(); up && !onCanvas; up = up->parentItem()) {
+            onCanvas = up->objectName() == QLatin1String("screenCanvas");
+            if (up->clip())
+                shown = shown.intersected(up->mapRectToScene(up->boundingRect()));
+        }
+        if (!onCanvas && !shown.isEmpty())
+            labels.append({ shown, text });
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRectF overlap = labels[i].first.intersected(labels[j].first);
+            if (overlap.width() >= 4 && overlap.height() >= 4)
+                return labels[i].second + QStringLiteral(" covers ") + labels[j].second;
+        }
+    }
+    return {};
+}
+
 bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
 {
     return object && QMetaObject::invokeMethod(object, method, argument);
@@ -285,6 +335,13 @@ void TestConfigPages::everyPageLoads()
     QCoreApplication::processEvents();
     if (!pagesWithoutSection.contains(key))
         QVERIFY2(!editorParts(page).isEmpty(), qPrintable(key + QStringLiteral(" shows no editor")));
+    if (!full) {
+        // Laid out once the frame is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+        m_graph->view->grabWindow();
+        const QString piled = coveredLabel(page);
+        QVERIFY2(piled.isEmpty(), qPrintable(piled));
+    }
     if (full && key == pageKeys.last()) {
         mount(m_displayDocument);
         filled = false;
@@ -327,6 +384,10 @@ void TestConfigPages::screenshots()
         for (int x = int(area.left()); x < int(area.right()); x += 3)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+
+    // Laid out, not piled up.
+    const QString piled = coveredLabel(page);
+    QVERIFY2(piled.isEmpty(), qPrintable(piled));
 }
 
 bool TestConfigPages::readFromDisplay()

@@ -8,6 +8,8 @@ TextField {
 
     // The item whose undo tag the keys use; the field itself unless a control wraps it.
     property Item undoContext: field
+    // A field that edits no configuration (a code typed for the display) keeps its own undo.
+    property bool undoesConfiguration: true
     // The text shown while the field is not being edited; written back when editing ends without
     // a value being taken.
     property string shownText
@@ -39,6 +41,8 @@ TextField {
     }
 
     Keys.onPressed: (event) => {
+        if (!field.undoesConfiguration)
+            return
         if (event.matches(StandardKey.Undo)) {
             showCurrent()
             config.undo(field.undoContext)
