@@ -198,6 +198,8 @@ private slots:
     void listVerbs();
     void gaugePasteLandsBesideTheCopy();
     void dbcFiles();
+    void compileErrorChannel_data();
+    void compileErrorChannel();
 
 private:
     QObject *find(const char *objectName) const;
@@ -672,6 +674,40 @@ void TestConfigPages::dbcFiles()
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
+}
+
+void TestConfigPages::compileErrorChannel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("first") << 1 << true;
+    QTest::newRow("middle") << 50 << true;
+    QTest::newRow("last the instance bits hold") << 255 << true;
+    QTest::newRow("past the instance bits") << 256 << false;
+}
+
+// The math page names an expression's compile-error channel only for indices its instance bits
+// hold; a larger index never spills into the bits above them.
+void TestConfigPages::compileErrorChannel()
+{
+    QFETCH(int, index);
+    QFETCH(bool, named);
+    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QVariant first;
+    QVariant channel;
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, first),
+                                      Q_ARG(QVariant, 1)));
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, channel),
+                                      Q_ARG(QVariant, index)));
+    const quint32 id = channel.toUInt();
+    if (!named) {
+        QCOMPARE(id, 0u);
+        return;
+    }
+    QCOMPARE((id >> 16) & 0xFF, quint32(index));
+    QCOMPARE(id & ~0x00FF0000u, first.toUInt() & ~0x00FF0000u);
 }
 
 int main(int argc, char *argv[])
