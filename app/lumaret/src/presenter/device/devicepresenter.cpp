@@ -296,9 +296,10 @@ void DevicePresenter::screensImported()
 {
     m_configurationPresenter->notifyDataChanged(m_configurationPresenter->root(),
                                                 QStringLiteral("screens"));
-    // The document changed without an edit: the display does not hold the import yet.
+    // The document changed without an edit: the display does not hold the import yet, and no
+    // news about its settings changes that.
     ++m_changeCount;
-    setSync(false);
+    setConfigurationHeld(false);
 }
 
 void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
@@ -341,6 +342,7 @@ void DevicePresenter::importScreen(const QUrl &fileUrl)
         return;
     switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
+    case ScreenExchange::ImportStatus::AssetNotStored:
         qCInfo(displayToUser).noquote() << tr("Failed to import screen");
         return;
     case ScreenExchange::ImportStatus::Unparsable:
@@ -360,6 +362,7 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
         return;
     switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
+    case ScreenExchange::ImportStatus::AssetNotStored:
         qCInfo(displayToUser).noquote() << tr("Failed to import layer");
         return;
     case ScreenExchange::ImportStatus::Unparsable:
