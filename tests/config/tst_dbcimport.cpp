@@ -153,25 +153,28 @@ QList<api::CanTxConfig> readBytes(const QByteArray &bytes, bool reference)
     return reference ? DbcReference::messages(buffer) : parseDbcMessages(buffer, nullptr);
 }
 
-QStringList valueTablesOf(const QByteArray &bytes, bool reference)
+// One line per table, in UTF-8 bytes (text decoded from UTF-8 would lose a leading byte-order
+// mark and hide a difference).
+QByteArrayList valueTablesOf(const QByteArray &bytes, bool reference)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    QStringList tables;
+    QByteArrayList tables;
     if (reference) {
         for (const auto &[name, values] : DbcReference::valueTables(buffer)) {
-            QString line = name + u':';
+            QByteArray line = name.toUtf8() + ':';
             for (const auto &[value, text] : values)
-                line += QStringLiteral(" %1=%2").arg(value).arg(text);
+                line += ' ' + QByteArray::number(value) + '=' + text.toUtf8();
             tables << line;
         }
     } else {
         const api::UserEnums enums = importUserEnumsFromDbc(buffer, 1);
         for (const api::UserEnum &userEnum : enums.enums()) {
-            QString line = text(userEnum.name()) + u':';
+            QByteArray line = QByteArray::fromStdString(userEnum.name()) + ':';
             for (const api::EnumValue &value : userEnum.values())
-                line += QStringLiteral(" %1=%2").arg(value.value()).arg(text(value.name()));
+                line += ' ' + QByteArray::number(value.value()) + '=' +
+                        QByteArray::fromStdString(value.name());
             tables << line;
         }
     }
@@ -343,7 +346,8 @@ private slots:
             "VAL_ 1 E -5 \"neg\" --3 \"x\" 1-2 \"y\" 007 \"z\";\nVAL_ 1 F 1\"tight\" 2 \"ok\";\n"
             "VAL_ 1 G 1 \"open ;\nVAL_ 2 H 99999999999 \"big\" -2147483648 \"min\";\n"
             "VAL_ 1 I  1 \"x\";;\nVAL_ x VAL_ 3 J 4 \"late\";\nVAL_ 1 K 12a34 \"d\" 5\t\"\xFF\";\n"
-            "VAL_ 1 A 9 \"again\";\n");
+            "VAL_ 1 A 9 \"again\";\nVAL_ 1 L 1 \"\xEF\xBB\xBF"
+            "bom\" 2 \"\xEF\xBB\xBF\";\n");
     }
 
     void agreesWithTheRegularExpressions()
