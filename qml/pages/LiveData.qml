@@ -1,70 +1,50 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
 
-// The live plots over the data logger: three time plots, the control panel while the view is
-// paused, and the navigator of the logged span.
+// The live plots over the data logger: three time plots whose channels and value ranges are
+// kept in the settings, the control panel while the view is paused, and the navigator of the
+// logged span.
 TvPage {
     title: qsTr("Live Plots")
 
-    // Until the GPU time plots take these places, each shows the plot's time grid, its time per
-    // division and the cursor, and takes the plot's clicks (the cursor, which pauses the view)
-    // and wheel (zoom).
-    component PlotPlace: Rectangle {
-        id: place
+    // A plot whose settings live under "liveplot<number>ids", "…valueMin", "…valueMax" and
+    // "…autoscaleIndex", each as the JSON text of its value.
+    component LivePlot: TvDataLoggerTimePlot {
+        id: livePlot
 
-        readonly property QtObject presenter: dataLoggerPresenter
-        readonly property real start: presenter.windowStartTimeMs
-        readonly property real span: Math.max(1, presenter.windowTotalTimeMs)
-        readonly property real division: Math.max(1, presenter.timePerDivisionMs)
-        readonly property real firstLine: Math.ceil(start / division) * division
+        required property int number
+        readonly property var keys: ["ids", "valueMin", "valueMax", "autoscaleIndex"]
+        readonly property var members: ["plottedIds", "valueMin", "valueMax", "autoscaleIndex"]
 
-        function xOf(time) {
-            return (time - start) / span * width
-        }
+        presenter: dataLoggerPresenter
+        hasSettings: true
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 80
 
-        color: Style.colorBackground
-        border.color: Style.colorBorder
-        clip: true
-
-        Repeater {
-            model: Math.max(0, Math.min(200, Math.floor((place.start + place.span - place.firstLine)
-                                                        / place.division) + 1))
-            delegate: Rectangle {
-                required property int index
-                x: place.xOf(place.firstLine + index * place.division)
-                width: 1
-                height: place.height
-                color: Style.colorBorder
+        Component.onCompleted: {
+            const stored = {}
+            for (let i = 0; i < keys.length; ++i) {
+                const text = settingsPresenter.read("liveplot" + number + keys[i])
+                if (typeof text !== "string" || text === "")
+                    continue
+                try {
+                    stored[members[i]] = JSON.parse(text)
+                } catch (error) {
+                    console.warn("Ignoring the stored setting liveplot" + number + keys[i])
+                }
             }
+            loadSettings(stored)
         }
 
-        Rectangle {
-            objectName: "plotCursor"
-            visible: !place.presenter.followNewData
-                     && place.presenter.cursorTimeMs >= place.start
-                     && place.presenter.cursorTimeMs <= place.start + place.span
-            x: place.xOf(place.presenter.cursorTimeMs)
-            width: 1
-            height: place.height
-            color: Style.colorPrimary
-        }
-
-        TvText {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Style.dimensionSpacing
-            font.pixelSize: Style.fontSizeSmallPx
-            color: Style.colorForegroundDisabled
-            text: place.presenter.timePerDivisionMs + " ms/div"
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: mouse => place.presenter.setCursorFromTimeValue(
-                           0, place.start + mouse.x / place.width * place.span)
-            onWheel: wheel => place.presenter.zoom(wheel.angleDelta.y > 0 ? 2 : -2)
+        onSettingsChanged: {
+            const current = getSettings()
+            for (let i = 0; i < keys.length; ++i)
+                settingsPresenter.write("liveplot" + number + keys[i],
+                                        JSON.stringify(current[members[i]]))
         }
     }
 
@@ -72,22 +52,19 @@ TvPage {
         anchors.fill: parent
         spacing: Style.dimensionSpacing
 
-        PlotPlace {
-            objectName: "plotPlace1"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        LivePlot {
+            objectName: "livePlot1"
+            number: 1
         }
 
-        PlotPlace {
-            objectName: "plotPlace2"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        LivePlot {
+            objectName: "livePlot2"
+            number: 2
         }
 
-        PlotPlace {
-            objectName: "plotPlace3"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        LivePlot {
+            objectName: "livePlot3"
+            number: 3
         }
 
         TvDataLoggerControls {
@@ -97,10 +74,24 @@ TvPage {
             settings: settingsPresenter
         }
 
-        TvDataLoggerNavigator {
-            objectName: "dataLoggerNavigator"
+        RowLayout {
             Layout.fillWidth: true
-            presenter: dataLoggerPresenter
+            spacing: 2 * Style.dimensionSpacing
+
+            // The control panel, with its own pause button, shows only while paused; this one
+            // pauses the live view.
+            TvButton {
+                objectName: "livePauseButton"
+                visible: !dataLoggerPresenter.paused
+                text: qsTr("Pause")
+                onClicked: dataLoggerPresenter.set_paused(true)
+            }
+
+            TvDataLoggerNavigator {
+                objectName: "dataLoggerNavigator"
+                Layout.fillWidth: true
+                presenter: dataLoggerPresenter
+            }
         }
     }
 }

@@ -177,7 +177,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ExprHighlighter", "RealtimeChannelValueModel", "ConfigChannelListModel",
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
-        "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
+        "GpuTimePlot", "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
         "ChannelProperty",
     };
     for (const char *type : creatable) {
@@ -247,13 +247,11 @@ void TestWindowEndToEnd::recordSaveAndReadALog()
     QVERIFY(!logger->channelAllocations().isEmpty());
     QVERIFY(presenter->followNewData());
 
-    // A click on a plot sets the cursor, which pauses the view and shows the control panel.
+    // The page's pause button pauses the view and shows the control panel.
     m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
-    QTRY_VERIFY(find("plotPlace1"));
-    auto *plot = qobject_cast<QQuickItem *>(find("plotPlace1"));
-    QTRY_VERIFY(plot->width() > 100 && plot->height() > 20);
-    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
-                      plot->mapToScene(QPointF(plot->width() / 2, plot->height() / 2)).toPoint());
+    QTRY_VERIFY(find("livePauseButton"));
+    QTRY_VERIFY(find("livePlot3"));
+    QVERIFY(click("livePauseButton"));
     QTRY_VERIFY(presenter->paused());
     QVERIFY(!logger->recordNewData());
     QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());

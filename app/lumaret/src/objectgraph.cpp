@@ -25,6 +25,7 @@
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
 #include "livedatalistmodel.h"
@@ -291,7 +292,8 @@ void ObjectGraph::registerTypes()
                                                     QStringLiteral("Can not create this class"));
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
-    // The plot items register here.
+    // The other plot items register here.
+    qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");

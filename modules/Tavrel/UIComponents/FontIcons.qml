@@ -10,6 +10,7 @@ QtObject {
     readonly property string bug_report: "\ue868"
     readonly property string close: "\ue5cd"
     readonly property string download: "\uf090"
+    readonly property string edit: "\ue3c9"
     readonly property string folder_open: "\ue2c8"
     readonly property string lock_open_right: "\ue898"
     readonly property string save: "\ue161"

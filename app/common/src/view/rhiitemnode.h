@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QSGSimpleTextureNode>
+
+class QQuickWindow;
+class QRhi;
+class QRhiCommandBuffer;
+class QRhiRenderBuffer;
+class QRhiRenderPassDescriptor;
+class QRhiTexture;
+class QRhiTextureRenderTarget;
+class QSGPlainTexture;
+class RhiItem;
+class RhiItemRenderer;
+
+/// The scene graph node of an RhiItem, on the render thread: owns the renderer and the texture
+/// it draws into, and records the renderer's pass before Qt Quick's own pass samples the
+/// texture in the same frame.
+class RhiItemNode : public QObject, public QSGSimpleTextureNode
+{
+    Q_OBJECT
+
+public:
+    RhiItemNode(RhiItem *item, QQuickWindow *window);
+    ~RhiItemNode() override;
+
+    QQuickWindow *window() const { return m_window; }
+
+    /// Runs in updatePaintNode: keeps the texture at the item's pixel size, then initialises
+    /// the renderer where needed and lets it copy the item's state.
+    void sync(RhiItem *item);
+
+    QRhi *rhi() const { return m_rhi; }
+    QRhiTexture *colorTexture() const { return m_texture; }
+    QRhiRenderBuffer *depthStencilBuffer() const { return m_depthStencil; }
+    QRhiTextureRenderTarget *renderTarget() const { return m_renderTarget; }
+
+private:
+    void render();
+    QRhiCommandBuffer *commandBuffer() const;
+    bool createTargets(const QSize &pixelSize);
+    void releaseTargets();
+
+    QQuickWindow *m_window;
+    QRhi *m_rhi = nullptr;
+    std::unique_ptr<RhiItemRenderer> m_renderer;
+    QRhiTexture *m_texture = nullptr;
+    QRhiRenderBuffer *m_depthStencil = nullptr;
+    QRhiTextureRenderTarget *m_renderTarget = nullptr;
+    QRhiRenderPassDescriptor *m_renderPass = nullptr;
+    QSGPlainTexture *m_sgTexture = nullptr;
+    QSize m_pixelSize;
+    bool m_renderPending = false;
+};

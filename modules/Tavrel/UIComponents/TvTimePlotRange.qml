@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The value range of a time plot and its autoscale choice: "Off", or the channel of a slot.
+RowLayout {
+    id: row
+
+    required property Item plot
+
+    spacing: 2 * Style.dimensionSpacing
+
+    TvText {
+        text: qsTr("Min")
+    }
+
+    TextField {
+        objectName: "valueMinField"
+        Layout.preferredWidth: 80
+        text: row.plot.valueMin
+        selectByMouse: true
+        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+        onEditingFinished: row.plot.valueMin = Number(text)
+    }
+
+    TvText {
+        text: qsTr("Max")
+    }
+
+    TextField {
+        objectName: "valueMaxField"
+        Layout.preferredWidth: 80
+        text: row.plot.valueMax
+        selectByMouse: true
+        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+        onEditingFinished: row.plot.valueMax = Number(text)
+    }
+
+    TvText {
+        text: qsTr("Autoscale")
+    }
+
+    ComboBox {
+        objectName: "autoscaleChoice"
+        Layout.preferredWidth: 120
+        model: [qsTr("Off")].concat(Array.from({ length: row.plot.slotCount },
+                                               (_, i) => qsTr("Channel %1").arg(i + 1)))
+        currentIndex: row.plot.autoscaleIndex >= 0 && row.plot.autoscaleIndex < row.plot.slotCount
+                      ? row.plot.autoscaleIndex + 1 : 0
+        onActivated: index => row.plot.autoscaleIndex = index - 1
+    }
+}

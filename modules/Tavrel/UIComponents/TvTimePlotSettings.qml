@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The settings of a time plot with a row per channel slot: the slot's colour and channel, then
+// the value range and the autoscale choice. Changes apply at once.
+TvPopup {
+    id: settings
+
+    required property Item plot
+
+    title: qsTr("Plot Settings")
+    width: column.implicitWidth + 24
+    height: column.implicitHeight + 36 + 24
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        spacing: 2 * Style.dimensionSpacing
+
+        Repeater {
+            model: settings.plot.slotCount
+            delegate: RowLayout {
+                id: slotRow
+                required property int index
+                readonly property int channel: settings.plot.slotsOf(settings.plot.plottedIds)[index]
+                spacing: 2 * Style.dimensionSpacing
+
+                Rectangle {
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    radius: 3
+                    color: slotRow.index < settings.plot.plottedColors.length
+                           ? settings.plot.plottedColors[slotRow.index] : "white"
+                }
+
+                ComboBox {
+                    objectName: "channelChoice" + slotRow.index
+                    Layout.preferredWidth: 280
+                    model: typeof channelManager !== "undefined" && channelManager
+                           ? channelManager.allChannels : null
+                    textRole: "name"
+                    valueRole: "channelId"
+                    currentIndex: indexOfValue(slotRow.channel)
+                    displayText: slotRow.channel === 0 ? qsTr("None")
+                                                       : settings.plot.presenter
+                                                         ? settings.plot.presenter.channelName(slotRow.channel)
+                                                         : currentText
+                    onActivated: settings.plot.setSlot(slotRow.index, Number(currentValue))
+                }
+
+                TvFontIconButton {
+                    objectName: "clearChannel" + slotRow.index
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    iconPixelSize: 16
+                    enabled: slotRow.channel !== 0
+                    glyph: FontIcons.close
+                    toolTipText: qsTr("Remove the channel")
+                    onClicked: settings.plot.setSlot(slotRow.index, 0)
+                }
+            }
+        }
+
+        TvTimePlotRange {
+            plot: settings.plot
+        }
+    }
+}
