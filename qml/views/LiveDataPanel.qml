@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // "Data Channels": every live channel with its value as the user sees it and its units; the value
@@ -13,23 +14,6 @@ Rectangle {
     readonly property alias list: channelList
 
     color: Style.colorBackground
-
-    // A row passes when the pattern's words begin, in order and ignoring case, a run of
-    // consecutive words of its name.
-    function matches(name, pattern) {
-        const wanted = pattern.toLowerCase().split(" ").filter(w => w.length > 0)
-        if (wanted.length === 0)
-            return true
-        const words = name.toLowerCase().split(" ").filter(w => w.length > 0)
-        for (let start = 0; start + wanted.length <= words.length; ++start) {
-            let all = true
-            for (let i = 0; i < wanted.length && all; ++i)
-                all = words[start + i].startsWith(wanted[i])
-            if (all)
-                return true
-        }
-        return false
-    }
 
     function statusColor(status) {
         return status === 2 ? Style.colorError : status === 1 ? Style.colorWarning
@@ -63,7 +47,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: liveDataListModel
+            model: BossModelFilter {
+                sourceModel: liveDataListModel
+                filterTextRoleName: "name"
+                pattern: filterField.text
+            }
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }
 
@@ -75,10 +63,8 @@ Rectangle {
                 required property int channelID
                 required property int status
 
-                readonly property bool shown: panel.matches(name, filterField.text)
                 width: ListView.view.width
-                height: shown ? 22 : 0
-                visible: shown
+                height: 22
 
                 TvText {
                     id: nameText

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using TestSupport::LogCapture;
@@ -30,10 +31,12 @@ public:
     using CommunicationsCommon::updateDataRate;
 
     /// A context on a fresh channel to the simulator; the channel stays idle until used.
-    void connectToSimulator()
+    void connectToSimulator() { connectTo(grpcTarget(DeviceSimulator::host())); }
+
+    void connectTo(const QString &target)
     {
         context = std::make_unique<ConnectionContext>();
-        context->channel = DeviceChannel::create(grpcTarget(DeviceSimulator::host()));
+        context->channel = DeviceChannel::create(target);
         context->commonStub = api::BackendServiceCommon::NewStub(context->channel);
         context->dashStub = api::BackendServiceDash::NewStub(context->channel);
     }
@@ -46,6 +49,14 @@ public:
 
     std::unique_ptr<ConnectionContext> context;
 };
+
+/// A loopback port that nothing listens on: a channel to it never becomes ready.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHostIPv6);
+    return probe.serverPort();
+}
 
 QStringList failures(const LogCapture &log)
 {
@@ -174,15 +185,19 @@ void TestCommunicationsCommon::refusedWithoutContextOrReadyChannel()
     m_comms->updateDataRate();
     QVERIFY(log.lines().isEmpty());
 
+    // A channel that cannot become ready: the transfers are refused without a message but the
+    // upload's own notice.
+    m_comms->connectTo(QStringLiteral("ipv6:[::1]:%1").arg(closedPort()));
+    m_comms->uploadPreferences("prefs");
+    m_comms->downloadPreferences();
+    QCOMPARE(log.lines(), QStringList { QStringLiteral("Uploading preferences...") });
+
     // An idle channel: refused without a request or a message, and it starts connecting.
     m_comms->connectToSimulator();
     QCOMPARE(m_comms->context->channel->GetState(false), GRPC_CHANNEL_IDLE);
     QVERIFY(!m_comms->unaryCall(m_comms->context->commonStub.get(),
                                 &api::BackendServiceCommon::Stub::SetTime, time, &empty,
                                 "SetTime"));
-    m_comms->uploadPreferences("prefs");
-    m_comms->downloadPreferences();
-    QCOMPARE(log.lines(), QStringList { QStringLiteral("Uploading preferences...") });
     QVERIFY(QTest::qWaitFor(
             [&] { return m_comms->context->channel->GetState(false) == GRPC_CHANNEL_READY; },
             5000));

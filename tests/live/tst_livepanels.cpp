@@ -2,6 +2,7 @@
 #include "canmessagelistmodel.h"
 #include "cataloguefixture.h"
 #include "commsharness.h"
+#include "configqmltypes.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "serialconsolepresenter.h"
@@ -112,6 +113,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         registerLiveValueTypes();
+        registerConfigModelQmlTypes();
     }
     void init() { m_warnings.clear(); }
     void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n'))); }
