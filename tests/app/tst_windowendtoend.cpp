@@ -178,7 +178,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
         "GpuTimePlot", "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
-        "ChannelProperty",
+        "ChannelProperty", "TableSurfacePlot", "PlotXYView",
     };
     for (const char *type : creatable) {
         QQmlComponent component(m_graph->view->engine());

@@ -36,6 +36,7 @@
 #include "objectserializer.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
+#include "plotxyview.h"
 #include "processpresenter.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
@@ -43,6 +44,7 @@
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
+#include "tablesurfaceplot.h"
 #include "statuspresenter.h"
 #include "tavrelenum.h"
 #include "toastmanager.h"
@@ -292,8 +294,10 @@ void ObjectGraph::registerTypes()
                                                     QStringLiteral("Can not create this class"));
     qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
                                      "AccessLevel", QString());
-    // The other plot items register here.
+    // The plot items register here.
     qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
+    qmlRegisterType<TableSurfacePlot>(tavrelUri, 1, 0, "TableSurfacePlot");
+    qmlRegisterType<PlotXYView>(tavrelUri, 1, 0, "PlotXYView");
     qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
     qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
