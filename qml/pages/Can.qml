@@ -38,7 +38,7 @@ TvPage {
                 model: buses
                 // The bar moves its current tab as tabs are inserted before it: the page's choice
                 // stands, the first bus at first.
-                onItemAdded: Qt.callLater(() => tabs.setCurrentIndex(page.selectedTab))
+                onItemAdded: Qt.callLater(() => { if (page) tabs.setCurrentIndex(page.selectedTab) })
                 delegate: TvTabButton {
                     required property var address
                     required property var name

@@ -33,7 +33,7 @@ ColumnLayout {
             TvTabButton { text: qsTr("OBD2 Server") }
         }
         TvCheckBox {
-            id: hexadecimal
+            id: hexIds
             objectName: "hexadecimalIds"
             visible: tabs.currentIndex === 1 || tabs.currentIndex === 2
             text: qsTr("Hexadecimal")
@@ -80,7 +80,7 @@ ColumnLayout {
         id: receive
         CanDataSets {
             listPath: bus.busPath + ".receiveGroups"
-            hexadecimal: hexadecimal.checked
+            hexadecimal: hexIds.checked
         }
     }
 
@@ -89,7 +89,7 @@ ColumnLayout {
         CanDataSets {
             listPath: bus.busPath + ".transmitGroups"
             transmit: true
-            hexadecimal: hexadecimal.checked
+            hexadecimal: hexIds.checked
         }
     }
 

@@ -48,6 +48,39 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing * 2
 
+    // Under a signal read from a DBC file that no channel's name matched: its DBC name and units,
+    // and a button that clears the name.
+    Component {
+        id: dbcLine
+        RowLayout {
+            id: line
+            property string path
+            visible: (dbcName.value || "") !== ""
+            spacing: Style.dimensionSpacing * 2
+            ConfigField {
+                id: dbcName
+                root: config.root
+                path: line.path !== "" ? line.path + ".dbcSignalName" : ""
+            }
+            ConfigField {
+                id: dbcUnits
+                root: config.root
+                path: line.path !== "" ? line.path + ".dbcUnits" : ""
+            }
+            TvText {
+                objectName: "dbcSignalLine"
+                color: Style.colorForegroundDisabled
+                text: qsTr("DBC: ") + (dbcName.value || "")
+                      + ((dbcUnits.value || "") !== "" ? " (" + dbcUnits.value + ")" : "")
+            }
+            TvButton {
+                objectName: "clearDbcName"
+                text: qsTr("Clear")
+                onClicked: config.modify(line, ConfigurationCommand.Edit, line.path + ".dbcSignalName", "")
+            }
+        }
+    }
+
     DbcFileDialog {
         id: dbcExport
         mode: "export"
@@ -152,9 +185,11 @@ ColumnLayout {
                         listPath: messages.currentPath + ".signalConfigs"
                         addText: qsTr("Add Signal")
                         canCopy: false
-                        detailExclude: sets.transmit ? [ "dbcUnits" ] : [ "txType", "constant", "dbcUnits" ]
+                        detailExclude: sets.transmit ? [ "dbcSignalName", "dbcUnits" ]
+                                                     : [ "txType", "constant", "dbcSignalName", "dbcUnits" ]
                         fieldOverrides: sets.signalOverrides
                         newElement: function (count) { return sets.newSignal(listPath, count) }
+                        rowFooter: dbcLine
                     }
                 }
             }

@@ -62,6 +62,8 @@ Item {
     property Component detail: null
     property var detailOnly: []
     property var detailExclude: []
+    // Shown under each element of the rows layout, given the element's `path`.
+    property Component rowFooter: null
     // Called instead of a plain Remove, for pages that clean up what refers to the element.
     property var removeElement: null
 
@@ -300,6 +302,7 @@ Item {
                     required property string path
                     width: rowsView.width
                     implicitHeight: rowFields.implicitHeight + 6
+                                    + (footer.item && footer.item.visible ? footer.item.implicitHeight + 2 : 0)
                     height: implicitHeight
                     radius: Style.dimensionControlRadius
                     color: list.currentIndex === index ? Style.colorLayer2 : "transparent"
@@ -339,6 +342,16 @@ Item {
                                 }
                             }
                         }
+                    }
+
+                    Loader {
+                        id: footer
+                        x: 4
+                        y: rowFields.y + rowFields.implicitHeight + 2
+                        width: parent.width - 8
+                        active: list.rowFooter !== null
+                        sourceComponent: list.rowFooter
+                        onLoaded: item.path = Qt.binding(() => rowItem.path)
                     }
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Dialogs
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
@@ -29,8 +30,20 @@ TvPage {
         return values.length === 0 ? 0 : Math.max(...values.map(v => v.value || 0)) + 1
     }
 
+    // A DBC file's value tables become new enumerations at the end of the list.
+    DbcFileDialog {
+        id: dbcImport
+        mode: "enums"
+    }
+
     ConfigScrollArea {
         anchors.fill: parent
+
+        TvButton {
+            objectName: "importDbcButton"
+            text: qsTr("Import from DBC")
+            onClicked: dbcImport.start()
+        }
 
         ConfigListEditor {
             id: enums
