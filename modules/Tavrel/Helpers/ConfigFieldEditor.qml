@@ -9,6 +9,8 @@ Loader {
     // The field as ConfigSchema describes it.
     property var fieldInfo: ({})
     property int configType: ConfigurationPresenter.Function
+    // A field its message does not show now (its rule does not hold) gets its control when shown.
+    property bool wanted: true
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
     readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
@@ -50,8 +52,13 @@ Loader {
         }
     }
 
+    // Loaded once every property is set, not once per property.
+    property bool completed: false
+
     function load() {
-        const source = sourceFor(editor.kind)
+        if (!editor.completed)
+            return
+        const source = editor.wanted ? sourceFor(editor.kind) : ""
         if (source === "") {
             editor.source = ""
             return
@@ -73,4 +80,9 @@ Loader {
 
     onFieldInfoChanged: load()
     onConfigTypeChanged: load()
+    onWantedChanged: load()
+    Component.onCompleted: {
+        completed = true
+        load()
+    }
 }

@@ -337,6 +337,7 @@ Item {
                                 ConfigFieldEditor {
                                     objectName: "rowField_" + modelData.name
                                     Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
+                                    wanted: rowRule.holds
                                     configType: list.configType
                                     fieldInfo: info
                                 }

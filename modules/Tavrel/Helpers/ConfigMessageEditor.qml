@@ -116,6 +116,7 @@ ColumnLayout {
                     Layout.leftMargin: block && kind === "message" ? Style.dimensionSpacing * 4 : 0
                     Layout.preferredWidth: block ? -1 : Math.min(item ? Math.max(item.implicitWidth, 220) : 220, 420)
                     enabled: enabledRule.holds
+                    wanted: shownRule.holds
                     configType: editor.configType
                     fieldInfo: row.modelData
                 }
