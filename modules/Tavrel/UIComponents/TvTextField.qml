@@ -8,6 +8,9 @@ TextField {
 
     // The item whose undo tag the keys use; the field itself unless a control wraps it.
     property Item undoContext: field
+    // Off for inputs that edit no configuration (filters, consoles): there the keys keep their
+    // ordinary meaning instead of undoing a page's edits.
+    property bool undoesConfiguration: true
     // The text shown while the field is not being edited; written back when editing ends without
     // a value being taken.
     property string shownText
@@ -33,7 +36,9 @@ TextField {
     }
 
     Keys.onPressed: (event) => {
-        if (event.matches(StandardKey.Undo)) {
+        if (!field.undoesConfiguration) {
+            return
+        } else if (event.matches(StandardKey.Undo)) {
             field.text = field.shownText
             config.undo(field.undoContext)
             event.accepted = true
