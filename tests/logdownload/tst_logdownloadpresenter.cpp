@@ -347,6 +347,19 @@ void TestLogDownloadPresenter::hashingRunsOffTheGuiThread()
     QVERIFY(changed.wait(20000));
     QCOMPARE(f->status(LogA), QStringLiteral("Synced"));
     QVERIFY(!f->presenter->fileHasher()->busy());
+
+    // A copy removed while it is being read is not downloaded, rather than unreadable.
+    QVERIFY(writeRaw(f->pathOf(LogA), data + "x")); // another size: read again
+    // Removed as soon as the new list has asked for it to be read.
+    const QString path = f->pathOf(LogA);
+    bool removed = false;
+    const QMetaObject::Connection removal = connect(
+            f->presenter.get(), &LogDownloadPresenter::refreshingChanged, this,
+            [&](bool refreshing) { removed = !refreshing && QFile::remove(path); });
+    QVERIFY(f->refresh());
+    disconnect(removal);
+    QVERIFY(removed);
+    QCOMPARE(f->status(LogA), QStringLiteral("NotDownloaded"));
 }
 
 void TestLogDownloadPresenter::unchangedFileIsReadOnce()
