@@ -147,7 +147,7 @@ QRectF inkOf(QQuickItem *text)
 
 // Two texts of a page that cover each other, as "A covers B"; empty when none do. Only what is
 // drawn counts (the part inside every clipping ancestor); gauges on a screen's canvas may cover
-// each other.
+// each other, and the rows of list views are left to the views.
 QString coveredLabel(QQuickItem *page)
 {
     QList<QPair<QRectF, QString>> labels;
@@ -158,7 +158,8 @@ QString coveredLabel(QQuickItem *page)
         QRectF shown = item->mapRectToScene(inkOf(item));
         bool onCanvas = false;
         for (QQuickItem *up = item->parentItem(); up && !onCanvas; up = up->parentItem()) {
-            onCanvas = up->objectName() == QLatin1String("screenCanvas");
+            // A list view places its own rows, and moves them about while it filters.
+            onCanvas = up->objectName() == QLatin1String("screenCanvas") || up->inherits("QQuickItemView");
             if (up->clip())
                 shown = shown.intersected(up->mapRectToScene(up->boundingRect()));
         }
