@@ -3,6 +3,7 @@
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "colorpickertypes.h"
 #include "configroot.h"
 #include "cursorpositionprovider.h"
@@ -299,6 +300,7 @@ private:
     std::unique_ptr<FakeConfig> m_config;
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
+    std::unique_ptr<ChannelPreferencesPresenter> m_channelPreferences;
     std::unique_ptr<LiveDataListModel> m_liveValues;
     std::unique_ptr<DataLogger> m_dataLogger;
     std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
@@ -382,6 +384,7 @@ void TestMainQml::init()
     m_device = std::make_unique<FakeDevice>();
     m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
                                                   QStringLiteral("en_AU"));
+    m_channelPreferences = std::make_unique<ChannelPreferencesPresenter>(m_channels.get());
     m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
     m_liveEvents = std::make_unique<LiveEventListModel>(m_channels.get());
     m_canMessages = std::make_unique<CanMessageListModel>();
@@ -418,6 +421,8 @@ void TestMainQml::init()
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
         { "logDownloadPresenter", m_logDownload.get() },
+        { "channelManager", m_channels.get() },
+        { "channelPreferencesPresenter", m_channelPreferences.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -448,6 +453,7 @@ void TestMainQml::cleanup()
     m_canMessages.reset();
     m_liveEvents.reset();
     m_liveValues.reset();
+    m_channelPreferences.reset();
     m_channels.reset();
     m_device.reset();
     m_config.reset();
