@@ -30,6 +30,16 @@ set_setting() {
   fi
 }
 
+# Sets a key only when the demo's settings file does not hold it yet, so the user's own choice
+# stays.
+set_default_setting() {
+  local group=$1 key=$2 value=$3
+  if [ -f "$conf" ] && sed -n "/^\[$group\]/,/^\[/p" "$conf" | grep -q "^$key="; then
+    return
+  fi
+  set_setting "$group" "$key" "$value"
+}
+
 # The demo never looks for a display beyond this machine, and asks the stand-ins on loopback of
 # the firmware update, release-history and crash-report services.
 conf="$profile/config/Tavrel/Lumaret.conf"
@@ -42,6 +52,16 @@ set_setting services firmwareUpdateUrl "http://127.0.0.1:$update_port/updates"
 set_setting services releaseHistoryUrl "http://127.0.0.1:$release_port"
 set_setting services crashReportUrl "http://127.0.0.1:$crash_port"
 set_setting services crashReportKey "$crash_key"
+# The live plots start with some of the simulator's channels: engine speed; throttle and vehicle
+# speed; coolant temperature, autoscaled.
+set_default_setting miscSetting liveplot1ids '"[16778217,0,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot1valueMax '"8000"'
+set_default_setting miscSetting liveplot1autoscaleIndex '"-1"'
+set_default_setting miscSetting liveplot2ids '"[16778218,16778717,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot2valueMax '"250"'
+set_default_setting miscSetting liveplot2autoscaleIndex '"-1"'
+set_default_setting miscSetting liveplot3ids '"[16778317,0,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot3autoscaleIndex '"0"'
 
 pids=()
 cleanup() {

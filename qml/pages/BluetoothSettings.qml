@@ -1,9 +1,31 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Bluetooth Settings")
     sections: [ "bluetooth" ]
     configType: ConfigurationPresenter.Device
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        DeviceSettingsNote { }
+        ConfigMessageEditor {
+            objectName: "bluetoothEditor"
+            Layout.fillWidth: true
+            path: "bluetooth"
+            configType: ConfigurationPresenter.Device
+        }
+
+        TvButton {
+            objectName: "saveBluetoothButton"
+            text: qsTr("Save Bluetooth Settings")
+            enabled: device.connected && config.deviceRoot.hasMessage
+            onClicked: device.writeDeviceConfiguration()
+        }
+    }
 }

@@ -1,7 +1,101 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import SortFilterProxyModel
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
+// The constant values of the vehicle's detail channels (the catalogue's stored settings, such as
+// the fuel tank's capacity), kept in the configuration one entry per channel.
 TvPage {
+    id: page
     title: qsTr("Details")
     sections: [ "constantChannelValues" ]
+
+    // Writes a detail channel's value, adding the channel's entry when it is first given one.
+    function writeValue(channelId, isString, text) {
+        const entries = ConfigSchema.value(config.root, "constantChannelValues") || []
+        let index = entries.findIndex(entry => (entry.channelId || 0) === channelId)
+        if (index < 0) {
+            if (text === "")
+                return
+            config.modify(page, ConfigurationCommand.Append, "constantChannelValues",
+                          { "channelId": channelId })
+            index = config.size("constantChannelValues") - 1
+        }
+        const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")
+        config.modify(page, ConfigurationCommand.Edit, path, isString ? text : Number(text))
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        TvTextField {
+            id: search
+            objectName: "detailsSearch"
+            Layout.preferredWidth: 300
+            placeholderText: qsTr("Search")
+        }
+
+        ListView {
+            id: details
+            objectName: "detailsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Style.dimensionSpacing
+            model: BossModelFilter {
+                sourceModel: channelManager.persistentChannels
+                filterTextRoleName: "name"
+                pattern: search.text
+            }
+            ScrollBar.vertical: TvScrollBar { }
+            delegate: RowLayout {
+                id: detail
+                required property var channelId
+                required property string name
+                required property bool isString
+                required property var units
+                width: ListView.view.width - 16
+                spacing: Style.dimensionSpacing * 3
+
+                ConfigMapModel {
+                    id: entry
+                    root: config.root
+                    path: "constantChannelValues"
+                    keyField: "channelId"
+                    key: detail.channelId
+                }
+                readonly property string shown: entry.missingKey || !entry.data ? ""
+                    : String(detail.isString ? (entry.data.valueStr || "") : (entry.data.value || 0))
+
+                TvText {
+                    Layout.preferredWidth: 260
+                    text: detail.name
+                }
+                TvTextField {
+                    objectName: "configDetailValue"
+                    Layout.preferredWidth: 220
+                    undoContext: page
+                    shownText: detail.shown
+                    text: detail.shown
+                    validator: RegularExpressionValidator {
+                        regularExpression: detail.isString ? /[\s\S]*/ : /^-?[0-9]*\.?[0-9]*([eE][-+]?[0-9]+)?$/
+                    }
+                    onEditingFinished: {
+                        if (text !== detail.shown)
+                            page.writeValue(detail.channelId, detail.isString, text)
+                        text = Qt.binding(() => detail.shown)
+                    }
+                }
+                TvText {
+                    Layout.fillWidth: true
+                    color: Style.colorForegroundDisabled
+                    text: detail.units || ""
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,175 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Logging")
     sections: [ "logging" ]
+
+    // Adds a channel to a group unless the group holds it: at the rate of the group's last channel.
+    function addChannel(groupPath, channelId, rate) {
+        const channels = ConfigSchema.value(config.root, groupPath + ".channels") || []
+        if (channels.some(c => (c.channelId || 0) === channelId))
+            return false
+        const entry = { "channelId": channelId }
+        const lastRate = channels.length > 0 ? ConfigSchema.value(config.root, groupPath + ".channels[-1].rate") : 0
+        entry.rate = rate !== undefined ? rate : (lastRate || 0)
+        config.modify(page, ConfigurationCommand.Append, groupPath + ".channels", entry)
+        return true
+    }
+
+    function addEvent(groupPath, eventId) {
+        const events = ConfigSchema.value(config.root, groupPath + ".events") || []
+        if (events.some(e => (e.eventId || 0) === eventId))
+            return
+        config.modify(page, ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
+    }
+
+    // The live data list's channels, to add them all at once.
+    Instantiator {
+        id: liveChannels
+        model: liveDataListModel
+        delegate: QtObject { required property var channelID }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        TvTabBar {
+            id: tabs
+            objectName: "loggingTabs"
+            TvTabButton { text: qsTr("Groups") }
+            TvTabButton { text: qsTr("Settings") }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            ConfigScrollArea {
+                ConfigListEditor {
+                    id: groups
+                    objectName: "loggingGroupList"
+                    Layout.fillWidth: true
+                    listPath: "logging.groups"
+                    addText: qsTr("Add Group")
+                    exportText: qsTr("Export Group")
+                    importText: qsTr("Import Group")
+                    fileFolder: settingsPresenter.loggingGroupPath
+                    detail: ColumnLayout {
+                        spacing: Style.dimensionSpacing * 2
+
+                        ConfigFieldRow {
+                            Layout.fillWidth: true
+                            path: groups.currentPath + ".name"
+                        }
+
+                        TvTabBar {
+                            id: conditionTabs
+                            TvTabButton { text: qsTr("Start Conditions") }
+                            TvTabButton { text: qsTr("Stop Conditions") }
+                        }
+                        ConfigMessageEditor {
+                            Layout.fillWidth: true
+                            path: groups.currentPath + (conditionTabs.currentIndex === 0 ? ".startConditions"
+                                                                                         : ".stopConditions")
+                            only: [ "conditions", "logicOnDelayMs" ]
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Style.dimensionSpacing * 4
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignTop
+                                TvText {
+                                    color: Style.colorForegroundActive
+                                    font.bold: true
+                                    text: qsTr("Logged Channels")
+                                }
+                                ConfigListEditor {
+                                    objectName: "loggedChannelList"
+                                    Layout.fillWidth: true
+                                    listPath: groups.currentPath + ".channels"
+                                    layout: "rows"
+                                    canAdd: false
+                                    canCopy: false
+                                }
+                            }
+                            TvCatalogueList {
+                                Layout.preferredWidth: 260
+                                Layout.preferredHeight: 300
+                                title: qsTr("All Channels")
+                                onChosen: (id) => page.addChannel(groups.currentPath, id)
+                            }
+                        }
+
+                        RowLayout {
+                            spacing: Style.dimensionSpacing * 2
+                            TvButton {
+                                objectName: "addAllLiveChannels"
+                                text: qsTr("Add All Live Data Channels at")
+                                onClicked: {
+                                    for (let i = 0; i < liveChannels.count; ++i)
+                                        page.addChannel(groups.currentPath, liveChannels.objectAt(i).channelID,
+                                                        rate.currentValue)
+                                }
+                            }
+                            TvComboBox {
+                                id: rate
+                                objectName: "addAllRate"
+                                Layout.preferredWidth: 160
+                                model: ConfigEnumListModel { root: config.root; name: "LogRate" }
+                                textRole: "text"
+                                valueRole: "number"
+                                currentIndex: 2
+                            }
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Style.dimensionSpacing * 4
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignTop
+                                TvText {
+                                    color: Style.colorForegroundActive
+                                    font.bold: true
+                                    text: qsTr("Logged Events")
+                                }
+                                ConfigListEditor {
+                                    objectName: "loggedEventList"
+                                    Layout.fillWidth: true
+                                    listPath: groups.currentPath + ".events"
+                                    layout: "rows"
+                                    canAdd: false
+                                    canCopy: false
+                                }
+                            }
+                            TvCatalogueList {
+                                Layout.preferredWidth: 260
+                                Layout.preferredHeight: 300
+                                title: qsTr("All Events")
+                                mode: "event"
+                                onChosen: (id) => page.addEvent(groups.currentPath, id)
+                            }
+                        }
+                    }
+                }
+            }
+
+            ConfigScrollArea {
+                ConfigMessageEditor {
+                    objectName: "loggerSettingsEditor"
+                    Layout.fillWidth: true
+                    path: "logging.settings"
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,37 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
     title: qsTr("Cameras")
     sections: [ "camera" ]
+
+    // The display changes its input on these events at run time.
+    readonly property var selectEvents: [ TavrelIds.idSelectCameraInput1, TavrelIds.idSelectCameraInput2,
+                                          TavrelIds.idSelectCameraInput3, TavrelIds.idSelectCameraInput4 ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "cameraEditor"
+            Layout.fillWidth: true
+            path: "camera"
+        }
+
+        RowLayout {
+            spacing: Style.dimensionSpacing * 2
+            Repeater {
+                model: 4
+                delegate: TvButton {
+                    required property int index
+                    objectName: "selectCameraInput" + (index + 1)
+                    text: qsTr("Select Camera Input %1").arg(index + 1)
+                    enabled: device.connected
+                    onClicked: device.broadcastEvent(selectEvents[index], 0)
+                }
+            }
+        }
+    }
 }

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import SortFilterProxyModel
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
@@ -37,6 +39,19 @@ TvPage {
         onAccepted: trackFiles.exportTrackFile(page.exporting, exportDialog.file)
     }
 
+    ConfigField {
+        id: startupMethod
+        root: config.root
+        path: "lapTimingConfig.startupMethod"
+    }
+    ConfigField {
+        id: startupFile
+        root: config.root
+        path: "lapTimingConfig.startupFileName"
+    }
+    // The display uses the named file at start-up.
+    readonly property bool specificFile: startupMethod.value === 1
+
     SortFilterProxyModel {
         id: byLocation
         sourceModel: trackFiles.listModel
@@ -46,6 +61,21 @@ TvPage {
     ColumnLayout {
         anchors.fill: parent
         spacing: Style.dimensionSpacing * 2
+
+        ConfigMessageEditor {
+            objectName: "lapTimingEditor"
+            Layout.fillWidth: true
+            path: "lapTimingConfig"
+            exclude: [ "startupFileName" ]
+        }
+
+        TvText {
+            visible: page.specificFile
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.colorWarning
+            text: qsTr("Select the file to use at start-up below and tick \"Startup File\".")
+        }
 
         RowLayout {
             TvText {
@@ -64,6 +94,12 @@ TvPage {
         TvText {
             visible: trackList.count === 0
             text: qsTr("No track files. The display's track files show here after reading it, or import one.")
+        }
+
+        TvText {
+            visible: device.isFileContext
+            color: Style.colorForegroundDisabled
+            text: qsTr("Note: files only visible after reading device")
         }
 
         ListView {
@@ -99,7 +135,17 @@ TvPage {
                     TvText {
                         Layout.fillWidth: true
                         color: Style.colorForegroundActive
-                        text: row.fileName
+                        text: row.fileName + (page.specificFile && startupFile.value === row.fileName
+                                              ? " " + qsTr("(Startup File)") : "")
+                    }
+                    TvCheckBox {
+                        objectName: "startupFileCheck"
+                        visible: page.specificFile
+                        text: qsTr("Startup File")
+                        checked: startupFile.value === row.fileName
+                        onToggled: config.modify(this, ConfigurationCommand.Edit,
+                                                 "lapTimingConfig.startupFileName",
+                                                 checked ? row.fileName : "")
                     }
                     Button {
                         objectName: "exportTrackButton"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
@@ -22,8 +23,14 @@ TvPage {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width, 560)
+        width: Math.min(parent.width, 640)
         spacing: Style.dimensionSpacing * 3
+
+        ConfigMessageEditor {
+            objectName: "odometerEditor"
+            Layout.fillWidth: true
+            path: "odometer"
+        }
 
         TvText {
             objectName: "odometerNow"
@@ -59,6 +66,7 @@ TvPage {
                 objectName: "odometerCode"
                 placeholderText: qsTr("Only to lower the reading")
                 maximumLength: 6
+                echoMode: TextInput.Password
             }
         }
 

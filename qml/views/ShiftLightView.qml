@@ -1,7 +1,256 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Shift Lights")
     sections: [ "shiftCalculation", "shiftPattern" ]
+
+    readonly property string gearsPath: "shiftCalculation.shiftCalcuationPoints"
+    readonly property string rowsPath: "shiftPattern.shiftPatternPoints"
+
+    // n gears and neutral: the list resized to n + 1, element i numbered i.
+    function setGearCount(gears) {
+        config.startUndoGroup(page)
+        config.modify(page, ConfigurationCommand.Resize, gearsPath, gears + 1)
+        for (let i = 0; i <= gears; ++i)
+            config.modify(page, ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
+        config.endUndoGroup(page)
+    }
+
+    // The input value of row i of a pattern of n rows: 1, then even steps up to 99 and 100.
+    function patternValue(i, n) {
+        if (i === 0)
+            return 1
+        if (i === n - 2)
+            return 99
+        if (i === n - 1)
+            return 100
+        return Math.floor(i * 100 / (n - 2) + 0.5)
+    }
+
+    function setPatternSize(rows) {
+        config.startUndoGroup(page)
+        config.modify(page, ConfigurationCommand.Resize, rowsPath, rows)
+        for (let i = 0; i < rows; ++i)
+            config.modify(page, ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
+        config.endUndoGroup(page)
+    }
+
+    ConfigListModel {
+        id: gears
+        root: config.root
+        path: page.gearsPath
+    }
+    ConfigListModel {
+        id: patternRows
+        root: config.root
+        path: page.rowsPath
+    }
+    ConfigField {
+        id: brightnessMode
+        root: config.root
+        path: "shiftPattern.brightnessMode"
+    }
+
+    // The colour chooser of an LED, made when it is asked for.
+    property string choosingPath
+    Loader {
+        id: chooser
+        active: false
+        sourceComponent: TvColorPicker {
+            title: qsTr("Please choose a color")
+            Component.onCompleted: {
+                const current = ConfigSchema.value(config.root, page.choosingPath)
+                color = current ? current : "black"
+                open()
+            }
+            onAccepted: config.modify(page, ConfigurationCommand.Edit, page.choosingPath,
+                                      color.toString().toLowerCase())
+            onClosed: chooser.active = false
+        }
+    }
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        TvText {
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Shift Calculation")
+        }
+        ConfigFieldRow {
+            Layout.fillWidth: true
+            path: "shiftCalculation.inputChannelId"
+        }
+        RowLayout {
+            spacing: Style.dimensionSpacing * 3
+            TvText {
+                Layout.preferredWidth: 190
+                text: qsTr("Gears")
+            }
+            SpinBox {
+                objectName: "gearCount"
+                from: 1
+                to: 20
+                editable: true
+                value: Math.max(1, gears.length - 1)
+                onValueModified: page.setGearCount(value)
+            }
+        }
+        GridLayout {
+            columns: 5
+            columnSpacing: Style.dimensionSpacing * 3
+            rowSpacing: Style.dimensionSpacing
+            Repeater {
+                model: [ qsTr("Gear"), qsTr("1%"), qsTr("99%"), qsTr("100%"), qsTr("Disable") ]
+                delegate: TvText {
+                    required property string modelData
+                    color: Style.colorForegroundActive
+                    font.bold: true
+                    text: modelData
+                }
+            }
+            Repeater {
+                model: gears
+                delegate: Item {
+                    required property int index
+                    required property string path
+                    Layout.columnSpan: 5
+                    Layout.fillWidth: true
+                    implicitHeight: gearRow.implicitHeight
+                    RowLayout {
+                        id: gearRow
+                        spacing: Style.dimensionSpacing * 3
+                        TvText {
+                            Layout.preferredWidth: 40
+                            text: index === 0 ? "N" : String(index)
+                        }
+                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor1PercentOutput" }
+                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor99PercentOutput" }
+                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor100PercentOutput" }
+                        ConfigSwitch { path: parent.parent.path + ".disableLEDs" }
+                    }
+                }
+            }
+        }
+
+        TvText {
+            Layout.topMargin: Style.dimensionSpacing * 4
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Shift Pattern")
+        }
+        ConfigFieldRow {
+            Layout.fillWidth: true
+            path: "shiftPattern.inputChannelId"
+        }
+        RowLayout {
+            spacing: Style.dimensionSpacing * 3
+            TvText {
+                Layout.preferredWidth: 190
+                text: qsTr("Pattern Size")
+            }
+            SpinBox {
+                objectName: "patternSize"
+                from: 3
+                to: 32
+                editable: true
+                value: Math.max(3, patternRows.length)
+                onValueModified: page.setPatternSize(value)
+            }
+        }
+        ConfigMessageEditor {
+            Layout.fillWidth: true
+            path: "shiftPattern"
+            only: [ "brightnessMode", "baseBrightness", "flashOnTimeMs", "flashOffTimeMs" ]
+        }
+
+        // The pattern: a row per input value, an LED per column. A click chooses an LED's colour;
+        // an LED dragged onto another gives it its colour.
+        Repeater {
+            model: patternRows
+            delegate: RowLayout {
+                id: patternRow
+                required property string path
+                required property var model
+                spacing: 3
+                ConfigNumberField {
+                    Layout.preferredWidth: 70
+                    path: patternRow.path + ".value"
+                }
+                Repeater {
+                    model: 16
+                    delegate: Rectangle {
+                        id: led
+                        required property int index
+                        readonly property string fieldPath: patternRow.path + ".led" + index
+                        readonly property string colour: patternRow.model["led" + index] || ""
+                        implicitWidth: 22
+                        implicitHeight: 22
+                        radius: 11
+                        color: colour !== "" ? colour : Style.colorBackgroundAlt
+                        border.color: drop.containsDrag ? Style.colorFocusHint : Style.colorBorder
+                        border.width: drop.containsDrag ? 2 : 1
+                        // What the drag carries: the LED itself stays in its row.
+                        Item {
+                            id: proxy
+                            width: led.width
+                            height: led.height
+                            Drag.active: dragArea.drag.active
+                            Drag.mimeData: { "application/x-color": led.colour }
+                            Drag.dragType: Drag.Automatic
+                            Drag.supportedActions: Qt.CopyAction
+                        }
+                        MouseArea {
+                            id: dragArea
+                            anchors.fill: parent
+                            drag.target: led.colour !== "" ? proxy : null
+                            onReleased: {
+                                proxy.x = 0
+                                proxy.y = 0
+                            }
+                            onClicked: {
+                                page.choosingPath = led.fieldPath
+                                chooser.active = true
+                            }
+                        }
+                        DropArea {
+                            id: drop
+                            anchors.fill: parent
+                            keys: [ "application/x-color" ]
+                            onDropped: (event) => {
+                                const name = event.getDataAsString("application/x-color")
+                                if (name)
+                                    config.modify(page, ConfigurationCommand.Edit, led.fieldPath, name.toLowerCase())
+                            }
+                        }
+                    }
+                }
+                ConfigSwitch {
+                    path: patternRow.path + ".flash"
+                    text: qsTr("Flash")
+                }
+            }
+        }
+
+        TvText {
+            visible: brightnessMode.value === 1
+            Layout.topMargin: Style.dimensionSpacing * 3
+            color: Style.colorForegroundActive
+            font.bold: true
+            text: qsTr("Brightness Table")
+        }
+        TvTableEdit {
+            objectName: "brightnessTable"
+            visible: brightnessMode.value === 1
+            Layout.fillWidth: true
+            path: "shiftPattern.brightnessScaleTable"
+            decimals: 0
+        }
+    }
 }

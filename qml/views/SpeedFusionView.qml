@@ -1,7 +1,21 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Speed Fusion")
     sections: [ "speedFusionConfig" ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "speedFusionEditor"
+            Layout.fillWidth: true
+            path: "speedFusionConfig"
+        }
+    }
 }

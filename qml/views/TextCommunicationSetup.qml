@@ -1,7 +1,75 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Text Chat")
     sections: [ "textCommunication" ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "textEditor"
+            Layout.fillWidth: true
+            path: "textCommunication"
+            exclude: [ "quickMessages" ]
+        }
+
+        TvText {
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Quick Messages")
+        }
+        ConfigListEditor {
+            id: quickMessages
+            objectName: "quickMessageList"
+            Layout.fillWidth: true
+            listPath: "textCommunication.quickMessages"
+            addText: qsTr("Add Quick Message")
+            layout: "detail"
+            detail: ColumnLayout {
+                ConfigMessageEditor {
+                    Layout.fillWidth: true
+                    path: quickMessages.currentPath
+                }
+                ConfigField {
+                    id: quickEvent
+                    root: config.root
+                    path: quickMessages.currentPath + ".eventId"
+                }
+                TvButton {
+                    objectName: "sendNowButton"
+                    text: qsTr("Send Now")
+                    enabled: device.connected && (quickEvent.value || 0) !== 0
+                    onClicked: device.broadcastEvent(quickEvent.value, 0)
+                }
+            }
+        }
+
+        TvText {
+            Layout.topMargin: Style.dimensionSpacing * 3
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Last Messages")
+        }
+        Repeater {
+            model: [ TavrelIds.idTextChatMessage1, TavrelIds.idTextChatMessage2,
+                     TavrelIds.idTextChatMessage3, TavrelIds.idTextChatMessage4,
+                     TavrelIds.idTextChatMessage5, TavrelIds.idTextChatMessage6,
+                     TavrelIds.idTextChatMessage7, TavrelIds.idTextChatMessage8 ]
+            delegate: LiveChannelValue {
+                required property var modelData
+                required property int index
+                label: String(index + 1)
+                labelWidth: 30
+                channelId: modelData
+                missing: ""
+                format: value => String(value)
+            }
+        }
+    }
 }

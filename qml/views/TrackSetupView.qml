@@ -1,7 +1,175 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt.labs.platform as Platform
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Track Setup")
     sections: [ "location" ]
+
+    // The event of each fixed line type; a custom line's event is the user's.
+    readonly property var beaconEvents: ({ 0: TavrelIds.idLapBeacon2, 1: TavrelIds.idLapBeacon2,
+                                           2: TavrelIds.idFinishBeacon2, 3: TavrelIds.idSectorBeacon2 })
+
+    // Removes a track; a default location that named it names none from then on.
+    function removeTrack(index) {
+        const id = ConfigSchema.value(config.root, "location.locations[" + index + "].id") || 0
+        const defaultId = ConfigSchema.value(config.root, "location.defaultLocationId") || 0
+        if (id === defaultId)
+            config.modify(page, ConfigurationCommand.Edit, "location.defaultLocationId", -1)
+        config.modify(page, ConfigurationCommand.Remove, "location.locations[" + index + "]")
+    }
+
+    // Replaces the track's lines by the start and sector lines of a GeoJSON track map.
+    function importLines(trackPath, text) {
+        config.modify(page, ConfigurationCommand.Resize, trackPath + ".lines", 0)
+        let document
+        try {
+            document = JSON.parse(text)
+        } catch (error) {
+            console.log("Failed to parse GeoJSON: " + error)
+            return
+        }
+        const features = document.features || []
+        for (const feature of features) {
+            if (feature.geometry === undefined) {
+                console.log("Failed to parse GeoJSON: feature without geometry")
+                return
+            }
+            const geometry = feature.geometry
+            if (geometry.type !== "LineString" || !geometry.coordinates || geometry.coordinates.length !== 2)
+                continue
+            if (feature.properties === undefined) {
+                console.log("Failed to parse GeoJSON: line without properties")
+                return
+            }
+            const name = String(feature.properties.name || "")
+            const lower = name.toLowerCase()
+            if (lower !== "start" && lower.indexOf("sector") !== 0)
+                continue
+            const a = geometry.coordinates[0], b = geometry.coordinates[1]
+            config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", {
+                "name": name, "lineType": lower === "start" ? 0 : 3,
+                "a.lat": a[1], "a.long": a[0], "b.lat": b[1], "b.long": b[0] })
+        }
+    }
+
+    // The track map the lines are imported from, read as text.
+    Platform.FileDialog {
+        id: geoJsonDialog
+        objectName: "geoJsonDialog"
+        title: qsTr("Import lines from track map (geoJSON)")
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: [ qsTr("GeoJSON files (*.geojson *.json)"), qsTr("All files (*)") ]
+        folder: settingsPresenter.trackSetupPath
+        onAccepted: {
+            const request = new XMLHttpRequest()
+            const track = tracks.currentPath
+            request.onreadystatechange = function () {
+                if (request.readyState === XMLHttpRequest.DONE && request.responseText !== "")
+                    page.importLines(track, request.responseText)
+            }
+            request.open("GET", file)
+            request.send()
+        }
+    }
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "locationEditor"
+            Layout.fillWidth: true
+            path: "location"
+            exclude: [ "locations" ]
+        }
+
+        TvText {
+            color: Style.colorForegroundActive
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Tracks")
+        }
+        ConfigListEditor {
+            id: tracks
+            objectName: "trackList"
+            Layout.fillWidth: true
+            listPath: "location.locations"
+            addText: qsTr("Add Track")
+            exportText: qsTr("Export Track")
+            importText: qsTr("Import Track")
+            fileFolder: settingsPresenter.trackSetupPath
+            newElement: function (count) {
+                return { "name": qsTr("New Track"), "id": count, "lat": -33.7925835, "long": 150.8847052,
+                         "mapZoom": 4, "enabled": true }
+            }
+            removeElement: function (index) { page.removeTrack(index) }
+            detail: ColumnLayout {
+                spacing: Style.dimensionSpacing * 2
+                ConfigMessageEditor {
+                    Layout.fillWidth: true
+                    path: tracks.currentPath
+                    exclude: [ "lines", "zones" ]
+                }
+                TvTabBar {
+                    id: trackTabs
+                    TvTabButton { text: qsTr("Sectors") }
+                    TvTabButton { text: qsTr("Zones") }
+                }
+                ColumnLayout {
+                    visible: trackTabs.currentIndex === 0
+                    Layout.fillWidth: true
+                    TvButton {
+                        objectName: "importGeoJson"
+                        text: qsTr("Import lines from track map (geoJSON)")
+                        onClicked: geoJsonDialog.open()
+                    }
+                    ConfigListEditor {
+                        id: lines
+                        objectName: "lineList"
+                        Layout.fillWidth: true
+                        layout: "detail"
+                        listPath: tracks.currentPath + ".lines"
+                        addText: qsTr("Add Line")
+                        newElement: function (count) {
+                            const first = count === 0
+                            const type = first ? 0 : 3
+                            return { "name": first ? qsTr("Start Line") : qsTr("Sector %1").arg(count + 1),
+                                     "lineType": type, "eventId": page.beaconEvents[type],
+                                     "hysType": 2, "hysTime": 1.0 }
+                        }
+                    }
+                }
+                ConfigListEditor {
+                    id: zones
+                    objectName: "zoneList"
+                    visible: trackTabs.currentIndex === 1
+                    Layout.fillWidth: true
+                    layout: "detail"
+                    listPath: tracks.currentPath + ".zones"
+                    addText: qsTr("Add Zone")
+                    newElement: function (count) { return { "name": qsTr("Zone") + " " + (count + 1) } }
+                    detail: ColumnLayout {
+                        ConfigMessageEditor {
+                            Layout.fillWidth: true
+                            path: zones.currentPath
+                        }
+                        ConfigListModel {
+                            id: vertices
+                            root: config.root
+                            path: zones.currentPath + ".vertices"
+                        }
+                        TvText {
+                            visible: vertices.length < 3
+                            color: Style.colorWarning
+                            text: qsTr("Zone requires at least 3 vertices")
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,50 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
     title: qsTr("Voice Comms")
     sections: [ "voiceCommunication" ]
+
+    ConfigField {
+        id: pushToTalk
+        root: config.root
+        path: "voiceCommunication.speakWhenCondition"
+    }
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "voiceEditor"
+            Layout.fillWidth: true
+            path: "voiceCommunication"
+        }
+
+        // Without conditions the driver talks through these buttons.
+        RowLayout {
+            visible: !pushToTalk.value || pushToTalk.value.length === 0
+            spacing: Style.dimensionSpacing * 2
+            TvButton {
+                objectName: "pushToTalkOn"
+                text: qsTr("Push to Talk On")
+                enabled: device.connected
+                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkOn, 0)
+            }
+            TvButton {
+                objectName: "pushToTalkOff"
+                text: qsTr("Push to Talk Off")
+                enabled: device.connected
+                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkOff, 0)
+            }
+            TvButton {
+                objectName: "pushToTalkToggle"
+                text: qsTr("Push to Talk Toggle")
+                enabled: device.connected
+                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkToggle, 0)
+            }
+        }
+    }
 }

@@ -437,10 +437,10 @@ void TestConfigClipboard::fragmentDialogs()
     QCOMPARE(save->property("defaultSuffix").toString(), QStringLiteral("lgrp"));
 
     const QUrl file = QUrl::fromLocalFile(m_dir.filePath("fast.lgrp"));
-    save->setProperty("selectedFile", file);
+    save->setProperty("file", file);
     QMetaObject::invokeMethod(save, "accepted");
     QVERIFY(QFile::exists(file.toLocalFile()));
-    load->setProperty("selectedFile", file);
+    load->setProperty("file", file);
     QMetaObject::invokeMethod(load, "accepted");
     QCOMPARE(presenter.size("logging.groups"), 3);
     QCOMPARE(presenter.read("logging.groups[2].name"), QVariant("Fast"));

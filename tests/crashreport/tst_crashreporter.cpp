@@ -57,8 +57,9 @@ quint16 closedPort()
     return probe.serverPort();
 }
 
-// Short enough for a test to see a silent peer give up, long enough for a loaded machine.
-constexpr AsyncCrashSender::Limits testLimits { 5, 1, 2 };
+// Short enough for a test to see a silent peer give up; the stall window leaves a loaded machine
+// time to read the whole request on the test's own event loop before the client gives up.
+constexpr AsyncCrashSender::Limits testLimits { 5, 1, 6 };
 
 }
 

@@ -258,17 +258,7 @@ void TestTimePlotView::settingsPopUps()
     QTRY_VERIFY(shown->property("opened").toBool());
 
     // The autoscale choice: "Off" is -1, "Channel 3" is slot 2.
-    QObject *choice = nullptr;
-    for (QObject *candidate : shown->findChildren<QObject *>(QStringLiteral("autoscaleChoice")))
-        choice = candidate;
-    if (!choice) {
-        // Pop-up contents live under the overlay, not under the pop-up object.
-        for (QQuickItem *candidate :
-             m_window->contentItem()->parentItem()->findChildren<QQuickItem *>(
-                     QStringLiteral("autoscaleChoice")))
-            if (candidate->isVisible())
-                choice = candidate;
-    }
+    QObject *choice = shown->findChild<QObject *>(QStringLiteral("autoscaleChoice"));
     QVERIFY(choice);
     QCOMPARE(choice->property("count").toInt(), 9);
     QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 3)));

@@ -6,6 +6,8 @@
 #include "channelpreferencespresenter.h"
 #include "colorpickertypes.h"
 #include "configroot.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
 #include "cursorpositionprovider.h"
 #include "filecollection.h"
 #include "filespresenter.h"
@@ -19,6 +21,7 @@
 #include "objectserializer.h"
 #include "packager.h"
 #include "pagepresenter.h"
+#include "realtimechanneldata.h"
 #include "releasehistoryservice.h"
 #include "releasenotespresenter.h"
 #include "serialconsolepresenter.h"
@@ -60,10 +63,13 @@ class FakeConfig : public QObject
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     // No document: the pages' configuration models stay empty.
     Q_PROPERTY(ConfigRoot *root READ root CONSTANT)
+    // The display's settings, never read here.
+    Q_PROPERTY(ConfigRoot *deviceRoot READ deviceRoot CONSTANT)
     Q_PROPERTY(QString currentFilename READ currentFilename NOTIFY currentFilenameChanged)
 
 public:
     ConfigRoot *root() const { return nullptr; }
+    ConfigRoot *deviceRoot() const { return m_deviceRoot; }
     bool active() const { return m_active; }
     void setActive(bool active)
     {
@@ -98,6 +104,8 @@ signals:
 private:
     bool m_active = false;
     QString m_currentFilename;
+    ConfigRoot *m_deviceRoot = new ConfigRoot(ConfigurationPresenter::Device, QStringLiteral("api"),
+                                              api::EnumReflectionAnchor_descriptor(), this);
 };
 
 // The device presenter as the window sees it: its state is set by the test, its actions counted.
@@ -108,6 +116,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool respondingToPing MEMBER m_respondingToPing NOTIFY respondingToPingChanged)
     Q_PROPERTY(bool deviceLocked MEMBER m_deviceLocked NOTIFY deviceLockedChanged)
     Q_PROPERTY(bool sync MEMBER m_sync NOTIFY syncChanged)
+    Q_PROPERTY(bool isFileContext MEMBER m_isFileContext CONSTANT)
     Q_PROPERTY(bool hasSaveablePath MEMBER m_hasSaveablePath NOTIFY hasSaveablePathChanged)
     Q_PROPERTY(float liveDataRateHz MEMBER m_liveDataRateHz NOTIFY liveDataRateHzChanged)
     Q_PROPERTY(QString connectedDeviceSerialNumber MEMBER m_serialNumber CONSTANT)
@@ -172,6 +181,7 @@ signals:
 
 private:
     bool m_connected = false;
+    bool m_isFileContext = false;
     bool m_respondingToPing = false;
     bool m_deviceLocked = false;
     bool m_sync = false;
@@ -301,6 +311,7 @@ private:
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
     std::unique_ptr<ChannelPreferencesPresenter> m_channelPreferences;
+    std::unique_ptr<RealtimeChannelData> m_realtime;
     std::unique_ptr<LiveDataListModel> m_liveValues;
     std::unique_ptr<DataLogger> m_dataLogger;
     std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
@@ -385,6 +396,7 @@ void TestMainQml::init()
     m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
                                                   QStringLiteral("en_AU"));
     m_channelPreferences = std::make_unique<ChannelPreferencesPresenter>(m_channels.get());
+    m_realtime = std::make_unique<RealtimeChannelData>(m_channels.get());
     m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
     m_liveEvents = std::make_unique<LiveEventListModel>(m_channels.get());
     m_canMessages = std::make_unique<CanMessageListModel>();
@@ -413,6 +425,7 @@ void TestMainQml::init()
         { "config", m_config.get() },              { "pagePresenter", m_pages.get() },
         { "device", m_device.get() },              { "status", m_status.get() },
         { "access", m_access.get() },              { "screenMousePosition", m_cursor.get() },
+        { "channelManager", m_channels.get() }, { "realtimeChannelData", m_realtime.get() },
         { "liveDataListModel", m_liveValues.get() }, { "liveEventListModel", m_liveEvents.get() },
         { "canMessageListModel", m_canMessages.get() },
         { "canMessageFilterModel", m_canFilter.get() },
@@ -421,7 +434,6 @@ void TestMainQml::init()
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
         { "logDownloadPresenter", m_logDownload.get() },
-        { "channelManager", m_channels.get() },
         { "channelPreferencesPresenter", m_channelPreferences.get() },
     };
     for (const auto &[name, object] : published) {
@@ -454,6 +466,7 @@ void TestMainQml::cleanup()
     m_liveEvents.reset();
     m_liveValues.reset();
     m_channelPreferences.reset();
+    m_realtime.reset();
     m_channels.reset();
     m_device.reset();
     m_config.reset();

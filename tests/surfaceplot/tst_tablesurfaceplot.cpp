@@ -6,6 +6,7 @@
 #include "tablesurfaceplot.h"
 #include "tablesurfaceplotoverlay.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,6 +156,7 @@ private slots:
     void clickAndOrbit();
     void holdDragsAValue();
     void wheelZooms();
+    void dragInsideAScrollingPageStaysWithThePlot();
     void rendererRebuildsOnlyForNewData();
     void drawsTheColourMap();
     void emptyPlotShowsTheBackground();
@@ -407,6 +411,45 @@ void TestTableSurfacePlot::wheelZooms()
         wheel(120);
     QCOMPARE(plot.zoom(), 3.0);
     QCOMPARE(zoom.count(), 31);
+}
+
+void TestTableSurfacePlot::dragInsideAScrollingPageStaysWithThePlot()
+{
+    // Configuration pages scroll: a vertical drag on the plot tilts the surface or drags a value,
+    // and the page around it must not take the drag over and scroll instead.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Flickable { width: 400; height: 300; contentHeight: 2000 }",
+                      QUrl());
+    std::unique_ptr<QObject> page(component.create());
+    QVERIFY2(page, qPrintable(component.errorString()));
+    auto *flickable = qobject_cast<QQuickItem *>(page.get());
+    QQuickWindow window;
+    window.resize(400, 300);
+    flickable->setParentItem(window.contentItem());
+    auto *content = flickable->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    std::unique_ptr<CountingTable> model(quadrants());
+    TableSurfacePlot plot(content);
+    plot.setSize(QSizeF(400, 300));
+    plot.set_model(model.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Away from every cell, so the press is an orbit.
+    const QPoint start(10, 280);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, start);
+    QPoint at = start;
+    for (int i = 0; i < 12; ++i) {
+        at -= QPoint(0, 10);
+        QTest::mouseMove(&window, at);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(flickable->property("contentY").toDouble(), 0.0);
+    QCOMPARE(plot.elevation(), std::clamp(60 + 120 * 0.35, 0.0, 90.0));
+    QVERIFY(!plot.keepMouseGrab());
 }
 
 void TestTableSurfacePlot::rendererRebuildsOnlyForNewData()

@@ -424,6 +424,33 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
         logged->set_rate(api::Log50Hz);
     }
 
+    // The display's inputs: eight voltage inputs (four with an optional pull-up, four with a
+    // range divider) and four frequency inputs; two of them in use.
+    api::AnalogConfig *analog = config.mutable_analog();
+    for (int input = 0; input < 8; ++input) {
+        api::AnalogVoltageConfig *voltage = analog->add_voltageconfigs();
+        voltage->mutable_hwconfig()->set_type(input < 4 ? api::Pullup : api::Range);
+        api::AnalogCalibrationTable *table = voltage->mutable_caltable();
+        for (auto [in, out] : { std::pair(0.5, 0.0), std::pair(4.5, 1000.0) }) {
+            api::AnalogCalibrationValues *point = table->add_values();
+            point->set_input(float(in));
+            point->set_output(float(out));
+        }
+    }
+    analog->mutable_voltageconfigs(0)->set_channelid(OilPressure);
+    analog->mutable_voltageconfigs(0)->mutable_caltable()->set_name("Oil pressure sender");
+    for (int input = 0; input < 4; ++input) {
+        api::AnalogFrequencyConfig *frequency = analog->add_frequencyconfigs();
+        frequency->set_signalmidpoint(2.5f);
+        api::AnalogCalibrationTable *table = frequency->mutable_caltable();
+        for (auto [in, out] : { std::pair(0.0, 0.0), std::pair(1000.0, 200.0) }) {
+            api::AnalogCalibrationValues *point = table->add_values();
+            point->set_input(float(in));
+            point->set_output(float(out));
+        }
+    }
+    analog->mutable_frequencyconfigs(0)->set_channelid(VehicleSpeed);
+
     api::LapTimingConfig *lap = config.mutable_laptimingconfig();
     lap->set_speedchannelid(VehicleSpeed);
     lap->set_startupmethod(api::UseSpecificFile);

@@ -1,11 +1,13 @@
 import QtQuick
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import Tavrel 1.0
 
 // Saves one part of the configuration as a fragment file, or reads one back. `kind` is the file
 // type of the content (the extension, "alarm", "lgrp", ...), `path` the message saved or the place
 // the fragment is read into: the list it is appended to, or the field or element it replaces.
-FileDialog {
+// The platform's own dialog (Qt Widgets' where it has none): Qt Quick's fallback dialog of this
+// Qt version cannot take a new file name to save under.
+Platform.FileDialog {
     id: dialog
 
     required property string kind
@@ -30,10 +32,10 @@ FileDialog {
         "table": qsTr("Table (*.table)")
     })
 
-    fileMode: saving ? FileDialog.SaveFile : FileDialog.OpenFile
+    fileMode: saving ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]
 
     onAccepted: config.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
-                              path, selectedFile)
+                              path, file)
 }

@@ -1,7 +1,23 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Enum Associations")
     sections: [ "enumAssociations" ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigListEditor {
+            objectName: "associationList"
+            Layout.fillWidth: true
+            listPath: "enumAssociations.associations"
+            addText: qsTr("Add Association")
+            layout: "detail"
+        }
+    }
 }

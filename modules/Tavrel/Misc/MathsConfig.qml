@@ -1,7 +1,86 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Math")
     sections: [ "math" ]
+
+    readonly property var countTexts: [ qsTr("None"), qsTr("One"), qsTr("Two"), qsTr("Three"),
+                                        qsTr("Four"), qsTr("Five"), qsTr("Six"), qsTr("Seven"),
+                                        qsTr("Eight"), qsTr("Nine"), qsTr("Ten") ]
+
+    // The smallest compile-error index that no expression of any group uses; 0 is never given.
+    function newErrorChannelIndex() {
+        const used = new Set([ 0 ])
+        const groups = ConfigSchema.value(config.root, "math.groups") || []
+        for (const group of groups)
+            for (const expression of (group.expressions || []))
+                used.add(expression.errorChannelIndex || 0)
+        let index = 1
+        while (used.has(index))
+            ++index
+        return index
+    }
+
+    // The display's compile-error channel of an expression: the first instance's id with the index
+    // in the instance bits; only indices the 8 instance bits hold name a channel.
+    function compileErrorChannel(index) {
+        if (index < 1 || index > 255)
+            return 0
+        return ((TavrelIds.idMathCompileError2 & ~0x00FF0000) | (index << 16)) >>> 0
+    }
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigFieldRow {
+            visible: access.developer
+            Layout.fillWidth: true
+            path: "math.version"
+        }
+
+        ConfigListEditor {
+            id: groups
+            objectName: "mathGroupList"
+            Layout.fillWidth: true
+            listPath: "math.groups"
+            addText: qsTr("Add Group")
+            exportText: qsTr("Save Group")
+            importText: qsTr("Import Group")
+            detail: ColumnLayout {
+                spacing: Style.dimensionSpacing * 2
+                ConfigFieldRow {
+                    Layout.fillWidth: true
+                    path: groups.currentPath + ".name"
+                }
+                TvText {
+                    color: Style.colorForegroundActive
+                    font.pixelSize: Style.fontSizeLargePx
+                    text: qsTr("Expressions")
+                }
+                ConfigListEditor {
+                    id: expressions
+                    objectName: "expressionList"
+                    Layout.fillWidth: true
+                    listPath: groups.currentPath + ".expressions"
+                    addText: qsTr("Add Expression")
+                    exportText: qsTr("Save Expression")
+                    importText: qsTr("Import Expression")
+                    newElement: function (count) {
+                        return { "name": qsTr("New Expression"), "errorChannelIndex": page.newErrorChannelIndex() }
+                    }
+                    detail: MathExpressionEditor {
+                        path: expressions.currentPath
+                        countTexts: page.countTexts
+                        compileErrorChannel: page.compileErrorChannel
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,15 +1,119 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Layer Editor")
     sections: [ "screens.layers" ]
 
-    ScreenExchangeBar {
-        objectName: "layerExchange"
-        listPath: "screens.layers"
-        nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
-        folder: settingsPresenter.layerPath
-        onFolderChosen: folder => settingsPresenter.layerPath = folder
+    // The smallest layer id, 0 or more, that no layer uses.
+    function freeLayerId() {
+        const used = (ConfigSchema.value(config.root, "screens.layers") || []).map(l => l.layerId || 0)
+                                                                              .sort((a, b) => a - b)
+        let id = 0
+        for (const taken of used) {
+            if (taken === id)
+                ++id
+            else if (taken > id)
+                break
+        }
+        return id
+    }
+
+    // Removes a layer after the layer-group entries of every screen that name it.
+    function removeLayer(index) {
+        const layerId = ConfigSchema.value(config.root, "screens.layers[" + index + "].layerId") || 0
+        for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
+            const screens = ConfigSchema.value(config.root, list) || []
+            for (let s = 0; s < screens.length; ++s) {
+                const gauges = screens[s].gaugeConfigs || []
+                for (let g = 0; g < gauges.length; ++g) {
+                    const entries = (gauges[g].layerGroupConfig || {}).layerConfigs || []
+                    // From the end, so the positions of the entries still to go stay as read.
+                    for (let e = entries.length - 1; e >= 0; --e) {
+                        if ((entries[e].layerId || 0) === layerId)
+                            config.modify(page, ConfigurationCommand.Remove,
+                                          list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
+                    }
+                }
+            }
+        }
+        config.modify(page, ConfigurationCommand.Remove, "screens.layers[" + index + "]")
+    }
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ScreenExchangeBar {
+            objectName: "layerExchange"
+            listPath: "screens.layers"
+            nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
+            folder: settingsPresenter.layerPath
+            onFolderChosen: folder => settingsPresenter.layerPath = folder
+        }
+
+        ConfigTabbedList {
+            id: layers
+            objectName: "layerTabs"
+            Layout.fillWidth: true
+            listPath: "screens.layers"
+            addText: qsTr("New Layer")
+            removeText: qsTr("Delete Layer")
+            titleOf: (read, row) => read("name") || qsTr("New Layer")
+            newElement: function (count) {
+                return { "layerId": page.freeLayerId(), "width": 600, "height": 600, "name": qsTr("New Layer") }
+            }
+            removeElement: function (index) { page.removeLayer(index) }
+
+            TvButton {
+                objectName: "duplicateLayer"
+                text: qsTr("Duplicate Layer")
+                enabled: layers.currentIndex >= 0
+                onClicked: {
+                    const before = layers.count
+                    const name = ConfigSchema.value(config.root, layers.currentPath + ".name") || ""
+                    config.modify(page, ConfigurationCommand.Duplicate, layers.currentPath,
+                                  { "layerId": page.freeLayerId(), "name": qsTr("Copy of ") + name })
+                    if (layers.count > before)
+                        layers.currentIndex = layers.count - 1
+                }
+            }
+
+            content: FocusUndoScope {
+                undoTag: layers.currentPath
+                implicitHeight: layerColumn.implicitHeight
+                ConfigField {
+                    id: layerWidth
+                    root: config.root
+                    path: layers.currentPath + ".width"
+                }
+                ConfigField {
+                    id: layerHeight
+                    root: config.root
+                    path: layers.currentPath + ".height"
+                }
+                ColumnLayout {
+                    id: layerColumn
+                    width: parent.width
+                    spacing: Style.dimensionSpacing * 2
+                    ConfigMessageEditor {
+                        Layout.fillWidth: true
+                        path: layers.currentPath
+                        exclude: [ "gaugeConfigs" ]
+                    }
+                    // The layer editor offers no layer groups.
+                    GaugeListEditor {
+                        Layout.fillWidth: true
+                        listPath: layers.currentPath + ".gaugeConfigs"
+                        areaWidth: layerWidth.value || 600
+                        areaHeight: layerHeight.value || 600
+                        excludedTypes: [ 13 ]
+                    }
+                }
+            }
+        }
     }
 }

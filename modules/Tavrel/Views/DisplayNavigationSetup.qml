@@ -1,7 +1,21 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Navigation")
     sections: [ "screens.navigation" ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigMessageEditor {
+            objectName: "navigationEditor"
+            Layout.fillWidth: true
+            path: "screens.navigation"
+        }
+    }
 }

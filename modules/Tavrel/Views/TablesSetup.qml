@@ -1,7 +1,51 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Tables")
     sections: [ "tableChannels" ]
+
+    ConfigScrollArea {
+        anchors.fill: parent
+
+        ConfigFieldRow {
+            visible: access.developer
+            Layout.fillWidth: true
+            path: "tableChannels.version"
+        }
+
+        ConfigListEditor {
+            id: tables
+            objectName: "tableChannelList"
+            Layout.fillWidth: true
+            listPath: "tableChannels.tableChannels"
+            addText: qsTr("Add Table")
+            // A new table channel starts with a table of one cell.
+            onAdded: (index) => config.modify(tables, ConfigurationCommand.TableResize,
+                                              tables.currentPath + ".table", Qt.size(1, 1))
+            detail: ColumnLayout {
+                spacing: Style.dimensionSpacing * 2
+                ConfigField {
+                    id: output
+                    root: config.root
+                    path: tables.currentPath + ".outputChannelId"
+                }
+                ConfigMessageEditor {
+                    Layout.fillWidth: true
+                    path: tables.currentPath
+                    exclude: [ "table" ]
+                }
+                TvTableEdit {
+                    objectName: "tableEditor"
+                    Layout.fillWidth: true
+                    path: tables.currentPath + ".table"
+                    decimals: (output.value || 0) !== 0 ? channelManager.decPlaces(output.value) : 2
+                }
+            }
+        }
+    }
 }

@@ -284,6 +284,9 @@ void TableSurfacePlot::geometryChange(const QRectF &newGeometry, const QRectF &o
 
 void TableSurfacePlot::mousePressEvent(QMouseEvent *event)
 {
+    // A drag here turns the surface or drags a value: a scrolling page around the plot must not
+    // take it over once it passes the drag threshold.
+    setKeepMouseGrab(true);
     if (m_pointer->press(wholePixels(event->position()), event->button(), size()))
         m_holdTimer.start();
     else
@@ -321,6 +324,8 @@ void TableSurfacePlot::mouseMoveEvent(QMouseEvent *event)
 void TableSurfacePlot::mouseReleaseEvent(QMouseEvent *event)
 {
     m_holdTimer.stop();
+    if (event->buttons() == Qt::NoButton)
+        setKeepMouseGrab(false);
     const auto result =
             m_pointer->release(event->button(), event->modifiers() & Qt::ShiftModifier, size());
     switch (result.action) {

@@ -3,10 +3,12 @@
 #include "bossmodelfilter.h"
 #include "configchannellistmodel.h"
 #include "configenumlistmodel.h"
+#include "configfield.h"
 #include "configfieldlistmodel.h"
 #include "configlistmodel.h"
 #include "configmapmodel.h"
 #include "configmodel.h"
+#include "configschema.h"
 #include "configtableaxismodel.h"
 #include "configtablemodel.h"
 #include "configvariantlistmodel.h"
@@ -26,4 +28,10 @@ void registerConfigModelQmlTypes()
     qmlRegisterType<ConfigTableAxisModel>(uri, 1, 0, "ConfigTableAxisModel");
     qmlRegisterType<ConfigVariantListModel>(uri, 1, 0, "ConfigVariantListModel");
     qmlRegisterType<BossModelFilter>(uri, 1, 0, "BossModelFilter");
+    // What the generic section editor of the pages lays out from, and binds each control to.
+    qmlRegisterType<ConfigField>(uri, 1, 0, "ConfigField");
+    qmlRegisterSingletonType<ConfigSchema>(uri, 1, 0, "ConfigSchema",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                               return new ConfigSchema;
+                                           });
 }

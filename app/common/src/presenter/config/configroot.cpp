@@ -1,5 +1,7 @@
 #include "configroot.h"
 
+#include <utility>
+
 #include <google/protobuf/message.h>
 
 ConfigRoot::ConfigRoot(int type, const QString &packageName,
@@ -13,13 +15,16 @@ ConfigRoot::~ConfigRoot() = default;
 
 void ConfigRoot::setMessage(std::shared_ptr<google::protobuf::Message> message)
 {
-    m_message = std::move(message);
+    // The models bound to the root learn of the change one after another, and a view that one
+    // of them resets may ask another that has not heard yet: the old document lives until all
+    // have heard.
+    const std::shared_ptr<google::protobuf::Message> previous = std::exchange(m_message, std::move(message));
     emit messageChanged();
 }
 
 void ConfigRoot::clear()
 {
-    m_message.reset();
+    const std::shared_ptr<google::protobuf::Message> previous = std::exchange(m_message, nullptr);
     emit messageChanged();
 }
 

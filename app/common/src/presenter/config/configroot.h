@@ -19,6 +19,7 @@ class ConfigRoot : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(google::protobuf::Message *message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool hasMessage READ hasMessage NOTIFY messageChanged)
 
 public:
     /// `type` is a ConfigurationPresenter::ConfigType.

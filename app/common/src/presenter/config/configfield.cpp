@@ -1,0 +1,108 @@
+#include "configfield.h"
+
+#include "configschema.h"
+#include "protobufreflection.h"
+
+#include <google/protobuf/message.h>
+
+ConfigField::ConfigField(QObject *parent) : QObject(parent) { }
+
+ConfigField::~ConfigField() = default;
+
+ConfigRoot *ConfigField::root() const
+{
+    return m_root;
+}
+
+void ConfigField::setRoot(ConfigRoot *root)
+{
+    if (!ConfigRoot::rebind(m_root, root, this))
+        return;
+    if (root) {
+        // A field is one value: re-reading it is cheaper than working out which changes concern
+        // it, and every change that moves or replaces what it names is then followed for free.
+        connect(root, &ConfigRoot::messageChanged, this, [this] {
+            describe();
+            read();
+        });
+        connect(root, &ConfigRoot::dataChanged, this, &ConfigField::read);
+        connect(root, &ConfigRoot::endInsertRows, this, &ConfigField::read);
+        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigField::read);
+    }
+    emit rootChanged(root);
+    describe();
+    read();
+}
+
+QString ConfigField::path() const
+{
+    return m_path;
+}
+
+QVariant ConfigField::value() const
+{
+    return m_value;
+}
+
+bool ConfigField::valid() const
+{
+    return m_valid;
+}
+
+QVariantMap ConfigField::info() const
+{
+    return m_info;
+}
+
+QString ConfigField::label() const
+{
+    return m_info.value(QStringLiteral("label")).toString();
+}
+
+QString ConfigField::kind() const
+{
+    return m_info.value(QStringLiteral("kind")).toString();
+}
+
+bool ConfigField::set_path(const QString &path)
+{
+    if (m_path == path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    describe();
+    read();
+    return true;
+}
+
+void ConfigField::describe()
+{
+    QVariantMap info;
+    if (m_root && m_root->hasMessage()) {
+        const ConfigSchema::Location location =
+                ConfigSchema::locate(m_root->message()->GetDescriptor(), m_path);
+        if (location.field)
+            info = ConfigSchema::describe(location.field, m_path);
+    }
+    if (info == m_info)
+        return;
+    m_info = info;
+    emit infoChanged();
+}
+
+void ConfigField::read()
+{
+    QVariant value;
+    if (m_root && m_root->hasMessage() && !m_path.isEmpty())
+        value = ProtobufReflection::toQmlValue(ConfigSchema::readValue(*m_root->message(), m_path));
+    const bool valid = value.isValid();
+    // Compare by type as well: a value that reads the same in another type is a new value to QML.
+    if (value.metaType() != m_value.metaType() || value != m_value) {
+        m_value = value;
+        emit valueChanged(m_value);
+    }
+    if (valid != m_valid) {
+        m_valid = valid;
+        emit validChanged(m_valid);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "configroot.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+/// One field of a configuration document for one control of a page: its current value, kept
+/// current by the root's change signals, and what the schema says of it (label, kind, range).
+/// Reading never changes the document; edits go through the presenter with the field's path.
+class ConfigField : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(ConfigRoot *root READ root WRITE setRoot NOTIFY rootChanged)
+    Q_PROPERTY(QString path READ path WRITE set_path NOTIFY pathChanged)
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    Q_PROPERTY(QVariantMap info READ info NOTIFY infoChanged)
+    Q_PROPERTY(QString label READ label NOTIFY infoChanged)
+    Q_PROPERTY(QString kind READ kind NOTIFY infoChanged)
+
+public:
+    explicit ConfigField(QObject *parent = nullptr);
+    ~ConfigField() override;
+
+    ConfigRoot *root() const;
+    void setRoot(ConfigRoot *root);
+    QString path() const;
+    QVariant value() const;
+    bool valid() const;
+    QVariantMap info() const;
+    QString label() const;
+    QString kind() const;
+
+public slots:
+    bool set_path(const QString &path);
+
+signals:
+    void rootChanged(ConfigRoot *root);
+    void pathChanged(const QString &path);
+    void valueChanged(const QVariant &value);
+    void validChanged(bool valid);
+    void infoChanged();
+
+private:
+    void describe();
+    void read();
+
+    QPointer<ConfigRoot> m_root;
+    QString m_path;
+    QVariant m_value;
+    bool m_valid = false;
+    QVariantMap m_info;
+};

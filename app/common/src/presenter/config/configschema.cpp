@@ -1,0 +1,448 @@
+#include "configschema.h"
+
+#include "configenumlistmodel.h"
+#include "protobufreflection.h"
+
+#include <limits>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/message.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+namespace {
+
+// The pages' own texts and rules, keyed by message type and field name.
+const QJsonObject &hintTable()
+{
+    static const QJsonObject table = [] {
+        QFile file(QStringLiteral(":/config/schemahints.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning() << "The schema hint table is missing";
+            return QJsonObject();
+        }
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (!document.isObject())
+            qWarning() << "The schema hint table does not parse:" << error.errorString();
+        return document.object().value(QLatin1String("messages")).toObject();
+    }();
+    return table;
+}
+
+QJsonObject messageHintsOf(const Descriptor *type)
+{
+    return type ? hintTable().value(QString::fromStdString(type->name())).toObject()
+                : QJsonObject();
+}
+
+QJsonObject fieldHints(const FieldDescriptor *field)
+{
+    return messageHintsOf(field->containing_type())
+            .value(QLatin1String("fields"))
+            .toObject()
+            .value(QString::fromStdString(field->name()))
+            .toObject();
+}
+
+QString typeName(const FieldDescriptor *field)
+{
+    if (field->message_type())
+        return QString::fromStdString(field->message_type()->name());
+    if (field->enum_type())
+        return QString::fromStdString(field->enum_type()->name());
+    return {};
+}
+
+bool endsWithWord(const QString &name, QLatin1String suffix)
+{
+    // "outputChannel" ends with the word "Channel"; "channel" alone is a whole word too.
+    if (name == QString(suffix).toLower())
+        return true;
+    return name.size() > suffix.size() && name.endsWith(suffix);
+}
+
+bool isChannelName(const QString &name)
+{
+    static const QRegularExpression numbered(QStringLiteral("^channelId[1-8]$"));
+    return name == QLatin1String("channelId") || numbered.match(name).hasMatch()
+            || endsWithWord(name, QLatin1String("ChannelId"))
+            || endsWithWord(name, QLatin1String("Channel"))
+            || name == QLatin1String("appendChannelValueId");
+}
+
+bool isEventName(const QString &name)
+{
+    return name == QLatin1String("eventId") || endsWithWord(name, QLatin1String("EventId"))
+            || endsWithWord(name, QLatin1String("Event"));
+}
+
+bool isColourName(const QString &type, const QString &name)
+{
+    static const QSet<QString> colours = {
+        QStringLiteral("colour"),          QStringLiteral("lowColour"),
+        QStringLiteral("highColour"),      QStringLiteral("minColour"),
+        QStringLiteral("midColour"),       QStringLiteral("maxColour"),
+        QStringLiteral("textColour"),      QStringLiteral("backgroundColour"),
+        QStringLiteral("backgroundColor"), QStringLiteral("foregroundColor"),
+        QStringLiteral("fgColor"),         QStringLiteral("bgColor"),
+    };
+    static const QRegularExpression led(QStringLiteral("^led([0-9]|1[0-5])$"));
+    return colours.contains(name)
+            || (type == QLatin1String("ChannelProperties") && name == QLatin1String("color"))
+            || (type == QLatin1String("ShiftPatternPoint") && led.match(name).hasMatch());
+}
+
+bool isObsolete(const FieldDescriptor *field)
+{
+    const QString name = QString::fromStdString(field->name());
+    return field->options().deprecated() || name.endsWith(QLatin1String("_OBSOLETE"))
+            || name.endsWith(QLatin1String("_OBSELETE")) || name.endsWith(QLatin1String("_UNUSED"));
+}
+
+// The kind the schema's conventions give, before the table has its say.
+QString conventionalKind(const FieldDescriptor *field)
+{
+    const QString name = QString::fromStdString(field->name());
+    const QString container = QString::fromStdString(field->containing_type()->name());
+    if (isObsolete(field) || field->type() == FieldDescriptor::TYPE_BYTES)
+        return QStringLiteral("hidden");
+    if (field->is_repeated()) {
+        if (field->message_type())
+            return field->message_type()->name() == "Condition" ? QStringLiteral("conditionList")
+                                                                : QStringLiteral("list");
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_UINT32
+            && name.endsWith(QLatin1String("Channels")))
+            return QStringLiteral("channelList");
+        return QStringLiteral("valueList");
+    }
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        if (field->message_type()->name() == "Condition")
+            return QStringLiteral("condition");
+        if (field->message_type()->name() == "Table")
+            return QStringLiteral("table");
+        return QStringLiteral("message");
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return QStringLiteral("enum");
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return QStringLiteral("switch");
+    case FieldDescriptor::CPPTYPE_FLOAT:
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return QStringLiteral("real");
+    case FieldDescriptor::CPPTYPE_STRING:
+        if (isColourName(container, name))
+            return QStringLiteral("colour");
+        if (name == QLatin1String("password") || name == QLatin1String("passphrase"))
+            return QStringLiteral("secret");
+        return QStringLiteral("text");
+    case FieldDescriptor::CPPTYPE_UINT32:
+        if (isChannelName(name))
+            return QStringLiteral("channel");
+        if (isEventName(name))
+            return QStringLiteral("event");
+        return QStringLiteral("integer");
+    default:
+        return QStringLiteral("integer");
+    }
+}
+
+QVariant jsonValue(const QJsonValue &value)
+{
+    return value.toVariant();
+}
+
+double defaultMinimum(const FieldDescriptor *field)
+{
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_UINT32:
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return 0;
+    case FieldDescriptor::CPPTYPE_INT32:
+        return std::numeric_limits<qint32>::min();
+    case FieldDescriptor::CPPTYPE_INT64:
+        return -9007199254740991.0; // the largest integer a JavaScript number holds exactly
+    default:
+        return -std::numeric_limits<double>::max();
+    }
+}
+
+double defaultMaximum(const FieldDescriptor *field)
+{
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return std::numeric_limits<quint32>::max();
+    case FieldDescriptor::CPPTYPE_INT32:
+        return std::numeric_limits<qint32>::max();
+    case FieldDescriptor::CPPTYPE_UINT64:
+    case FieldDescriptor::CPPTYPE_INT64:
+        return 9007199254740991.0;
+    default:
+        return std::numeric_limits<double>::max();
+    }
+}
+
+} // namespace
+
+const Descriptor *ConfigSchema::Location::messageType() const
+{
+    if (!valid)
+        return nullptr;
+    if (!field)
+        return container;
+    if (field->message_type() && (element || !field->is_repeated()))
+        return field->message_type();
+    return nullptr;
+}
+
+ConfigSchema::ConfigSchema(QObject *parent) : QObject(parent) { }
+
+ConfigSchema::Location ConfigSchema::locate(const Descriptor *root, const QString &path)
+{
+    Location location;
+    if (!root)
+        return location;
+    location.container = root;
+    location.valid = true;
+    if (path.isEmpty())
+        return location;
+    const QStringList segments = path.split(u'.');
+    const Descriptor *type = root;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = ProtobufReflection::hasIndex(segment);
+        const QString name =
+                indexed ? ProtobufReflection::splitIndexedSegment(segment).name : segment;
+        const FieldDescriptor *field = type ? type->FindFieldByName(name.toStdString()) : nullptr;
+        if (!field || (indexed && !field->is_repeated()))
+            return {};
+        if (i + 1 == segments.size()) {
+            location.container = type;
+            location.field = field;
+            location.element = indexed;
+            return location;
+        }
+        // Only messages are passed through: a singular one, or an element of a list of them.
+        if (!field->message_type() || (field->is_repeated() && !indexed))
+            return {};
+        type = field->message_type();
+    }
+    return {};
+}
+
+QString ConfigSchema::kind(const FieldDescriptor *field)
+{
+    if (!field)
+        return {};
+    const QString hinted = fieldHints(field).value(QLatin1String("kind")).toString();
+    if (!hinted.isEmpty())
+        return hinted;
+    if (fieldHints(field).value(QLatin1String("hidden")).toBool())
+        return QStringLiteral("hidden");
+    return conventionalKind(field);
+}
+
+QString ConfigSchema::readableName(const QString &name)
+{
+    QString base = name;
+    QString unit;
+    static const struct
+    {
+        QLatin1String suffix;
+        QLatin1String replacement;
+        QLatin1String unit;
+    } suffixes[] = {
+        { QLatin1String("ChannelId"), QLatin1String("Channel"), QLatin1String() },
+        { QLatin1String("EventId"), QLatin1String("Event"), QLatin1String() },
+        { QLatin1String("DurationS"), QLatin1String("Duration"), QLatin1String("s") },
+        { QLatin1String("Seconds"), QLatin1String(), QLatin1String("s") },
+        { QLatin1String("Ms"), QLatin1String(), QLatin1String("ms") },
+        { QLatin1String("Hz"), QLatin1String(), QLatin1String("Hz") },
+    };
+    for (const auto &rule : suffixes) {
+        // "channelId" alone is the whole suffix, with a small first letter.
+        if (base.size() == rule.suffix.size()
+            && base.compare(rule.suffix, Qt::CaseInsensitive) == 0 && base.at(0).isLower()) {
+            base = rule.replacement.isEmpty() ? base : QString(rule.replacement);
+            unit = rule.replacement.isEmpty() ? QString() : QString(rule.unit);
+            break;
+        }
+        if (base.size() > rule.suffix.size() && base.endsWith(rule.suffix)) {
+            base.chop(rule.suffix.size());
+            base += rule.replacement;
+            unit = rule.unit;
+            break;
+        }
+    }
+    QString words;
+    for (qsizetype i = 0; i < base.size(); ++i) {
+        const QChar c = base.at(i);
+        if (i > 0) {
+            const QChar before = base.at(i - 1);
+            const bool newWord = (c.isUpper() && !before.isUpper() && before != u' ')
+                    || (c.isDigit() && !before.isDigit()) || (c.isLetter() && before.isDigit());
+            if (newWord)
+                words += u' ';
+        }
+        words += i == 0 ? c.toUpper() : c;
+    }
+    words.replace(u'_', u' ');
+    words = words.simplified();
+    if (!unit.isEmpty())
+        words += QStringLiteral(" (") + unit + u')';
+    return words;
+}
+
+QString ConfigSchema::label(const FieldDescriptor *field)
+{
+    if (!field)
+        return {};
+    const QString hinted = fieldHints(field).value(QLatin1String("label")).toString();
+    return hinted.isEmpty() ? readableName(QString::fromStdString(field->name())) : hinted;
+}
+
+bool ConfigSchema::isSecret(const FieldDescriptor *field)
+{
+    return field && kind(field) == QLatin1String("secret");
+}
+
+QVariantMap ConfigSchema::describe(const FieldDescriptor *field, const QString &path)
+{
+    if (!field)
+        return {};
+    QVariantMap info;
+    // The table's further rules first; the derived entries below take precedence.
+    const QJsonObject hints = fieldHints(field);
+    for (auto it = hints.begin(); it != hints.end(); ++it)
+        info.insert(it.key(), jsonValue(it.value()));
+    const QString fieldKind = kind(field);
+    info.insert(QStringLiteral("name"), QString::fromStdString(field->name()));
+    info.insert(QStringLiteral("path"), path);
+    info.insert(QStringLiteral("label"), label(field));
+    info.insert(QStringLiteral("kind"), fieldKind);
+    info.insert(QStringLiteral("typeName"), typeName(field));
+    info.insert(QStringLiteral("repeated"), field->is_repeated());
+    info.insert(QStringLiteral("integral"),
+                field->cpp_type() != FieldDescriptor::CPPTYPE_FLOAT
+                        && field->cpp_type() != FieldDescriptor::CPPTYPE_DOUBLE);
+    info.insert(QStringLiteral("float32"), field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT);
+    if (!hints.contains(QLatin1String("min")))
+        info.insert(QStringLiteral("min"), defaultMinimum(field));
+    if (!hints.contains(QLatin1String("max")))
+        info.insert(QStringLiteral("max"), defaultMaximum(field));
+    if (fieldKind == QLatin1String("enum") && !hints.contains(QLatin1String("enumName")))
+        info.insert(QStringLiteral("enumName"), typeName(field));
+    return info;
+}
+
+QVariant ConfigSchema::readValue(const Message &root, const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QStringList segments = path.split(u'.');
+    const Message *message = &root;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = ProtobufReflection::hasIndex(segment);
+        ProtobufReflection::IndexedSegment parts;
+        if (indexed)
+            parts = ProtobufReflection::splitIndexedSegment(segment);
+        const FieldDescriptor *field =
+                ProtobufReflection::findField(*message, indexed ? parts.name : segment);
+        if (!field || (indexed && !field->is_repeated()))
+            return {};
+        int index = parts.index;
+        if (indexed) {
+            const int size = ProtobufReflection::fieldSize(*message, field);
+            if (index < 0)
+                index += size;
+            if (index < 0 || index >= size)
+                return {};
+        }
+        if (i + 1 == segments.size()) {
+            return indexed ? ProtobufReflection::elementToVariant(*message, field, index)
+                           : ProtobufReflection::fieldToVariant(*message, field);
+        }
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE
+            || (field->is_repeated() && !indexed))
+            return {};
+        const Reflection *reflection = message->GetReflection();
+        // Unset sub-messages read as their default instance: reading never sets them.
+        message = indexed ? &reflection->GetRepeatedMessage(*message, field, index)
+                          : &reflection->GetMessage(*message, field);
+    }
+    return {};
+}
+
+QVariantList ConfigSchema::fields(ConfigRoot *root, const QString &messagePath) const
+{
+    QVariantList list;
+    if (!root || !root->hasMessage())
+        return list;
+    const Location location = locate(root->message()->GetDescriptor(), messagePath);
+    const Descriptor *type = location.messageType();
+    if (!type)
+        return list;
+    const QString prefix = messagePath.isEmpty() ? QString() : messagePath + u'.';
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        if (kind(field) == QLatin1String("hidden"))
+            continue;
+        list.append(describe(field, prefix + QString::fromStdString(field->name())));
+    }
+    return list;
+}
+
+QVariantMap ConfigSchema::field(ConfigRoot *root, const QString &path) const
+{
+    if (!root || !root->hasMessage())
+        return {};
+    const Location location = locate(root->message()->GetDescriptor(), path);
+    return location.field ? describe(location.field, path) : QVariantMap();
+}
+
+QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) const
+{
+    if (!root || !root->hasMessage())
+        return {};
+    const Location location = locate(root->message()->GetDescriptor(), path);
+    const Descriptor *type = location.messageType();
+    if (!type && location.field && location.field->is_repeated())
+        type = location.field->message_type();
+    if (!type)
+        return {};
+    QVariantMap hints = messageHintsOf(type).toVariantMap();
+    hints.remove(QStringLiteral("fields"));
+    hints.insert(QStringLiteral("typeName"), QString::fromStdString(type->name()));
+    return hints;
+}
+
+QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
+{
+    if (!root || !root->hasMessage())
+        return {};
+    return ProtobufReflection::toQmlValue(readValue(*root->message(), path));
+}
+
+QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
+{
+    const google::protobuf::EnumDescriptor *anchor = root ? root->descriptorAnchor() : nullptr;
+    if (!anchor)
+        return {};
+    const QString fullName = root->packageName() + u'.' + enumName;
+    const google::protobuf::EnumDescriptor *enumeration =
+            anchor->file()->pool()->FindEnumTypeByName(fullName.toStdString());
+    const google::protobuf::EnumValueDescriptor *value =
+            enumeration ? enumeration->FindValueByNumber(number) : nullptr;
+    return value ? ConfigEnumListModel::enumDisplayText(QString::fromStdString(value->name()))
+                 : QString();
+}

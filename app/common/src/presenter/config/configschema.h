@@ -1,0 +1,79 @@
+#pragma once
+
+#include "configroot.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace google::protobuf {
+class Descriptor;
+class FieldDescriptor;
+class Message;
+}
+
+/// What the configuration pages know of the schema beyond its descriptor: how each field is
+/// edited (its kind), its label, range and the values a new list element starts with, read from
+/// the schema's naming conventions and from a table of the pages' own texts and rules. The generic
+/// section editor lays a message out from `fields`, one control per field kind.
+class ConfigSchema : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Where a path leads in the schema: the message type that holds its last field, that field
+    /// (null for the document itself), and whether the path names one element of a repeated field.
+    struct Location
+    {
+        const google::protobuf::Descriptor *container = nullptr;
+        const google::protobuf::FieldDescriptor *field = nullptr;
+        bool element = false;
+        bool valid = false;
+        /// The message type the path names: the field's type, an element's type, or the root.
+        const google::protobuf::Descriptor *messageType() const;
+    };
+
+    explicit ConfigSchema(QObject *parent = nullptr);
+
+    /// Walks the path through the types alone, so a path into a part of the document that is not
+    /// set yet still has a location. Negative indices are accepted, as every index is.
+    static Location locate(const google::protobuf::Descriptor *root, const QString &path);
+
+    /// How the field is edited: "switch", "integer", "real", "text", "multiline", "secret",
+    /// "enum", "channel", "event", "enumId", "colour", "image", "font", "trackFile", "hex",
+    /// "message", "condition", "table", "list", "conditionList", "valueList", "channelList" or
+    /// "hidden".
+    static QString kind(const google::protobuf::FieldDescriptor *field);
+    /// The field's label: the pages' own text where there is one, otherwise the field's name in
+    /// words with the unit its name carries ("logicOnDelayMs" reads "Logic On Delay (ms)").
+    static QString label(const google::protobuf::FieldDescriptor *field);
+    /// Name, path, label, kind, type names, range and the table's further rules of one field.
+    static QVariantMap describe(const google::protobuf::FieldDescriptor *field,
+                                const QString &path);
+    /// Whether the field holds a secret that is shown masked and never written to a log.
+    static bool isSecret(const google::protobuf::FieldDescriptor *field);
+
+    /// The value at the path read without changing the document: unset sub-messages read as their
+    /// defaults. Invalid when the path leads nowhere.
+    static QVariant readValue(const google::protobuf::Message &root, const QString &path);
+
+    /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
+    static QString readableName(const QString &name);
+
+public slots:
+    /// The fields of the message at the path as the pages show them, in declaration order, each as
+    /// `describe` gives it; hidden fields and fields of unused layouts are left out. Empty while
+    /// the root holds no document.
+    QVariantList fields(ConfigRoot *root, const QString &messagePath) const;
+    /// One field, as `describe` gives it; empty when the path leads to no field.
+    QVariantMap field(ConfigRoot *root, const QString &path) const;
+    /// What the table says of the message type at the path (for a list, of its element type):
+    /// "typeName", and where given the list "title", the "new" element's values and the fragment
+    /// "file" kind.
+    QVariantMap messageHints(ConfigRoot *root, const QString &path) const;
+    /// The value at the path, read without changing the document, as QML reads it.
+    QVariant value(ConfigRoot *root, const QString &path) const;
+    /// Text of a value of a schema enumeration: its name in words, or empty for a number the
+    /// enumeration lacks.
+    QString enumText(ConfigRoot *root, const QString &enumName, int number) const;
+};

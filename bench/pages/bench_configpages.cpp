@@ -1,0 +1,289 @@
+// The configuration pages in the whole application window on an X server: the time from asking
+// for a page to the first frame that shows it, and one edit's round trip through a page's
+// control (typed value taken, document changed, the views bound to it updated, the next frame
+// swapped). The pages: the screen editor of a screen with 200 gauges, and the largest pages of
+// the shared benchmark document (50 screens of 100 gauges, 2,000 user channels, 8 CAN buses of
+// 200 messages).
+
+#include "../config/largedocument.h"
+#include "colorpickertypes.h"
+#include "configurationpresenter.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+std::unique_ptr<ObjectGraph> graph;
+
+// One screen of 200 value gauges over the display's width, as a full screen editor holds them.
+std::shared_ptr<google::protobuf::Message> gauges(int count)
+{
+    auto config = std::make_shared<api::DashFunctionConfig>();
+    api::Screens *screens = config->mutable_screens();
+    screens->set_screenwidth(1920);
+    screens->set_screenheight(720);
+    api::ScreenConfig *screen = screens->add_screenconfigs();
+    screen->set_name("Busy");
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    for (int g = 0; g < count; ++g) {
+        api::GaugeConfig *gauge = screen->add_gaugeconfigs();
+        gauge->set_type(api::Value);
+        gauge->set_channelid(0x01000000u | uint32_t(1001 + g % 50));
+        gauge->set_xpos(96 * (g % 20));
+        gauge->set_ypos(72 * (g / 20));
+        gauge->set_w(90);
+        gauge->set_h(60);
+        gauge->set_opacity(100);
+        gauge->set_testvaluemax(100);
+        gauge->mutable_valueconfig()->set_colour("#ffffff");
+    }
+    return config;
+}
+
+std::shared_ptr<google::protobuf::Message> largeDocument()
+{
+    return std::make_shared<api::DashFunctionConfig>(LargeDocument::largeDocument());
+}
+
+// Runs events until the window has swapped a frame.
+bool waitForFrame()
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(graph->view.get(), &QQuickWindow::frameSwapped, &loop,
+                                             [&] { swapped = true; loop.quit(); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    graph->view->update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+void mount(const std::shared_ptr<google::protobuf::Message> &document)
+{
+    graph->pagePresenter->setPage(QStringLiteral("home"));
+    graph->config->setBinaryConfiguration(document);
+    graph->config->setActive(true);
+    waitForFrame();
+}
+
+QQuickItem *currentPage()
+{
+    QObject *loader = graph->view->rootObject()->findChild<QObject *>(QStringLiteral("pageLoader"));
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+// The number field a page shows for one field of the document.
+QQuickItem *numberFieldOf(QQuickItem *root, const QString &path)
+{
+    QList<QQuickItem *> pending { root };
+    QQuickItem *control = nullptr;
+    while (!pending.isEmpty() && !control) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->property("path").toString() == path
+            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            control = item;
+        pending.append(item->childItems());
+    }
+    if (!control)
+        return nullptr;
+    return control->findChild<QQuickItem *>(QStringLiteral("configNumber"));
+}
+
+void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::Message> &document,
+              const QString &key)
+{
+    mount(document);
+    for (auto _ : state) {
+        graph->pagePresenter->setPage(QStringLiteral("home"));
+        if (!waitForFrame()) {
+            state.SkipWithError("no frame");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        graph->pagePresenter->setPage(key);
+        if (!waitForFrame() || !currentPage()) {
+            state.SkipWithError("the page showed no frame");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+// Types a new value into the number field of `path` and ends the editing, as a user does; the
+// time runs until the frame that shows the change has been swapped.
+void editRoundTrip(benchmark::State &state,
+                   const std::shared_ptr<google::protobuf::Message> &document, const QString &key,
+                   const QString &path)
+{
+    mount(document);
+    graph->pagePresenter->setPage(key);
+    waitForFrame();
+    QQuickItem *field = currentPage() ? numberFieldOf(currentPage(), path) : nullptr;
+    if (!field) {
+        state.SkipWithError("no number field for the path");
+        return;
+    }
+    int value = graph->config->read(path).toInt();
+    double editMs = 0;
+    for (auto _ : state) {
+        value = value == 100 ? 101 : 100;
+        QElapsedTimer clock;
+        clock.start();
+        field->setProperty("text", QString::number(value));
+        QMetaObject::invokeMethod(field, "editingFinished");
+        editMs += double(clock.nsecsElapsed()) / 1e6;
+        const bool swapped = waitForFrame();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!swapped || graph->config->read(path).toInt() != value) {
+            state.SkipWithError("the edit did not reach the document");
+            return;
+        }
+    }
+    // The GUI thread's part: the value taken, the document changed, every bound view updated.
+    state.counters["edit_ms"] = editMs / double(state.iterations());
+}
+
+// A frame of the same window with nothing changed: what drawing alone costs on this X server.
+void BM_IdleFrame(benchmark::State &state)
+{
+    mount(gauges(200));
+    graph->pagePresenter->setPage(QStringLiteral("displayScreenSetup"));
+    waitForFrame();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!waitForFrame()) {
+            state.SkipWithError("no frame");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_OpenScreenEditor(benchmark::State &state)
+{
+    openPage(state, gauges(int(state.range(0))), QStringLiteral("displayScreenSetup"));
+}
+
+void BM_OpenLargeDocumentPage(benchmark::State &state, const char *key)
+{
+    openPage(state, largeDocument(), QString::fromLatin1(key));
+}
+
+void BM_EditGaugeOf200(benchmark::State &state)
+{
+    editRoundTrip(state, gauges(200), QStringLiteral("displayScreenSetup"),
+                  QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
+}
+
+void BM_EditLargeDocumentGauge(benchmark::State &state)
+{
+    editRoundTrip(state, largeDocument(), QStringLiteral("displayScreenSetup"),
+                  QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
+}
+
+BENCHMARK(BM_OpenScreenEditor)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, screens, "displayScreenSetup")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, userChannels, "userChannels")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, canBus, "canBus")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, logging, "logging")
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_EditGaugeOf200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_EditLargeDocumentGauge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}
+
+int main(int argc, char *argv[])
+{
+    // Settings and files in a home of its own; nothing reached beyond this machine.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+
+    // On the desktop's X server, or on a private one.
+    QProcess xvfb;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        for (int n = 90; n <= 120; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            xvfb.start(QStringLiteral("Xvfb"), { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
+                                                  QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && waited.elapsed() < 10000)
+                QThread::msleep(20);
+            break;
+        }
+    }
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
+
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                          QStringLiteral("http://127.0.0.1:9/updates"));
+        settings.setValue(QStringLiteral("services/documentationUrl"),
+                          QStringLiteral("http://127.0.0.1:9/docs/"));
+    }
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(appData);
+    StatusPresenter status;
+    graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { &application, &status, appData, false });
+    if (!graph->loadInterface())
+        return 2;
+    graph->finishOnInterface();
+    graph->showWindow();
+    waitForFrame();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    graph.reset();
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    }
+    return 0;
+}

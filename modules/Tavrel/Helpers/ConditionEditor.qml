@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// One condition on one row: the channel, the comparison and the right-hand value. "Always False"
+// and "Always True" consult neither, so both are hidden for them.
+RowLayout {
+    id: condition
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+
+    spacing: Style.dimensionSpacing * 2
+
+    ConfigField {
+        id: comparison
+        root: condition.root
+        path: ConfigPaths.child(condition.path, "comparison")
+    }
+    readonly property bool constant: comparison.value === undefined || comparison.value === 0
+                                     || comparison.value === 7
+
+    ConfigChannelPicker {
+        objectName: "conditionChannel"
+        visible: !condition.constant
+        Layout.preferredWidth: 240
+        configType: condition.configType
+        path: ConfigPaths.child(condition.path, "channelId")
+    }
+    ConfigEnumPicker {
+        objectName: "conditionComparison"
+        Layout.preferredWidth: 200
+        configType: condition.configType
+        path: ConfigPaths.child(condition.path, "comparison")
+    }
+    ConfigNumberField {
+        objectName: "conditionValue"
+        visible: !condition.constant
+        Layout.preferredWidth: 100
+        configType: condition.configType
+        path: ConfigPaths.child(condition.path, "rhs")
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// A list of conditions read as one expression: a row per condition (channel, comparison, value,
+// delete), the operator that joins it to the next one between the rows, and "Add Condition" at
+// the end. The value is enabled only while the comparison is not "Always False".
+ColumnLayout {
+    id: conditions
+
+    property string listPath
+    property var listInfo: ({})
+    property int configType: ConfigurationPresenter.Function
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+
+    spacing: Style.dimensionSpacing
+
+    ConfigListModel {
+        id: model
+        root: conditions.root
+        path: conditions.listPath
+    }
+
+    Repeater {
+        model: model
+        delegate: ColumnLayout {
+            id: entry
+            required property int index
+            required property string path
+            required property var comparison
+            spacing: Style.dimensionSpacing
+
+            RowLayout {
+                spacing: Style.dimensionSpacing * 2
+                ConfigChannelPicker {
+                    objectName: "conditionChannel"
+                    Layout.preferredWidth: 240
+                    configType: conditions.configType
+                    path: entry.path + ".channelId"
+                }
+                ConfigEnumPicker {
+                    objectName: "conditionComparison"
+                    Layout.preferredWidth: 200
+                    configType: conditions.configType
+                    path: entry.path + ".comparison"
+                }
+                ConfigNumberField {
+                    objectName: "conditionValue"
+                    Layout.preferredWidth: 100
+                    enabled: (entry.comparison || 0) !== 0
+                    configType: conditions.configType
+                    path: entry.path + ".rhs"
+                }
+                TvFontIconButton {
+                    objectName: "removeCondition"
+                    Layout.preferredWidth: 26
+                    Layout.preferredHeight: 26
+                    iconPixelSize: 16
+                    glyph: "\ue872"
+                    toolTipText: qsTr("Delete")
+                    onClicked: config.modify(conditions, ConfigurationCommand.Remove, entry.path,
+                                             null, conditions.configType)
+                }
+            }
+            ConfigEnumPicker {
+                objectName: "conditionLogic"
+                visible: entry.index < model.length - 1
+                Layout.preferredWidth: 140
+                Layout.leftMargin: 60
+                configType: conditions.configType
+                path: entry.path + ".logic"
+            }
+        }
+    }
+
+    TvButton {
+        objectName: "addCondition"
+        text: qsTr("Add Condition")
+        onClicked: config.modify(conditions, ConfigurationCommand.Append, conditions.listPath, null,
+                                 conditions.configType)
+    }
+}

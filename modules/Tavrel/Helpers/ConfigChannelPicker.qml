@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// A channel or event field: the catalogue picker bound to the field, with the page's button that
+// switches the input off ("clearText") or sets its default channel ("defaultValue") where the
+// hint table gives one.
+ConfigControl {
+    id: control
+
+    readonly property string mode: info.kind === "event" ? "event" : "channel"
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        TvChannelPicker {
+            id: picker
+            objectName: "configChannel"
+            Layout.fillWidth: true
+            focus: true
+            mode: control.mode
+            readOnly: control.readOnly
+            channelId: control.value === undefined ? 0 : control.value
+            onPicked: (id) => control.write(id)
+        }
+
+        TvButton {
+            objectName: "clearChannel"
+            visible: control.info.clearText !== undefined
+            enabled: !picker.none && !control.readOnly
+            text: control.info.clearText || ""
+            onClicked: control.write(0)
+        }
+
+        TvButton {
+            objectName: "defaultChannel"
+            visible: control.info.defaultValue !== undefined
+            enabled: !control.readOnly && control.value !== control.info.defaultValue
+            text: qsTr("Set to Default")
+            onClicked: control.write(control.info.defaultValue)
+        }
+    }
+}

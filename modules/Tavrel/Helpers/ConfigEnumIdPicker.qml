@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// An enumeration field (an enumeration id): the catalogue's standard enumerations or the user's
+// own, chosen by name, with the chosen enumeration's values and short names shown below.
+ConfigControl {
+    id: control
+
+    readonly property int enumId: value || 0
+    // User enumerations carry bit 20.
+    property bool user: (enumId & 0x100000) !== 0
+    readonly property var source: user ? channelManager.userEnums : channelManager.fixedEnums
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing
+
+        RowLayout {
+            spacing: Style.dimensionSpacing * 2
+            RadioButton {
+                objectName: "standardEnums"
+                text: qsTr("Standard Enums")
+                checked: !control.user
+                palette.windowText: Style.colorForeground
+                onClicked: control.user = false
+            }
+            RadioButton {
+                objectName: "userEnums"
+                text: qsTr("User Enums")
+                checked: control.user
+                palette.windowText: Style.colorForeground
+                onClicked: control.user = true
+            }
+        }
+
+        TvComboBox {
+            id: box
+            objectName: "configEnumId"
+            Layout.preferredWidth: 260
+            enabled: !control.readOnly
+            model: control.source
+            textRole: "enumName"
+            valueRole: "enumId"
+            currentIndex: count, indexOfValue(control.enumId)
+            onActivated: control.write(currentValue)
+        }
+
+        Repeater {
+            model: {
+                box.count
+                const index = box.indexOfValue(control.enumId)
+                if (index < 0)
+                    return []
+                return control.source.data(control.source.index(index, 0), 258) || []
+            }
+            delegate: TvText {
+                required property var modelData
+                Layout.leftMargin: Style.dimensionSpacing * 2
+                color: Style.colorForegroundDisabled
+                text: modelData.value + " = " + modelData.name
+                      + (modelData.shortName !== "" ? " (" + modelData.shortName + ")" : "")
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Tavrel
+
+// The control for one field, chosen by the field's kind: the small controls of the scalar kinds,
+// and the nested editors of messages, conditions, lists and tables.
+Loader {
+    id: editor
+
+    // The field as ConfigSchema describes it.
+    property var fieldInfo: ({})
+    property int configType: ConfigurationPresenter.Function
+    // A field its message does not show now (its rule does not hold) gets its control when shown.
+    property bool wanted: true
+
+    readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
+    readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
+                                    "table", "calibration", "mathInputs", "expression" ]
+                                  .indexOf(kind) >= 0
+
+    function sourceFor(kind) {
+        switch (kind) {
+        case "switch": return "ConfigSwitch.qml"
+        case "integer":
+        case "real": return "ConfigNumberField.qml"
+        case "options": return "ConfigOptionsPicker.qml"
+        case "text":
+        case "secret":
+        case "multiline":
+        case "expression": return "ConfigTextField.qml"
+        case "enum": return "ConfigEnumPicker.qml"
+        case "channel":
+        case "event": return "ConfigChannelPicker.qml"
+        case "enumId": return "ConfigEnumIdPicker.qml"
+        case "colour": return "ConfigColourField.qml"
+        case "image":
+        case "font":
+        case "trackFile": return "ConfigFilePicker.qml"
+        case "hex": return "ConfigHexField.qml"
+        case "screenIndex":
+        case "layerId":
+        case "locationId": return "ConfigNamedIndexPicker.qml"
+        case "message": return "ConfigMessageEditor.qml"
+        case "condition": return "ConditionEditor.qml"
+        case "conditionList": return "ConditionListEditor.qml"
+        case "list":
+        case "mathInputs": return "ConfigListEditor.qml"
+        case "valueList":
+        case "channelList": return "ConfigValueList.qml"
+        case "table": return "TvTableEdit.qml"
+        case "calibration": return "ConfigCalibrationTable.qml"
+        default: return ""
+        }
+    }
+
+    // Loaded once every property is set, not once per property.
+    property bool completed: false
+
+    function load() {
+        if (!editor.completed)
+            return
+        const source = editor.wanted ? sourceFor(editor.kind) : ""
+        if (source === "") {
+            editor.source = ""
+            return
+        }
+        const properties = { configType: editor.configType }
+        if (editor.kind === "list" || editor.kind === "mathInputs" || editor.kind === "conditionList"
+                || editor.kind === "valueList" || editor.kind === "channelList") {
+            properties.listPath = editor.fieldInfo.path
+            properties.listInfo = editor.fieldInfo
+        } else {
+            properties.path = editor.fieldInfo.path
+        }
+        if (editor.kind === "message" && editor.fieldInfo.fields !== undefined)
+            properties.only = editor.fieldInfo.fields
+        if (editor.kind === "calibration")
+            properties.info = editor.fieldInfo
+        editor.setSource(Qt.resolvedUrl(source), properties)
+    }
+
+    onFieldInfoChanged: load()
+    onConfigTypeChanged: load()
+    onWantedChanged: load()
+    Component.onCompleted: {
+        completed = true
+        load()
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// One field of the configuration on a row of its own, label and control, for pages that lay
+// out some fields themselves. The label is the schema's unless the page gives its own.
+RowLayout {
+    id: row
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    property string label
+    property int labelWidth: 190
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+    property int revision: 0
+    readonly property var fieldInfo: {
+        revision
+        return ConfigSchema.field(row.root, row.path)
+    }
+
+    spacing: Style.dimensionSpacing * 3
+
+    Connections {
+        target: row.root
+        function onMessageChanged() { row.revision++ }
+    }
+
+    TvText {
+        Layout.preferredWidth: row.labelWidth
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        color: row.enabled ? Style.colorForeground : Style.colorForegroundDisabled
+        text: row.label !== "" ? row.label : (row.fieldInfo.label || "")
+    }
+
+    ConfigFieldEditor {
+        objectName: "field_" + (row.fieldInfo.name || "")
+        Layout.preferredWidth: item ? Math.max(item.implicitWidth, 220) : 220
+        configType: row.configType
+        fieldInfo: row.fieldInfo
+    }
+
+    Item { Layout.fillWidth: true }
+}

@@ -1,0 +1,458 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Dialogs
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// A repeated message field of the configuration: its elements listed by title beside the editor
+// of the selected one, with the list verbs as buttons: add, duplicate, remove, move up and down,
+// copy and paste, and the fragment file's export and import where the element type has one.
+// Elements of a few plain fields are edited in place instead, one row each ("rows" layout).
+// A page changes what it must: the new element's values, the titles, the element editor.
+Item {
+    id: list
+
+    property string listPath
+    property var listInfo: ({})
+    property int configType: ConfigurationPresenter.Function
+
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+    readonly property var hints: {
+        elementsRevision
+        return ConfigSchema.messageHints(list.root, list.listPath)
+    }
+    readonly property var elementFields: {
+        elementsRevision
+        return ConfigSchema.fields(list.root, list.listPath + "[0]")
+                .map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
+    }
+    // Per-field changes of what the schema says of the elements' fields, by field name.
+    property var fieldOverrides: ({})
+    // Loading a fragment replaces the selected element instead of adding one.
+    property bool importReplaces: false
+    property int elementsRevision: 0
+
+    // "detail" (list beside the selected element's editor) or "rows" (each element's fields in a
+    // row); by default rows for elements of at most six plain fields.
+    property string layout: listInfo.layout
+                            || (elementFields.length <= 6
+                                && elementFields.every(f => !isBlockKind(f.kind)) ? "rows" : "detail")
+    property string addText: listInfo.addText || qsTr("Add")
+    property string removeText: listInfo.removeText || qsTr("Remove")
+    property string exportText: qsTr("Export")
+    property string importText: qsTr("Import")
+    property bool fixedCount: listInfo.fixedCount === true
+    // Whether elements are added here (or taken from elsewhere on the page).
+    property bool canAdd: !fixedCount
+    property int maxCount: listInfo.maxCount !== undefined ? listInfo.maxCount : -1
+    // The fragment file kind of the element type; empty for none.
+    property string fileKind: hints.file || ""
+    property url fileFolder
+    property bool canCopy: true
+
+    // The values of a new element: the page's function, or the hint table's.
+    property var newElement: function (count) { return list.hints["new"] || {} }
+    // The title of an element: the page's function (given a reader of its fields and its row), or
+    // the hint table's template.
+    property var titleOf: null
+    // The editor of the selected element, given `path` and `configType`; the generic one if none.
+    property Component detail: null
+    property var detailOnly: []
+    property var detailExclude: []
+    // Shown under each element of the rows layout, given the element's `path`.
+    property Component rowFooter: null
+    // Called instead of a plain Remove, for pages that clean up what refers to the element.
+    property var removeElement: null
+
+    property int currentIndex: -1
+    readonly property int count: model.length
+    readonly property string currentPath: currentIndex >= 0 && currentIndex < count
+                                          ? ConfigPaths.element(listPath, currentIndex) : ""
+
+    // Paste appends to the list instead of inserting after the selected element.
+    property bool pasteAtEnd: false
+
+    signal added(int index)
+    signal pasted(int index)
+
+    function isBlockKind(kind) {
+        return [ "message", "conditionList", "list", "valueList", "channelList", "table",
+                 "calibration", "mathInputs", "condition" ].indexOf(kind) >= 0
+    }
+
+    function modify(command, path, value) {
+        if (value === undefined)
+            config.modify(list, command, path, null, list.configType)
+        else
+            config.modify(list, command, path, value, list.configType)
+    }
+
+    function add() {
+        const before = list.count
+        modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+        if (list.count > before) {
+            list.currentIndex = list.count - 1
+            list.added(list.currentIndex)
+        }
+    }
+
+    function duplicate() {
+        if (list.currentIndex < 0)
+            return
+        const before = list.count
+        modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+        if (list.count > before)
+            list.currentIndex = list.count - 1
+    }
+
+    function remove() {
+        if (list.currentIndex < 0)
+            return
+        const index = list.currentIndex
+        if (list.removeElement)
+            list.removeElement(index)
+        else
+            modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+        list.currentIndex = Math.min(index, list.count - 1)
+    }
+
+    function move(step) {
+        const to = list.currentIndex + step
+        if (list.currentIndex < 0 || to < 0 || to >= list.count)
+            return
+        modify(ConfigurationCommand.Move, list.currentPath, to)
+        list.currentIndex = to
+    }
+
+    function copy() {
+        if (list.currentIndex >= 0)
+            modify(ConfigurationCommand.Copy, list.currentPath)
+    }
+
+    function paste() {
+        const before = list.count
+        const at = list.pasteAtEnd ? -1 : list.currentIndex
+        modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+        if (list.count > before) {
+            list.currentIndex = at >= 0 ? at + 1 : list.count - 1
+            list.pasted(list.currentIndex)
+        }
+    }
+
+    function titleFor(read, row) {
+        if (list.titleOf)
+            return list.titleOf(read, row)
+        const template = list.hints.title
+        if (!template)
+            return qsTr("Item %1").arg(row + 1)
+        return ConfigPaths.title(template, {
+            read: read,
+            row: row,
+            channelName: id => channelManager.name(id),
+            layerName: id => list.layerName(id)
+        })
+    }
+
+    function layerName(layerId) {
+        const layers = ConfigSchema.value(list.root, "screens.layers") || []
+        for (let i = 0; i < layers.length; ++i)
+            if ((layers[i].layerId || 0) === layerId)
+                return layers[i].name || String(layerId)
+        return qsTr("None")
+    }
+
+    implicitWidth: 640
+    implicitHeight: layout === "rows" ? rowsView.implicitHeight + tools.implicitHeight + 8
+                                      : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
+
+    Connections {
+        target: list.root
+        function onMessageChanged() { list.elementsRevision++ }
+    }
+
+    ConfigListModel {
+        id: model
+        objectName: "listModel"
+        root: list.root
+        path: list.listPath
+        onLengthChanged: {
+            if (list.currentIndex >= model.length)
+                list.currentIndex = model.length - 1
+            else if (list.currentIndex < 0 && model.length > 0 && list.layout === "detail")
+                list.currentIndex = 0
+        }
+        Component.onCompleted: if (length > 0 && list.layout === "detail") list.currentIndex = 0
+    }
+
+    FragmentFileDialog {
+        id: exportDialog
+        kind: list.fileKind !== "" ? list.fileKind : "alarm"
+        saving: true
+        path: list.currentPath
+        folder: list.fileFolder
+    }
+
+    FragmentFileDialog {
+        id: importDialog
+        kind: list.fileKind !== "" ? list.fileKind : "alarm"
+        saving: false
+        path: list.importReplaces ? list.currentPath : list.listPath
+        folder: list.fileFolder
+        onAccepted: if (!list.importReplaces) list.currentIndex = list.count - 1
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        Flow {
+            id: tools
+            Layout.fillWidth: true
+            spacing: Style.dimensionSpacing
+
+            TvButton {
+                objectName: "addButton"
+                visible: list.canAdd
+                enabled: list.maxCount < 0 || list.count < list.maxCount
+                text: list.addText
+                onClicked: list.add()
+                ToolTip.visible: hovered && !enabled && list.listInfo.maxTip !== undefined
+                ToolTip.text: list.listInfo.maxTip || ""
+            }
+            TvButton {
+                objectName: "duplicateButton"
+                visible: list.canAdd
+                enabled: list.currentIndex >= 0 && (list.maxCount < 0 || list.count < list.maxCount)
+                text: qsTr("Duplicate")
+                onClicked: list.duplicate()
+            }
+            TvButton {
+                objectName: "removeButton"
+                visible: !list.fixedCount
+                enabled: list.currentIndex >= 0
+                text: list.removeText
+                onClicked: list.remove()
+            }
+            TvButton {
+                objectName: "moveUpButton"
+                visible: !list.fixedCount
+                enabled: list.currentIndex > 0
+                text: qsTr("Up")
+                onClicked: list.move(-1)
+            }
+            TvButton {
+                objectName: "moveDownButton"
+                visible: !list.fixedCount
+                enabled: list.currentIndex >= 0 && list.currentIndex < list.count - 1
+                text: qsTr("Down")
+                onClicked: list.move(1)
+            }
+            TvButton {
+                objectName: "copyButton"
+                visible: list.canCopy
+                enabled: list.currentIndex >= 0
+                text: qsTr("Copy")
+                onClicked: list.copy()
+            }
+            TvButton {
+                objectName: "pasteButton"
+                visible: list.canCopy && list.canAdd
+                enabled: list.maxCount < 0 || list.count < list.maxCount
+                text: qsTr("Paste")
+                onClicked: list.paste()
+            }
+            TvButton {
+                objectName: "exportButton"
+                visible: list.fileKind !== ""
+                enabled: list.currentIndex >= 0
+                text: list.exportText
+                onClicked: exportDialog.open()
+            }
+            TvButton {
+                objectName: "importButton"
+                visible: list.fileKind !== "" && (list.canAdd || list.importReplaces)
+                enabled: !list.importReplaces || list.currentIndex >= 0
+                text: list.importText
+                onClicked: importDialog.open()
+            }
+        }
+
+        // The rows layout: each element's fields in place.
+        Column {
+            id: rowsView
+            objectName: "listRows"
+            visible: list.layout === "rows"
+            Layout.fillWidth: true
+            spacing: Style.dimensionSpacing
+
+            TvText {
+                visible: list.count === 0
+                color: Style.colorForegroundDisabled
+                text: qsTr("None")
+            }
+
+            Repeater {
+                model: list.layout === "rows" ? model : null
+                delegate: Rectangle {
+                    id: rowItem
+                    required property int index
+                    required property string path
+                    width: rowsView.width
+                    implicitHeight: rowFields.implicitHeight + 6
+                                    + (footer.item && footer.item.visible ? footer.item.implicitHeight + 2 : 0)
+                    height: implicitHeight
+                    radius: Style.dimensionControlRadius
+                    color: list.currentIndex === index ? Style.colorLayer2 : "transparent"
+                    border.color: list.currentIndex === index ? Style.colorBorder : "transparent"
+
+                    TapHandler { onTapped: list.currentIndex = rowItem.index }
+
+                    Flow {
+                        id: rowFields
+                        x: 4
+                        y: 3
+                        width: parent.width - 8
+                        spacing: Style.dimensionSpacing * 3
+                        Repeater {
+                            model: (list.detailOnly.length > 0
+                                    ? list.detailOnly.map(name => list.elementFields.find(f => f.name === name))
+                                                      .filter(f => f !== undefined)
+                                    : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
+                            delegate: RowLayout {
+                                required property var modelData
+                                readonly property var info: Object.assign({}, modelData, {
+                                    path: rowItem.path + "." + modelData.name })
+                                spacing: Style.dimensionSpacing
+                                visible: rowRule.holds
+                                ConfigRule {
+                                    id: rowRule
+                                    root: list.root
+                                    messagePath: rowItem.path
+                                    condition: modelData.when
+                                }
+                                TvText { text: modelData.label }
+                                ConfigFieldEditor {
+                                    objectName: "rowField_" + modelData.name
+                                    Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
+                                    wanted: rowRule.holds
+                                    configType: list.configType
+                                    fieldInfo: info
+                                }
+                            }
+                        }
+                    }
+
+                    Loader {
+                        id: footer
+                        x: 4
+                        y: rowFields.y + rowFields.implicitHeight + 2
+                        width: parent.width - 8
+                        active: list.rowFooter !== null
+                        sourceComponent: list.rowFooter
+                        onLoaded: item.path = Qt.binding(() => rowItem.path)
+                    }
+                }
+            }
+        }
+
+        // The detail layout: titles on the left, the selected element on the right.
+        RowLayout {
+            visible: list.layout === "detail"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Style.dimensionSpacing * 3
+
+            Rectangle {
+                Layout.preferredWidth: 240
+                Layout.fillHeight: true
+                Layout.minimumHeight: 200
+                Layout.alignment: Qt.AlignTop
+                radius: Style.dimensionControlRadius
+                color: Style.colorBackgroundAlt
+                border.color: Style.colorBorder
+
+                TvText {
+                    objectName: "emptyList"
+                    visible: list.count === 0
+                    anchors.centerIn: parent
+                    color: Style.colorForegroundDisabled
+                    text: list.fixedCount ? qsTr("The display has none.") : qsTr("None")
+                }
+
+                ListView {
+                    id: titles
+                    objectName: "elementList"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    model: list.layout === "detail" ? model : null
+                    currentIndex: list.currentIndex
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: TvScrollBar { }
+                    keyNavigationEnabled: true
+                    delegate: ItemDelegate {
+                        id: entry
+                        required property int index
+                        required property var model
+                        width: ListView.view.width
+                        implicitHeight: 26
+                        topPadding: 2
+                        bottomPadding: 2
+                        leftPadding: 6
+                        rightPadding: 6
+                        highlighted: list.currentIndex === index
+                        background: Rectangle {
+                            color: entry.highlighted ? Style.colorPrimary
+                                                     : entry.hovered ? Style.colorLayer2 : "transparent"
+                            radius: 2
+                        }
+                        contentItem: TvText {
+                            objectName: "elementTitle"
+                            color: Style.colorForegroundActive
+                            text: list.titleFor(name => entry.model[name], entry.index)
+                        }
+                        onClicked: list.currentIndex = index
+                    }
+                    Keys.onUpPressed: if (list.currentIndex > 0) list.currentIndex--
+                    Keys.onDownPressed: if (list.currentIndex < list.count - 1) list.currentIndex++
+                    Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Copy)) {
+                            list.copy()
+                            event.accepted = true
+                        } else if (event.matches(StandardKey.Paste)) {
+                            list.paste()
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Insert && !list.fixedCount) {
+                            list.add()
+                            event.accepted = true
+                        }
+                    }
+                }
+            }
+
+            Loader {
+                id: detailLoader
+                objectName: "elementEditor"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.alignment: Qt.AlignTop
+                active: list.layout === "detail" && list.currentPath !== ""
+                sourceComponent: list.detail ? list.detail : genericDetail
+            }
+        }
+    }
+
+    Component {
+        id: genericDetail
+        ConfigMessageEditor {
+            path: list.currentPath
+            configType: list.configType
+            only: list.detailOnly
+            exclude: list.detailExclude
+            overrides: list.fieldOverrides
+        }
+    }
+}

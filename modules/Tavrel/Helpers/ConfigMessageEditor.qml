@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// The generic section editor: the fields of the message at `path`, laid out from the schema one
+// row each, label and control; nested messages, conditions, lists and tables as blocks of their
+// own. `only` restricts and orders the fields by name, `exclude` leaves some out; a page that
+// shows a field its own way names it in `exclude`.
+ColumnLayout {
+    id: editor
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    property var only: []
+    property var exclude: []
+    // Per-field labels of a page that shows the same message in several places.
+    property var labels: ({})
+    // Per-field changes of what the schema says, by field name ({ "canId": { "kind": "hex" } }).
+    property var overrides: ({})
+    property int labelWidth: 190
+
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+    // The layout follows the schema and the document being there, not the values.
+    property int revision: 0
+    readonly property var fields: {
+        revision
+        const all = ConfigSchema.fields(editor.root, editor.path)
+        let chosen = all
+        if (editor.only.length > 0) {
+            chosen = []
+            for (let i = 0; i < editor.only.length; ++i) {
+                const found = all.find(f => f.name === editor.only[i])
+                if (found)
+                    chosen.push(found)
+            }
+        }
+        return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
+                     .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
+                     .filter(f => f.developer !== true || access.developer)
+    }
+
+    spacing: Style.dimensionSpacing * 2
+
+    Connections {
+        target: editor.root
+        function onMessageChanged() { editor.revision++ }
+    }
+
+    Repeater {
+        model: editor.fields
+        delegate: ColumnLayout {
+            id: row
+
+            required property var modelData
+            required property int index
+            readonly property string group: modelData.group || ""
+            readonly property string previousGroup: index > 0 ? (editor.fields[index - 1].group || "") : ""
+
+            Layout.fillWidth: true
+            visible: shownRule.holds
+            spacing: Style.dimensionSpacing
+
+            ConfigRule {
+                id: shownRule
+                root: editor.root
+                messagePath: editor.path
+                condition: row.modelData.when
+            }
+            ConfigRule {
+                id: enabledRule
+                root: editor.root
+                messagePath: editor.path
+                condition: row.modelData.enabledWhen
+            }
+
+            TvText {
+                visible: row.group !== "" && row.group !== row.previousGroup
+                Layout.topMargin: Style.dimensionSpacing * 2
+                color: Style.colorPrimary
+                font.bold: true
+                text: row.group
+            }
+
+            // A message, list or table: its label above it and the block below.
+            TvText {
+                visible: fieldEditor.block
+                Layout.topMargin: Style.dimensionSpacing
+                color: Style.colorForegroundActive
+                font.pixelSize: Style.fontSizeLargePx
+                text: editor.labels[row.modelData.name] || row.modelData.label
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Style.dimensionSpacing * 3
+
+                TvText {
+                    objectName: "fieldLabel"
+                    visible: !fieldEditor.block
+                    Layout.preferredWidth: editor.labelWidth
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 6
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    color: enabledRule.holds ? Style.colorForeground : Style.colorForegroundDisabled
+                    text: editor.labels[row.modelData.name] || row.modelData.label
+                }
+
+                ConfigFieldEditor {
+                    id: fieldEditor
+                    objectName: "field_" + row.modelData.name
+                    Layout.fillWidth: block
+                    Layout.leftMargin: block && kind === "message" ? Style.dimensionSpacing * 4 : 0
+                    Layout.preferredWidth: block ? -1 : Math.min(item ? Math.max(item.implicitWidth, 220) : 220, 420)
+                    enabled: enabledRule.holds
+                    wanted: shownRule.holds
+                    configType: editor.configType
+                    fieldInfo: row.modelData
+                }
+
+                TvText {
+                    visible: row.modelData.help !== undefined && !fieldEditor.block
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Style.colorForegroundDisabled
+                    text: row.modelData.help || ""
+                }
+
+                Item {
+                    visible: !fieldEditor.block && row.modelData.help === undefined
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

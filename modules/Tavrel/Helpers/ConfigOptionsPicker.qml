@@ -1,0 +1,34 @@
+import QtQuick
+import Tavrel.UIComponents
+
+// A field whose page lists its own texts for the stored values (the hint table's "options",
+// each a text and the value it stores), also for a boolean shown as two choices.
+ConfigControl {
+    id: control
+
+    readonly property var options: info.options || []
+
+    implicitWidth: box.implicitWidth
+    implicitHeight: box.implicitHeight
+
+    function indexOf(value) {
+        for (let i = 0; i < options.length; ++i) {
+            const option = options[i].value
+            if (option === value || (option === false && value === undefined))
+                return i
+        }
+        return -1
+    }
+
+    TvComboBox {
+        id: box
+        objectName: "configOptions"
+        anchors.fill: parent
+        focus: true
+        implicitWidth: 200
+        enabled: !control.readOnly
+        model: control.options.map(option => option.text)
+        currentIndex: control.indexOf(control.value)
+        onActivated: (index) => control.write(control.options[index].value)
+    }
+}

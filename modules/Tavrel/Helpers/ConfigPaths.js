@@ -1,0 +1,188 @@
+.pragma library
+
+// Dotted configuration paths ("screens.layers[2].gaugeConfigs[0].xPos") as the section editors
+// build them, the visibility rules of the schema hint table, and list titles.
+
+function child(messagePath, name) {
+    return messagePath === "" ? name : messagePath + "." + name
+}
+
+function element(listPath, index) {
+    return listPath + "[" + index + "]"
+}
+
+// The message that holds the field at the path ("a.b[2].c" -> "a.b[2]").
+function parent(path) {
+    const at = path.lastIndexOf(".")
+    return at < 0 ? "" : path.substring(0, at)
+}
+
+// The last field name of a path, without an index ("a.b[2]" -> "b").
+function fieldName(path) {
+    const segment = path.substring(path.lastIndexOf(".") + 1)
+    const bracket = segment.indexOf("[")
+    return bracket < 0 ? segment : segment.substring(0, bracket)
+}
+
+// A path relative to the message that holds `fieldPath`: each leading "../" climbs one message.
+function relative(fieldPath, relativePath) {
+    let base = parent(fieldPath)
+    let rest = relativePath
+    while (rest.indexOf("../") === 0) {
+        base = parent(base)
+        rest = rest.substring(3)
+    }
+    return child(base, rest)
+}
+
+function isZero(value) {
+    return value === undefined || value === null || value === 0 || value === false || value === ""
+}
+
+// A rule of the hint table over the current value of a sibling field: { field, equals | notEquals
+// | in | notIn | nonZero | truthy | falsy }. A list of rules holds when each does.
+function holds(rule, read) {
+    if (rule === undefined || rule === null)
+        return true
+    if (Array.isArray(rule)) {
+        for (let i = 0; i < rule.length; ++i)
+            if (!holds(rule[i], read))
+                return false
+        return true
+    }
+    const value = read(rule.field)
+    if (rule.equals !== undefined)
+        return value === rule.equals || (isZero(value) && isZero(rule.equals))
+    if (rule.notEquals !== undefined)
+        return !(value === rule.notEquals || (isZero(value) && isZero(rule.notEquals)))
+    if (rule["in"] !== undefined)
+        return rule["in"].indexOf(isZero(value) ? 0 : value) >= 0
+    if (rule.notIn !== undefined)
+        return rule.notIn.indexOf(isZero(value) ? 0 : value) < 0
+    if (rule.nonZero || rule.truthy)
+        return !isZero(value)
+    if (rule.falsy)
+        return isZero(value)
+    return true
+}
+
+// The fields a rule reads, so a view can follow them.
+function ruleFields(rule) {
+    if (rule === undefined || rule === null)
+        return []
+    if (Array.isArray(rule))
+        return rule.reduce((all, r) => all.concat(ruleFields(r)), [])
+    return [rule.field]
+}
+
+function hex(value, digits) {
+    let text = Number(value >>> 0).toString(16).toUpperCase()
+    while (text.length < digits)
+        text = "0" + text
+    return text
+}
+
+// Finds the brace that closes the one at `open`.
+function closing(text, open) {
+    let depth = 0
+    for (let i = open; i < text.length; ++i) {
+        if (text[i] === "{")
+            ++depth
+        else if (text[i] === "}" && --depth === 0)
+            return i
+    }
+    return -1
+}
+
+function splitOnce(text, separator) {
+    // Splits at the first separator outside braces.
+    let depth = 0
+    for (let i = 0; i < text.length; ++i) {
+        if (text[i] === "{")
+            ++depth
+        else if (text[i] === "}")
+            --depth
+        else if (depth === 0 && text.substr(i, separator.length) === separator)
+            return [text.substring(0, i), text.substring(i + separator.length)]
+    }
+    return [text, undefined]
+}
+
+// A list element's title from a template of the hint table. Tokens in braces: "field",
+// "field|fallback" (the fallback when the value is empty or 0; it may hold tokens itself),
+// "row" and "row1" (the position from 0 and from 1), "channel:field" and "event:field" (the name
+// of the channel), "hex2:field", "layer:field" (the layer's name), "arrow:a:b" (both channels'
+// names joined by an arrow once both are set), "when:field:text" and "unless:field:text" (the
+// text, "$" standing for the value, when the field is set, or not set).
+// `context` gives read(field), row, channelName(id) and layerName(id).
+function title(template, context) {
+    let out = ""
+    let i = 0
+    while (i < template.length) {
+        const open = template.indexOf("{", i)
+        if (open < 0) {
+            out += template.substring(i)
+            break
+        }
+        out += template.substring(i, open)
+        const close = closing(template, open)
+        if (close < 0) {
+            out += template.substring(open)
+            break
+        }
+        out += token(template.substring(open + 1, close), context)
+        i = close + 1
+    }
+    return out
+}
+
+function token(body, context) {
+    const [expression, fallback] = splitOnce(body, "|")
+    let text = ""
+    const colon = expression.indexOf(":")
+    const op = colon < 0 ? "" : expression.substring(0, colon)
+    const arg = colon < 0 ? expression : expression.substring(colon + 1)
+    switch (op) {
+    case "channel":
+    case "event": {
+        const id = context.read(arg)
+        text = isZero(id) ? "" : context.channelName(id)
+        break
+    }
+    case "hex2":
+        text = hex(context.read(arg) || 0, 2)
+        break
+    case "layer":
+        text = context.layerName(context.read(arg))
+        break
+    case "arrow": {
+        const [a, b] = arg.split(":")
+        const from = context.read(a), to = context.read(b)
+        if (!isZero(from) && !isZero(to))
+            text = context.channelName(from) + " → " + context.channelName(to)
+        break
+    }
+    case "when":
+    case "unless": {
+        const [field, words] = splitOnce(arg, ":")
+        const value = context.read(field)
+        if ((op === "when") !== isZero(value))
+            text = (words || "").replace("$", value === undefined ? "" : String(value))
+        break
+    }
+    default:
+        if (expression === "row")
+            text = String(context.row)
+        else if (expression === "row1")
+            text = String(context.row + 1)
+        else {
+            const value = context.read(expression)
+            text = value === undefined || value === null ? "" : String(value)
+            if (fallback !== undefined && isZero(value))
+                text = ""
+        }
+    }
+    if (text === "" && fallback !== undefined)
+        return title(fallback, context)
+    return text
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// A repeated message field shown as tabs, one per element titled by its name, with buttons to
+// add one, remove the selected one and move it one place left or right; the page's `content`
+// edits the selected element (`currentPath`).
+ColumnLayout {
+    id: tabbed
+
+    property string listPath
+    property int configType: ConfigurationPresenter.Function
+    property string addText: qsTr("Add")
+    property string removeText: qsTr("Remove")
+    property var newElement: function (count) { return ({}) }
+    // Called instead of a plain Remove, for pages that clean up what refers to the element.
+    property var removeElement: null
+    property var titleOf: (read, row) => read("name") || qsTr("Unnamed")
+    property Component content
+    default property alias tools: extraTools.data
+
+    property int currentIndex: count > 0 ? 0 : -1
+    readonly property int count: model.length
+    readonly property string currentPath: currentIndex >= 0 && currentIndex < count
+                                          ? ConfigPaths.element(listPath, currentIndex) : ""
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+
+    signal added(int index)
+
+    spacing: Style.dimensionSpacing * 2
+
+    function add() {
+        const before = tabbed.count
+        config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, tabbed.newElement(before),
+                      tabbed.configType)
+        if (tabbed.count > before) {
+            tabbed.currentIndex = tabbed.count - 1
+            tabbed.added(tabbed.currentIndex)
+        }
+    }
+
+    function remove() {
+        const index = tabbed.currentIndex
+        if (index < 0)
+            return
+        if (tabbed.removeElement)
+            tabbed.removeElement(index)
+        else
+            config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
+                          null, tabbed.configType)
+        tabbed.currentIndex = Math.min(index, tabbed.count - 1)
+    }
+
+    function move(step) {
+        const to = tabbed.currentIndex + step
+        if (tabbed.currentIndex < 0 || to < 0 || to >= tabbed.count)
+            return
+        config.modify(tabbed, ConfigurationCommand.Move, tabbed.currentPath, to, tabbed.configType)
+        tabbed.currentIndex = to
+    }
+
+    ConfigListModel {
+        id: model
+        root: tabbed.root
+        path: tabbed.listPath
+        onLengthChanged: if (tabbed.currentIndex >= model.length) tabbed.currentIndex = model.length - 1
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Style.dimensionSpacing
+
+        TvTabBar {
+            id: tabs
+            objectName: "elementTabs"
+            Layout.fillWidth: true
+            currentIndex: tabbed.currentIndex
+            Repeater {
+                model: model
+                delegate: TvTabButton {
+                    id: tab
+                    required property int index
+                    required property var model
+                    text: tabbed.titleOf(name => tab.model[name], tab.index)
+                    onClicked: tabbed.currentIndex = index
+                }
+            }
+        }
+        TvButton {
+            objectName: "addTabButton"
+            text: tabbed.addText
+            onClicked: tabbed.add()
+        }
+        TvButton {
+            objectName: "removeTabButton"
+            enabled: tabbed.currentIndex >= 0
+            text: tabbed.removeText
+            onClicked: tabbed.remove()
+        }
+        TvFontIconButton {
+            objectName: "moveTabLeft"
+            enabled: tabbed.currentIndex > 0
+            glyph: FontIcons.chevron_left
+            toolTipText: qsTr("Move Left")
+            onClicked: tabbed.move(-1)
+        }
+        TvFontIconButton {
+            objectName: "moveTabRight"
+            enabled: tabbed.currentIndex >= 0 && tabbed.currentIndex < tabbed.count - 1
+            glyph: FontIcons.chevron_right
+            toolTipText: qsTr("Move Right")
+            onClicked: tabbed.move(1)
+        }
+        RowLayout { id: extraTools }
+    }
+
+    TvText {
+        visible: tabbed.count === 0
+        color: Style.colorForegroundDisabled
+        text: qsTr("None")
+    }
+
+    Loader {
+        Layout.fillWidth: true
+        active: tabbed.currentPath !== ""
+        sourceComponent: tabbed.content
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// A text field, written when editing ends. With the hint table's pattern only an acceptable text
+// is written. A secret shows masked, with a button that shows and hides it; several lines
+// ("multiline") are written when the area loses the focus.
+ConfigControl {
+    id: control
+
+    readonly property bool secret: info.kind === "secret"
+    readonly property bool multiline: info.kind === "multiline"
+    readonly property string shown: value === undefined || value === null ? "" : String(value)
+    property bool revealed: false
+
+    implicitWidth: multiline ? 260 : row.implicitWidth
+    implicitHeight: multiline ? 72 : row.implicitHeight
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        visible: !control.multiline
+        spacing: Style.dimensionSpacing
+
+        TvTextField {
+            id: input
+            objectName: "configText"
+            Layout.fillWidth: true
+            implicitWidth: 200
+            focus: !control.multiline
+            readOnly: control.readOnly
+            undoContext: control
+            shownText: control.shown
+            text: control.shown
+            placeholderText: control.info.placeholder || ""
+            echoMode: control.secret && !control.revealed ? TextInput.Password : TextInput.Normal
+            validator: RegularExpressionValidator {
+                regularExpression: control.info.pattern ? new RegExp(control.info.pattern) : /[\s\S]*/
+            }
+            onEditingFinished: {
+                if (acceptableInput && text !== control.shown)
+                    control.write(text)
+                text = Qt.binding(() => control.shown)
+            }
+        }
+
+        TvFontIconButton {
+            objectName: "revealSecret"
+            visible: control.secret
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            iconPixelSize: 16
+            glyph: control.revealed ? "\ue8f5" : "\ue8f4"
+            toolTipText: control.revealed ? qsTr("Hide") : qsTr("Show")
+            onClicked: control.revealed = !control.revealed
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: control.multiline
+        sourceComponent: Rectangle {
+            radius: Style.dimensionControlRadius
+            color: "#11151a"
+            border.width: area.activeFocus ? 2 : 1
+            border.color: area.activeFocus ? Style.colorFocusHint : Style.colorBorder
+
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                contentHeight: area.implicitHeight
+                TextEdit {
+                    id: area
+                    objectName: "configMultiline"
+                    width: flick.width
+                    wrapMode: TextEdit.Wrap
+                    readOnly: control.readOnly
+                    color: Style.colorForegroundActive
+                    selectionColor: Style.colorPrimary
+                    font.pixelSize: Style.fontSizeNormalPx
+                    selectByMouse: true
+                    text: control.shown
+                    onActiveFocusChanged: {
+                        if (!activeFocus) {
+                            if (text !== control.shown)
+                                control.write(text)
+                            text = Qt.binding(() => control.shown)
+                        }
+                    }
+                    Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Undo)) {
+                            text = control.shown
+                            config.undo(control)
+                            event.accepted = true
+                        } else if (event.matches(StandardKey.Redo)) {
+                            text = control.shown
+                            config.redo(control)
+                            event.accepted = true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The channel catalogue as a list to take entries from: all channels or all events, searched by
+// the words of their names; a double click or "Add" hands the chosen entry on.
+ColumnLayout {
+    id: catalogue
+
+    property string title
+    // "channel" lists the value channels, "event" the events.
+    property string mode: "channel"
+
+    signal chosen(var channelId)
+
+    spacing: Style.dimensionSpacing
+
+    TvText {
+        color: Style.colorForegroundActive
+        font.bold: true
+        text: catalogue.title
+    }
+    TvTextField {
+        id: search
+        Layout.fillWidth: true
+        placeholderText: qsTr("Search")
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 160
+        radius: Style.dimensionControlRadius
+        color: Style.colorBackgroundAlt
+        border.color: Style.colorBorder
+
+        ListView {
+            id: list
+            objectName: "catalogueList"
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            model: BossModelFilter {
+                id: filter
+                sourceModel: catalogue.mode === "event" ? channelManager.allEvents : channelManager.allChannels
+                filterTextRoleName: "name"
+                pattern: search.text
+            }
+            ScrollBar.vertical: TvScrollBar { }
+            delegate: ItemDelegate {
+                id: entry
+                required property var channelId
+                required property string name
+                required property int index
+                width: ListView.view.width
+                implicitHeight: 24
+                topPadding: 2
+                bottomPadding: 2
+                leftPadding: 6
+                rightPadding: 6
+                highlighted: ListView.isCurrentItem
+                background: Rectangle {
+                    color: entry.highlighted ? Style.colorPrimary : entry.hovered ? Style.colorLayer2 : "transparent"
+                }
+                contentItem: TvText {
+                    color: Style.colorForegroundActive
+                    text: entry.name
+                }
+                onClicked: list.currentIndex = index
+                onDoubleClicked: catalogue.chosen(entry.channelId)
+            }
+        }
+    }
+    TvButton {
+        objectName: "addFromCatalogue"
+        text: qsTr("Add")
+        enabled: list.currentItem !== null
+        onClicked: catalogue.chosen(list.currentItem.channelId)
+    }
+}

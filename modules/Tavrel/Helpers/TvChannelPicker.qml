@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// Picks one channel or event of the channel catalogue (fixed and user entries): shows the chosen
+// one's name and units, and on a click a list of the catalogue to search by the words of the
+// names. The first entry, "None", picks no channel (0).
+Item {
+    id: picker
+
+    property var channelId: 0
+    // "channel" offers the value channels, "event" the events.
+    property string mode: "channel"
+    property bool readOnly: false
+
+    signal picked(var channelId)
+
+    readonly property bool none: channelId === undefined || channelId === null || channelId === 0
+
+    implicitWidth: 220
+    implicitHeight: 28
+
+    Rectangle {
+        id: face
+        objectName: "channelPickerFace"
+        anchors.fill: parent
+        radius: Style.dimensionControlRadius
+        color: picker.enabled && !picker.readOnly ? "#11151a" : Style.colorBackground
+        border.width: picker.activeFocus ? 2 : 1
+        border.color: picker.activeFocus ? Style.colorFocusHint : Style.colorBorder
+
+        TvText {
+            id: nameText
+            objectName: "channelName"
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 22
+            verticalAlignment: Text.AlignVCenter
+            color: picker.none ? Style.colorForegroundDisabled : Style.colorForegroundActive
+            text: picker.none ? qsTr("None") : channelText.text
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Style.fontFamilyIcons
+            font.pixelSize: 18
+            color: Style.colorForeground
+            text: "\ue5c5"
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: picker.enabled && !picker.readOnly
+            cursorShape: Qt.PointingHandCursor
+            onClicked: popup.open()
+        }
+    }
+
+    // The catalogue's name and units of the channel, kept current when the user changes units.
+    Text {
+        id: channelText
+        visible: false
+        ChannelProperty on text {
+            channelId: picker.none ? 0 : picker.channelId
+            property: picker.mode === "event" ? ChannelProperty.Name : ChannelProperty.NameWithUnits
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            popup.open()
+            event.accepted = true
+        }
+    }
+
+    Popup {
+        id: popup
+        objectName: "channelPickerPopup"
+        y: picker.height + 2
+        width: Math.max(picker.width, 320)
+        height: 360
+        padding: 6
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        onOpened: {
+            search.text = ""
+            search.forceActiveFocus()
+        }
+
+        background: Rectangle {
+            color: Style.colorBackgroundAlt
+            border.color: Style.colorBorder
+            radius: Style.dimensionControlRadius
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Style.dimensionSpacing
+
+            TvTextField {
+                id: search
+                objectName: "channelSearch"
+                Layout.fillWidth: true
+                placeholderText: picker.mode === "event" ? qsTr("Search events") : qsTr("Search channels")
+                Keys.onDownPressed: list.forceActiveFocus()
+                onAccepted: {
+                    if (filter.count > 0)
+                        picker.choose(filter.data(filter.index(0, 0), filter.roleNameToRole("channelId")))
+                }
+            }
+
+            ItemDelegate {
+                objectName: "pickNone"
+                Layout.fillWidth: true
+                implicitHeight: 26
+                topPadding: 2
+                bottomPadding: 2
+                leftPadding: 6
+                rightPadding: 6
+                contentItem: TvText {
+                    text: qsTr("None")
+                    color: Style.colorForegroundDisabled
+                }
+                onClicked: picker.choose(0)
+            }
+
+            ListView {
+                id: list
+                objectName: "channelList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: BossModelFilter {
+                    id: filter
+                    sourceModel: popup.visible ? (picker.mode === "event" ? channelManager.allEvents
+                                                                          : channelManager.allChannels)
+                                               : null
+                    filterTextRoleName: "name"
+                    pattern: search.text
+                    filterDelayMs: 150
+                }
+                ScrollBar.vertical: TvScrollBar { }
+                delegate: ItemDelegate {
+                    id: entry
+                    required property var channelId
+                    required property string name
+                    required property var units
+                    width: ListView.view.width
+                    implicitHeight: 26
+                    topPadding: 2
+                    bottomPadding: 2
+                    leftPadding: 6
+                    rightPadding: 6
+                    highlighted: entry.channelId === picker.channelId
+                    background: Rectangle {
+                        color: entry.highlighted ? Style.colorPrimary
+                                                 : entry.hovered ? Style.colorLayer2 : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        TvText {
+                            Layout.fillWidth: true
+                            color: Style.colorForegroundActive
+                            text: entry.name
+                        }
+                        TvText {
+                            visible: picker.mode !== "event"
+                            color: Style.colorForegroundDisabled
+                            text: entry.units || ""
+                        }
+                    }
+                    onClicked: picker.choose(entry.channelId)
+                }
+            }
+        }
+    }
+
+    function choose(id) {
+        popup.close()
+        if (id !== picker.channelId)
+            picker.picked(id)
+    }
+}

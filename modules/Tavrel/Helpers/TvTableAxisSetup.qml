@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The axis setup of a table: per axis its channel, its number of cells (1 to 256) and its
+// breakpoints, typed one by one or generated from a start, a step and a maximum. The breakpoints
+// are kept in ascending order; clearing an axis, or taking its channel away, leaves one cell at 0.
+Dialog {
+    id: setup
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    readonly property int maxCells: 256
+
+    title: qsTr("Configure Axes")
+    modal: true
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: 760
+    standardButtons: Dialog.Close
+    palette.window: Style.colorBackground
+    palette.windowText: Style.colorForeground
+    palette.button: Style.colorBackgroundAlt
+    palette.buttonText: Style.colorForeground
+
+    background: Rectangle {
+        color: Style.colorBackground
+        border.color: Style.colorBorder
+        radius: Style.dimensionControlRadius
+    }
+
+    header: TvText {
+        padding: 12
+        font.pixelSize: Style.fontSizeLargePx
+        color: Style.colorForegroundActive
+        text: setup.title
+    }
+
+    // Resizes one axis, leaving the other as it is.
+    function resizeAxis(columns, count) {
+        const size = columns ? Qt.size(count, -1) : Qt.size(-1, count)
+        config.modify(setup.contentItem, ConfigurationCommand.TableResize, setup.path, size,
+                      setup.configType)
+    }
+
+    function sortAxis(columns) {
+        config.modify(setup.contentItem, columns ? ConfigurationCommand.TableSortColumns
+                                                 : ConfigurationCommand.TableSortRows,
+                      setup.path, null, setup.configType)
+    }
+
+    function clearAxis(columns) {
+        resizeAxis(columns, 1)
+        config.modify(setup.contentItem, ConfigurationCommand.Edit,
+                      setup.path + (columns ? ".columnHeaders[0]" : ".rowHeaders[0]"), 0,
+                      setup.configType)
+    }
+
+    function generate(columns, start, step, maximum) {
+        if (!(step > 0) || isNaN(start) || isNaN(maximum) || maximum < start)
+            return false
+        const count = Math.min(setup.maxCells, Math.floor((maximum - start) / step + 1e-9) + 1)
+        config.startUndoGroup(setup.contentItem)
+        resizeAxis(columns, count)
+        for (let i = 0; i < count; ++i)
+            config.modify(setup.contentItem, ConfigurationCommand.Edit,
+                          setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
+                          Number((start + i * step).toPrecision(12)), setup.configType)
+        config.endUndoGroup(setup.contentItem)
+        return true
+    }
+
+    contentItem: RowLayout {
+        spacing: Style.dimensionSpacing * 6
+        Repeater {
+            model: [ { columns: true, title: qsTr("Column Axis (X)"), channel: "columnChannelId",
+                       headers: "columnHeaders", count: "columnCount" },
+                     { columns: false, title: qsTr("Row Axis (Y)"), channel: "rowChannelId",
+                       headers: "rowHeaders", count: "rowCount" } ]
+            delegate: ColumnLayout {
+                id: axis
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: Style.dimensionSpacing * 2
+
+                TvText {
+                    color: Style.colorForegroundActive
+                    font.bold: true
+                    text: axis.modelData.title
+                }
+                ConfigChannelPicker {
+                    id: channel
+                    objectName: "axisChannel"
+                    Layout.fillWidth: true
+                    configType: setup.configType
+                    path: setup.path + "." + axis.modelData.channel
+                    onEdited: (id) => { if (id === 0) setup.clearAxis(axis.modelData.columns) }
+                }
+                ConfigField {
+                    id: count
+                    root: config.root
+                    path: setup.path + "." + axis.modelData.count
+                }
+                RowLayout {
+                    TvText { text: qsTr("Cells") }
+                    SpinBox {
+                        objectName: "axisCells"
+                        from: 1
+                        to: setup.maxCells
+                        editable: true
+                        value: count.value || 0
+                        onValueModified: setup.resizeAxis(axis.modelData.columns, value)
+                    }
+                    TvButton {
+                        text: qsTr("Clear")
+                        onClicked: setup.clearAxis(axis.modelData.columns)
+                    }
+                }
+                GridLayout {
+                    columns: 4
+                    TvText { text: qsTr("Start") }
+                    TvTextField { id: start; Layout.preferredWidth: 70; text: "0" }
+                    TvText { text: qsTr("Step") }
+                    TvTextField { id: step; Layout.preferredWidth: 70; text: "1" }
+                    TvText { text: qsTr("Maximum") }
+                    TvTextField { id: maximum; Layout.preferredWidth: 70; text: "10" }
+                    TvButton {
+                        objectName: "generateAxis"
+                        Layout.columnSpan: 2
+                        text: qsTr("Generate")
+                        onClicked: setup.generate(axis.modelData.columns, Number(start.text),
+                                                  Number(step.text), Number(maximum.text))
+                    }
+                }
+                ListView {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 220
+                    clip: true
+                    model: ConfigFieldListModel {
+                        root: config.root
+                        path: setup.path + "." + axis.modelData.headers
+                    }
+                    ScrollBar.vertical: TvScrollBar { }
+                    delegate: RowLayout {
+                        required property int index
+                        TvText {
+                            Layout.preferredWidth: 30
+                            text: (index + 1) + "."
+                        }
+                        ConfigNumberField {
+                            Layout.preferredWidth: 100
+                            configType: setup.configType
+                            path: setup.path + "." + axis.modelData.headers + "[" + index + "]"
+                            onEdited: setup.sortAxis(axis.modelData.columns)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Dialogs
+import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
+
+// The editor of one table of the configuration (an api.Table at `path`): its cells in a grid
+// coloured by value, the column axis above and the row axis beside it, the axis setup, and the
+// table's fragment file. A table whose axes have no channel says so and offers the setup. The
+// cell that holds the axis channels' live values is marked.
+ColumnLayout {
+    id: table
+
+    property string path
+    property int configType: ConfigurationPresenter.Function
+    // Decimal places of the cells, such as the output channel's.
+    property int decimals: 2
+    readonly property var root: config.root
+
+    spacing: Style.dimensionSpacing * 2
+
+    ConfigTableModel {
+        id: cells
+        objectName: "tableModel"
+        root: table.root
+        path: table.path
+    }
+
+    // The live values of the axis channels, to mark the cell that holds them.
+    RealtimeChannelValueModel {
+        id: columnLive
+        realTimeDataSource: realtimeChannelData
+        channelId: cells.columnChannelId
+    }
+    RealtimeChannelValueModel {
+        id: rowLive
+        realTimeDataSource: realtimeChannelData
+        channelId: cells.rowChannelId
+    }
+
+    // The header interval that holds a live value: the last breakpoint at or below it.
+    function liveIndex(model, orientation, count, live) {
+        if (!live.valid || count === 0)
+            return -1
+        const value = Number(live.value)
+        let found = 0
+        for (let i = 0; i < count; ++i)
+            if (Number(model.headerData(i, orientation)) <= value)
+                found = i
+        return found
+    }
+    readonly property int liveColumn: cells.columnChannelId !== 0
+                                      ? liveIndex(cells, Qt.Horizontal, grid.columns, columnLive) : -1
+    readonly property int liveRow: cells.rowChannelId !== 0
+                                   ? liveIndex(cells, Qt.Vertical, grid.rows, rowLive) : -1
+
+    FragmentFileDialog {
+        id: saveTable
+        kind: "table"
+        path: table.path
+        saving: true
+    }
+    FragmentFileDialog {
+        id: loadTable
+        kind: "table"
+        path: table.path
+        saving: false
+    }
+
+    RowLayout {
+        spacing: Style.dimensionSpacing * 2
+        TvButton {
+            objectName: "configureAxesButton"
+            text: qsTr("Configure Axes")
+            onClicked: axisSetup.active = true
+        }
+        TvFontIconButton {
+            objectName: "loadTableButton"
+            glyph: FontIcons.folder_open
+            toolTipText: qsTr("Load Table Configuration")
+            onClicked: loadTable.open()
+        }
+        TvFontIconButton {
+            objectName: "saveTableButton"
+            glyph: FontIcons.save
+            toolTipText: qsTr("Save Table Configuration")
+            onClicked: saveTable.open()
+        }
+        TvText {
+            Layout.leftMargin: Style.dimensionSpacing * 4
+            color: Style.colorForegroundDisabled
+            text: qsTr("%1 × %2").arg(grid.columns).arg(grid.rows)
+        }
+    }
+
+    TvText {
+        objectName: "axesNotConfigured"
+        visible: cells.columnChannelId === 0 && cells.rowChannelId === 0
+        color: Style.colorWarning
+        text: qsTr("Axes Not Configured")
+    }
+
+    GridLayout {
+        columns: 2
+        rowSpacing: 0
+        columnSpacing: 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(grid.contentHeight + 30, 420)
+
+        Item { Layout.preferredWidth: 70; Layout.preferredHeight: 26 }
+        HorizontalHeaderView {
+            id: columnHeader
+            objectName: "columnAxis"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 26
+            syncView: grid
+            clip: true
+            delegate: Rectangle {
+                required property var display
+                required property int index
+                implicitWidth: 70
+                implicitHeight: 26
+                color: index === table.liveColumn ? Style.colorPrimary : Style.colorLayer2
+                border.color: Style.colorBorder
+                TvText {
+                    anchors.centerIn: parent
+                    color: Style.colorForegroundActive
+                    text: Number(parent.display).toFixed(2)
+                }
+            }
+        }
+        VerticalHeaderView {
+            id: rowHeader
+            objectName: "rowAxis"
+            Layout.preferredWidth: 70
+            Layout.fillHeight: true
+            syncView: grid
+            clip: true
+            delegate: Rectangle {
+                required property var display
+                required property int index
+                implicitWidth: 70
+                implicitHeight: 26
+                color: index === table.liveRow ? Style.colorPrimary : Style.colorLayer2
+                border.color: Style.colorBorder
+                TvText {
+                    anchors.centerIn: parent
+                    color: Style.colorForegroundActive
+                    text: Number(parent.display).toFixed(2)
+                }
+            }
+        }
+        TableView {
+            id: grid
+            objectName: "tableCells"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: cells
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.horizontal: TvScrollBar { }
+            ScrollBar.vertical: TvScrollBar { }
+            delegate: Rectangle {
+                id: cell
+                required property var display
+                required property var cellColors
+                required property int row
+                required property int column
+                readonly property bool live: (table.liveColumn < 0 || column === table.liveColumn)
+                                             && (table.liveRow < 0 || row === table.liveRow)
+                                             && (table.liveColumn >= 0 || table.liveRow >= 0)
+                implicitWidth: 70
+                implicitHeight: 26
+                color: cellColors ? cellColors[0] : "transparent"
+                border.width: live ? 2 : 1
+                border.color: live ? "white" : Style.colorBorder
+
+                TextInput {
+                    id: input
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    horizontalAlignment: TextInput.AlignHCenter
+                    verticalAlignment: TextInput.AlignVCenter
+                    font.pixelSize: Style.fontSizeNormalPx
+                    color: cell.cellColors ? cell.cellColors[1] : "white"
+                    selectByMouse: true
+                    clip: true
+                    readonly property string shown: cell.display === undefined ? ""
+                                                    : Number(cell.display).toFixed(table.decimals)
+                    text: shown
+                    validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                    onEditingFinished: {
+                        const number = Number(text)
+                        if (text !== shown && !isNaN(number))
+                            config.modify(cell, ConfigurationCommand.Edit,
+                                          table.path + ".rows[" + cell.row + "].columns[" + cell.column + "]",
+                                          number, table.configType)
+                        text = Qt.binding(() => input.shown)
+                    }
+                    Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Undo)) {
+                            input.text = input.shown
+                            config.undo(cell)
+                            event.accepted = true
+                        } else if (event.matches(StandardKey.Redo)) {
+                            input.text = input.shown
+                            config.redo(cell)
+                            event.accepted = true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The setup is made when it is asked for.
+    Loader {
+        id: axisSetup
+        active: false
+        sourceComponent: TvTableAxisSetup {
+            path: table.path
+            configType: table.configType
+            Component.onCompleted: open()
+            onClosed: axisSetup.active = false
+        }
+    }
+}

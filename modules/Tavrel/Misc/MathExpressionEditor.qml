@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.Helpers
+import Tavrel.UIComponents
+
+// One maths expression: its name, output and evaluation, its inputs (0 to 10, each a variable
+// bound to a channel), the expression text coloured as the language's tokens with the inputs'
+// variables, and the display's current result and compiler output for it.
+ColumnLayout {
+    id: editor
+
+    property string path
+    property var countTexts: []
+    property var compileErrorChannel: function (index) { return 0 }
+
+    spacing: Style.dimensionSpacing * 2
+
+    ConfigListModel {
+        id: inputs
+        root: config.root
+        path: editor.path + ".inputs"
+    }
+    ConfigVariantListModel {
+        id: inputValues
+        root: config.root
+        path: editor.path + ".inputs"
+    }
+    ConfigField {
+        id: errorIndex
+        root: config.root
+        path: editor.path + ".errorChannelIndex"
+    }
+    ConfigField {
+        id: output
+        root: config.root
+        path: editor.path + ".outputChannelId"
+    }
+
+    ConfigMessageEditor {
+        Layout.fillWidth: true
+        path: editor.path
+        exclude: [ "inputs", "expression" ]
+    }
+
+    RowLayout {
+        spacing: Style.dimensionSpacing * 3
+        TvText {
+            Layout.preferredWidth: 190
+            text: qsTr("Input Count")
+        }
+        TvComboBox {
+            objectName: "inputCount"
+            Layout.preferredWidth: 120
+            model: editor.countTexts
+            currentIndex: inputs.length
+            onActivated: (index) => config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", index)
+        }
+    }
+
+    Repeater {
+        model: inputs
+        delegate: RowLayout {
+            required property string path
+            required property int index
+            spacing: Style.dimensionSpacing * 2
+            TvText {
+                Layout.preferredWidth: 24
+                color: Style.colorForegroundDisabled
+                text: (index + 1) + "."
+            }
+            ConfigChannelPicker {
+                Layout.preferredWidth: 240
+                path: parent.path + ".channelId"
+            }
+            ConfigTextField {
+                Layout.preferredWidth: 160
+                path: parent.path + ".name"
+            }
+            ConfigSwitch {
+                path: parent.path + ".generateDerivative"
+                text: qsTr("Derivative")
+            }
+        }
+    }
+
+    TvText {
+        color: Style.colorForegroundActive
+        font.bold: true
+        text: qsTr("Expression")
+    }
+    ConfigField {
+        id: expression
+        root: config.root
+        path: editor.path + ".expression"
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 140
+        radius: Style.dimensionControlRadius
+        color: "#11151a"
+        border.width: text.activeFocus ? 2 : 1
+        border.color: text.activeFocus ? Style.colorFocusHint : Style.colorBorder
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.margins: 6
+            clip: true
+            contentHeight: text.implicitHeight
+            TextEdit {
+                id: text
+                objectName: "expressionText"
+                width: flick.width
+                wrapMode: TextEdit.Wrap
+                color: Style.colorForegroundActive
+                selectionColor: Style.colorPrimary
+                font.family: "monospace"
+                font.pixelSize: Style.fontSizeNormalPx
+                selectByMouse: true
+                readonly property string shown: expression.value || ""
+                text: shown
+                onActiveFocusChanged: {
+                    if (!activeFocus) {
+                        if (text !== shown)
+                            config.modify(editor, ConfigurationCommand.Edit, expression.path, text)
+                        text = Qt.binding(() => shown)
+                    }
+                }
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Undo)) {
+                        text.text = text.shown
+                        config.undo(editor)
+                        event.accepted = true
+                    } else if (event.matches(StandardKey.Redo)) {
+                        text.text = text.shown
+                        config.redo(editor)
+                        event.accepted = true
+                    }
+                }
+            }
+        }
+    }
+    // The inputs' variables, and "d" and the name for each input with a derivative.
+    ExprHighlighter {
+        textDocument: text.textDocument
+        variableNames: {
+            const names = []
+            for (const input of inputValues.list) {
+                if (!input.name)
+                    continue
+                names.push(input.name)
+                if (input.generateDerivative)
+                    names.push("d" + input.name)
+            }
+            return names
+        }
+    }
+
+    LiveChannelValue {
+        label: qsTr("Output")
+        channelId: output.value || 0
+    }
+    LiveChannelValue {
+        objectName: "compilerOutput"
+        label: qsTr("Compiler Output [%1]:").arg(errorIndex.value || 0)
+        channelId: editor.compileErrorChannel(errorIndex.value || 0)
+        missing: ""
+        format: value => String(value)
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The colour field of the configuration pages: a swatch with the colour's text beside it. A click
+// on the swatch opens the colour dialog with the colour; a colour typed as "#" and six or eight
+// hexadecimal digits, chosen in the dialog or dropped on the swatch is handed on as text, "#" with
+// lower-case digits and the alpha pair only when the colour is not opaque. An empty text is no
+// colour.
+RowLayout {
+    id: edit
+
+    // The colour as the configuration holds it; empty for none.
+    property string colorText
+    // The item whose undo tag the field's undo keys use.
+    property Item undoContext: edit
+
+    signal colorChosen(string colorText)
+
+    spacing: Style.dimensionSpacing * 2
+
+    // The stored form of a colour.
+    function textOf(color) {
+        return color.toString().toLowerCase()
+    }
+
+    function choose(color) {
+        const text = textOf(color)
+        if (text !== edit.colorText.toLowerCase() || edit.colorText === "")
+            edit.colorChosen(text)
+    }
+
+    Rectangle {
+        id: swatch
+        objectName: "colourSwatch"
+        Layout.preferredWidth: 28
+        Layout.preferredHeight: 28
+        radius: Style.dimensionControlRadius
+        border.width: dropArea.containsDrag ? 2 : 1
+        border.color: dropArea.containsDrag ? Style.colorFocusHint : Style.colorBorder
+        // An unset colour shows as black, as the display draws it.
+        color: edit.colorText !== "" ? edit.colorText : "black"
+
+        Text {
+            anchors.centerIn: parent
+            visible: edit.colorText === ""
+            color: Style.colorForegroundDisabled
+            font.pixelSize: Style.fontSizeSmallPx
+            text: "—"
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: edit.enabled
+            cursorShape: Qt.PointingHandCursor
+            onClicked: dialog.active = true
+        }
+
+        DropArea {
+            id: dropArea
+            anchors.fill: parent
+            enabled: edit.enabled
+            keys: [ "application/x-color" ]
+            onDropped: (drop) => {
+                let name = drop.getDataAsString("application/x-color")
+                if (!name && drop.hasColor)
+                    name = drop.colorData.toString()
+                if (name) {
+                    edit.choose(Qt.color(name))
+                    drop.accept(Qt.CopyAction)
+                }
+            }
+        }
+    }
+
+    TvTextField {
+        id: text
+        objectName: "colourText"
+        Layout.preferredWidth: 96
+        undoContext: edit.undoContext
+        shownText: edit.colorText
+        text: edit.colorText
+        validator: RegularExpressionValidator {
+            regularExpression: /^(#([0-9a-fA-F]{6}|[0-9a-fA-F]{8}))?$/
+        }
+        onEditingFinished: {
+            if (text.text === "") {
+                if (edit.colorText !== "")
+                    edit.colorChosen("")
+            } else if (acceptableInput) {
+                edit.choose(Qt.color(text.text))
+            }
+            text.text = Qt.binding(() => edit.colorText)
+        }
+    }
+
+    Loader {
+        id: dialog
+        active: false
+        sourceComponent: TvColorPicker {
+            Component.onCompleted: {
+                color = edit.colorText !== "" ? edit.colorText : "black"
+                open()
+            }
+            onAccepted: edit.choose(color)
+            onClosed: dialog.active = false
+        }
+    }
+}

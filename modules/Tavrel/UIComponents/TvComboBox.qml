@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The choice list of the pages: compact and dark.
+ComboBox {
+    id: box
+
+    implicitHeight: 28
+    font.pixelSize: Style.fontSizeNormalPx
+    palette.button: "#11151a"
+    palette.buttonText: Style.colorForegroundActive
+    palette.window: Style.colorBackgroundAlt
+    palette.base: Style.colorBackgroundAlt
+    palette.text: Style.colorForegroundActive
+    palette.highlight: Style.colorPrimary
+    palette.highlightedText: "white"
+    palette.light: Style.colorBackgroundAlt
+    palette.midlight: Style.colorBorder
+    palette.dark: Style.colorForeground
+    palette.mid: Style.colorBorder
+
+    background: Rectangle {
+        implicitWidth: 140
+        radius: Style.dimensionControlRadius
+        color: box.enabled ? "#11151a" : Style.colorBackground
+        border.width: box.visualFocus ? 2 : 1
+        border.color: box.visualFocus ? Style.colorFocusHint : Style.colorBorder
+    }
+}

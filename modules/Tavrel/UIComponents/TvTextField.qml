@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The single-line text input of the pages: compact and dark. The platform's undo and redo keys
+// undo and redo the page's configuration edits, not the field's own typing.
+TextField {
+    id: field
+
+    // The item whose undo tag the keys use; the field itself unless a control wraps it.
+    property Item undoContext: field
+    // The text shown while the field is not being edited; written back when editing ends without
+    // a value being taken.
+    property string shownText
+
+    implicitHeight: 28
+    leftPadding: 6
+    rightPadding: 6
+    topPadding: 4
+    bottomPadding: 4
+    font.pixelSize: Style.fontSizeNormalPx
+    selectByMouse: true
+    color: !enabled ? Style.colorForegroundDisabled
+                    : acceptableInput ? Style.colorForegroundActive : Style.colorError
+    placeholderTextColor: Style.colorForegroundDisabled
+    selectionColor: Style.colorPrimary
+    selectedTextColor: "white"
+
+    background: Rectangle {
+        radius: Style.dimensionControlRadius
+        color: field.enabled ? "#11151a" : Style.colorBackground
+        border.width: field.activeFocus ? 2 : 1
+        border.color: field.activeFocus ? Style.colorFocusHint : Style.colorBorder
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Undo)) {
+            field.text = field.shownText
+            config.undo(field.undoContext)
+            event.accepted = true
+        } else if (event.matches(StandardKey.Redo)) {
+            field.text = field.shownText
+            config.redo(field.undoContext)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
+            field.text = field.shownText
+            event.accepted = true
+        }
+    }
+}

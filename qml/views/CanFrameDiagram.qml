@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The bits of a CAN or LIN frame, byte by byte, each coloured by the signal that occupies it:
+// a little-endian signal runs up from its start bit into the next byte, a big-endian one up to
+// bit 7 and on at bit 0 of the byte before.
+ColumnLayout {
+    id: diagram
+
+    property string signalsPath
+    property int bytes: 8
+    readonly property var palette: [ "#3d8bfd", "#3fb950", "#d29922", "#e5534b", "#a371f7", "#39c5cf",
+                                     "#db61a2", "#8b949e" ]
+
+    spacing: 1
+
+    ConfigVariantListModel {
+        id: signalList
+        root: config.root
+        path: diagram.signalsPath
+    }
+
+    // The signal index of every bit of the frame, -1 for a free one.
+    readonly property var owners: {
+        const owners = new Array(diagram.bytes * 8).fill(-1)
+        const list = signalList.list
+        for (let s = 0; s < list.length; ++s) {
+            const signal = list[s]
+            let bit = signal.bitStart || 0
+            const big = signal.endianness === 1 || signal.endianness === "BigEndian"
+            for (let n = 0; n < (signal.length || 0) && bit >= 0 && bit < owners.length; ++n) {
+                owners[bit] = s
+                if (!big || bit % 8 !== 7)
+                    ++bit
+                else
+                    bit -= 15
+            }
+        }
+        return owners
+    }
+
+    Repeater {
+        model: diagram.bytes
+        delegate: RowLayout {
+            required property int index
+            readonly property int byteIndex: index
+            spacing: 1
+            TvText {
+                Layout.preferredWidth: 54
+                color: Style.colorForegroundDisabled
+                text: qsTr("Byte %1").arg(byteIndex)
+            }
+            Repeater {
+                model: 8
+                delegate: Rectangle {
+                    required property int index
+                    // Bit 7 of the byte stands on the left.
+                    readonly property int bit: byteIndex * 8 + 7 - index
+                    readonly property int owner: diagram.owners[bit]
+                    implicitWidth: 26
+                    implicitHeight: 18
+                    color: owner >= 0 ? diagram.palette[owner % diagram.palette.length] : Style.colorBackgroundAlt
+                    border.color: Style.colorBorder
+                    TvText {
+                        anchors.centerIn: parent
+                        font.pixelSize: Style.fontSizeSmallPx
+                        color: parent.owner >= 0 ? "white" : Style.colorForegroundDisabled
+                        text: parent.bit
+                    }
+                }
+            }
+        }
+    }
+}

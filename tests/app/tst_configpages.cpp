@@ -1,0 +1,628 @@
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "protofill.h"
+#include "sampleconfig.h"
+#include "settingspresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+#include "widgetfiledialog.h"
+
+#include <memory>
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+// The 51 pages of the main window.
+const QStringList pageKeys = {
+    "displayScreenSetup", "displayLayersSetup", "displayNavigationSetup", "displayOverlaySetup",
+    "displayAssetSetup", "displayFontSetup", "displayMediaSetup", "displayBrightnessSetup",
+    "testFunctions", "liveData", "shiftLightView", "lapTimingView", "dragTimingView",
+    "speedFusionView", "countersSetup", "cameraInputSelector", "audioSetup", "odometerSetup",
+    "telemetrySetup", "telemetryCredentials", "voiceCommunicationSetup", "textCommunicationSetup",
+    "switchesConfig", "timersConfig", "home", "details", "userEvents", "userChannels",
+    "enumAssociations", "userEnumEditor", "frequencyInputs", "analogInputs", "virtualInputs",
+    "canBus", "linBusConfig", "rs232", "serialConsole", "logging", "conditionalLogic",
+    "trackSetupView", "mathConfig", "tables", "wifiSettings", "bluetoothSettings",
+    "firmwareUpgrade", "preferences", "deviceSettings", "alarmSetup", "persistentChannelsConfig",
+    "pidControlConfig", "imuConfig",
+};
+
+// The pages whose key names no section of a configuration document.
+const QStringList pagesWithoutSection = {
+    "testFunctions", "liveData", "serialConsole", "firmwareUpgrade", "preferences",
+    "deviceSettings", "audioSetup", "displayAssetSetup", "displayFontSetup", "displayMediaSetup",
+    "home",
+};
+
+// Whether an object is one of the section editors' controls or blocks.
+bool isEditorPart(const QObject *object)
+{
+    static const QRegularExpression names(
+            QStringLiteral("^(field_|config|elementList|elementTabs|listRows|condition|tableCells)"));
+    return names.match(object->objectName()).hasMatch();
+}
+
+// The visible items under root, delegates of views and loaded items included, in tree order.
+QList<QQuickItem *> visibleItems(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+// The control a page shows for one field: the item bound to the path that writes it.
+QQuickItem *controlOf(QQuickItem *page, const QString &path)
+{
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->property("path").toString() == path
+            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return item;
+    }
+    return nullptr;
+}
+
+// Sub-messages that hold nothing are dropped: an edit makes the message it writes into, and its
+// undo restores the values but leaves the (empty) message, which reads and sends as absent.
+void dropEmptyMessages(google::protobuf::Message *message)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection *reflection = message->GetReflection();
+    std::vector<const FieldDescriptor *> fields;
+    reflection->ListFields(*message, &fields);
+    for (const FieldDescriptor *field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            for (int i = 0; i < reflection->FieldSize(*message, field); ++i)
+                dropEmptyMessages(reflection->MutableRepeatedMessage(message, field, i));
+            continue;
+        }
+        google::protobuf::Message *inner = reflection->MutableMessage(message, field);
+        dropEmptyMessages(inner);
+        if (inner->ByteSizeLong() == 0)
+            reflection->ClearField(message, field);
+    }
+}
+
+bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
+{
+    return object && QMetaObject::invokeMethod(object, method, argument);
+}
+
+}
+
+/// Every configuration page of the whole application against the display simulator on loopback:
+/// each loads without a QML warning on the display's document and on one with every field set,
+/// and edits made through its controls reach the document, unsettle the display's copy and undo.
+class TestConfigPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void everyPageLoads_data();
+    void everyPageLoads();
+    void screenshots_data();
+    void screenshots();
+    void edits_data();
+    void edits();
+    void listVerbs();
+    void gaugePasteLandsBesideTheCopy();
+    void dbcFiles();
+
+private:
+    QObject *find(const char *objectName) const;
+    QQuickItem *showPage(const QString &key);
+    static QList<QObject *> editorParts(QObject *page);
+    void mount(const std::shared_ptr<google::protobuf::Message> &document);
+    bool readFromDisplay();
+    std::shared_ptr<google::protobuf::Message> snapshot(ConfigurationPresenter::ConfigType type) const;
+
+    QTemporaryDir m_files;
+    DeviceSimulator m_sim { simulatorOptions() };
+    StatusPresenter m_status;
+    std::unique_ptr<ObjectGraph> m_graph;
+    std::shared_ptr<google::protobuf::Message> m_displayDocument;
+
+    static DeviceSimulator::Options simulatorOptions()
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+};
+
+void TestConfigPages::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    QVERIFY(m_files.isValid());
+    QString error;
+    QVERIFY2(m_sim.start(&error), qPrintable(error));
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                      QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/documentationUrl"),
+                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    settings.sync();
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(appData));
+    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
+    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
+    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    QVERIFY(m_graph->loadInterface());
+    m_graph->finishOnInterface();
+    m_graph->showWindow();
+    m_graph->startThreads();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+
+    // Connected and the display's configuration and settings read at once.
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    m_displayDocument = m_graph->config->functionConfiguration();
+}
+
+void TestConfigPages::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+}
+
+void TestConfigPages::cleanupTestCase()
+{
+    if (!m_graph)
+        return;
+    QVERIFY(m_graph->stopThreads());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_graph->releaseCommunications();
+    m_graph.reset();
+}
+
+QObject *TestConfigPages::find(const char *objectName) const
+{
+    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+QQuickItem *TestConfigPages::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = find("pageLoader");
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+QList<QObject *> TestConfigPages::editorParts(QObject *page)
+{
+    QList<QObject *> parts;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (isEditorPart(child) && child->isVisible())
+                parts.append(child);
+            walk(child);
+        }
+    };
+    if (auto *item = qobject_cast<QQuickItem *>(page))
+        walk(item);
+    return parts;
+}
+
+void TestConfigPages::mount(const std::shared_ptr<google::protobuf::Message> &document)
+{
+    auto copy = std::shared_ptr<google::protobuf::Message>(document->New());
+    copy->CopyFrom(*document);
+    m_graph->config->setBinaryConfiguration(copy);
+    m_graph->config->setActive(true);
+}
+
+void TestConfigPages::everyPageLoads_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("full");
+    for (const bool full : { false, true }) {
+        for (const QString &key : pageKeys)
+            QTest::addRow("%s %s", full ? "full" : "display", qPrintable(key)) << key << full;
+    }
+}
+
+void TestConfigPages::everyPageLoads()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, full);
+    static bool filled = false;
+    if (full && !filled) {
+        // Every field of the schema set, every list with two elements.
+        auto document = std::make_shared<api::DashFunctionConfig>();
+        TestSupport::fillMessage(document.get(), 6, 7);
+        mount(document);
+        filled = true;
+    }
+    QQuickItem *page = showPage(key);
+    QVERIFY2(page, qPrintable(key));
+    QCOMPARE(page->property("title").toString().isEmpty(), false);
+    QCoreApplication::processEvents();
+    if (!pagesWithoutSection.contains(key))
+        QVERIFY2(!editorParts(page).isEmpty(), qPrintable(key + QStringLiteral(" shows no editor")));
+    if (full && key == pageKeys.last()) {
+        mount(m_displayDocument);
+        filled = false;
+    }
+}
+
+void TestConfigPages::screenshots_data()
+{
+    QTest::addColumn<QString>("key");
+    // One page of each kind: a list beside its element, a message, device settings, tabs, a
+    // table, a catalogue list, the calibration points, rows of small elements.
+    for (const char *key : { "alarmSetup", "displayBrightnessSetup", "wifiSettings", "canBus",
+                             "tables", "details", "analogInputs", "userEnumEditor", "logging",
+                             "mathConfig", "trackSetupView", "countersSetup" })
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void TestConfigPages::screenshots()
+{
+    QFETCH(QString, key);
+    // A document as a user's would look, with something in every section shown.
+    static bool sample = false;
+    if (!sample) {
+        mount(TestSupport::sampleFunctionConfig());
+        sample = true;
+    }
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QTest::qWait(200);
+    const QImage image = m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QByteArray folder = qgetenv("LUMARET_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(folder)).filePath(key + QStringLiteral(".png")));
+    // A drawn editor: the page's area below its title holds controls, so many distinct colours.
+    const QRectF area = page->mapRectToScene(page->boundingRect());
+    QSet<QRgb> colours;
+    for (int y = int(area.top()) + 60; y < int(area.bottom()); y += 3)
+        for (int x = int(area.left()); x < int(area.right()); x += 3)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+}
+
+bool TestConfigPages::readFromDisplay()
+{
+    if (m_graph->device->sync())
+        return true;
+    m_graph->device->readConfiguration();
+    return QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
+}
+
+std::shared_ptr<google::protobuf::Message>
+TestConfigPages::snapshot(ConfigurationPresenter::ConfigType type) const
+{
+    const auto document = type == ConfigurationPresenter::Device
+            ? m_graph->config->deviceConfiguration()
+            : m_graph->config->functionConfiguration();
+    auto copy = std::shared_ptr<google::protobuf::Message>(document->New());
+    copy->CopyFrom(*document);
+    dropEmptyMessages(copy.get());
+    return copy;
+}
+
+void TestConfigPages::edits_data()
+{
+    QTest::addColumn<QString>("key");
+    // objectName.property=value set first: the tab or the switch that shows the field.
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("type");
+    // What the user enters; "@path" for the value of that field of the document.
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QVariant>("expected");
+
+    const int function = ConfigurationPresenter::Function;
+    const int device = ConfigurationPresenter::Device;
+    QTest::newRow("integer") << "displayBrightnessSetup" << QStringList()
+                             << "brightnessControl.singleModeBrightness" << function
+                             << QVariant("40") << QVariant(40);
+    QTest::newRow("real") << "speedFusionView" << QStringList() << "speedFusionConfig.sigmaV"
+                          << function << QVariant("0.25") << QVariant(0.25);
+    QTest::newRow("switch") << "speedFusionView" << QStringList() << "speedFusionConfig.enabled"
+                            << function << QVariant() << QVariant(true);
+    QTest::newRow("enumeration") << "displayBrightnessSetup" << QStringList()
+                                 << "brightnessControl.brightnessMode" << function << QVariant(1)
+                                 << QVariant(1);
+    QTest::newRow("text in a list element") << "alarmSetup" << QStringList()
+                                            << "alarms.alarms[0].message" << function
+                                            << QVariant("Water hot") << QVariant("Water hot");
+    QTest::newRow("secret of the device settings")
+            << "wifiSettings" << QStringList() << "wifi.passphrase" << device
+            << QVariant("correct-horse-9") << QVariant("correct-horse-9");
+    QTest::newRow("channel") << "speedFusionView" << QStringList()
+                             << "speedFusionConfig.gpsSpeedChannelId" << function
+                             << QVariant("@lapTimingConfig.speedChannelId") << QVariant();
+    QTest::newRow("hexadecimal identifier")
+            << "canBus" << QStringList { "busTabs.currentIndex=1", "hexadecimalIds.checked=true" }
+            << "canBuses[0].receiveGroups[0].configs[0].canId" << function << QVariant("0x7E8")
+            << QVariant(0x7E8);
+    QTest::newRow("colour of a gauge")
+            << "displayScreenSetup" << QStringList { "screenTabs.currentIndex=1" }
+            << "screens.screenConfigs[1].gaugeConfigs[0].barConfig.colour" << function
+            << QVariant("#ff8800") << QVariant("#ff8800");
+}
+
+void TestConfigPages::edits()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, path);
+    QFETCH(int, type);
+    QFETCH(QVariant, input);
+    QFETCH(QVariant, expected);
+    const auto configType = ConfigurationPresenter::ConfigType(type);
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    // Starts from what the display holds.
+    QVERIFY(readFromDisplay());
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    for (const QString &step : setup) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        const QStringList target = parts.first().split(QLatin1Char('.'));
+        QQuickItem *item = itemNamed(page, target[0]);
+        QVERIFY2(item, qPrintable(target[0]));
+        item->setProperty(qPrintable(target[1]), parts[1] == QLatin1String("true")
+                                  ? QVariant(true) : QVariant(parts[1].toInt()));
+        QCoreApplication::processEvents();
+    }
+    if (input.toString().startsWith(QLatin1Char('@'))) {
+        // A channel of the catalogue, taken from the document.
+        input = config->read(input.toString().mid(1));
+        expected = input;
+        QVERIFY(input.toUInt() != 0);
+    }
+
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY2((control = controlOf(page, path)), qPrintable(path + " has no control"));
+    const auto before = snapshot(configType);
+    QVERIFY(config->read(path, configType) != expected);
+
+    // As a user does it, on the control's own input.
+    const QString kind = control->property("info").toMap().value(QStringLiteral("kind")).toString();
+    if (QQuickItem *field = itemNamed(control, QStringLiteral("configNumber"))
+                ? itemNamed(control, QStringLiteral("configNumber"))
+                : itemNamed(control, QStringLiteral("configHex"))
+                        ? itemNamed(control, QStringLiteral("configHex"))
+                        : itemNamed(control, QStringLiteral("configText"))) {
+        if (kind == QLatin1String("secret"))
+            QCOMPARE(field->property("echoMode").toInt(), 2); // TextInput.Password
+        field->setProperty("text", input);
+        QVERIFY(invoke(field, "editingFinished"));
+    } else if (QQuickItem *box = itemNamed(control, QStringLiteral("configSwitch"))) {
+        QVERIFY(invoke(box, "toggle"));
+        QVERIFY(invoke(box, "toggled"));
+    } else if (QQuickItem *combo = itemNamed(control, QStringLiteral("configEnum"))) {
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(combo, "indexOfValue", Q_RETURN_ARG(int, index),
+                                          Q_ARG(QVariant, input)));
+        QVERIFY(index >= 0);
+        combo->setProperty("currentIndex", index);
+        QVERIFY(invoke(combo, "activated", Q_ARG(int, index)));
+    } else if (QQuickItem *picker = itemNamed(control, QStringLiteral("configChannel"))) {
+        QVERIFY(invoke(picker, "choose", Q_ARG(QVariant, input)));
+    } else if (QQuickItem *colour = itemNamed(control, QStringLiteral("configColour"))) {
+        QVERIFY(invoke(colour, "colorChosen", Q_ARG(QString, input.toString())));
+    } else {
+        QFAIL("no input of a known kind");
+    }
+
+    QVariant actual = config->read(path, configType);
+    QVERIFY(actual.convert(expected.metaType()));
+    QCOMPARE(actual, expected);
+    QVERIFY(!m_graph->device->sync());
+
+    // Undo in the field's history puts the document back as it was.
+    config->undo(control);
+    const auto after = snapshot(configType);
+    QVERIFY2(google::protobuf::util::MessageDifferencer::Equals(*after, *before),
+             qPrintable(config->read(path, configType).toString()));
+}
+
+// The verbs of a repeated section through its buttons: add, duplicate, copy and paste, remove.
+void TestConfigPages::listVerbs()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *list = itemNamed(page, QStringLiteral("alarmList"));
+    QVERIFY(list);
+    const auto click = [list](const char *button) {
+        QQuickItem *item = itemNamed(list, QString::fromLatin1(button));
+        return item && item->isEnabled() && invoke(item, "clicked");
+    };
+    const QVariant first = config->read(QStringLiteral("alarms.alarms[0]"));
+    const QVariant second = config->read(QStringLiteral("alarms.alarms[1]"));
+    QCOMPARE(config->size(QStringLiteral("alarms.alarms")), 2);
+    list->setProperty("currentIndex", 0);
+
+    // Duplicate appends a copy of the selected alarm and selects it.
+    QVERIFY(click("duplicateButton"));
+    QCOMPARE(config->size(QStringLiteral("alarms.alarms")), 3);
+    QCOMPARE(config->read(QStringLiteral("alarms.alarms[2]")), first);
+    QCOMPARE(list->property("currentIndex").toInt(), 2);
+    QVERIFY(!m_graph->device->sync());
+
+    // Copy the second, paste after the first.
+    list->setProperty("currentIndex", 1);
+    QVERIFY(click("copyButton"));
+    list->setProperty("currentIndex", 0);
+    QVERIFY(click("pasteButton"));
+    QCOMPARE(config->size(QStringLiteral("alarms.alarms")), 4);
+    QCOMPARE(config->read(QStringLiteral("alarms.alarms[1]")), second);
+    QCOMPARE(config->read(QStringLiteral("alarms.alarms[2]")), second);
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+
+    // Remove takes the selected one away; Add appends a new one.
+    QVERIFY(click("removeButton"));
+    QVERIFY(click("removeButton"));
+    QCOMPARE(config->size(QStringLiteral("alarms.alarms")), 2);
+    QCOMPARE(config->read(QStringLiteral("alarms.alarms[0]")), first);
+    QCOMPARE(config->read(QStringLiteral("alarms.alarms[1]")), first);
+    QVERIFY(click("addButton"));
+    QCOMPARE(config->size(QStringLiteral("alarms.alarms")), 3);
+    QCOMPARE(list->property("currentIndex").toInt(), 2);
+    QVERIFY(config->read(QStringLiteral("alarms.alarms[2]")) != first);
+
+    // Nothing selected: the verbs on an element are off.
+    list->setProperty("currentIndex", -1);
+    QVERIFY(!click("duplicateButton"));
+    QVERIFY(!click("removeButton"));
+}
+
+// A pasted gauge is placed 20 px right of and below the one it copies, at the end of the list.
+void TestConfigPages::gaugePasteLandsBesideTheCopy()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+    const int count = config->size(list);
+    gauges->setProperty("currentIndex", 1);
+    QVERIFY(invoke(itemNamed(gauges, QStringLiteral("copyButton")), "clicked"));
+    QVERIFY(invoke(itemNamed(gauges, QStringLiteral("pasteButton")), "clicked"));
+    QCOMPARE(config->size(list), count + 1);
+    const QString copied = list + QStringLiteral("[1].");
+    const QString pasted = list + QStringLiteral("[%1].").arg(count);
+    QCOMPARE(config->read(pasted + "xPos").toInt(), config->read(copied + "xPos").toInt() + 20);
+    QCOMPARE(config->read(pasted + "yPos").toInt(), config->read(copied + "yPos").toInt() + 20);
+    QCOMPARE(config->read(pasted + "channelId"), config->read(copied + "channelId"));
+    QCOMPARE(gauges->property("currentIndex").toInt(), count);
+}
+
+// The DBC buttons of the CAN data sets and the user enumerations, and a signal's DBC name.
+void TestConfigPages::dbcFiles()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    // A receive data set written as a DBC file through the dialog of its button (its message
+    // named as a DBC name must be, without spaces, so that it reads back).
+    const QString sets = QStringLiteral("canBuses[0].receiveGroups");
+    config->modify(ConfigurationCommand::Edit, sets + QStringLiteral("[0].configs[0].name"),
+                   QStringLiteral("Engine_1"));
+    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    itemNamed(page, QStringLiteral("busTabs"))->setProperty("currentIndex", 1);
+    QQuickItem *exportButton = nullptr;
+    QTRY_VERIFY((exportButton = itemNamed(page, QStringLiteral("exportDbcButton"))));
+    QVERIFY(exportButton->isEnabled());
+    const QString dbc = m_files.filePath(QStringLiteral("engine.dbc"));
+    QVERIFY(invoke(exportButton, "clicked"));
+    QVERIFY(TestSupport::chooseInFileDialog(dbc));
+    QFile written(dbc);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("\nBO_ 256 Engine_1: 8 Engine_1\n"));
+
+    // Read back as a new data set at the end of the list.
+    const int count = config->size(sets);
+    QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
+    QVERIFY(TestSupport::chooseInFileDialog(dbc));
+    QCOMPARE(config->size(sets), count + 1);
+    QCOMPARE(config->read(sets + QStringLiteral("[%1].name").arg(count)).toString(),
+             QStringLiteral("engine"));
+
+    // A signal with a DBC name shows it under its row, with its units; Clear empties the name.
+    const QString signal = sets + QStringLiteral("[0].configs[0].signalConfigs[0]");
+    config->modify(ConfigurationCommand::Edit, signal + ".channelId", 0u);
+    config->modify(ConfigurationCommand::Edit, signal + ".dbcSignalName", QStringLiteral("Boost"));
+    config->modify(ConfigurationCommand::Edit, signal + ".dbcUnits", QStringLiteral("kPa"));
+    QQuickItem *line = nullptr;
+    QTRY_VERIFY((line = itemNamed(page, QStringLiteral("dbcSignalLine"))));
+    QCOMPARE(line->property("text").toString(), QStringLiteral("DBC: Boost (kPa)"));
+    QVERIFY(invoke(itemNamed(page, QStringLiteral("clearDbcName")), "clicked"));
+    QCOMPARE(config->read(signal + ".dbcSignalName").toString(), QString());
+    QTRY_VERIFY(!itemNamed(page, QStringLiteral("dbcSignalLine")));
+
+    // The value tables of a DBC file become user enumerations.
+    const QString tables = m_files.filePath(QStringLiteral("tables.dbc"));
+    QFile file(tables);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BO_ 256 Engine: 8 Engine\n"
+               "  SG_ GearPosition : 0|8@1+ (1,0) [0|8] \"\" Vector__XXX\n"
+               "VAL_ 256 GearPosition 0 \"Neutral\" 1 \"First\" 2 \"Second\" ;\n");
+    file.close();
+    page = showPage(QStringLiteral("userEnumEditor"));
+    const int enums = config->size(QStringLiteral("userEnums.enums"));
+    QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
+    QVERIFY(TestSupport::chooseInFileDialog(tables));
+    QCOMPARE(config->size(QStringLiteral("userEnums.enums")), enums + 1);
+    const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
+    QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
+    QCOMPARE(config->size(imported + "values"), 3);
+}
+
+int main(int argc, char *argv[])
+{
+    // The application keeps its settings and files under a home of its own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    // On the test X server when there is one, so the screenshots are drawn as on a desktop.
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    TestConfigPages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_configpages.moc"

@@ -1,0 +1,359 @@
+// The live plots page of the whole application on the test X server, fed by the display
+// simulator on loopback through the live road: the three stacked plots draw the simulator's
+// values, and pause, zoom, the cursor and the plot settings act through the page.
+
+#include "channelmanager.h"
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "gputimeplot.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+// The simulator's engine speed, throttle, vehicle speed and coolant temperature.
+constexpr quint32 engineSpeed = 0x01000000 | 1001;
+constexpr quint32 throttle = 0x01000000 | 1002;
+constexpr quint32 vehicleSpeed = 0x01000000 | 1501;
+constexpr quint32 coolant = 0x01000000 | 1101;
+
+bool near(QRgb pixel, const QColor &colour, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance
+            && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+            && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+/// Share of the area's columns that hold a pixel of the colour: a line drawn across the area
+/// crosses every column, wherever its values put it.
+double columnsCrossed(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int crossed = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool found = false;
+        for (int y = area.top(); y <= area.bottom() && !found; ++y)
+            found = near(image.pixel(x, y), colour);
+        crossed += found ? 1 : 0;
+    }
+    return double(crossed) / area.width();
+}
+
+}
+
+class TestLivePlots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void threePlotsFollowTheSimulator();
+    void pauseZoomAndCursor();
+    void plotSettingsAreStored();
+
+private:
+    QObject *find(const char *objectName) const;
+    GpuTimePlot *plotOf(int number) const;
+    /// The plot's area in the window, whole height, in the columns beside the legend and the
+    /// time caption.
+    QRect drawingArea(int number) const;
+    QImage grab(const char *name) const;
+    void clickAt(QQuickItem *item, QPointF position) const;
+
+    QTemporaryDir m_files;
+    DeviceSimulator m_sim { simulatorOptions() };
+    StatusPresenter m_status;
+    std::unique_ptr<ObjectGraph> m_graph;
+
+    static DeviceSimulator::Options simulatorOptions()
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+};
+
+void TestLivePlots::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("drawn plots need the test X server (LUMARET_TEST_DISPLAY)");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    QVERIFY(m_files.isValid());
+    QString error;
+    QVERIFY2(m_sim.start(&error), qPrintable(error));
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                      QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/documentationUrl"),
+                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    // The plots' stored settings, as the page writes them: JSON text per key.
+    const auto ids = [](std::initializer_list<quint32> list) {
+        QStringList entries;
+        for (int i = 0; i < 8; ++i)
+            entries.append(QString::number(i < int(list.size()) ? *(list.begin() + i) : 0));
+        return QStringLiteral("[%1]").arg(entries.join(u','));
+    };
+    settings.setValue(QStringLiteral("miscSetting/liveplot1ids"), ids({ engineSpeed }));
+    settings.setValue(QStringLiteral("miscSetting/liveplot1valueMin"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("miscSetting/liveplot1valueMax"), QStringLiteral("8000"));
+    settings.setValue(QStringLiteral("miscSetting/liveplot1autoscaleIndex"), QStringLiteral("-1"));
+    settings.setValue(QStringLiteral("miscSetting/liveplot2ids"), ids({ throttle, vehicleSpeed }));
+    settings.setValue(QStringLiteral("miscSetting/liveplot2valueMax"), QStringLiteral("250"));
+    settings.setValue(QStringLiteral("miscSetting/liveplot2autoscaleIndex"), QStringLiteral("-1"));
+    settings.setValue(QStringLiteral("miscSetting/liveplot3ids"), ids({ coolant }));
+    settings.setValue(QStringLiteral("miscSetting/liveplot3autoscaleIndex"), QStringLiteral("0"));
+    settings.sync();
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(appData));
+    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
+    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
+    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    QVERIFY(m_graph->loadInterface());
+    m_graph->finishOnInterface();
+    m_graph->showWindow();
+    m_graph->startThreads();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
+    QTRY_VERIFY(plotOf(1) && plotOf(2) && plotOf(3));
+}
+
+void TestLivePlots::cleanupTestCase()
+{
+    if (!m_graph)
+        return;
+    QVERIFY(m_graph->stopThreads());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_graph->releaseCommunications();
+    m_graph.reset();
+}
+
+QObject *TestLivePlots::find(const char *objectName) const
+{
+    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+GpuTimePlot *TestLivePlots::plotOf(int number) const
+{
+    QObject *wrapper = find(QStringLiteral("livePlot%1").arg(number).toLatin1());
+    return wrapper ? wrapper->findChild<GpuTimePlot *>() : nullptr;
+}
+
+QRect TestLivePlots::drawingArea(int number) const
+{
+    GpuTimePlot *plot = plotOf(number);
+    const QRectF whole = plot->mapRectToScene(plot->boundingRect());
+    return QRectF(whole.left() + whole.width() * 0.3, whole.top(), whole.width() * 0.6,
+                  whole.height())
+            .toRect();
+}
+
+QImage TestLivePlots::grab(const char *name) const
+{
+    const QImage image = m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QByteArray folder = qgetenv("LUMARET_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name) + ".png"));
+    return image;
+}
+
+void TestLivePlots::clickAt(QQuickItem *item, QPointF position) const
+{
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                      item->mapToScene(position).toPoint());
+}
+
+void TestLivePlots::threePlotsFollowTheSimulator()
+{
+    DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    // A few seconds of the live stream in the window.
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->dataLogger->length() >= 150, 30000);
+    QVERIFY(presenter->followNewData());
+
+    // The page restored each plot from its settings.
+    QCOMPARE(plotOf(1)->plottedIds(), (IdList { engineSpeed, 0, 0, 0, 0, 0, 0, 0 }));
+    QCOMPARE(plotOf(1)->valueMax(), 8000.0);
+    QCOMPARE(plotOf(1)->autoscaleIndex(), -1);
+    QCOMPARE(plotOf(2)->plottedIds().mid(0, 2), (IdList { throttle, vehicleSpeed }));
+    QCOMPARE(plotOf(3)->autoscaleIndex(), 0);
+    for (int number = 1; number <= 3; ++number)
+        QTRY_VERIFY(plotOf(number)->height() > 80);
+
+    // Each plot draws its channels in the slot colours while following.
+    const QColor first = plotOf(1)->plottedColors().at(0);
+    const QColor second = plotOf(2)->plottedColors().at(1);
+    QImage image = grab("liveplots-following");
+    for (int number = 1; number <= 3; ++number)
+        QVERIFY2(columnsCrossed(image, drawingArea(number), first) > 0.95,
+                 qPrintable(QString::number(number)));
+    QVERIFY(columnsCrossed(image, drawingArea(2), second) > 0.95);
+
+    // And the next frames move with the stream.
+    const QImage later = [&] {
+        QImage next;
+        QTest::qWait(500);
+        next = grab("liveplots-later");
+        return next;
+    }();
+    QVERIFY(image.copy(drawingArea(1)) != later.copy(drawingArea(1)));
+
+    // Paused, the drawn engine speed is the logged one: the line passes through the value the
+    // presenter gives at each column's time.
+    QVERIFY(find("livePauseButton"));
+    clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
+    QTRY_VERIFY(presenter->paused());
+    QTest::qWait(100);
+    image = grab("liveplots-paused");
+    GpuTimePlot *plot = plotOf(1);
+    const QRectF area = plot->mapRectToScene(plot->boundingRect());
+    int matched = 0;
+    int columns = 0;
+    for (double fraction = 0.3; fraction < 0.96; fraction += 0.05, ++columns) {
+        const double x = area.width() * fraction;
+        const double time = presenter->windowStartTimeMs() + fraction * presenter->windowTotalTimeMs();
+        const double value = presenter->getValueAtTime(0, engineSpeed, qint64(time));
+        const double y = area.height() * (1.0 - value / 8000.0);
+        bool found = false;
+        for (int dy = -4; dy <= 4 && !found; ++dy) {
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = near(image.pixel(int(area.left() + x) + dx, int(area.top() + y) + dy), first);
+        }
+        matched += found ? 1 : 0;
+    }
+    QCOMPARE(matched, columns);
+}
+
+void TestLivePlots::pauseZoomAndCursor()
+{
+    DataLoggerPresenter *presenter = m_graph->dataLoggerPresenter.get();
+    if (!presenter->paused()) {
+        clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
+        QTRY_VERIFY(presenter->paused());
+    }
+    QTRY_VERIFY(find("dataLoggerControls")->property("visible").toBool());
+    GpuTimePlot *plot = plotOf(1);
+
+    // The wheel over a plot zooms the window.
+    const double before = presenter->windowTotalTimeMs();
+    const QPointF centre = plot->mapToScene(QPointF(plot->width() / 2, plot->height() / 2));
+    QWheelEvent wheel(centre, m_graph->view->mapToGlobal(centre.toPoint()), {}, { 0, 120 },
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_graph->view.get(), &wheel);
+    QTRY_VERIFY(presenter->windowTotalTimeMs() < before);
+
+    // A click puts the cursor there: a yellow line across all three plots, the values at the
+    // cursor in the legend.
+    const double x = plot->width() * 0.62;
+    clickAt(plot, { x, plot->height() / 2 });
+    const double expected = presenter->windowStartTimeMs() + 0.62 * presenter->windowTotalTimeMs();
+    QVERIFY(std::abs(presenter->cursorTimeMs() - expected) <= presenter->windowTotalTimeMs() / plot->width() + 1);
+    QTest::qWait(100);
+    const QImage image = grab("liveplots-cursor");
+    const QColor yellow(255, 255, 0);
+    for (int number = 1; number <= 3; ++number) {
+        GpuTimePlot *each = plotOf(number);
+        const QRectF area = each->mapRectToScene(each->boundingRect());
+        const int column = int(area.left() + x);
+        int yellowRows = 0;
+        for (int y = int(area.top() + area.height() * 0.3); y < int(area.bottom()); ++y) {
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                found = found || near(image.pixel(column + dx, y), yellow);
+            yellowRows += found ? 1 : 0;
+        }
+        QVERIFY2(yellowRows > area.height() * 0.6, qPrintable(QString::number(number)));
+    }
+    QObject *legend = find("livePlot1")->findChild<QObject *>(QStringLiteral("legend"));
+    QStringList texts;
+    for (QQuickItem *line : qobject_cast<QQuickItem *>(legend)->childItems()) {
+        if (line->isVisible() && line->property("text").isValid())
+            texts.append(line->property("text").toString());
+    }
+    const QString value = m_graph->channelManager->displayValue(
+            engineSpeed, presenter->getCursorValue(0, engineSpeed), false);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().endsWith(QStringLiteral(": ") + value), qPrintable(texts.first()));
+
+    // The keys move the cursor of the focused plot.
+    const double cursor = presenter->cursorTimeMs();
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Right);
+    QVERIFY(presenter->cursorTimeMs() > cursor);
+}
+
+void TestLivePlots::plotSettingsAreStored()
+{
+    QObject *wrapper = find("livePlot2");
+    QObject *button = wrapper->findChild<QObject *>(QStringLiteral("plotSettingsButton"));
+    QVERIFY(button);
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    QObject *popup = wrapper->findChild<QObject *>(QStringLiteral("plotSettingsPopup"));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QObject *choice = popup->findChild<QObject *>(QStringLiteral("autoscaleChoice"));
+    QVERIFY(choice);
+    QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 2)));
+    QCOMPARE(plotOf(2)->autoscaleIndex(), 1);
+    QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("miscSetting/liveplot2autoscaleIndex")).toString(),
+             QStringLiteral("1"));
+    QCOMPARE(settings.value(QStringLiteral("miscSetting/liveplot2valueMax")).toString(),
+             QStringLiteral("250"));
+    QCOMPARE(settings.value(QStringLiteral("miscSetting/liveplot2ids")).toString(),
+             QStringLiteral("[%1,%2,0,0,0,0,0,0]").arg(throttle).arg(vehicleSpeed));
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RHI_BACKEND", "opengl");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    TestLivePlots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_liveplots.moc"
