@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
@@ -10,33 +9,36 @@ import "../views"
 TvPage {
     title: qsTr("Developer")
 
-    TvSplitView {
+    ColumnLayout {
         anchors.fill: parent
-        orientation: Qt.Vertical
+        spacing: Style.dimensionSpacing * 2
 
-        TvStyleEditor {
-            objectName: "styleEditor"
-            SplitView.fillHeight: true
-            SplitView.minimumHeight: 150
-            objectSerializer: serializer
+        TvTabBar {
+            id: tabs
+            objectName: "developerTabs"
+            Layout.fillWidth: true
+
+            TvTabButton {
+                text: qsTr("Style")
+            }
+            TvTabButton {
+                objectName: "sqlConsoleTab"
+                text: qsTr("Channel Database")
+            }
         }
 
-        ColumnLayout {
-            SplitView.preferredHeight: 320
-            SplitView.minimumHeight: 150
-            spacing: Style.dimensionSpacing * 2
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
 
-            TvText {
-                Layout.topMargin: Style.dimensionSpacing * 2
-                text: qsTr("Channel Database Query")
-                font.pixelSize: Style.fontSizeLargePx
-                color: Style.colorForegroundActive
+            TvStyleEditor {
+                objectName: "styleEditor"
+                objectSerializer: serializer
             }
 
             SqlConsoleView {
                 objectName: "sqlConsole"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
             }
         }
     }

@@ -16,19 +16,6 @@ FocusScope {
         channelManager.sqlQuery(queryField.text)
     }
 
-    // Stand-in until the pages' own dark text field is shared.
-    component TvTextField: TextField {
-        implicitHeight: 28
-        font.pixelSize: Style.fontSizeNormalPx
-        selectByMouse: true
-        color: Style.colorForegroundActive
-        background: Rectangle {
-            radius: Style.dimensionControlRadius
-            color: "#11151a"
-            border.color: parent.activeFocus ? Style.colorFocusHint : Style.colorBorder
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: Style.dimensionSpacing * 2
@@ -42,6 +29,9 @@ FocusScope {
                 objectName: "sqlQueryField"
                 Layout.fillWidth: true
                 focus: true
+                // Escape leaves the statement alone.
+                shownText: text
+                placeholderText: "SELECT * FROM units"
                 font.family: "DejaVu Sans Mono"
                 Component.onCompleted: {
                     const saved = settingsPresenter.read(console_.querySetting)

@@ -77,7 +77,8 @@ private:
     static bool click(QObject *button);
     /// Replaces a text field's text as a user does, then presses Return.
     void type(QObject *field, const QString &text);
-    void clickItem(QObject *object);
+    /// Clicks the middle of an item with the mouse.
+    bool clickItem(QObject *object);
     /// Checks the title and filter of the file dialog that is open, then chooses a path in it.
     bool chooseInPreferencesDialog(const QString &path);
     std::unique_ptr<QQuickItem> createDeveloperPage();
@@ -232,12 +233,14 @@ bool TestPreferencesPages::click(QObject *button)
             && QMetaObject::invokeMethod(button, "clicked");
 }
 
-void TestPreferencesPages::clickItem(QObject *object)
+bool TestPreferencesPages::clickItem(QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
-    QVERIFY(item && item->isVisible());
+    if (!item || !item->isVisible())
+        return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
 }
 
 void TestPreferencesPages::type(QObject *field, const QString &text)
@@ -357,10 +360,10 @@ void TestPreferencesPages::rowEditors()
     QTRY_COMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
 
     // The export flag follows the box both ways.
-    clickItem(inRow(Coolant, "exportCheckBox"));
+    QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
     QTRY_VERIFY(catalogue->exportEnabled(Coolant));
     QVERIFY(inRow(Coolant, "exportCheckBox")->property("checked").toBool());
-    clickItem(inRow(Coolant, "exportCheckBox"));
+    QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
     QTRY_VERIFY(!catalogue->exportEnabled(Coolant));
 
     // One button per unit the channel converts into; the chosen unit shows in bold.
@@ -476,6 +479,9 @@ std::unique_ptr<QQuickItem> TestPreferencesPages::createDeveloperPage()
     page->setParentItem(m_graph->view->rootObject());
     page->setSize(QSizeF(1200, 700));
     page->setZ(1000);
+    // The console has a tab of its own beside the style editor.
+    if (!clickItem(child(page.get(), QStringLiteral("sqlConsoleTab"))))
+        page.reset();
     return page;
 }
 

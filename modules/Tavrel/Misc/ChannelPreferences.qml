@@ -30,26 +30,6 @@ FocusScope {
         color: Style.colorForegroundActive
     }
 
-    // Stand-ins until the pages' own dark controls are shared.
-    component TvTextField: TextField {
-        implicitHeight: 26
-        font.pixelSize: Style.fontSizeNormalPx
-        selectByMouse: true
-        color: acceptableInput ? Style.colorForegroundActive : Style.colorError
-        background: Rectangle {
-            radius: Style.dimensionControlRadius
-            color: "#11151a"
-            border.color: parent.activeFocus ? Style.colorFocusHint : Style.colorBorder
-        }
-    }
-    component TvComboBox: ComboBox {
-        implicitHeight: 28
-        font.pixelSize: Style.fontSizeNormalPx
-    }
-    component TvCheckBox: CheckBox {
-        implicitHeight: 26
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: Style.dimensionSpacing * 2
@@ -254,16 +234,19 @@ FocusScope {
                             id: decimalsField
                             objectName: "decimalPlacesField"
                             Layout.fillWidth: true
-                            text: row.decimalPlaces
+                            shownText: String(row.decimalPlaces)
+                            text: shownText
+                            horizontalAlignment: TextInput.AlignRight
                             validator: IntValidator { bottom: 0; top: 12 }
                             onEditingFinished: {
                                 const places = parseInt(text)
                                 if (places !== row.decimalPlaces)
                                     root.presenter.overrideDecimalPlaces(row.channelId, places)
+                                text = Qt.binding(() => shownText)
                             }
                             // A value left half typed shows the channel's places again.
                             onActiveFocusChanged: if (!activeFocus)
-                                                      text = Qt.binding(() => row.decimalPlaces)
+                                                      text = Qt.binding(() => shownText)
                         }
 
                         TvFontIconButton {
@@ -286,7 +269,9 @@ FocusScope {
                             id: lowpassField
                             objectName: "lowpassField"
                             Layout.fillWidth: true
-                            text: row.lowpassFilterHz
+                            shownText: String(row.lowpassFilterHz)
+                            text: shownText
+                            horizontalAlignment: TextInput.AlignRight
                             validator: DoubleValidator {
                                 bottom: 0
                                 notation: DoubleValidator.StandardNotation
@@ -296,9 +281,10 @@ FocusScope {
                                 const hz = Number(text)
                                 if (hz !== row.lowpassFilterHz)
                                     root.presenter.overrideLowpassFilterHz(row.channelId, hz)
+                                text = Qt.binding(() => shownText)
                             }
                             onActiveFocusChanged: if (!activeFocus)
-                                                      text = Qt.binding(() => row.lowpassFilterHz)
+                                                      text = Qt.binding(() => shownText)
                         }
 
                         TvFontIconButton {
