@@ -71,6 +71,7 @@ TvPage {
         nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
         fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "tvpref"
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
         onAccepted: channelManager.writePreferencesToFile(file)
     }
 
@@ -80,6 +81,7 @@ TvPage {
         title: qsTr("Load Tavrel Preferences")
         nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
         fileMode: Platform.FileDialog.OpenFile
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
         onAccepted: channelManager.readPreferencesFromFile(file)
     }
 }

@@ -12,8 +12,34 @@ FocusScope {
     readonly property string querySetting: "lastSqlQuery"
     readonly property bool failed: channelManager.sqlError !== "" && channelManager.sqlError !== "OK"
 
+    // Each column at least as wide as its name.
+    property var headerWidths: []
+
     function execute() {
         channelManager.sqlQuery(queryField.text)
+    }
+
+    function measureHeaders() {
+        const result = channelManager.queryResult
+        const widths = []
+        for (let column = 0; column < result.columnCount(); ++column) {
+            headerMetrics.text = String(result.headerData(column, Qt.Horizontal))
+            widths.push(Math.ceil(headerMetrics.advanceWidth) + 16)
+        }
+        headerWidths = widths
+    }
+
+    TextMetrics {
+        id: headerMetrics
+        font.bold: true
+        font.pixelSize: Style.fontSizeNormalPx
+    }
+
+    Connections {
+        target: channelManager.queryResult
+        function onModelReset() {
+            console_.measureHeaders()
+        }
     }
 
     ColumnLayout {
@@ -32,7 +58,6 @@ FocusScope {
                 // Escape leaves the statement alone.
                 shownText: text
                 placeholderText: "SELECT * FROM units"
-                font.family: "DejaVu Sans Mono"
                 Component.onCompleted: {
                     const saved = settingsPresenter.read(console_.querySetting)
                     if (saved !== undefined)
@@ -98,8 +123,10 @@ FocusScope {
             delegate: Rectangle {
                 required property var display
                 required property int row
-                // A long value (an enumeration's text) keeps its column readable.
-                implicitWidth: Math.min(Math.max(cellText.implicitWidth + 16, 60), 420)
+                required property int column
+                // A long value (an enumeration's text) leaves the other columns in sight.
+                implicitWidth: Math.min(Math.max(cellText.implicitWidth + 16,
+                                                 console_.headerWidths[column] || 0, 60), 420)
                 implicitHeight: 24
                 color: row % 2 ? Style.colorLayer2 : Style.colorBackground
                 border.color: Style.colorBorder

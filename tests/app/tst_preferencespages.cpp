@@ -11,13 +11,13 @@
 #include "rawfile.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "widgetfiledialog.h"
 
 #include <memory>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -261,11 +261,9 @@ bool TestPreferencesPages::chooseInPreferencesDialog(const QString &path)
     QFileDialog *dialog = nullptr;
     const bool shown = QTest::qWaitFor([&dialog] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *candidate = qobject_cast<QFileDialog *>(window);
-            if (candidate && candidate->isVisible()) {
-                dialog = candidate;
+            dialog = qobject_cast<QFileDialog *>(window);
+            if (dialog && dialog->isVisible())
                 return true;
-            }
         }
         return false;
     }, 5000);
@@ -277,12 +275,7 @@ bool TestPreferencesPages::chooseInPreferencesDialog(const QString &path)
         dialog->reject();
         return false;
     }
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!name)
-        return false;
-    name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
-    return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000);
+    return TestSupport::chooseInFileDialog(path);
 }
 
 void TestPreferencesPages::filtersNarrowTheList_data()
@@ -388,9 +381,22 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
     QVERIFY(celsius > 5);
     QCOMPARE(rowsInUnit(QStringLiteral("K")), 0);
 
-    // Choosing the current unit offers only what it converts into.
+    // Every unit of the database, in alphabetical order.
     QObject *current = child(m_page, QStringLiteral("bulkCurrentUnit"));
     QObject *target = child(m_page, QStringLiteral("bulkChangeToUnit"));
+    QStringList offered;
+    for (int i = 0; i < current->property("count").toInt(); ++i) {
+        QString text;
+        QVERIFY(QMetaObject::invokeMethod(current, "textAt", Q_RETURN_ARG(QString, text),
+                                          Q_ARG(int, i)));
+        offered << text;
+    }
+    QStringList units = catalogue->allUnits()->stringList();
+    QVERIFY(units.size() > 10);
+    units.sort();
+    QCOMPARE(offered, units);
+
+    // Choosing the current unit offers only what it converts into.
     int index = -1;
     QVERIFY(QMetaObject::invokeMethod(current, "find", Q_RETURN_ARG(int, index),
                                       Q_ARG(QString, QStringLiteral("°C"))));

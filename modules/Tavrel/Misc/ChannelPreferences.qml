@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import SortFilterProxyModel
 import Tavrel
 import Tavrel.UIComponents
 
@@ -52,7 +53,11 @@ FocusScope {
                 id: currentUnitBox
                 objectName: "bulkCurrentUnit"
                 Layout.preferredWidth: 140
-                model: root.catalogue.allUnits
+                // In alphabetical order, so that a unit is found by its first letter.
+                model: SortFilterProxyModel {
+                    sourceModel: root.catalogue.allUnits
+                    sorters: StringSorter { roleName: "display" }
+                }
                 textRole: "display"
             }
 
