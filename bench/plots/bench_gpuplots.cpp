@@ -99,7 +99,7 @@ public:
 protected:
     void initialize(QRhiCommandBuffer *) override
     {
-        if (m_pipeline)
+        if (m_pipeline || m_vertices->isEmpty())
             return;
         QRhi *r = rhi();
         m_vertexBuffer.reset(r->newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::VertexBuffer,
@@ -123,6 +123,11 @@ protected:
 
     void render(QRhiCommandBuffer *cb) override
     {
+        if (m_vertices->isEmpty()) {
+            cb->beginPass(renderTarget(), Qt::black, { 1.0f, 0 });
+            cb->endPass();
+            return;
+        }
         QRhiResourceUpdateBatch *batch = rhi()->nextResourceUpdateBatch();
         batch->updateDynamicBuffer(m_uniformBuffer.get(), 0, 16, m_uniform.data());
         batch->updateDynamicBuffer(m_vertexBuffer.get(), 0, quint32(m_vertices->size() * 4),
@@ -255,11 +260,22 @@ void minimal(benchmark::State &state, bool paused)
     runFrames(state, &item, paused ? nullptr : &recording);
 }
 
+/// The frame with nothing to draw: an item of the base that only clears its texture, which is
+/// what every frame costs before a single line is drawn.
+void emptyFrame(benchmark::State &state)
+{
+    const QList<quint32> none;
+    MinimalItem item(&none, { 0, 0, 0, 0 });
+    place(&item);
+    runFrames(state, &item, nullptr);
+}
+
 void BM_TimePlotLive(benchmark::State &state) { timePlot(state, false); }
 void BM_MinimalLive(benchmark::State &state) { minimal(state, false); }
 void BM_TimePlotPaused(benchmark::State &state) { timePlot(state, true); }
 void BM_MinimalPaused(benchmark::State &state) { minimal(state, true); }
 
+BENCHMARK(emptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_TimePlotLive)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_MinimalLive)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_TimePlotPaused)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -2,6 +2,7 @@
 #include "communications.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "messages_dash.pb.h"
@@ -11,9 +12,12 @@
 #include "sampleconfig.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "surfaceplotshareddata.h"
+#include "tablesurfaceplot.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
 
+#include <cmath>
 #include <memory>
 
 #include <google/protobuf/util/message_differencer.h>
@@ -148,6 +152,7 @@ private slots:
     void listVerbs();
     void gaugePasteLandsBesideTheCopy();
     void dbcFiles();
+    void tableSurface();
 
 private:
     QObject *find(const char *objectName) const;
@@ -598,6 +603,109 @@ void TestConfigPages::dbcFiles()
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
+}
+
+// The table editor's surface: it draws the editor's table with the axis channels as captions and
+// their live values as the operating point; a click on it selects the cell in the editor, a value
+// drag writes the cell and undoes in one step, a drag never scrolls the page, and it hides.
+void TestConfigPages::tableSurface()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    mount(TestSupport::sampleFunctionConfig());
+    const QString table = QStringLiteral("tableChannels.tableChannels[0].table");
+    config->modify(ConfigurationCommand::Edit, table + ".columnChannelId", DefaultDevice::EngineSpeed);
+    config->modify(ConfigurationCommand::Edit, table + ".rowChannelId", DefaultDevice::Gear);
+    QQuickItem *page = showPage(QStringLiteral("tables"));
+    QVERIFY(page);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    auto *plot = qobject_cast<TableSurfacePlot *>(itemNamed(editor, QStringLiteral("tableSurface")));
+    QVERIFY(plot);
+    QCOMPARE(plot->model()->columnCount(), 3);
+    QCOMPARE(plot->model()->rowCount(), 2);
+    QTRY_COMPARE(plot->captionX(), QStringLiteral("Engine Speed"));
+    QTRY_COMPARE(plot->captionY(), QStringLiteral("Gear"));
+    // The simulator streams both channels.
+    QTRY_VERIFY_WITH_TIMEOUT(std::isfinite(plot->activeX()) && std::isfinite(plot->activeY()),
+                             20000);
+
+    // A click on the cell of the second row and third column, through the window, once the plot
+    // has read the table and been laid out.
+    const auto columnsRead = [plot] {
+        QMutexLocker lock(&plot->sharedData()->mutex);
+        return plot->sharedData()->table.columnValues.size();
+    };
+    QTRY_COMPARE(columnsRead(), 3);
+    QTRY_VERIFY(plot->width() > 100 && plot->height() > 100);
+    QPointF cell;
+    {
+        SurfacePlotSharedData &data = *plot->sharedData();
+        QMutexLocker lock(&data.mutex);
+        const SurfaceGrid grid(data.table);
+        const float w = float(plot->width());
+        const float h = float(plot->height());
+        const QMatrix4x4 mvp = surfacePlotMvp(data.view.zoom, data.view.tilt, data.view.rotation,
+                                              surfacePlotAspect(w, h));
+        const QVector3D p = surfacePlotProject(mvp, grid.nx(2), grid.ny(1), grid.nz(2, 1), w, h);
+        cell = QPointF(p.x(), p.y());
+    }
+    const QPoint inWindow = plot->mapToScene(cell).toPoint();
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    QTRY_COMPARE(editor->property("selX1").toInt(), 2);
+    QCOMPARE(editor->property("selY1").toInt(), 1);
+    QCOMPARE(editor->property("selX2").toInt(), 3);
+    QCOMPARE(editor->property("selY2").toInt(), 2);
+    QCOMPARE(plot->selX1(), 2);
+    QCOMPARE(plot->selY2(), 2);
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellRangeClicked", Q_ARG(int, 0), Q_ARG(int, 0), Q_ARG(int, 1),
+                   Q_ARG(int, 1)));
+    QCOMPARE(editor->property("selX2").toInt(), 2);
+    QCOMPARE(plot->selY2(), 2);
+
+    // A value drag: each step adds to the cell's current value; one undo takes the whole drag back.
+    const QString path = table + ".rows[1].columns[2]";
+    const double before = config->read(path).toDouble();
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellValueDragStarted", Q_ARG(int, 2), Q_ARG(int, 1)));
+    QCOMPARE(editor->property("selX1").toInt(), 2);
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellValueDragged", Q_ARG(int, 2), Q_ARG(int, 1), Q_ARG(double, 2.5)));
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellValueDragged", Q_ARG(int, 2), Q_ARG(int, 1), Q_ARG(double, -1.0)));
+    // A cell that the table no longer has is not written.
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellValueDragged", Q_ARG(int, 5), Q_ARG(int, 1), Q_ARG(double, 1.0)));
+    QVERIFY(QMetaObject::invokeMethod(plot, "cellValueDragFinished", Q_ARG(int, 2), Q_ARG(int, 1)));
+    QCOMPARE(config->read(path).toDouble(), before + 1.5);
+    QCOMPARE(config->size(table + ".rows[1].columns"), 3);
+    config->undo(plot);
+    QCOMPARE(config->read(path).toDouble(), before);
+
+    // Dragging the surface up through the window tilts it; the page, made taller than the window
+    // here, does not scroll.
+    QQuickItem *flickable = plot->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    QVERIFY(flickable);
+    const QSize windowSize = m_graph->view->size();
+    m_graph->view->resize(windowSize.width(), 480);
+    QTRY_VERIFY(flickable->property("contentHeight").toDouble() > flickable->height() + 80);
+    const QPoint corner = plot->mapToScene(QPointF(8, 40)).toPoint();
+    QVERIFY(corner.y() > 80 && corner.y() < 480);
+    const double elevation = plot->elevation();
+    QTest::mousePress(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, corner);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(m_graph->view.get(), corner - QPoint(0, 10 * step));
+    QTest::mouseRelease(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier,
+                        corner - QPoint(0, 80));
+    const double scrolled = flickable->property("contentY").toDouble();
+    m_graph->view->resize(windowSize);
+    QCOMPARE(scrolled, 0.0);
+    QVERIFY(plot->elevation() > elevation);
+
+    // The pane hides and shows again.
+    QQuickItem *toggle = itemNamed(editor, QStringLiteral("surfaceToggle"));
+    QVERIFY(toggle);
+    QVERIFY(invoke(toggle, "clicked"));
+    QVERIFY(!plot->isVisible());
+    QVERIFY(invoke(toggle, "clicked"));
+    QVERIFY(plot->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -174,6 +174,7 @@ void TestCommunications::initialState()
         QCOMPARE(comms.uploadProgress(), 0.0f);
         QCOMPARE(comms.connectedDeviceVersion(), QString());
         QCOMPARE(comms.firmwarePort(), quint16(8080));
+        QCOMPARE(comms.monitorPort(), quint16(8083));
         QCOMPARE(comms.grpcPort(), quint16(7776));
         LogCapture log;
         QSignalSpy discovered(&comms, &communications::discoveredDeviceChanged);
@@ -199,7 +200,8 @@ void TestCommunications::initialState()
     QCOMPARE(
             state,
             (QVariantList { -1, false, QStringLiteral("Unknown"), -1.0f, QStringLiteral("[::]") }));
-    QCOMPARE(harness.comms->getMonitorHost(), QStringLiteral("http://[::]:8083"));
+    QCOMPARE(harness.comms->getMonitorHost(),
+             QStringLiteral("http://[::]:%1").arg(harness.sim.ports().diag));
     QCOMPARE(harness.comms->getHttpHost(), QStringLiteral("http://[::]:8081/"));
     QCOMPARE(harness.comms->getWsHost(), QStringLiteral("ws://[::]:8081/"));
     QCOMPARE(harness.comms->getHostName(), QStringLiteral("[::]"));
@@ -276,7 +278,8 @@ void TestCommunications::connectSequence()
     QVERIFY(log.contains(QStringLiteral("Lock status is unlocked")));
     QCOMPARE(log.lines().filter(QStringLiteral("Launching datastream")).size(), 1);
     QVERIFY(harness.allFromCommsThread());
-    QCOMPARE(harness.comms->getMonitorHost(), QStringLiteral("http://[::1]:8083"));
+    QCOMPARE(harness.comms->getMonitorHost(),
+             QStringLiteral("http://[::1]:%1").arg(harness.sim.ports().diag));
     QCOMPARE(harness.comms->getHttpHost(), QStringLiteral("http://[::1]:8081/"));
 }
 

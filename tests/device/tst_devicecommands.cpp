@@ -230,8 +230,8 @@ void TestDeviceCommands::diagnosticsOpenInTheBrowser()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
     rig.device.downloadDebugDiagnostics();
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    // The display's monitor server, always on its own port.
-    QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://[::1]:8083/diag")) });
+    // The display's monitor server.
+    QCOMPARE(m_opened, QList<QUrl> { rig.harness.sim.diagUrl() });
 }
 
 void TestDeviceCommands::crashReportStartsFromTheMonitorHost()
@@ -240,6 +240,8 @@ void TestDeviceCommands::crashReportStartsFromTheMonitorHost()
     QVERIFY(settings.isValid());
     QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     Rig rig;
+    const QByteArray bundle("PK\x03\x04 the display's diagnostics");
+    rig.harness.sim.setDiagBundle(bundle);
     QVERIFY(rig.harness.startConnected());
     rig.settle();
     CrashReportService service(CrashReporter::defaultServiceKey);
@@ -251,12 +253,13 @@ void TestDeviceCommands::crashReportStartsFromTheMonitorHost()
     rig.device.uploadCrashReport();
     QCOMPARE(log.lines().value(0), QStringLiteral("Uploading crash report..."));
     QTRY_COMPARE_WITH_TIMEOUT(AsyncCrashSender::pendingCount(), before, 60000);
-    QVERIFY(log.contains(QStringLiteral("Downloading Crash Report from Device")));
-    // The display's monitor server keeps its own port, which this test cannot serve: either
-    // nothing answers there, or a simulator run by hand does and the report goes through.
-    const bool failedThere = log.contains(
-            QStringLiteral("Crash report download from http://[::1]:8083/diag failed"));
-    QVERIFY2(failedThere != (service.uploads().size() == 1), qPrintable(log.lines().join(u'\n')));
+    // The bundle came from the display's monitor server and went on to the service whole.
+    const QStringList told = log.lines();
+    QVERIFY2(told.contains(QStringLiteral("Complete")), qPrintable(told.join(u'\n')));
+    QVERIFY(told.indexOf(QStringLiteral("Downloading Crash Report from Device"))
+            < told.indexOf(QStringLiteral("Uploading Crash Report to Server")));
+    QCOMPARE(service.uploads().size(), 1);
+    QCOMPARE(service.uploads().first().data, bundle);
 }
 
 QTEST_MAIN(TestDeviceCommands)

@@ -548,6 +548,8 @@ void TestDevicePresenter::quitWhileConnectingReachesNoFreedService()
         [&] { rig.device.ping(); },
         [&] { rig.device.startSoftwareUpdate(QUrl::fromLocalFile(QStringLiteral("/x.vxf"))); },
         [&] { rig.device.startFactoryReset(); },
+        [&] { rig.device.downloadDebugDiagnostics(); },
+        [&] { rig.device.uploadCrashReport(); },
     };
     for (const auto &request : requests)
         request();

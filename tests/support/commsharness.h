@@ -84,6 +84,7 @@ public:
         }
         comms->setGrpcPort(sim.ports().grpc);
         comms->setFirmwarePort(sim.ports().firmware);
+        comms->setMonitorPort(sim.ports().diag);
         comms->set_forceLocalhostConnection(forceLocalhost);
         comms->moveToThread(thread);
         QMetaObject::invokeMethod(comms, "init", Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QAbstractTableModel>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -52,6 +53,8 @@ class TestSurfaceGeometry : public QObject
 private slots:
     void readsTheModel();
     void emptyModelsHaveNoData();
+    void oversizedTables_data();
+    void oversizedTables();
     void gridCompletion_data();
     void gridCompletion();
     void spans_data();
@@ -118,6 +121,53 @@ void TestSurfaceGeometry::emptyModelsHaveNoData()
         QCOMPARE(table.zMin, 0.0f);
         QCOMPARE(table.zMax, 1.0f);
     }
+}
+
+void TestSurfaceGeometry::oversizedTables_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("256 x 256") << 256 << 256 << true;
+    QTest::newRow("one cell more") << 65537 << 1 << false;
+    QTest::newRow("300 x 300") << 300 << 300 << false;
+    // 65537 x 65536 wraps to exactly 65536 in 32 bits.
+    QTest::newRow("a product beyond 32 bits") << 65537 << 65536 << false;
+}
+
+void TestSurfaceGeometry::oversizedTables()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, drawn);
+
+    // The counts a table declares, whatever its cells hold.
+    class Declared : public QAbstractTableModel
+    {
+    public:
+        Declared(int columns, int rows) : m_columns(columns), m_rows(rows) { }
+        int rowCount(const QModelIndex & = QModelIndex()) const override { return m_rows; }
+        int columnCount(const QModelIndex & = QModelIndex()) const override { return m_columns; }
+        QVariant data(const QModelIndex &index, int) const override { return index.row(); }
+        QVariant headerData(int section, Qt::Orientation, int) const override { return section; }
+
+    private:
+        int m_columns;
+        int m_rows;
+    } model(columns, rows);
+
+    if (!drawn)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("TableSurfacePlot: a table of %1 x %2 cells "
+                                                       "is too large to draw")
+                                                .arg(columns)
+                                                .arg(rows)));
+    const SurfaceTable table = SurfaceTable::fromModel(&model);
+    QCOMPARE(table.hasData, drawn);
+    QCOMPARE(table.cellValues.size(), drawn ? columns : 0);
+    if (drawn)
+        QCOMPARE(table.zMax, float(rows - 1));
 }
 
 void TestSurfaceGeometry::gridCompletion_data()

@@ -75,6 +75,7 @@ private slots:
     void againstTheService_data();
     void againstTheService();
     void repeatedCheckReportsAgainWithoutDownloading();
+    void serviceAddressAsTheUserTypedIt();
     void untrustedCertificateIsNeverAccepted();
 
 private:
@@ -315,6 +316,28 @@ void TestDeviceUpdater::repeatedCheckReportsAgainWithoutDownloading()
     QCOMPARE(server.downloadCount(), 1);
     QCOMPARE(reports(ready), (QList<Report> { { "1.3.0", v130 }, { "1.3.0", v130 } }));
     QCOMPARE(updater.pendingDownloadPath(), firmwareFolder() + u'/' + v130);
+}
+
+void TestDeviceUpdater::serviceAddressAsTheUserTypedIt()
+{
+    // A host name in capitals names the same service; its answer still counts.
+    const QString v130 = imageName(QStringLiteral("1.3.0"));
+    const QByteArray image = randomBytes(4096, 11);
+    UpdateServer server;
+    QVERIFY(server.listen());
+    server.setImage(v130, QStringLiteral("1.3.0"), image);
+    QString typed = server.baseUrl();
+    typed.replace(QStringLiteral("127.0.0.1"), QStringLiteral("LOCALHOST"));
+    QSettings().setValue(QLatin1String(DeviceUpdater::updateUrlSetting), typed);
+
+    DeviceUpdater updater;
+    QCoreApplication::processEvents();
+    QSignalSpy ready(&updater, &DeviceUpdater::latestFirmwareReadyForInstall);
+    updater.checkForUpdates();
+    QVERIFY(waitForReplies(updater, 2));
+    QCOMPARE(server.downloadCount(), 1);
+    QCOMPARE(reports(ready), (QList<Report> { { "1.3.0", v130 } }));
+    QCOMPARE(readRaw(firmwareFolder() + u'/' + v130), image);
 }
 
 void TestDeviceUpdater::untrustedCertificateIsNeverAccepted()

@@ -9,7 +9,9 @@ import "ConfigPaths.js" as ConfigPaths
 // The editor of one table of the configuration (an api.Table at `path`): its cells in a grid
 // coloured by value, the column axis above and the row axis beside it, the axis setup, and the
 // table's fragment file. A table whose axes have no channel says so and offers the setup. The
-// cell that holds the axis channels' live values is marked.
+// cell that holds the axis channels' live values is marked. Beside the cells the table can be
+// shown as a 3-D surface with the live operating point on it: clicks there select cells, and a
+// press held on a cell drags its value, one undo step per drag.
 ColumnLayout {
     id: table
 
@@ -18,6 +20,24 @@ ColumnLayout {
     // Decimal places of the cells, such as the output channel's.
     property int decimals: 2
     readonly property var root: config.root
+    // Whether the surface is shown beside the cells.
+    property bool surfaceShown: true
+    // The selected cells: the first column and row and one past the last, -1 with nothing selected.
+    property int selX1: -1
+    property int selY1: -1
+    property int selX2: -1
+    property int selY2: -1
+
+    function select(column1, row1, column2, row2) {
+        selX1 = column1
+        selY1 = row1
+        selX2 = column2 + 1
+        selY2 = row2 + 1
+    }
+
+    function cellPath(row, column) {
+        return table.path + ".rows[" + row + "].columns[" + column + "]"
+    }
 
     spacing: Style.dimensionSpacing * 2
 
@@ -38,6 +58,14 @@ ColumnLayout {
         id: rowLive
         realTimeDataSource: realtimeChannelData
         channelId: cells.rowChannelId
+    }
+    // The axis channels' names, the captions of the surface.
+    QtObject {
+        id: axisNames
+        property string column
+        property string row
+        ChannelProperty on column { channelId: cells.columnChannelId }
+        ChannelProperty on row { channelId: cells.rowChannelId }
     }
 
     // The header interval that holds a live value: the last breakpoint at or below it.
@@ -88,6 +116,11 @@ ColumnLayout {
             toolTipText: qsTr("Save Table Configuration")
             onClicked: saveTable.open()
         }
+        TvButton {
+            objectName: "surfaceToggle"
+            text: table.surfaceShown ? qsTr("Hide 3D View") : qsTr("Show 3D View")
+            onClicked: table.surfaceShown = !table.surfaceShown
+        }
         TvText {
             Layout.leftMargin: Style.dimensionSpacing * 4
             color: Style.colorForegroundDisabled
@@ -102,115 +135,170 @@ ColumnLayout {
         text: qsTr("Axes Not Configured")
     }
 
-    GridLayout {
-        columns: 2
-        rowSpacing: 0
-        columnSpacing: 0
+    RowLayout {
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(grid.contentHeight + 30, 420)
+        spacing: Style.dimensionSpacing * 2
 
-        Item { Layout.preferredWidth: 70; Layout.preferredHeight: 26 }
-        HorizontalHeaderView {
-            id: columnHeader
-            objectName: "columnAxis"
+        GridLayout {
+            columns: 2
+            rowSpacing: 0
+            columnSpacing: 0
             Layout.fillWidth: true
-            Layout.preferredHeight: 26
-            syncView: grid
-            clip: true
-            delegate: Rectangle {
-                required property var display
-                required property int index
-                implicitWidth: 70
-                implicitHeight: 26
-                color: index === table.liveColumn ? Style.colorPrimary : Style.colorLayer2
-                border.color: Style.colorBorder
-                TvText {
-                    anchors.centerIn: parent
-                    color: Style.colorForegroundActive
-                    text: Number(parent.display).toFixed(2)
-                }
-            }
-        }
-        VerticalHeaderView {
-            id: rowHeader
-            objectName: "rowAxis"
-            Layout.preferredWidth: 70
-            Layout.fillHeight: true
-            syncView: grid
-            clip: true
-            delegate: Rectangle {
-                required property var display
-                required property int index
-                implicitWidth: 70
-                implicitHeight: 26
-                color: index === table.liveRow ? Style.colorPrimary : Style.colorLayer2
-                border.color: Style.colorBorder
-                TvText {
-                    anchors.centerIn: parent
-                    color: Style.colorForegroundActive
-                    text: Number(parent.display).toFixed(2)
-                }
-            }
-        }
-        TableView {
-            id: grid
-            objectName: "tableCells"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            model: cells
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.horizontal: TvScrollBar { }
-            ScrollBar.vertical: TvScrollBar { }
-            delegate: Rectangle {
-                id: cell
-                required property var display
-                required property var cellColors
-                required property int row
-                required property int column
-                readonly property bool live: (table.liveColumn < 0 || column === table.liveColumn)
-                                             && (table.liveRow < 0 || row === table.liveRow)
-                                             && (table.liveColumn >= 0 || table.liveRow >= 0)
-                implicitWidth: 70
-                implicitHeight: 26
-                color: cellColors ? cellColors[0] : "transparent"
-                border.width: live ? 2 : 1
-                border.color: live ? "white" : Style.colorBorder
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredHeight: Math.min(grid.contentHeight + 30, 420)
 
-                TextInput {
-                    id: input
-                    anchors.fill: parent
-                    anchors.margins: 3
-                    horizontalAlignment: TextInput.AlignHCenter
-                    verticalAlignment: TextInput.AlignVCenter
-                    font.pixelSize: Style.fontSizeNormalPx
-                    color: cell.cellColors ? cell.cellColors[1] : "white"
-                    selectByMouse: true
-                    clip: true
-                    readonly property string shown: cell.display === undefined ? ""
-                                                    : Number(cell.display).toFixed(table.decimals)
-                    text: shown
-                    validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
-                    onEditingFinished: {
-                        const number = Number(text)
-                        if (text !== shown && !isNaN(number))
-                            config.modify(cell, ConfigurationCommand.Edit,
-                                          table.path + ".rows[" + cell.row + "].columns[" + cell.column + "]",
-                                          number, table.configType)
-                        text = Qt.binding(() => input.shown)
+            Item { Layout.preferredWidth: 70; Layout.preferredHeight: 26 }
+            HorizontalHeaderView {
+                id: columnHeader
+                objectName: "columnAxis"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 26
+                syncView: grid
+                clip: true
+                delegate: Rectangle {
+                    required property var display
+                    required property int index
+                    implicitWidth: 70
+                    implicitHeight: 26
+                    color: index === table.liveColumn ? Style.colorPrimary : Style.colorLayer2
+                    border.color: Style.colorBorder
+                    TvText {
+                        anchors.centerIn: parent
+                        color: Style.colorForegroundActive
+                        text: Number(parent.display).toFixed(2)
                     }
-                    Keys.onPressed: (event) => {
-                        if (event.matches(StandardKey.Undo)) {
-                            input.text = input.shown
-                            config.undo(cell)
-                            event.accepted = true
-                        } else if (event.matches(StandardKey.Redo)) {
-                            input.text = input.shown
-                            config.redo(cell)
-                            event.accepted = true
+                }
+            }
+            VerticalHeaderView {
+                id: rowHeader
+                objectName: "rowAxis"
+                Layout.preferredWidth: 70
+                Layout.fillHeight: true
+                syncView: grid
+                clip: true
+                delegate: Rectangle {
+                    required property var display
+                    required property int index
+                    implicitWidth: 70
+                    implicitHeight: 26
+                    color: index === table.liveRow ? Style.colorPrimary : Style.colorLayer2
+                    border.color: Style.colorBorder
+                    TvText {
+                        anchors.centerIn: parent
+                        color: Style.colorForegroundActive
+                        text: Number(parent.display).toFixed(2)
+                    }
+                }
+            }
+            TableView {
+                id: grid
+                objectName: "tableCells"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: cells
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.horizontal: TvScrollBar { }
+                ScrollBar.vertical: TvScrollBar { }
+                delegate: Rectangle {
+                    id: cell
+                    required property var display
+                    required property var cellColors
+                    required property int row
+                    required property int column
+                    readonly property bool live: (table.liveColumn < 0 || column === table.liveColumn)
+                                                 && (table.liveRow < 0 || row === table.liveRow)
+                                                 && (table.liveColumn >= 0 || table.liveRow >= 0)
+                    readonly property bool selected: column >= table.selX1 && column < table.selX2
+                                                     && row >= table.selY1 && row < table.selY2
+                    implicitWidth: 70
+                    implicitHeight: 26
+                    color: cellColors ? cellColors[0] : "transparent"
+                    border.width: live || selected ? 2 : 1
+                    border.color: live ? "white" : selected ? Style.colorPrimary : Style.colorBorder
+
+                    TextInput {
+                        id: input
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        horizontalAlignment: TextInput.AlignHCenter
+                        verticalAlignment: TextInput.AlignVCenter
+                        font.pixelSize: Style.fontSizeNormalPx
+                        color: cell.cellColors ? cell.cellColors[1] : "white"
+                        selectByMouse: true
+                        clip: true
+                        // The cell being edited is the selection, so the surface shows where it is.
+                        onActiveFocusChanged: if (activeFocus) table.select(cell.column, cell.row, cell.column, cell.row)
+                        readonly property string shown: cell.display === undefined ? ""
+                                                        : Number(cell.display).toFixed(table.decimals)
+                        text: shown
+                        validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
+                        onEditingFinished: {
+                            const number = Number(text)
+                            if (text !== shown && !isNaN(number))
+                                config.modify(cell, ConfigurationCommand.Edit,
+                                              table.path + ".rows[" + cell.row + "].columns[" + cell.column + "]",
+                                              number, table.configType)
+                            text = Qt.binding(() => input.shown)
+                        }
+                        Keys.onPressed: (event) => {
+                            if (event.matches(StandardKey.Undo)) {
+                                input.text = input.shown
+                                config.undo(cell)
+                                event.accepted = true
+                            } else if (event.matches(StandardKey.Redo)) {
+                                input.text = input.shown
+                                config.redo(cell)
+                                event.accepted = true
+                            }
                         }
                     }
                 }
+            }
+        }
+
+        // The table as a surface: columns across, rows in depth, values as height. Drag to turn
+        // it, right-drag or the wheel to zoom, click or shift-click to select, and press and hold
+        // on a cell, then drag up or down, to change its value.
+        Rectangle {
+            objectName: "surfacePane"
+            visible: table.surfaceShown
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 460
+            Layout.preferredHeight: 360
+            color: Style.colorPlotBackground
+            border.color: Style.colorBorder
+
+            TableSurfacePlot {
+                id: surface
+                objectName: "tableSurface"
+                anchors.fill: parent
+                anchors.margins: 1
+                model: cells
+                captionX: cells.columnChannelId !== 0 ? axisNames.column : ""
+                captionY: cells.rowChannelId !== 0 ? axisNames.row : ""
+                selX1: table.selX1
+                selY1: table.selY1
+                selX2: table.selX2
+                selY2: table.selY2
+                activeX: cells.columnChannelId !== 0 && columnLive.valid ? Number(columnLive.value) : NaN
+                activeY: cells.rowChannelId !== 0 && rowLive.valid ? Number(rowLive.value) : NaN
+
+                onCellClicked: (column, row) => table.select(column, row, column, row)
+                onCellRangeClicked: (column1, row1, column2, row2) => table.select(column1, row1, column2, row2)
+                onCellValueDragStarted: (column, row) => {
+                    table.select(column, row, column, row)
+                    config.startUndoGroup(surface)
+                }
+                onCellValueDragged: (column, row, delta) => {
+                    // A cell of a table that shrank during the drag is not there to write.
+                    if (row >= cells.rowCount() || column >= cells.columnCount())
+                        return
+                    const current = Number(cells.data(cells.index(row, column)))
+                    config.modify(surface, ConfigurationCommand.Edit, table.cellPath(row, column),
+                                  current + delta, table.configType)
+                }
+                onCellValueDragFinished: config.endUndoGroup(surface)
             }
         }
     }

@@ -34,6 +34,12 @@ SurfaceTable SurfaceTable::fromModel(const QAbstractItemModel *model)
     const int rows = model->rowCount();
     if (columns < 1 || rows < 1)
         return table;
+    // The counts are the table's own declaration, which a loaded file can set to anything: a
+    // table far beyond what a display holds would stall the window and exhaust memory here.
+    if (qint64(columns) * qint64(rows) > MaxCells) {
+        qWarning("TableSurfacePlot: a table of %d x %d cells is too large to draw", columns, rows);
+        return table;
+    }
 
     table.columnValues.reserve(columns);
     for (int c = 0; c < columns; ++c)

@@ -15,8 +15,12 @@ struct SurfaceTable
     float zMax = 1;
     bool hasData = false;
 
+    /// Most cells a table may have to be drawn: 256 by 256.
+    static constexpr qint64 MaxCells = 65536;
+
     /// Reads the model's root table through headerData and data (display role); values that are
-    /// not numbers read as 0. Without a model, rows or columns the table has no data.
+    /// not numbers read as 0. Without a model, rows or columns, or with more than MaxCells cells,
+    /// the table has no data.
     static SurfaceTable fromModel(const QAbstractItemModel *model);
 
     /// zMin and zMax over every cell; all cells equal gives zMax = zMin + 1.

@@ -612,6 +612,8 @@ void DevicePresenter::downloadDebugDiagnostics()
 
 void DevicePresenter::uploadCrashReport()
 {
+    if (!serviceAvailable("request dropped"))
+        return;
     qCInfo(displayToUser).noquote() << tr("Uploading crash report...");
     CrashReporter::send(m_comms->getMonitorHost() + QStringLiteral("/diag"), QString());
 }

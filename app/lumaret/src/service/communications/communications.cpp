@@ -116,8 +116,8 @@ QString communications::getWsHost() const
 QString communications::getMonitorHost() const
 {
     QMutexLocker locker(&m_hostMutex);
-    return QStringLiteral("http://") + DeviceChannel::urlHost(m_deviceHost) +
-            QStringLiteral(":8083");
+    return QStringLiteral("http://") + DeviceChannel::urlHost(m_deviceHost) + QLatin1Char(':') +
+            QString::number(m_monitorPort);
 }
 
 void communications::setMdnsNetwork(std::unique_ptr<MdnsNetwork> network)

@@ -68,6 +68,8 @@ class communications : public CommunicationsCommon
 public:
     /// The display's HTTP port for firmware uploads.
     static constexpr quint16 DefaultFirmwarePort = 8080;
+    /// The display's HTTP port of its monitor server, which serves "/diag".
+    static constexpr quint16 DefaultMonitorPort = 8083;
     /// How long the application's exit waits for the communications thread.
     static constexpr std::chrono::milliseconds ExitWait { 20000 };
 
@@ -102,6 +104,10 @@ public:
     /// before the thread starts.
     void setFirmwarePort(quint16 port) { m_firmwarePort = port; }
     quint16 firmwarePort() const { return m_firmwarePort; }
+    /// The display's monitor port; tests point it at a simulator on a free port. Set it before
+    /// the thread starts.
+    void setMonitorPort(quint16 port) { m_monitorPort = port; }
+    quint16 monitorPort() const { return m_monitorPort; }
     /// The network the mDNS resolver talks on, instead of the machine's interfaces; for tests.
     /// Give it before `init` runs.
     void setMdnsNetwork(std::unique_ptr<MdnsNetwork> network);
@@ -266,6 +272,7 @@ private:
     std::unique_ptr<ConnectionContext> m_connectionContext;
 
     quint16 m_firmwarePort = DefaultFirmwarePort;
+    quint16 m_monitorPort = DefaultMonitorPort;
     std::unique_ptr<MdnsNetwork> m_mdnsNetwork;
     SystemPing m_ping;
 };

@@ -181,8 +181,9 @@ void DeviceUpdater::networkRequestFinished(QNetworkReply *reply)
             dropDownload();
         return;
     }
-    const QString url = reply->request().url().toString();
-    if (url == m_queryUrl)
+    // Compared as addresses: the request's URL is the typed text normalised (host case and the
+    // like).
+    if (reply->request().url() == QUrl(m_queryUrl))
         handleUpdateAnswer(reply->readAll());
     if (isDownload)
         finishDownload(reply);
