@@ -10,6 +10,7 @@
 #include "packager.h"
 #include "protofill.h"
 #include "rawfile.h"
+#include "filesizelimit.h"
 #include "rawtar.h"
 #include "tarwriter.h"
 #include "undorecord.h"
@@ -177,6 +178,8 @@ private slots:
     void damagedImports_data();
     void damagedImports();
     void unusableAssetNames();
+    void assetThatCannotBeStoredFailsTheImport_data();
+    void assetThatCannotBeStoredFailsTheImport();
     void removeUnreferencedFonts();
     void imageCopies_data();
     void imageCopies();
@@ -455,6 +458,62 @@ void TestDeviceAssets::unusableAssetNames()
     QVERIFY(rig.collections.sentinelUntouched());
     QCOMPARE(rig.collections.device.allFiles(),
              (QStringList { "images/fine.png", "images/ok.png" }));
+}
+
+void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport_data()
+{
+    QTest::addColumn<bool>("screen");
+    QTest::newRow("screen") << true;
+    QTest::newRow("layer") << false;
+}
+
+void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport()
+{
+    QFETCH(bool, screen);
+    using TestSupport::rawTarEnd;
+    using TestSupport::rawTarEntry;
+
+    // The disk fills while the second asset is stored: the import must not claim to be done.
+    std::string document;
+    if (screen) {
+        api::ExportedScreen exported;
+        exported.mutable_screenconfig()->set_name("Wet");
+        exported.add_layers()->set_name("Wet layer");
+        document = exported.SerializeAsString();
+    } else {
+        api::ExportedLayer exported;
+        exported.mutable_layer()->set_name("Wet layer");
+        document = exported.SerializeAsString();
+    }
+    const QByteArray archive =
+            rawTarEntry(screen ? "screen.bin" : "layer.bin", QByteArray::fromStdString(document)) +
+            rawTarEntry("assets/images/small.png", "png") +
+            rawTarEntry("assets/images/big.png", QByteArray(64 * 1024, 'x')) + rawTarEnd();
+    Rig rig(targetConfig, {});
+    const QString path = rig.path(QStringLiteral("wet"));
+    QVERIFY(Packager::packFile(path, archive));
+    const api::DashFunctionConfig before = rig.doc();
+    const bool syncBefore = rig.device.sync();
+
+    LogCapture log;
+    {
+        const TestSupport::FileSizeLimit full(16 * 1024);
+        QVERIFY(full.active());
+        if (screen)
+            rig.device.importScreen(QUrl::fromLocalFile(path));
+        else
+            rig.device.importLayer(QUrl::fromLocalFile(path));
+    }
+    const QString told = log.lines().join(u'\n');
+    QVERIFY2(log.contains(screen ? QStringLiteral("Failed to import screen")
+                                 : QStringLiteral("Failed to import layer")),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("Asset added \"images/big.png\"")), qPrintable(told));
+    QVERIFY(!log.contains(QStringLiteral("Layer Import Complete")));
+    QVERIFY(!rig.collections.device.allFiles().contains(QStringLiteral("images/big.png")));
+    // The document is as it was, so the import can be made again once there is room.
+    QVERIFY(google::protobuf::util::MessageDifferencer::Equals(rig.doc(), before));
+    QCOMPARE(rig.device.sync(), syncBefore);
 }
 
 void TestDeviceAssets::removeUnreferencedFonts()

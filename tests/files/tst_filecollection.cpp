@@ -1,5 +1,6 @@
 #include "fifogate.h"
 #include "filecollection.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "randombytes.h"
 #include "rawfile.h"
@@ -47,6 +48,7 @@ private slots:
     void writeAnnouncesOnlyChanges();
     void writeReplacesContents();
     void writeToMissingFolderFails();
+    void writeOnAFullDiskKeepsTheOldFile();
     void removeAndClear();
     void loadTellsEmptyFromFailure();
     void names_data();
@@ -218,6 +220,26 @@ void TestFileCollection::writeToMissingFolderFails()
     // A missing folder keeps its list; a later rescan does not fail.
     collection.rescan();
     QVERIFY(collection.fonts().isEmpty());
+}
+
+void TestFileCollection::writeOnAFullDiskKeepsTheOldFile()
+{
+    FileCollection collection(base());
+    QVERIFY(collection.writeFile("images/a.png", "old"));
+    const QByteArray big = randomBytes(64 * 1024, 2);
+    LogCapture log;
+    bool written = true;
+    {
+        // The disk fills part way through the write.
+        const TestSupport::FileSizeLimit full(16 * 1024);
+        QVERIFY(full.active());
+        written = collection.writeFile("images/a.png", big);
+    }
+    QVERIFY(!written);
+    QVERIFY(log.contains("Unable to save file: "));
+    QCOMPARE(readRaw(base() + "/images/a.png"), QByteArray("old"));
+    QCOMPARE(QDir(base() + "/images").entryList(QDir::Files | QDir::Hidden),
+             QStringList { "a.png" });
 }
 
 void TestFileCollection::removeAndClear()

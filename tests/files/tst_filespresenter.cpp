@@ -1,5 +1,6 @@
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "rawfile.h"
 
@@ -494,6 +495,14 @@ void TestFilesPresenter::configFolderHelpers_data()
     QTest::newRow("save replaces the file whole")
             << Tree { { "out.bin", "old and longer" } } << save("/out.bin", "new") << true << ""
             << Tree { { "out.bin", "new" } };
+    QTest::newRow("save on a full disk keeps the old file")
+            << Tree { { "out.bin", "old" } }
+            << FolderOperation([](FilesPresenter &files, const QString &root) {
+                   const TestSupport::FileSizeLimit full(16 * 1024);
+                   return full.active() &&
+                           files.saveFile(root + "/out.bin", QByteArray(64 * 1024, 'x'));
+               })
+            << false << "Unable to save file: " << Tree {};
     QTest::newRow("save into a missing folder")
             << Tree {} << save("/none/out.bin", "x") << false << "Unable to save file: "
             << Tree {};

@@ -126,8 +126,9 @@ ScreenExchange::ImportStatus open(const QString &localPath, const QString &entry
 }
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
-/// the cached file.
-void importAssets(const TarReader &archive, FilesPresenter *files)
+/// the cached file. False at the first asset that could not be stored: the import is then not
+/// whole, and the document must not take it.
+bool importAssets(const TarReader &archive, FilesPresenter *files)
 {
     const QStringList cached = files->deviceFiles();
     for (const TarReader::Entry &entry : archive.entries()) {
@@ -139,9 +140,13 @@ void importAssets(const TarReader &archive, FilesPresenter *files)
             qInfo() << "Asset already exists" << name;
             continue;
         }
-        files->addFileDataToDevice(name, archive.data(entry));
+        if (!files->addFileDataToDevice(name, archive.data(entry))) {
+            qInfo() << "Asset could not be stored" << name;
+            return false;
+        }
         qInfo() << "Asset added" << name;
     }
+    return true;
 }
 
 /// The ids and names of the configuration's layers.
@@ -268,7 +273,8 @@ ScreenExchange::ImportStatus ScreenExchange::importScreen(const QString &localPa
     if (const ImportStatus status = open(localPath, screenEntry(), opened);
         status != ImportStatus::Imported)
         return status;
-    importAssets(*opened.archive, files);
+    if (!importAssets(*opened.archive, files))
+        return ImportStatus::AssetNotStored;
 
     api::Screens *screens = config.mutable_screens();
     api::ScreenConfig *screen = screens->add_screenconfigs();
@@ -313,7 +319,8 @@ ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPat
     if (const ImportStatus status = open(localPath, layerEntry(), opened);
         status != ImportStatus::Imported)
         return status;
-    importAssets(*opened.archive, files);
+    if (!importAssets(*opened.archive, files))
+        return ImportStatus::AssetNotStored;
 
     api::Screens *screens = config.mutable_screens();
     const LayerRecord record(*screens);

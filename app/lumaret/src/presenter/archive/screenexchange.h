@@ -22,6 +22,9 @@ public:
         Unreadable,
         /// The document entry is missing or does not parse; nothing changed.
         Unparsable,
+        /// An asset could not be put into the device file cache (a full disk); the document is
+        /// unchanged, the assets stored before it stay.
+        AssetNotStored,
         /// The assets are in the device file cache and the document holds the import.
         Imported,
     };

@@ -341,6 +341,7 @@ void DevicePresenter::importScreen(const QUrl &fileUrl)
         return;
     switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
+    case ScreenExchange::ImportStatus::AssetNotStored:
         qCInfo(displayToUser).noquote() << tr("Failed to import screen");
         return;
     case ScreenExchange::ImportStatus::Unparsable:
@@ -360,6 +361,7 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
         return;
     switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
+    case ScreenExchange::ImportStatus::AssetNotStored:
         qCInfo(displayToUser).noquote() << tr("Failed to import layer");
         return;
     case ScreenExchange::ImportStatus::Unparsable:

@@ -224,7 +224,13 @@ bool FileCollection::writeFile(const QString &relativeName, const QByteArray &da
             qInfo() << "Unable to save file: " << file.errorString() << path;
             return false;
         }
-        file.write(data);
+        // A short write (a full disk) reports no error by itself: count the bytes, or the
+        // commit would put a cut file in place of a whole one.
+        if (file.write(data) != data.size()) {
+            file.cancelWriting();
+            qInfo() << "Unable to save file: " << file.errorString() << path;
+            return false;
+        }
         if (!file.commit()) {
             qInfo() << "Unable to save file: " << file.errorString() << path;
             return false;

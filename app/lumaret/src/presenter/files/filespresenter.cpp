@@ -360,7 +360,12 @@ bool FilesPresenter::saveFile(const QString &path, const QByteArray &data) const
         qInfo() << "Unable to save file: " << file.errorString() << path;
         return false;
     }
-    file.write(data);
+    // A short write (a full disk) reports no error by itself: count the bytes.
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        qInfo() << "Unable to save file: " << file.errorString() << path;
+        return false;
+    }
     if (!file.commit()) {
         qInfo() << "Unable to save file: " << file.errorString() << path;
         return false;
