@@ -175,6 +175,7 @@ private slots:
     void exportFailures();
     void screenImportedTwice();
     void layerImportedThreeTimes();
+    void importStaysUnsyncedUntilWritten();
     void damagedImports_data();
     void damagedImports();
     void unusableAssetNames();
@@ -371,6 +372,28 @@ void TestDeviceAssets::layerImportedThreeTimes()
     QCOMPARE(log.lines().filter(QStringLiteral("Layer Import Complete")).size(), 3);
     QCOMPARE(rig.collections.device.loadFile(QStringLiteral("images/needle.png")).value_or("?"),
              assetBytes(QStringLiteral("images/needle.png")));
+    QVERIFY(!rig.device.sync());
+}
+
+void TestDeviceAssets::importStaysUnsyncedUntilWritten()
+{
+    QTemporaryDir files;
+    const QString exported = files.filePath(QStringLiteral("inner.vxlayer"));
+    {
+        Rig source;
+        source.device.exportLayer(QStringLiteral("screens.layers[0]"),
+                                  QUrl::fromLocalFile(exported));
+    }
+    Rig rig(targetConfig, {});
+    // The display holds the configuration and its settings.
+    emit rig.comms.configurationAndImagesReceived(true);
+    QVERIFY(rig.device.sync());
+
+    rig.device.importLayer(QUrl::fromLocalFile(exported));
+    QVERIFY(!rig.device.sync());
+    // Reading the display's settings again says nothing about the imported layer, which the
+    // display still lacks.
+    emit rig.comms.deviceConfigReceived(std::make_shared<api::DashDeviceConfig>());
     QVERIFY(!rig.device.sync());
 }
 

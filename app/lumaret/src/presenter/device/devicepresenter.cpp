@@ -296,9 +296,10 @@ void DevicePresenter::screensImported()
 {
     m_configurationPresenter->notifyDataChanged(m_configurationPresenter->root(),
                                                 QStringLiteral("screens"));
-    // The document changed without an edit: the display does not hold the import yet.
+    // The document changed without an edit: the display does not hold the import yet, and no
+    // news about its settings changes that.
     ++m_changeCount;
-    setSync(false);
+    setConfigurationHeld(false);
 }
 
 void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
