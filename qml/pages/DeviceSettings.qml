@@ -19,7 +19,7 @@ TvPage {
         TvText { text: qsTr("Time zone") }
         RowLayout {
             spacing: Style.dimensionSpacing * 2
-            ComboBox {
+            TvComboBox {
                 id: zones
                 objectName: "timeZones"
                 Layout.preferredWidth: 280
@@ -46,7 +46,7 @@ TvPage {
                 text: device.deviceLocked ? qsTr("The display is locked.")
                                           : qsTr("The display is not locked.")
             }
-            Button {
+            TvButton {
                 objectName: "lockButton"
                 text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
                 enabled: device.connected

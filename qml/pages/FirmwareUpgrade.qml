@@ -144,7 +144,7 @@ TvPage {
         RowLayout {
             spacing: Style.dimensionSpacing * 2
 
-            Button {
+            TvButton {
                 objectName: "installUpdateButton"
                 text: device.availableFirmwareVersion !== ""
                       ? qsTr("Install %1").arg(device.availableFirmwareVersion)
@@ -153,7 +153,7 @@ TvPage {
                          && device.availableFirmwareVersion !== ""
                 onClicked: page.install(device.availableFirmwareVersionUrl)
             }
-            Button {
+            TvButton {
                 objectName: "installFileButton"
                 text: qsTr("Install From File...")
                 enabled: device.connected && !page.uploading

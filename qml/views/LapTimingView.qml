@@ -84,7 +84,7 @@ TvPage {
                 font.pixelSize: Style.fontSizeLargePx
                 text: qsTr("Track files")
             }
-            Button {
+            TvButton {
                 objectName: "importTrackButton"
                 text: qsTr("Import...")
                 onClicked: importDialog.open()
@@ -147,7 +147,7 @@ TvPage {
                                                  "lapTimingConfig.startupFileName",
                                                  checked ? row.fileName : "")
                     }
-                    Button {
+                    TvButton {
                         objectName: "exportTrackButton"
                         text: qsTr("Export...")
                         onClicked: {
@@ -155,7 +155,7 @@ TvPage {
                             exportDialog.open()
                         }
                     }
-                    Button {
+                    TvButton {
                         objectName: "deleteTrackButton"
                         text: qsTr("Delete")
                         onClicked: files.removeFileFromDevice("laptiming/" + row.fileName)

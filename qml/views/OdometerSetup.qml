@@ -52,7 +52,7 @@ TvPage {
             rowSpacing: Style.dimensionSpacing * 2
 
             TvText { text: qsTr("New reading (km)") }
-            SpinBox {
+            TvSpinBox {
                 id: kilometres
                 objectName: "odometerKilometres"
                 from: 0
@@ -61,16 +61,17 @@ TvPage {
                 stepSize: 1
             }
             TvText { text: qsTr("Code") }
-            TextField {
+            TvTextField {
                 id: code
                 objectName: "odometerCode"
                 placeholderText: qsTr("Only to lower the reading")
                 maximumLength: 6
                 echoMode: TextInput.Password
+                undoesConfiguration: false
             }
         }
 
-        Button {
+        TvButton {
             objectName: "setOdometerButton"
             text: qsTr("Set Odometer")
             enabled: device.connected

@@ -93,7 +93,7 @@ TvPage {
                 Layout.preferredWidth: 190
                 text: qsTr("Gears")
             }
-            SpinBox {
+            TvSpinBox {
                 objectName: "gearCount"
                 from: 1
                 to: 20
@@ -155,7 +155,7 @@ TvPage {
                 Layout.preferredWidth: 190
                 text: qsTr("Pattern Size")
             }
-            SpinBox {
+            TvSpinBox {
                 objectName: "patternSize"
                 from: 3
                 to: 32

@@ -125,6 +125,56 @@ void dropEmptyMessages(google::protobuf::Message *message)
     }
 }
 
+// Where a text item draws its text: its paddings and alignment place the text's own size.
+QRectF inkOf(QQuickItem *text)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const int horizontal = text->property("horizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal x = horizontal == Qt::AlignRight ? text->width() - right - width
+            : horizontal == Qt::AlignHCenter ? left + (text->width() - left - right - width) / 2
+                                             : left;
+    const qreal y = vertical == Qt::AlignBottom ? text->height() - bottom - height
+            : vertical == Qt::AlignVCenter ? top + (text->height() - top - bottom - height) / 2
+                                           : top;
+    return QRectF(x, y, qMin(width, text->width() - x), qMin(height, text->height() - y));
+}
+
+// Two texts of a page that cover each other, as "A covers B"; empty when none do. Only what is
+// drawn counts (the part inside every clipping ancestor); gauges on a screen's canvas may cover
+// each other.
+QString coveredLabel(QQuickItem *page)
+{
+    QList<QPair<QRectF, QString>> labels;
+    for (QQuickItem *item : visibleItems(page)) {
+        const QString text = item->property("text").toString();
+        if (text.isEmpty() || !item->inherits("QQuickText") || item->opacity() == 0)
+            continue;
+        QRectF shown = item->mapRectToScene(inkOf(item));
+        bool onCanvas = false;
+        for (QQuickItem *up = item->parentItem(); up && !onCanvas; up = up->parentItem()) {
+            onCanvas = up->objectName() == QLatin1String("screenCanvas");
+            if (up->clip())
+                shown = shown.intersected(up->mapRectToScene(up->boundingRect()));
+        }
+        if (!onCanvas && !shown.isEmpty())
+            labels.append({ shown, text });
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRectF overlap = labels[i].first.intersected(labels[j].first);
+            if (overlap.width() >= 4 && overlap.height() >= 4)
+                return labels[i].second + QStringLiteral(" covers ") + labels[j].second;
+        }
+    }
+    return {};
+}
+
 bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
 {
     return object && QMetaObject::invokeMethod(object, method, argument);
@@ -152,6 +202,8 @@ private slots:
     void listVerbs();
     void gaugePasteLandsBesideTheCopy();
     void dbcFiles();
+    void compileErrorChannel_data();
+    void compileErrorChannel();
     void tableSurface();
 
 private:
@@ -290,6 +342,13 @@ void TestConfigPages::everyPageLoads()
     QCoreApplication::processEvents();
     if (!pagesWithoutSection.contains(key))
         QVERIFY2(!editorParts(page).isEmpty(), qPrintable(key + QStringLiteral(" shows no editor")));
+    if (!full) {
+        // Laid out once the frame is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+        m_graph->view->grabWindow();
+        const QString piled = coveredLabel(page);
+        QVERIFY2(piled.isEmpty(), qPrintable(piled));
+    }
     if (full && key == pageKeys.last()) {
         mount(m_displayDocument);
         filled = false;
@@ -300,10 +359,12 @@ void TestConfigPages::screenshots_data()
 {
     QTest::addColumn<QString>("key");
     // One page of each kind: a list beside its element, a message, device settings, tabs, a
-    // table, a catalogue list, the calibration points, rows of small elements.
+    // table, a catalogue list, the calibration points, rows of small elements, the screen canvas,
+    // the shift lights' grid.
     for (const char *key : { "alarmSetup", "displayBrightnessSetup", "wifiSettings", "canBus",
                              "tables", "details", "analogInputs", "userEnumEditor", "logging",
-                             "mathConfig", "trackSetupView", "countersSetup" })
+                             "mathConfig", "trackSetupView", "countersSetup", "displayScreenSetup",
+                             "shiftLightView", "telemetryCredentials" })
         QTest::newRow(key) << QString::fromLatin1(key);
 }
 
@@ -330,6 +391,10 @@ void TestConfigPages::screenshots()
         for (int x = int(area.left()); x < int(area.right()); x += 3)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+
+    // Laid out, not piled up.
+    const QString piled = coveredLabel(page);
+    QVERIFY2(piled.isEmpty(), qPrintable(piled));
 }
 
 bool TestConfigPages::readFromDisplay()
@@ -432,13 +497,15 @@ void TestConfigPages::edits()
 
     // As a user does it, on the control's own input.
     const QString kind = control->property("info").toMap().value(QStringLiteral("kind")).toString();
-    if (QQuickItem *field = itemNamed(control, QStringLiteral("configNumber"))
-                ? itemNamed(control, QStringLiteral("configNumber"))
-                : itemNamed(control, QStringLiteral("configHex"))
-                        ? itemNamed(control, QStringLiteral("configHex"))
-                        : itemNamed(control, QStringLiteral("configText"))) {
+    QQuickItem *field = nullptr;
+    for (const char *name : { "configNumber", "configHex", "configText" }) {
+        if (!field)
+            field = itemNamed(control, QString::fromLatin1(name));
+    }
+    if (field) {
         if (kind == QLatin1String("secret"))
             QCOMPARE(field->property("echoMode").toInt(), 2); // TextInput.Password
+        field->forceActiveFocus();
         field->setProperty("text", input);
         QVERIFY(invoke(field, "editingFinished"));
     } else if (QQuickItem *box = itemNamed(control, QStringLiteral("configSwitch"))) {
@@ -464,8 +531,17 @@ void TestConfigPages::edits()
     QCOMPARE(actual, expected);
     QVERIFY(!m_graph->device->sync());
 
-    // Undo in the field's history puts the document back as it was.
-    config->undo(control);
+    // Undo in the field's history puts the document back as it was: a text field takes the key
+    // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
+    if (field) {
+        QVERIFY(field->hasActiveFocus());
+        QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->property("text"), field->property("shownText"));
+        QVERIFY(field->property("text") != input);
+        QVERIFY(invoke(field, "editingFinished"));
+    } else {
+        config->undo(control);
+    }
     const auto after = snapshot(configType);
     QVERIFY2(google::protobuf::util::MessageDifferencer::Equals(*after, *before),
              qPrintable(config->read(path, configType).toString()));
@@ -603,6 +679,40 @@ void TestConfigPages::dbcFiles()
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
+}
+
+void TestConfigPages::compileErrorChannel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("first") << 1 << true;
+    QTest::newRow("middle") << 50 << true;
+    QTest::newRow("last the instance bits hold") << 255 << true;
+    QTest::newRow("past the instance bits") << 256 << false;
+}
+
+// The math page names an expression's compile-error channel only for indices its instance bits
+// hold; a larger index never spills into the bits above them.
+void TestConfigPages::compileErrorChannel()
+{
+    QFETCH(int, index);
+    QFETCH(bool, named);
+    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QVariant first;
+    QVariant channel;
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, first),
+                                      Q_ARG(QVariant, 1)));
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, channel),
+                                      Q_ARG(QVariant, index)));
+    const quint32 id = channel.toUInt();
+    if (!named) {
+        QCOMPARE(id, 0u);
+        return;
+    }
+    QCOMPARE((id >> 16) & 0xFF, quint32(index));
+    QCOMPARE(id & ~0x00FF0000u, first.toUInt() & ~0x00FF0000u);
 }
 
 // The table editor's surface: it draws the editor's table with the axis channels as captions and

@@ -74,7 +74,7 @@ ColumnLayout {
             Layout.leftMargin: Style.dimensionSpacing * 4
             text: qsTr("Calibration Points")
         }
-        SpinBox {
+        TvSpinBox {
             objectName: "calibrationPoints"
             from: 2
             to: 50

@@ -52,12 +52,7 @@ Loader {
         }
     }
 
-    // Loaded once every property is set, not once per property.
-    property bool completed: false
-
     function load() {
-        if (!editor.completed)
-            return
         const source = editor.wanted ? sourceFor(editor.kind) : ""
         if (source === "") {
             editor.source = ""
@@ -81,8 +76,4 @@ Loader {
     onFieldInfoChanged: load()
     onConfigTypeChanged: load()
     onWantedChanged: load()
-    Component.onCompleted: {
-        completed = true
-        load()
-    }
 }

@@ -107,7 +107,7 @@ Dialog {
                 }
                 RowLayout {
                     TvText { text: qsTr("Cells") }
-                    SpinBox {
+                    TvSpinBox {
                         objectName: "axisCells"
                         from: 1
                         to: setup.maxCells

@@ -8,6 +8,8 @@ TextField {
 
     // The item whose undo tag the keys use; the field itself unless a control wraps it.
     property Item undoContext: field
+    // A field that edits no configuration (a code typed for the display) keeps its own undo.
+    property bool undoesConfiguration: true
     // The text shown while the field is not being edited; written back when editing ends without
     // a value being taken.
     property string shownText
@@ -32,17 +34,25 @@ TextField {
         border.color: field.activeFocus ? Style.colorFocusHint : Style.colorBorder
     }
 
+    // Typing replaced the shown text; from here it follows the shown text again, so that what
+    // an undo puts back shows even while the field keeps the focus.
+    function showCurrent() {
+        field.text = Qt.binding(() => field.shownText)
+    }
+
     Keys.onPressed: (event) => {
+        if (!field.undoesConfiguration)
+            return
         if (event.matches(StandardKey.Undo)) {
-            field.text = field.shownText
+            showCurrent()
             config.undo(field.undoContext)
             event.accepted = true
         } else if (event.matches(StandardKey.Redo)) {
-            field.text = field.shownText
+            showCurrent()
             config.redo(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
-            field.text = field.shownText
+            showCurrent()
             event.accepted = true
         }
     }

@@ -157,19 +157,19 @@ Item {
                        ? qsTr("No files.")
                        : qsTr("The display's files show here after reading its configuration.")
 
-            Button {
+            TvButton {
                 text: qsTr("Add...")
                 onClicked: {
                     addDialog.toLibrary = false
                     addDialog.open()
                 }
             }
-            Button {
+            TvButton {
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
                 onClicked: files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
             }
-            Button {
+            TvButton {
                 text: qsTr("Remove")
                 enabled: displayList.currentName !== ""
                 onClicked: {
@@ -191,19 +191,19 @@ Item {
             collectionPath: files.libraryAssetsPath
             emptyText: qsTr("Your own files, ready for any configuration.")
 
-            Button {
+            TvButton {
                 text: qsTr("Add...")
                 onClicked: {
                     addDialog.toLibrary = true
                     addDialog.open()
                 }
             }
-            Button {
+            TvButton {
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
                 onClicked: files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
             }
-            Button {
+            TvButton {
                 text: qsTr("Remove")
                 enabled: libraryList.currentName !== ""
                 onClicked: {

@@ -70,20 +70,20 @@ RowLayout {
     }
 
     TvText { text: bar.layers ? qsTr("Layer") : qsTr("Screen") }
-    ComboBox {
+    TvComboBox {
         id: chooser
         objectName: "exchangeChooser"
         Layout.preferredWidth: 240
         model: elements
         textRole: "name"
     }
-    Button {
+    TvButton {
         objectName: "exportButton"
         text: bar.layers ? qsTr("Export Layer...") : qsTr("Export Screen...")
         enabled: chooser.currentIndex >= 0
         onClicked: exportDialog.open()
     }
-    Button {
+    TvButton {
         objectName: "importButton"
         text: bar.layers ? qsTr("Import Layer...") : qsTr("Import Screen...")
         enabled: config.active
