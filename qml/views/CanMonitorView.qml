@@ -58,13 +58,14 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            ComboBox {
+            TvComboBox {
                 id: deviceFilter
                 objectName: "deviceFilter"
                 model: [ qsTr("All") ].concat(canMessageListModel.devices)
                 onActivated: canMessageFilterModel.deviceFilter = currentIndex === 0 ? "" : currentText
             }
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 objectName: "idFilter"
                 placeholderText: qsTr("ID")
                 selectByMouse: true
@@ -76,18 +77,18 @@ Item {
                 color: Style.colorForegroundDisabled
             }
             Item { Layout.fillWidth: true }
-            CheckBox {
+            TvCheckBox {
                 objectName: "hexadecimal"
                 text: qsTr("Hex")
                 checked: view.hexadecimal
                 onToggled: view.hexadecimal = checked
             }
-            Button {
+            TvButton {
                 objectName: "pauseButton"
                 text: canMessageListModel.paused ? qsTr("Resume") : qsTr("Pause")
                 onClicked: canMessageListModel.paused = !canMessageListModel.paused
             }
-            Button {
+            TvButton {
                 objectName: "clearButton"
                 text: qsTr("Clear")
                 onClicked: canMessageListModel.clearMessages()
@@ -154,20 +155,22 @@ Item {
             Layout.fillWidth: true
             enabled: device.connected
             TvText { text: qsTr("Send") }
-            ComboBox {
+            TvComboBox {
                 id: busField
                 objectName: "sendBus"
                 editable: true
                 model: canMessageListModel.devices.length > 0 ? canMessageListModel.devices
                                                               : [ "can0", "can1" ]
             }
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 id: idField
                 objectName: "sendId"
                 placeholderText: view.hexadecimal ? qsTr("ID (hex)") : qsTr("ID (dec)")
                 selectByMouse: true
             }
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 id: dataField
                 objectName: "sendData"
                 Layout.fillWidth: true
@@ -176,7 +179,7 @@ Item {
                 selectByMouse: true
                 onAccepted: view.send()
             }
-            Button {
+            TvButton {
                 objectName: "sendButton"
                 text: qsTr("Send Frame")
                 onClicked: view.send()

@@ -32,7 +32,8 @@ Rectangle {
                 font.pixelSize: Style.fontSizeLargePx
                 color: Style.colorForegroundActive
             }
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 id: filterField
                 objectName: "liveFilter"
                 Layout.fillWidth: true

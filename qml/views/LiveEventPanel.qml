@@ -42,7 +42,7 @@ Rectangle {
                 font.pixelSize: Style.fontSizeLargePx
                 color: Style.colorForegroundActive
             }
-            Button {
+            TvButton {
                 objectName: "clearEvents"
                 text: qsTr("Clear")
                 onClicked: liveEventListModel.clear()

@@ -33,14 +33,15 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: Style.dimensionSpacing * 3
 
-        Label {
+        TvText {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             text: dialog.unlocking
                   ? qsTr("Enter the code the display was locked with.")
                   : qsTr("Choose a code. The display then refuses configuration changes until it is unlocked with the same code.")
         }
-        TextField {
+        TvTextField {
+            undoesConfiguration: false
             id: codeField
             objectName: "lockCode"
             Layout.fillWidth: true
@@ -54,13 +55,13 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        TvButton {
             objectName: "lockButton"
             text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
             enabled: dialog.canSubmit
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
-        Button {
+        TvButton {
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }

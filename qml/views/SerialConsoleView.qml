@@ -65,7 +65,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
-            Button {
+            TvButton {
                 objectName: "pauseButton"
                 text: serialConsolePresenter.paused ? qsTr("Resume") : qsTr("Pause")
                 onClicked: {
@@ -76,13 +76,13 @@ Item {
                         outputList.positionViewAtEnd()
                 }
             }
-            Button {
+            TvButton {
                 objectName: "followButton"
                 text: view.following ? qsTr("Following") : qsTr("Follow")
                 enabled: !serialConsolePresenter.paused
                 onClicked: view.following = !view.following
             }
-            Button {
+            TvButton {
                 objectName: "clearButton"
                 text: qsTr("Clear")
                 onClicked: serialConsolePresenter.clearConsole()
@@ -122,7 +122,8 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             enabled: serialConsolePresenter.connected
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 id: inputField
                 objectName: "serialInput"
                 Layout.fillWidth: true
@@ -130,7 +131,7 @@ Item {
                 selectByMouse: true
                 onAccepted: view.sendInput()
             }
-            Button {
+            TvButton {
                 objectName: "sendButton"
                 text: qsTr("Send")
                 onClicked: view.sendInput()
@@ -144,7 +145,8 @@ Item {
                 color: Style.colorForegroundDisabled
             }
             TvText { text: "$" }
-            TextField {
+            TvTextField {
+                undoesConfiguration: false
                 id: nmeaField
                 objectName: "nmeaBody"
                 Layout.fillWidth: true
@@ -157,7 +159,7 @@ Item {
                 font.family: "Courier New"
                 text: "*" + (nmeaField.text.length > 0 ? view.nmeaChecksum(nmeaField.text) : "??")
             }
-            Button {
+            TvButton {
                 objectName: "sendNmeaButton"
                 text: qsTr("Send NMEA")
                 enabled: serialConsolePresenter.connected && nmeaField.text.length > 0

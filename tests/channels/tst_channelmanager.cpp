@@ -1,5 +1,6 @@
 #include "channelmanager.h"
 #include "channelroles.h"
+#include "filesizelimit.h"
 #include "messages.pb.h"
 #include "tavrelenum.h"
 
@@ -715,6 +716,28 @@ private slots:
             m->readPreferencesFromFile(QUrl::fromLocalFile(file + QStringLiteral(".missing")));
             QCOMPARE(m->units(coolantTemp), QStringLiteral("°F"));
         }
+    }
+
+    void failedPreferencesSaveKeepsTheOldFile()
+    {
+        const QString file = m_home->path() + QStringLiteral("/kept.tvpref");
+        auto m = loaded();
+        m->setUnitOverride(1101, QStringLiteral("°F"));
+        m->writePreferencesToFile(QUrl::fromLocalFile(file));
+        const QByteArray saved = readFile(file);
+        QVERIFY(!saved.isEmpty());
+
+        m->setExportEnabled(engineSpeed, true);
+        QVERIFY(m->preferencesDatabaseFileData() != saved);
+        {
+            // The disk fills half way through the new file.
+            TestSupport::FileSizeLimit full(saved.size() / 2);
+            QVERIFY(full.active());
+            m->writePreferencesToFile(QUrl::fromLocalFile(file));
+        }
+        QCOMPARE(readFile(file), saved);
+        QCOMPARE(QDir(m_home->path()).entryList({ QStringLiteral("kept.tvpref*") }, QDir::Files),
+                 QStringList { QStringLiteral("kept.tvpref") });
     }
 
     void savingWithoutPreferenceDatabaseWritesEmptyFile()

@@ -153,25 +153,28 @@ QList<api::CanTxConfig> readBytes(const QByteArray &bytes, bool reference)
     return reference ? DbcReference::messages(buffer) : parseDbcMessages(buffer, nullptr);
 }
 
-QStringList valueTablesOf(const QByteArray &bytes, bool reference)
+// One line per table, in UTF-8 bytes (text decoded from UTF-8 would lose a leading byte-order
+// mark and hide a difference).
+QByteArrayList valueTablesOf(const QByteArray &bytes, bool reference)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    QStringList tables;
+    QByteArrayList tables;
     if (reference) {
         for (const auto &[name, values] : DbcReference::valueTables(buffer)) {
-            QString line = name + u':';
+            QByteArray line = name.toUtf8() + ':';
             for (const auto &[value, text] : values)
-                line += QStringLiteral(" %1=%2").arg(value).arg(text);
+                line += ' ' + QByteArray::number(value) + '=' + text.toUtf8();
             tables << line;
         }
     } else {
         const api::UserEnums enums = importUserEnumsFromDbc(buffer, 1);
         for (const api::UserEnum &userEnum : enums.enums()) {
-            QString line = text(userEnum.name()) + u':';
+            QByteArray line = QByteArray::fromStdString(userEnum.name()) + ':';
             for (const api::EnumValue &value : userEnum.values())
-                line += QStringLiteral(" %1=%2").arg(value.value()).arg(text(value.name()));
+                line += ' ' + QByteArray::number(value.value()) + '=' +
+                        QByteArray::fromStdString(value.name());
             tables << line;
         }
     }
@@ -309,7 +312,9 @@ private slots:
                     "SG_ k : 0|8@1+ (123456789012345678901234567890,0.1e+400) [0|1] \"\" R\n"
                     "SG_ l : 0|8@1+ (1.,-.) [0|1] \"\" R\nSG_ m : 0|8@1+ (1e+,5e-0) [0|1] \"\" R\n"
                     "SG_ n : 0|8@1+ (4.9406564584124654e-324,1.7976931348623157e308) [0|1] \"\" "
-                    "R\n");
+                    "R\n"
+                    "SG_ o : 0|8@1+ ( inf, nan ) [0|1] \"\" R\n"
+                    "SG_ p : 0|8@1+ (\t-inf\t,+ 1) [0|1] \"\" R\n");
         row("byte-order marks within the text",
             "\xEF\xBB\xBF\xEF\xBB\xBF"
             "BO_ 1 A: 8 T\nSG_ a : 0|8@1+ (\xEF\xBB\xBF"
@@ -343,7 +348,8 @@ private slots:
             "VAL_ 1 E -5 \"neg\" --3 \"x\" 1-2 \"y\" 007 \"z\";\nVAL_ 1 F 1\"tight\" 2 \"ok\";\n"
             "VAL_ 1 G 1 \"open ;\nVAL_ 2 H 99999999999 \"big\" -2147483648 \"min\";\n"
             "VAL_ 1 I  1 \"x\";;\nVAL_ x VAL_ 3 J 4 \"late\";\nVAL_ 1 K 12a34 \"d\" 5\t\"\xFF\";\n"
-            "VAL_ 1 A 9 \"again\";\n");
+            "VAL_ 1 A 9 \"again\";\nVAL_ 1 L 1 \"\xEF\xBB\xBF"
+            "bom\" 2 \"\xEF\xBB\xBF\";\n");
     }
 
     void agreesWithTheRegularExpressions()

@@ -13,11 +13,13 @@
 #include <curl/curl.h>
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTest>
 
@@ -84,6 +86,10 @@ private:
     /// Runs one sender to its end, serving the simulator and the service meanwhile.
     bool runSender(AsyncCrashSender &sender);
 
+    // The bundle lives in the application's data folder, which test mode puts under the home
+    // folder; a home of the test's own keeps two runs of this test on one machine from sharing
+    // (and truncating) one bundle file.
+    QTemporaryDir m_home;
     TemporarySettings m_settings;
     std::unique_ptr<DeviceSimulator> m_device;
     std::unique_ptr<CrashReportService> m_service;
@@ -93,7 +99,11 @@ private:
 
 void TestCrashReporter::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QVERIFY(m_settings.isValid());
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                    .startsWith(m_home.path()));
     QCOMPARE(curl_global_init(CURL_GLOBAL_ALL), CURLE_OK);
     QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }

@@ -117,11 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const api::UserEnum &userEnum = enums.enums(i);
         check(userEnum.id() == firstId + quint32(i));
         check(isWord(userEnum.name()));
-        check(QString::fromStdString(userEnum.name()) == tables[i].first);
+        check(userEnum.name() == tables[i].first.toStdString());
         check(userEnum.values_size() == tables[i].second.size());
         for (int v = 0; v < userEnum.values_size(); ++v) {
             check(userEnum.values(v).value() == tables[i].second[v].first);
-            check(QString::fromStdString(userEnum.values(v).name()) == tables[i].second[v].second);
+            // As bytes: a text decoded from UTF-8 loses a leading byte-order mark.
+            check(userEnum.values(v).name() == tables[i].second[v].second.toStdString());
         }
     }
     return 0;

@@ -34,6 +34,8 @@ private slots:
     void hashingRunsOffTheGuiThread();
     void unchangedFileIsReadOnce();
     void cacheEvictsFiftyWhenFull();
+    void fileChangedWhileReadGetsNoStaleHash_data();
+    void fileChangedWhileReadGetsNoStaleHash();
     void folderChangeReevaluatesAtOnce();
     void refusedStarts_data();
     void refusedStarts();
@@ -345,6 +347,19 @@ void TestLogDownloadPresenter::hashingRunsOffTheGuiThread()
     QVERIFY(changed.wait(20000));
     QCOMPARE(f->status(LogA), QStringLiteral("Synced"));
     QVERIFY(!f->presenter->fileHasher()->busy());
+
+    // A copy removed while it is being read is not downloaded, rather than unreadable.
+    QVERIFY(writeRaw(f->pathOf(LogA), data + "x")); // another size: read again
+    // Removed as soon as the new list has asked for it to be read.
+    const QString path = f->pathOf(LogA);
+    bool removed = false;
+    const QMetaObject::Connection removal = connect(
+            f->presenter.get(), &LogDownloadPresenter::refreshingChanged, this,
+            [&](bool refreshing) { removed = !refreshing && QFile::remove(path); });
+    QVERIFY(f->refresh());
+    disconnect(removal);
+    QVERIFY(removed);
+    QCOMPARE(f->status(LogA), QStringLiteral("NotDownloaded"));
 }
 
 void TestLogDownloadPresenter::unchangedFileIsReadOnce()
@@ -416,6 +431,44 @@ void TestLogDownloadPresenter::cacheEvictsFiftyWhenFull()
     QCOMPARE(hashed.size(), 1);
     QCOMPARE(hashed.first().at(1).toString(), LogDownloadFixture::xxhsum(file));
     QCOMPARE(hasher.cached(file), std::optional<QString>(LogDownloadFixture::xxhsum(file)));
+}
+
+void TestLogDownloadPresenter::fileChangedWhileReadGetsNoStaleHash_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rewritten by another program") << QStringLiteral("rewritten");
+    QTest::newRow("replaced by a download") << QStringLiteral("downloaded");
+    QTest::newRow("deleted") << QStringLiteral("deleted");
+}
+
+void TestLogDownloadPresenter::fileChangedWhileReadGetsNoStaleHash()
+{
+    // A download that lands while the old copy is still being read must not be marked by the
+    // old copy's hash once that read ends.
+    QFETCH(QString, change);
+    LogFileHasher hasher;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(LogA);
+    QVERIFY(writeRaw(path, randomBytes(1024 * 1024, 8)));
+    QSignalSpy hashed(&hasher, &LogFileHasher::hashed);
+    hasher.request(path);
+    // Made while the worker reads the old bytes; longer, so the change shows whatever the clock.
+    const QByteArray newer = randomBytes(8 * 1024 * 1024, 9);
+    QString fresh; // what the file holds now; nothing once it is gone
+    if (change == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        QVERIFY(writeRaw(path, newer));
+        fresh = LogDownloadFixture::xxhsum(path);
+    }
+    if (change == QLatin1String("downloaded"))
+        hasher.store(path, fresh);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!hashed.isEmpty() && !hasher.busy(), 20000);
+    for (const QList<QVariant> &result : std::as_const(hashed))
+        QCOMPARE(result.at(1).toString(), fresh);
+    QCOMPARE(hasher.cached(path),
+             fresh.isEmpty() ? std::nullopt : std::optional<QString>(fresh));
 }
 
 void TestLogDownloadPresenter::folderChangeReevaluatesAtOnce()

@@ -256,7 +256,7 @@ api::GaugeConfig *gauge(api::ScreenConfig *screen, api::GaugeType type, quint32 
     g->set_ypos(y);
     g->set_w(w);
     g->set_h(h);
-    g->set_opacity(1.0f);
+    g->set_opacity(100.0f); // percent
     g->set_zlayer(screen->gaugeconfigs_size());
     return g;
 }

@@ -305,7 +305,9 @@ Item {
                                     + (footer.item && footer.item.visible ? footer.item.implicitHeight + 2 : 0)
                     height: implicitHeight
                     radius: Style.dimensionControlRadius
-                    color: list.currentIndex === index ? Style.colorLayer2 : "transparent"
+                    // Banded, so that elements whose fields wrap onto several lines stay apart.
+                    color: list.currentIndex === index ? Style.colorLayer2
+                                                       : index % 2 === 1 ? Qt.rgba(1, 1, 1, 0.03) : "transparent"
                     border.color: list.currentIndex === index ? Style.colorBorder : "transparent"
 
                     TapHandler { onTapped: list.currentIndex = rowItem.index }

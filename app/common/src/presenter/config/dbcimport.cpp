@@ -111,8 +111,9 @@ double toDouble(QByteArrayView number)
         if (error == std::errc() && end == number.data() + number.size())
             return value;
     }
+    // As text: the byte array's conversion reads " inf" and the like otherwise.
     bool ok = false;
-    const double value = isAscii(number) ? number.toDouble(&ok) : decoded(number).toDouble(&ok);
+    const double value = decoded(number).toDouble(&ok);
     return ok ? value : 0.0;
 }
 

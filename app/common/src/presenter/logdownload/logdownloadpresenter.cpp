@@ -171,6 +171,11 @@ void LogDownloadPresenter::onFileHashed(const QString &path, const QString &hash
     if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(localFolder()))
         return; // the folder changed meanwhile
     const QString name = file.fileName();
+    if (hash.isEmpty() && !file.exists()) {
+        // Removed while it was being read: there is no copy, not an unreadable one.
+        m_model->setSyncStatus(name, NotDownloaded);
+        return;
+    }
     m_model->setSyncStatus(name, statusFor(hash, remoteHashFor(name)));
 }
 

@@ -106,6 +106,9 @@ void LogFileDownload::run()
             if (running)
                 curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
+        // Only libcurl's own word that the transfer is done counts as an outcome: a loop left
+        // on an error of the multi interface has no such word and is a failure.
+        result = CURLE_RECV_ERROR;
         int left = 0;
         while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE)

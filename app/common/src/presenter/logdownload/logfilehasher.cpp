@@ -95,11 +95,22 @@ void LogFileHasher::finished(const QString &path, const QString &hash, const QDa
                              qint64 size)
 {
     m_pending.remove(path);
-    // A file that changed while it was read gets no cache entry: the next look reads it again.
     const QFileInfo now(path);
-    if (!hash.isEmpty() && now.isFile() && now.lastModified() == modified && now.size() == size)
-        insert(path, { hash, modified, size });
-    emit hashed(path, hash);
+    const bool unchanged = now.isFile() && now.lastModified() == modified && now.size() == size;
+    if (unchanged) {
+        if (!hash.isEmpty())
+            insert(path, { hash, modified, size });
+        emit hashed(path, hash);
+    } else if (const std::optional<QString> stored = cached(path)) {
+        // Changed while it was read, by a download that hashed what it wrote.
+        emit hashed(path, *stored);
+    } else if (now.isFile()) {
+        // Changed while it was read: the hash is of neither version, so it is read again.
+        request(path);
+        return;
+    } else {
+        emit hashed(path, QString());
+    }
     if (m_pending.isEmpty())
         emit idle();
 }

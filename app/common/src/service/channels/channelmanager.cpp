@@ -1080,8 +1080,9 @@ void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
     const QByteArray data = preferencesDatabaseFileData();
-    QFile file(filepath.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(data);
+    // The file is replaced only once written whole: a full disk leaves the user's old file.
+    QSaveFile file(filepath.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        qWarning().noquote() << "Could not write the channel preferences to"
+                             << filepath.toLocalFile() << file.errorString();
 }
