@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
@@ -536,7 +537,11 @@ void TestConfigPages::edits()
     // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
     if (field) {
         QVERIFY(field->hasActiveFocus());
-        QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+        // To the field itself: other tests' windows on the same X server may take the activation.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
         QCOMPARE(field->property("text"), field->property("shownText"));
         QVERIFY(field->property("text") != input);
         QVERIFY(invoke(field, "editingFinished"));
