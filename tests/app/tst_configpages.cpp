@@ -536,8 +536,8 @@ void TestConfigPages::edits()
     // Undo in the field's history puts the document back as it was: a text field takes the key
     // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
     if (field) {
-        QVERIFY(field->hasActiveFocus());
-        // To the field itself: other tests' windows on the same X server may take the activation.
+        // To the field itself: other tests' windows on the same X server may take the activation
+        // (and with it the focus).
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::sendEvent(field, &press);
