@@ -1,13 +1,45 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
+import "../views"
 
-// Tools for the people who build the interface; no menu opens this page.
+// Tools for the people who build the interface and the channel catalogue; no menu opens this
+// page.
 TvPage {
     title: qsTr("Developer")
 
-    TvStyleEditor {
+    ColumnLayout {
         anchors.fill: parent
-        objectSerializer: serializer
+        spacing: Style.dimensionSpacing * 2
+
+        TvTabBar {
+            id: tabs
+            objectName: "developerTabs"
+            Layout.fillWidth: true
+
+            TvTabButton {
+                text: qsTr("Style")
+            }
+            TvTabButton {
+                objectName: "sqlConsoleTab"
+                text: qsTr("Channel Database")
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            TvStyleEditor {
+                objectName: "styleEditor"
+                objectSerializer: serializer
+            }
+
+            SqlConsoleView {
+                objectName: "sqlConsole"
+            }
+        }
     }
 }

@@ -1,6 +1,87 @@
 import QtQuick
+import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Tavrel.UIComponents
+import Tavrel.Misc
 
+// How the user wants to see channels: the preferences of this installation or of the display,
+// sent to and read from either, then edited channel by channel below.
 TvPage {
+    id: page
+
     title: qsTr("Channel Preferences")
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            objectName: "preferencesExplanation"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            text: qsTr("Channel preferences (units, decimal places, low-pass filters and export) "
+                       + "belong to this installation or to a display, not to a configuration. "
+                       + "Configurations and data logs always keep values in each channel's base "
+                       + "unit, so they can be shared between users who prefer other units.")
+        }
+
+        RowLayout {
+            spacing: Style.dimensionSpacing * 2
+
+            TvButton {
+                objectName: "writePreferencesButton"
+                text: qsTr("Write to Device")
+                enabled: device.connected
+                onClicked: device.writePreferences()
+            }
+
+            TvButton {
+                objectName: "readPreferencesButton"
+                text: qsTr("Read from Device")
+                enabled: device.connected
+                onClicked: device.readPreferences()
+            }
+
+            TvButton {
+                objectName: "savePreferencesButton"
+                text: qsTr("Save to File")
+                onClicked: saveDialog.open()
+            }
+
+            TvButton {
+                objectName: "loadPreferencesButton"
+                text: qsTr("Load from File")
+                onClicked: loadDialog.open()
+            }
+        }
+
+        ChannelPreferences {
+            objectName: "channelPreferences"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    // The platform's own dialogs (Qt Widgets' where it has none): saving must take a new name.
+    Platform.FileDialog {
+        id: saveDialog
+        objectName: "savePreferencesDialog"
+        title: qsTr("Load Tavrel Preferences")
+        nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
+        fileMode: Platform.FileDialog.SaveFile
+        defaultSuffix: "tvpref"
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        onAccepted: channelManager.writePreferencesToFile(file)
+    }
+
+    Platform.FileDialog {
+        id: loadDialog
+        objectName: "loadPreferencesDialog"
+        title: qsTr("Load Tavrel Preferences")
+        nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
+        fileMode: Platform.FileDialog.OpenFile
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        onAccepted: channelManager.readPreferencesFromFile(file)
+    }
 }

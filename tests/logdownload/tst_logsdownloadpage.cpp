@@ -24,6 +24,8 @@ private slots:
     void cleanup();
 
     void showsTheDisplaysLogs();
+    void headerFitsThePage_data();
+    void headerFitsThePage();
     void downloadNotices();
     void progressBarStates_data();
     void progressBarStates();
@@ -38,7 +40,7 @@ private:
     };
 
     void setLogs(const QMap<QString, QByteArray> &logs);
-    bool createPage();
+    bool createPage(qreal width = 1250);
     QQuickItem *named(const QString &name, QQuickItem *under = nullptr) const;
     QQuickItem *row(const QString &logName) const;
     QQuickItem *inRow(const QString &logName, const char *name) const;
@@ -122,7 +124,7 @@ void TestLogsDownloadPage::setLogs(const QMap<QString, QByteArray> &logs)
         f->sim->setLogFile(it.key(), it.value());
 }
 
-bool TestLogsDownloadPage::createPage()
+bool TestLogsDownloadPage::createPage(qreal width)
 {
     m_engine->rootContext()->setContextProperty(QStringLiteral("logDownloadPresenter"),
                                                 f->presenter.get());
@@ -133,14 +135,14 @@ bool TestLogsDownloadPage::createPage()
                       QUrl(QStringLiteral("qrc:/test/LogsDownloadPage.qml")));
     // Made inside its window, as a page of the main window is, so that its dialogs find it.
     m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(1250, 600);
+    m_window->resize(int(width), 600);
     auto *item = qobject_cast<QQuickItem *>(component.beginCreate(m_engine->rootContext()));
     if (!item) {
         qWarning().noquote() << component.errorString();
         return false;
     }
     item->setParentItem(m_window->contentItem());
-    item->setSize(QSizeF(1250, 600));
+    item->setSize(QSizeF(width, 600));
     component.completeCreate();
     m_page.reset(item);
     m_window->show();
@@ -224,6 +226,37 @@ void TestLogsDownloadPage::showsTheDisplaysLogs()
                  QStringLiteral("Storage info unavailable"));
     QCOMPARE(named("storageUsed")->width(), 0.0);
     QCOMPARE(f->sim->requestCount(QStringLiteral("HTTP GET")), lists + 1);
+}
+
+void TestLogsDownloadPage::headerFitsThePage_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("folderWidth");
+    QTest::newRow("room to spare") << 1250.0 << 200.0;
+    // The page beside the open live data drawer in a window of the default size.
+    QTest::newRow("default window") << 860.0 << -1.0;
+}
+
+void TestLogsDownloadPage::headerFitsThePage()
+{
+    QFETCH(qreal, width);
+    QFETCH(qreal, folderWidth);
+    f->presenter->set_localDownloadPath(QUrl::fromLocalFile(f->folder() + QStringLiteral("/a/long/folder/name/for/the/logs")));
+    QVERIFY(createPage(width));
+
+    for (const char *name : { "chooseFolderButton", "storageBar", "storageText", "finishLogButton",
+                              "refreshButton", "deleteAllButton", "webInterfaceButton" }) {
+        QQuickItem *item = named(QLatin1String(name));
+        QVERIFY2(item, name);
+        const QPointF end = item->mapToItem(m_page.get(), QPointF(item->width(), 0));
+        QVERIFY2(end.x() <= width, qPrintable(QStringLiteral("%1 ends at %2").arg(QLatin1String(name)).arg(end.x())));
+        QVERIFY2(item->width() > 0, name);
+    }
+    QQuickItem *folder = named(QStringLiteral("folderText"));
+    if (folderWidth > 0)
+        QCOMPARE(folder->width(), folderWidth);
+    else
+        QVERIFY(folder->width() >= 40 && folder->width() < 200);
 }
 
 void TestLogsDownloadPage::downloadNotices()

@@ -3,6 +3,7 @@
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "colorpickertypes.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
@@ -309,6 +310,7 @@ private:
     std::unique_ptr<FakeConfig> m_config;
     std::unique_ptr<FakeDevice> m_device;
     std::unique_ptr<ChannelManager> m_channels;
+    std::unique_ptr<ChannelPreferencesPresenter> m_channelPreferences;
     std::unique_ptr<RealtimeChannelData> m_realtime;
     std::unique_ptr<LiveDataListModel> m_liveValues;
     std::unique_ptr<DataLogger> m_dataLogger;
@@ -393,6 +395,7 @@ void TestMainQml::init()
     m_device = std::make_unique<FakeDevice>();
     m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
                                                   QStringLiteral("en_AU"));
+    m_channelPreferences = std::make_unique<ChannelPreferencesPresenter>(m_channels.get());
     m_realtime = std::make_unique<RealtimeChannelData>(m_channels.get());
     m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
     m_liveEvents = std::make_unique<LiveEventListModel>(m_channels.get());
@@ -431,6 +434,7 @@ void TestMainQml::init()
         { "files", m_files.get() },                { "trackFiles", m_trackFiles.get() },
         { "dataLoggerPresenter", m_dataLoggerPresenter.get() },
         { "logDownloadPresenter", m_logDownload.get() },
+        { "channelPreferencesPresenter", m_channelPreferences.get() },
     };
     for (const auto &[name, object] : published) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -461,6 +465,7 @@ void TestMainQml::cleanup()
     m_canMessages.reset();
     m_liveEvents.reset();
     m_liveValues.reset();
+    m_channelPreferences.reset();
     m_realtime.reset();
     m_channels.reset();
     m_device.reset();

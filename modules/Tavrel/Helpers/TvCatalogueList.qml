@@ -41,6 +41,8 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 2
             clip: true
+            // Rows made ahead of time wait over the first row until the next layout places them.
+            cacheBuffer: 0
             model: BossModelFilter {
                 id: filter
                 sourceModel: catalogue.mode === "event" ? channelManager.allEvents : channelManager.allChannels

@@ -94,9 +94,14 @@ FocusScope {
                 text: qsTr("Save to:")
             }
 
+            // 200 pixels where the row has room; on a narrow page the folder gives way first, so
+            // that the storage figures and the buttons at the row's end stay on screen.
             TvText {
                 objectName: "folderText"
+                Layout.fillWidth: true
                 Layout.preferredWidth: 200
+                Layout.maximumWidth: 200
+                Layout.minimumWidth: 40
                 elide: Text.ElideRight
                 text: settingsPresenter.logPath.toString()
             }
@@ -127,6 +132,9 @@ FocusScope {
 
             TvText {
                 objectName: "storageText"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 60
                 text: root.presenter.bytesTotal > 0
                       ? qsTr("Used %1 of %2").arg(Math.round(root.presenter.bytesUsed / 1048576))
                                              .arg(Math.round(root.presenter.bytesTotal / 1048576)) + " MB"

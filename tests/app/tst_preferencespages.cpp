@@ -1,0 +1,582 @@
+#include "channelmanager.h"
+#include "channelpreferencespresenter.h"
+#include "channelroles.h"
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "rawfile.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+#include "widgetfiledialog.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::readRaw;
+
+namespace {
+
+TavrelId::Raw fixed(quint16 base, quint8 index = 0)
+{
+    return TavrelId::make(base, index, true).raw();
+}
+
+const TavrelId::Raw Coolant = fixed(1101);
+const TavrelId::Raw OilTemperature = fixed(1102);
+
+}
+
+/// The channel preferences page and the developer page's query console of the whole
+/// application, against the display simulator on loopback, used through their own controls.
+class TestPreferencesPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void filtersNarrowTheList_data();
+    void filtersNarrowTheList();
+    void rowEditors();
+    void bulkChangeAndFilterReset();
+    void transfersToTheDisplayAndFiles();
+    void queryConsole();
+
+private:
+    QObject *find(const char *objectName) const;
+    QObject *showPreferences();
+    /// The list's row of a channel, once the view has made it.
+    QQuickItem *row(TavrelId::Raw id) const;
+    QQuickItem *inRow(TavrelId::Raw id, const char *objectName) const;
+    QStringList shownNames() const;
+    /// The names shown in the current unit of each row with that unit.
+    int rowsInUnit(const QString &unit) const;
+    static QObject *child(QObject *parent, const QString &objectName);
+    static bool click(QObject *button);
+    /// Replaces a text field's text as a user does, then presses Return.
+    void type(QObject *field, const QString &text);
+    /// Clicks the middle of an item with the mouse.
+    bool clickItem(QObject *object);
+    /// Checks the title and filter of the file dialog that is open, then chooses a path in it.
+    bool chooseInPreferencesDialog(const QString &path);
+    std::unique_ptr<QQuickItem> createDeveloperPage();
+
+    QTemporaryDir m_files;
+    DeviceSimulator m_sim { simulatorOptions() };
+    StatusPresenter m_status;
+    std::unique_ptr<ObjectGraph> m_graph;
+    QObject *m_page = nullptr;
+
+    static DeviceSimulator::Options simulatorOptions()
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+};
+
+void TestPreferencesPages::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    QVERIFY(m_files.isValid());
+    QString error;
+    QVERIFY2(m_sim.start(&error), qPrintable(error));
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                      QStringLiteral("http://127.0.0.1:9/updates"));
+    settings.setValue(QStringLiteral("services/documentationUrl"),
+                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    settings.sync();
+
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(appData));
+    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
+    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
+    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
+    QVERIFY(m_graph->loadInterface());
+    m_graph->finishOnInterface();
+    m_graph->showWindow();
+    m_graph->startThreads();
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    m_graph->view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
+
+    // Connected and read: the display's channel database is the catalogue.
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
+    QVERIFY(m_graph->channelPreferences->channels()->rowCount() > 100);
+}
+
+void TestPreferencesPages::init()
+{
+    // A file dialog of an earlier test may have taken the activation.
+    m_graph->view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    // Every test starts from no preferences at all.
+    m_graph->channelManager->loadPreferencesFromDatabaseData({});
+    QTRY_VERIFY(m_graph->channelManager->ready());
+    m_page = nullptr;
+}
+
+void TestPreferencesPages::cleanup()
+{
+    m_graph->pagePresenter->reset();
+    m_page = nullptr;
+}
+
+void TestPreferencesPages::cleanupTestCase()
+{
+    if (!m_graph)
+        return;
+    QVERIFY(m_graph->stopThreads());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    m_graph->releaseCommunications();
+    m_graph.reset();
+}
+
+QObject *TestPreferencesPages::find(const char *objectName) const
+{
+    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+}
+
+QObject *TestPreferencesPages::child(QObject *parent, const QString &objectName)
+{
+    if (!parent)
+        return nullptr;
+    if (QObject *found = parent->findChild<QObject *>(objectName))
+        return found;
+    // A view's delegates hang in the item tree only.
+    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *childItem : children) {
+            if (childItem->objectName() == objectName)
+                return childItem;
+            if (QObject *found = child(childItem, objectName))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QObject *TestPreferencesPages::showPreferences()
+{
+    m_graph->pagePresenter->setPage(QStringLiteral("preferences"));
+    QObject *loader = find("pageLoader");
+    m_page = loader ? loader->property("item").value<QObject *>() : nullptr;
+    return m_page;
+}
+
+QQuickItem *TestPreferencesPages::row(TavrelId::Raw id) const
+{
+    return qobject_cast<QQuickItem *>(
+            child(child(m_page, QStringLiteral("channelPreferencesList")),
+                  QStringLiteral("channelRow_%1").arg(id)));
+}
+
+QQuickItem *TestPreferencesPages::inRow(TavrelId::Raw id, const char *objectName) const
+{
+    return qobject_cast<QQuickItem *>(child(row(id), QString::fromUtf8(objectName)));
+}
+
+QStringList TestPreferencesPages::shownNames() const
+{
+    QObject *list = child(m_page, QStringLiteral("channelPreferencesList"));
+    auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
+    QStringList names;
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        names << model->index(i, 0).data(ChannelRoles::Name).toString();
+    names.sort();
+    return names;
+}
+
+int TestPreferencesPages::rowsInUnit(const QString &unit) const
+{
+    QAbstractItemModel *channels = m_graph->channelPreferences->channels();
+    int count = 0;
+    for (int i = 0; i < channels->rowCount(); ++i)
+        count += channels->index(i, 0).data(ChannelRoles::Units).toString() == unit;
+    return count;
+}
+
+bool TestPreferencesPages::click(QObject *button)
+{
+    return button && button->property("enabled").toBool()
+            && button->property("visible").toBool()
+            && QMetaObject::invokeMethod(button, "clicked");
+}
+
+bool TestPreferencesPages::clickItem(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || !item->isVisible())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+void TestPreferencesPages::type(QObject *field, const QString &text)
+{
+    auto *item = qobject_cast<QQuickItem *>(field);
+    QVERIFY(item);
+    item->forceActiveFocus();
+    QTRY_VERIFY(item->hasActiveFocus());
+    QTest::keyClick(m_graph->view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::keyClick(m_graph->view.get(), c.toLatin1());
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Return);
+}
+
+bool TestPreferencesPages::chooseInPreferencesDialog(const QString &path)
+{
+    QFileDialog *dialog = nullptr;
+    const bool shown = QTest::qWaitFor([&dialog] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            dialog = qobject_cast<QFileDialog *>(window);
+            if (dialog && dialog->isVisible())
+                return true;
+        }
+        return false;
+    }, 5000);
+    if (!shown)
+        return false;
+    if (dialog->windowTitle() != QStringLiteral("Load Tavrel Preferences")
+        || dialog->nameFilters() != QStringList { QStringLiteral("Tavrel Preference File (*.tvpref)") }) {
+        qWarning() << "Unexpected dialog" << dialog->windowTitle() << dialog->nameFilters();
+        dialog->reject();
+        return false;
+    }
+    return TestSupport::chooseInFileDialog(path);
+}
+
+void TestPreferencesPages::filtersNarrowTheList_data()
+{
+    QTest::addColumn<QString>("namePattern");
+    QTest::addColumn<QString>("unitPattern");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one name")
+            << "coolant temp" << "" << QStringList { "Coolant Temperature" };
+    QTest::newRow("consecutive words anywhere")
+            << "oil temp" << "" << QStringList { "Gearbox Oil Temperature", "Oil Temperature" };
+    // "L" begins "L/h" too; the event "Low Fuel Warning" is no channel.
+    QTest::newRow("both filters")
+            << "fuel" << "L"
+            << QStringList { "Fuel Flow", "Fuel Level", "Fuel Per Lap", "Fuel Tank Capacity",
+                             "Fuel Used", "Low Fuel Threshold" };
+    QTest::newRow("no unit matches") << "coolant" << "psi" << QStringList {};
+}
+
+void TestPreferencesPages::filtersNarrowTheList()
+{
+    QFETCH(QString, namePattern);
+    QFETCH(QString, unitPattern);
+    QFETCH(QStringList, expected);
+
+    QVERIFY(showPreferences());
+    QObject *list = child(m_page, QStringLiteral("channelPreferencesList"));
+    QVERIFY(list->property("visible").toBool());
+    const int all = m_graph->channelPreferences->channels()->rowCount();
+    QCOMPARE(list->property("count").toInt(), all);
+
+    child(m_page, QStringLiteral("nameFilter"))->setProperty("text", namePattern);
+    child(m_page, QStringLiteral("unitFilter"))->setProperty("text", unitPattern);
+    QTRY_COMPARE(shownNames(), expected);
+    QCOMPARE(list->property("count").toInt(), expected.size());
+
+    // Cleared, every channel is back.
+    child(m_page, QStringLiteral("nameFilter"))->setProperty("text", QString());
+    child(m_page, QStringLiteral("unitFilter"))->setProperty("text", QString());
+    QTRY_COMPARE(list->property("count").toInt(), all);
+}
+
+void TestPreferencesPages::rowEditors()
+{
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    QVERIFY(showPreferences());
+    child(m_page, QStringLiteral("nameFilter"))->setProperty("text", QStringLiteral("coolant"));
+    QTRY_VERIFY(row(Coolant));
+    QCOMPARE(catalogue->decPlaces(Coolant), 0);
+    QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("0"));
+    QCOMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
+
+    // Decimal places: 0 to 12 only; a rejected entry changes nothing and shows the places again.
+    type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("13"));
+    QCOMPARE(catalogue->decPlaces(Coolant), 0);
+    type(inRow(Coolant, "lowpassField"), QStringLiteral("1"));
+    QTRY_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
+                 QStringLiteral("0"));
+    type(inRow(Coolant, "decimalPlacesField"), QStringLiteral("4"));
+    QTRY_COMPARE(catalogue->decPlaces(Coolant), 4);
+    QCOMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(), QStringLiteral("4"));
+    QVERIFY(click(inRow(Coolant, "resetDecimalPlacesButton")));
+    QTRY_COMPARE(catalogue->decPlaces(Coolant), 0);
+    QTRY_COMPARE(inRow(Coolant, "decimalPlacesField")->property("text").toString(),
+                 QStringLiteral("0"));
+
+    // The low-pass filter in hertz, and back to the channel's own.
+    type(inRow(Coolant, "lowpassField"), QStringLiteral("2.5"));
+    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 2.5);
+    QCOMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("2.5"));
+    QCOMPARE(catalogue->lowpassFrequency(OilTemperature), 1.0);
+    QVERIFY(click(inRow(Coolant, "clearLowpassButton")));
+    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
+    QTRY_COMPARE(inRow(Coolant, "lowpassField")->property("text").toString(), QStringLiteral("1"));
+
+    // The export flag follows the box both ways.
+    QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
+    QTRY_VERIFY(catalogue->exportEnabled(Coolant));
+    QVERIFY(inRow(Coolant, "exportCheckBox")->property("checked").toBool());
+    QVERIFY(clickItem(inRow(Coolant, "exportCheckBox")));
+    QTRY_VERIFY(!catalogue->exportEnabled(Coolant));
+
+    // One button per unit the channel converts into; the chosen unit shows in bold.
+    QCOMPARE(inRow(Coolant, "unitText")->property("font").value<QFont>().bold(), false);
+    QVERIFY(click(inRow(Coolant, "unitButton_°F")));
+    QTRY_COMPARE(catalogue->units(Coolant), QStringLiteral("°F"));
+    QTRY_COMPARE(inRow(Coolant, "unitText")->property("text").toString(), QStringLiteral("°F"));
+    QVERIFY(inRow(Coolant, "unitText")->property("font").value<QFont>().bold());
+    QCOMPARE(inRow(Coolant, "baseUnitText")->property("text").toString(), QStringLiteral("°C"));
+    // Now offered the units reachable from °F.
+    QTRY_VERIFY(inRow(Coolant, "unitButton_°C"));
+    QVERIFY(!inRow(Coolant, "unitButton_°F"));
+    QVERIFY(click(inRow(Coolant, "unitButton_°C")));
+    QTRY_COMPARE(catalogue->units(Coolant), QStringLiteral("°C"));
+}
+
+void TestPreferencesPages::bulkChangeAndFilterReset()
+{
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    QVERIFY(showPreferences());
+    const int celsius = rowsInUnit(QStringLiteral("°C"));
+    QVERIFY(celsius > 5);
+    QCOMPARE(rowsInUnit(QStringLiteral("K")), 0);
+
+    // Every unit of the database, in alphabetical order.
+    QObject *current = child(m_page, QStringLiteral("bulkCurrentUnit"));
+    QObject *target = child(m_page, QStringLiteral("bulkChangeToUnit"));
+    QStringList offered;
+    for (int i = 0; i < current->property("count").toInt(); ++i) {
+        QString text;
+        QVERIFY(QMetaObject::invokeMethod(current, "textAt", Q_RETURN_ARG(QString, text),
+                                          Q_ARG(int, i)));
+        offered << text;
+    }
+    QStringList units = catalogue->allUnits()->stringList();
+    QVERIFY(units.size() > 10);
+    units.sort();
+    QCOMPARE(offered, units);
+
+    // Choosing the current unit offers only what it converts into.
+    int index = -1;
+    QVERIFY(QMetaObject::invokeMethod(current, "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, QStringLiteral("°C"))));
+    QVERIFY(index >= 0);
+    current->setProperty("currentIndex", index);
+    QTRY_COMPARE(target->property("count").toInt(), 2);
+    QVERIFY(QMetaObject::invokeMethod(target, "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, QStringLiteral("K"))));
+    QVERIFY(index >= 0);
+    target->setProperty("currentIndex", index);
+    QVERIFY(click(child(m_page, QStringLiteral("bulkUpdateButton"))));
+    QTRY_COMPARE(rowsInUnit(QStringLiteral("K")), celsius);
+    QCOMPARE(rowsInUnit(QStringLiteral("°C")), 0);
+    QCOMPARE(catalogue->units(Coolant), QStringLiteral("K"));
+
+    // A unit with no conversions offers nothing and cannot be sent.
+    QVERIFY(QMetaObject::invokeMethod(current, "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, QStringLiteral("rpm"))));
+    QVERIFY(index >= 0);
+    current->setProperty("currentIndex", index);
+    QTRY_COMPARE(target->property("count").toInt(), 0);
+    QVERIFY(!child(m_page, QStringLiteral("bulkUpdateButton"))->property("enabled").toBool());
+
+    // Every low-pass filter goes back to the channel's own.
+    ChannelPreferencesPresenter *presenter = m_graph->channelPreferences.get();
+    presenter->overrideLowpassFilterHz(Coolant, 7);
+    presenter->overrideLowpassFilterHz(fixed(1001), 3);
+    QCOMPARE(catalogue->lowpassFrequency(Coolant), 7.0);
+    QVERIFY(click(child(m_page, QStringLiteral("resetFiltersButton"))));
+    QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
+    QCOMPARE(catalogue->lowpassFrequency(fixed(1001)), 20.0);
+}
+
+void TestPreferencesPages::transfersToTheDisplayAndFiles()
+{
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    ChannelPreferencesPresenter *presenter = m_graph->channelPreferences.get();
+    QVERIFY(showPreferences());
+
+    // Written to the display: it holds this installation's preference database.
+    presenter->overrideDecimalPlaces(Coolant, 3);
+    presenter->overrideChannelUnit(OilTemperature, QStringLiteral("°F"));
+    const QByteArray withOverrides = catalogue->preferencesDatabaseFileData();
+    QVERIFY(withOverrides.startsWith("SQLite format 3"));
+    QVERIFY(click(child(m_page, QStringLiteral("writePreferencesButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.preferences(), withOverrides, 10000);
+
+    // Read back after the local ones went: the display's preferences apply again.
+    presenter->resetDecimalPlaces(Coolant);
+    presenter->overrideChannelUnit(OilTemperature, QStringLiteral("°C"));
+    QCOMPARE(catalogue->decPlaces(Coolant), 0);
+    QVERIFY(click(child(m_page, QStringLiteral("readPreferencesButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(catalogue->decPlaces(Coolant), 3, 10000);
+    QTRY_COMPARE(catalogue->units(OilTemperature), QStringLiteral("°F"));
+
+    // Saved to a file: the suffix comes with the dialog, the bytes are the database's.
+    const QString file = m_files.filePath(QStringLiteral("mine.tvpref"));
+    QVERIFY(click(child(m_page, QStringLiteral("savePreferencesButton"))));
+    QVERIFY(chooseInPreferencesDialog(m_files.filePath(QStringLiteral("mine"))));
+    QTRY_VERIFY(QFileInfo::exists(file));
+    QCOMPARE(readRaw(file), catalogue->preferencesDatabaseFileData());
+
+    // Loaded from the file after a change: the file's preferences are back.
+    presenter->resetDecimalPlaces(Coolant);
+    QCOMPARE(catalogue->decPlaces(Coolant), 0);
+    QVERIFY(click(child(m_page, QStringLiteral("loadPreferencesButton"))));
+    QVERIFY(chooseInPreferencesDialog(file));
+    QTRY_COMPARE(catalogue->decPlaces(Coolant), 3);
+    QCOMPARE(catalogue->units(OilTemperature), QStringLiteral("°F"));
+    // The page's list follows the reload.
+    QObject *list = child(m_page, QStringLiteral("channelPreferencesList"));
+    QTRY_VERIFY(list->property("visible").toBool());
+    QCOMPARE(list->property("count").toInt(), presenter->channels()->rowCount());
+}
+
+std::unique_ptr<QQuickItem> TestPreferencesPages::createDeveloperPage()
+{
+    // No menu leads to the developer page; it is made as the window's own engine would.
+    QQmlComponent component(m_graph->view->engine(),
+                            QUrl(QStringLiteral("qrc:/qml/pages/Developer.qml")));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    if (!page) {
+        qWarning().noquote() << component.errorString();
+        return page;
+    }
+    page->setParentItem(m_graph->view->rootObject());
+    page->setSize(QSizeF(1200, 700));
+    page->setZ(1000);
+    // The console has a tab of its own beside the style editor.
+    if (!clickItem(child(page.get(), QStringLiteral("sqlConsoleTab"))))
+        page.reset();
+    return page;
+}
+
+void TestPreferencesPages::queryConsole()
+{
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    std::unique_ptr<QQuickItem> page = createDeveloperPage();
+    QVERIFY(page);
+    m_page = page.get();
+    QObject *field = child(m_page, QStringLiteral("sqlQueryField"));
+    QObject *table = child(m_page, QStringLiteral("sqlResultTable"));
+    QObject *status = child(m_page, QStringLiteral("sqlErrorText"));
+    QVERIFY(field && table && status);
+    QCOMPARE(field->property("text").toString(), QString());
+
+    // Rows and column names of the channel database, counted independently.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("judge"));
+    db.setDatabaseName(QStringLiteral(FIXTURE_CHANNELS_DB));
+    QVERIFY(db.open());
+    int units = 0;
+    {
+        QSqlQuery count(QStringLiteral("SELECT count(*) FROM units"), db);
+        QVERIFY(count.next());
+        units = count.value(0).toInt();
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("judge"));
+    QVERIFY(units > 10);
+
+    const QString select = QStringLiteral("SELECT id, symbol FROM units ORDER BY id");
+    type(field, select);
+    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    QTRY_COMPARE(table->property("rows").toInt(), units);
+    QCOMPARE(table->property("columns").toInt(), 2);
+    auto *result = table->property("model").value<QAbstractItemModel *>();
+    QCOMPARE(result->headerData(1, Qt::Horizontal).toString(), QStringLiteral("symbol"));
+    QObject *header = child(m_page, QStringLiteral("sqlResultHeader"));
+    QTRY_COMPARE(header->property("columns").toInt(), 2);
+
+    // A failing statement shows the driver's error and no rows; the button runs it again.
+    type(field, QStringLiteral("SELECT colour FROM units"));
+    QTRY_VERIFY(status->property("text").toString().contains(QStringLiteral("no such column")));
+    QTRY_COMPARE(table->property("rows").toInt(), 0);
+    // The preference database is attached to the same connection.
+    field->setProperty("text", QStringLiteral("SELECT count(*) AS exported FROM prefs.export_enabled"));
+    QVERIFY(click(child(m_page, QStringLiteral("sqlExecuteButton"))));
+    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    QCOMPARE(catalogue->sqlError(), QStringLiteral("OK"));
+    QTRY_COMPARE(table->property("rows").toInt(), 1);
+
+    // A long answer arrives whole as the table is scrolled to its end.
+    type(field, QStringLiteral("SELECT a.id, b.id FROM units a, units b"));
+    QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
+    QTRY_VERIFY(table->property("rows").toInt() > 0);
+    for (int i = 0; i < 200 && table->property("rows").toInt() < units * units; ++i) {
+        table->setProperty("contentY", table->property("contentHeight").toDouble()
+                                               - table->property("height").toDouble());
+        QTest::qWait(20);
+    }
+    QCOMPARE(table->property("rows").toInt(), units * units);
+
+    // The last statement typed is kept, and comes back when the console opens again.
+    type(field, select);
+    QCOMPARE(QSettings().value(QStringLiteral("miscSetting/lastSqlQuery")).toString(), select);
+    page.reset();
+    m_page = nullptr;
+    page = createDeveloperPage();
+    QVERIFY(page);
+    QCOMPARE(child(page.get(), QStringLiteral("sqlQueryField"))->property("text").toString(), select);
+}
+
+int main(int argc, char *argv[])
+{
+    // The application keeps its settings and files under a home of its own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    TestPreferencesPages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preferencespages.moc"
