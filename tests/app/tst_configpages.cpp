@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSettings>
@@ -147,7 +148,7 @@ QRectF inkOf(QQuickItem *text)
 
 // Two texts of a page that cover each other, as "A covers B"; empty when none do. Only what is
 // drawn counts (the part inside every clipping ancestor); gauges on a screen's canvas may cover
-// each other.
+// each other, and the rows of list views are left to the views.
 QString coveredLabel(QQuickItem *page)
 {
     QList<QPair<QRectF, QString>> labels;
@@ -158,7 +159,8 @@ QString coveredLabel(QQuickItem *page)
         QRectF shown = item->mapRectToScene(inkOf(item));
         bool onCanvas = false;
         for (QQuickItem *up = item->parentItem(); up && !onCanvas; up = up->parentItem()) {
-            onCanvas = up->objectName() == QLatin1String("screenCanvas");
+            // A list view places its own rows, and moves them about while it filters.
+            onCanvas = up->objectName() == QLatin1String("screenCanvas") || up->inherits("QQuickItemView");
             if (up->clip())
                 shown = shown.intersected(up->mapRectToScene(up->boundingRect()));
         }
@@ -535,7 +537,11 @@ void TestConfigPages::edits()
     // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
     if (field) {
         QVERIFY(field->hasActiveFocus());
-        QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+        // To the field itself: other tests' windows on the same X server may take the activation.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
         QCOMPARE(field->property("text"), field->property("shownText"));
         QVERIFY(field->property("text") != input);
         QVERIFY(invoke(field, "editingFinished"));

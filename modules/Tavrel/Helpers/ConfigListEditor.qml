@@ -439,7 +439,9 @@ Item {
                 id: detailLoader
                 objectName: "elementEditor"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // As tall as the editor wants: stretched to the list's height, a layout would
+                // spread its rows apart.
+                Layout.preferredHeight: item ? item.implicitHeight : 0
                 Layout.alignment: Qt.AlignTop
                 active: list.layout === "detail" && list.currentPath !== ""
                 sourceComponent: list.detail ? list.detail : genericDetail
