@@ -393,7 +393,7 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
     }
     QStringList units = catalogue->allUnits()->stringList();
     QVERIFY(units.size() > 10);
-    units.sort();
+    units.sort(Qt::CaseInsensitive);
     QCOMPARE(offered, units);
 
     // Choosing the current unit offers only what it converts into.

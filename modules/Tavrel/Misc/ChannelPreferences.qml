@@ -56,7 +56,7 @@ FocusScope {
                 // In alphabetical order, so that a unit is found by its first letter.
                 model: SortFilterProxyModel {
                     sourceModel: root.catalogue.allUnits
-                    sorters: StringSorter { roleName: "display" }
+                    sorters: StringSorter { roleName: "display"; caseSensitivity: Qt.CaseInsensitive }
                 }
                 textRole: "display"
             }

@@ -18,6 +18,10 @@ ComboBox {
     palette.midlight: Style.colorBorder
     palette.dark: Style.colorForeground
     palette.mid: Style.colorBorder
+    // The list's rows take their colours from the pop-up, not from the box: the row under the
+    // mouse or keys would otherwise be white behind white text.
+    popup.palette.light: Style.colorPrimary
+    popup.palette.midlight: Qt.darker(Style.colorPrimary, 1.3)
 
     background: Rectangle {
         implicitWidth: 140
