@@ -11,6 +11,7 @@
 #include "rawfile.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "windowfixture.h"
 #include "tvquickview.h"
 #include "updateserver.h"
 #include "widgetfiledialog.h"
@@ -61,27 +62,20 @@ private:
     static bool click(QObject *button);
 
     QTemporaryDir m_files;
-    DeviceSimulator m_sim { simulatorOptions() };
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
     UpdateServer m_service;
     QByteArray m_image = randomBytes(1024 * 1024 + 3, 120);
-    StatusPresenter m_status;
-    std::unique_ptr<ObjectGraph> m_graph;
-
-    static DeviceSimulator::Options simulatorOptions()
-    {
-        DeviceSimulator::Options options;
-        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
-        options.canBurstPeriodMs = 0;
-        return options;
-    }
 };
+
+using TestSupport::WindowFixture;
 
 void TestDevicePages::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
-    QString error;
-    QVERIFY2(m_sim.start(&error), qPrintable(error));
+    QVERIFY(m_app.startSimulator());
     m_sim.setLockCode(QStringLiteral("2468"));
     m_sim.setOdometerCode(QStringLiteral("QWERTY"));
     m_sim.setInstallStepMs(20);
@@ -90,22 +84,10 @@ void TestDevicePages::initTestCase()
                        QStringLiteral("1.2.0"), m_image);
 
     QSettings settings;
-    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+    WindowFixture::writeBaseSettings(settings);
     settings.setValue(QStringLiteral("services/firmwareUpdateUrl"), m_service.baseUrl());
-    settings.setValue(QStringLiteral("services/documentationUrl"),
-                      QStringLiteral("http://127.0.0.1:9/docs/"));
     settings.sync();
-
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(appData));
-    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
-    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
-    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
-    QVERIFY(m_graph->loadInterface());
-    m_graph->finishOnInterface();
-    m_graph->showWindow();
-    m_graph->startThreads();
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(m_app.startApplication());
 
     // Connected, the display's configuration read at once, its files in the cache.
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
@@ -115,24 +97,17 @@ void TestDevicePages::initTestCase()
 
 void TestDevicePages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
 }
 
 void TestDevicePages::cleanupTestCase()
 {
-
-    if (!m_graph)
-        return;
-    QVERIFY(m_graph->stopThreads());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    m_graph->releaseCommunications();
-    m_graph.reset();
+    QVERIFY(m_app.stop());
 }
 
 QObject *TestDevicePages::find(const char *objectName) const
 {
-    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    return m_app.find(objectName);
 }
 
 QObject *TestDevicePages::child(QObject *parent, const char *objectName)
@@ -339,21 +314,7 @@ void TestDevicePages::screenExchange()
 
 int main(int argc, char *argv[])
 {
-    // The application keeps its settings and files under a home of its own.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    registerColorPickerTypes();
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    TestDevicePages test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runWindowTest<TestDevicePages>(argc, argv);
 }
 
 #include "tst_devicepages.moc"

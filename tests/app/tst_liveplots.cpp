@@ -13,6 +13,7 @@
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "statuspresenter.h"
+#include "windowfixture.h"
 #include "tvquickview.h"
 
 #include <cmath>
@@ -83,34 +84,22 @@ private:
     void clickAt(QQuickItem *item, QPointF position) const;
 
     QTemporaryDir m_files;
-    DeviceSimulator m_sim { simulatorOptions() };
-    StatusPresenter m_status;
-    std::unique_ptr<ObjectGraph> m_graph;
-
-    static DeviceSimulator::Options simulatorOptions()
-    {
-        DeviceSimulator::Options options;
-        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
-        options.canBurstPeriodMs = 0;
-        return options;
-    }
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
 };
+
+using TestSupport::WindowFixture;
 
 void TestLivePlots::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("drawn plots need the test X server (LUMARET_TEST_DISPLAY)");
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
-    QString error;
-    QVERIFY2(m_sim.start(&error), qPrintable(error));
+    QVERIFY(m_app.startSimulator());
 
     QSettings settings;
-    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                      QStringLiteral("http://127.0.0.1:9/updates"));
-    settings.setValue(QStringLiteral("services/documentationUrl"),
-                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    WindowFixture::writeBaseSettings(settings);
     // The plots' stored settings, as the page writes them: JSON text per key.
     const auto ids = [](std::initializer_list<quint32> list) {
         QStringList entries;
@@ -128,35 +117,19 @@ void TestLivePlots::initTestCase()
     settings.setValue(QStringLiteral("miscSetting/liveplot3ids"), ids({ coolant }));
     settings.setValue(QStringLiteral("miscSetting/liveplot3autoscaleIndex"), QStringLiteral("0"));
     settings.sync();
-
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(appData));
-    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
-    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
-    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
-    QVERIFY(m_graph->loadInterface());
-    m_graph->finishOnInterface();
-    m_graph->showWindow();
-    m_graph->startThreads();
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(m_app.startApplication());
     m_graph->pagePresenter->setPage(QStringLiteral("liveData"));
     QTRY_VERIFY(plotOf(1) && plotOf(2) && plotOf(3));
 }
 
 void TestLivePlots::cleanupTestCase()
 {
-    if (!m_graph)
-        return;
-    QVERIFY(m_graph->stopThreads());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    m_graph->releaseCommunications();
-    m_graph.reset();
+    QVERIFY(m_app.stop());
 }
 
 QObject *TestLivePlots::find(const char *objectName) const
 {
-    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    return m_app.find(objectName);
 }
 
 GpuTimePlot *TestLivePlots::plotOf(int number) const
@@ -333,27 +306,8 @@ void TestLivePlots::plotSettingsAreStored()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
-    registerColorPickerTypes();
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    TestLivePlots test;
-    return QTest::qExec(&test, argc, argv);
+    // Drawn on the test X server, where the plots' pixels can be read.
+    return TestSupport::runWindowTest<TestLivePlots>(argc, argv, true);
 }
 
 #include "tst_liveplots.moc"

@@ -14,6 +14,7 @@
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
+#include "windowfixture.h"
 
 #include <memory>
 
@@ -57,82 +58,41 @@ private:
     bool chooseFile(const char *dialogName, const char *opener, const QUrl &file);
 
     QTemporaryDir m_files;
-    DeviceSimulator m_sim { simulatorOptions() };
-    StatusPresenter m_status;
-    std::unique_ptr<ObjectGraph> m_graph;
-
-    static DeviceSimulator::Options simulatorOptions()
-    {
-        DeviceSimulator::Options options;
-        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
-        options.canBurstPeriodMs = 0;
-        return options;
-    }
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
 };
 
-// A warning of the QML engine, always about a file of the interface, fails the test.
-static void failOnQmlWarnings()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
-}
+using TestSupport::WindowFixture;
 
 void TestWindowEndToEnd::initTestCase()
 {
-    failOnQmlWarnings();
+    WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
-    QString error;
-    QVERIFY2(m_sim.start(&error), qPrintable(error));
-
-    // The display is looked for on this machine only, and the maker's services are a closed
-    // port on loopback.
+    QVERIFY(m_app.startSimulator());
     QSettings settings;
-    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                      QStringLiteral("http://127.0.0.1:9/updates"));
-    settings.setValue(QStringLiteral("services/releaseHistoryUrl"),
-                      QStringLiteral("http://127.0.0.1:9"));
-    settings.setValue(QStringLiteral("services/crashReportUrl"),
-                      QStringLiteral("http://127.0.0.1:9"));
-    settings.setValue(QStringLiteral("services/documentationUrl"),
-                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    WindowFixture::writeBaseSettings(settings);
     settings.sync();
-
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(appData));
     // A style saved by an earlier run, with a colour the interface does not have by default.
-    QVERIFY(Packager::packFile(ObjectSerializer(appData).filePath(QStringLiteral("style")),
-                               "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
-    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
-    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
-    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
-    m_graph->logDownload->setServerPort(m_sim.ports().logs);
-    QVERIFY(m_graph->comms->forceLocalhostConnection());
-    QVERIFY(m_graph->loadInterface());
-    m_graph->finishOnInterface();
-    m_graph->showWindow();
-    m_graph->startThreads();
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(Packager::packFile(
+            ObjectSerializer(WindowFixture::appDataFolder()).filePath(QStringLiteral("style")),
+            "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
+    QVERIFY(m_app.startApplication());
 }
 
 void TestWindowEndToEnd::init()
 {
-    failOnQmlWarnings();
+    WindowFixture::failOnQmlWarnings();
 }
 
 void TestWindowEndToEnd::cleanupTestCase()
 {
-    if (!m_graph)
-        return;
-    QVERIFY(m_graph->stopThreads());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    m_graph->releaseCommunications();
-    m_graph.reset();
+    QVERIFY(m_app.stop());
 }
 
 QObject *TestWindowEndToEnd::find(const char *objectName) const
 {
-    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    return m_app.find(objectName);
 }
 
 bool TestWindowEndToEnd::click(const char *objectName)
@@ -327,21 +287,7 @@ void TestWindowEndToEnd::logDownloadOnTheHomePage()
 
 int main(int argc, char *argv[])
 {
-    // The application keeps its settings and files under a home of its own.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    registerColorPickerTypes();
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    TestWindowEndToEnd test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runWindowTest<TestWindowEndToEnd>(argc, argv);
 }
 
 #include "tst_windowendtoend.moc"

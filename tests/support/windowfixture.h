@@ -1,0 +1,157 @@
+#pragma once
+
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "devicesimulator.h"
+#include "logdownloadpresenter.h"
+#include "objectgraph.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace TestSupport {
+
+/// The whole application in the test's process (object graph, window, threads) against the display
+/// simulator on loopback, for the tests that drive the main window.
+class WindowFixture
+{
+public:
+    /// The simulator's channel database is the test fixture's; no CAN bursts crowd the streams.
+    static DeviceSimulator::Options simulatorOptions(const QString &channelDatabase)
+    {
+        DeviceSimulator::Options options;
+        options.channelDatabasePath = channelDatabase;
+        options.canBurstPeriodMs = 0;
+        return options;
+    }
+
+    explicit WindowFixture(const QString &channelDatabase)
+        : sim(simulatorOptions(channelDatabase))
+    {
+    }
+
+    /// A warning of the QML engine, always about a file of the interface, fails the test.
+    static void failOnQmlWarnings()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    }
+
+    /// The settings every window test starts from: the display is looked for on this machine
+    /// only, and the maker's services are a closed port on loopback. A test adds its own after.
+    static void writeBaseSettings(QSettings &settings)
+    {
+        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
+                          QStringLiteral("http://127.0.0.1:9/updates"));
+        settings.setValue(QStringLiteral("services/releaseHistoryUrl"),
+                          QStringLiteral("http://127.0.0.1:9"));
+        settings.setValue(QStringLiteral("services/crashReportUrl"),
+                          QStringLiteral("http://127.0.0.1:9"));
+        settings.setValue(QStringLiteral("services/documentationUrl"),
+                          QStringLiteral("http://127.0.0.1:9/docs/"));
+    }
+
+    /// The application's data folder, made if missing.
+    static QString appDataFolder()
+    {
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(appData);
+        return appData;
+    }
+
+    bool startSimulator()
+    {
+        QString error;
+        if (!sim.start(&error)) {
+            qWarning().noquote() << "The display simulator did not start:" << error;
+            return false;
+        }
+        return true;
+    }
+
+    /// Builds the object graph on the simulator's ports, loads and shows the window and starts the
+    /// threads; true once the window is exposed.
+    bool startApplication()
+    {
+        graph = std::make_unique<ObjectGraph>(
+                ObjectGraph::Frame { qApp, &status, appDataFolder(), false });
+        graph->comms->setGrpcPort(sim.ports().grpc);
+        graph->comms->setFirmwarePort(sim.ports().firmware);
+        graph->logDownload->setServerPort(sim.ports().logs);
+        if (!graph->comms->forceLocalhostConnection()) {
+            qWarning() << "The application would look for a display beyond this machine";
+            return false;
+        }
+        if (!graph->loadInterface())
+            return false;
+        graph->finishOnInterface();
+        graph->showWindow();
+        graph->startThreads();
+        return QTest::qWaitForWindowExposed(graph->view.get());
+    }
+
+    /// Stops the threads and takes the application down as the process's end does.
+    bool stop()
+    {
+        if (!graph)
+            return true;
+        const bool stopped = graph->stopThreads();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        graph->releaseCommunications();
+        graph.reset();
+        return stopped;
+    }
+
+    /// An object of the window by its name.
+    QObject *find(const char *objectName) const
+    {
+        return graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    }
+
+    DeviceSimulator sim;
+    StatusPresenter status;
+    std::unique_ptr<ObjectGraph> graph;
+};
+
+/// Runs a window test inside an application that keeps its settings and files under a home of its
+/// own. With `onTestDisplay`, the window is drawn on the test X server (LUMARET_TEST_DISPLAY) with
+/// OpenGL, where the test reads pixels.
+template <typename Test>
+int runWindowTest(int argc, char *argv[], bool onTestDisplay = false)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (onTestDisplay && !display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RHI_BACKEND", "opengl");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    registerColorPickerTypes();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationName(QStringLiteral("Lumaret"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}
