@@ -205,6 +205,7 @@ private slots:
     void gaugePasteLandsBesideTheCopy();
     void dbcFiles();
     void bluetoothPairing();
+    void labelsOfTheirPlace();
     void compileErrorChannel_data();
     void compileErrorChannel();
     void tableSurface();
@@ -686,6 +687,26 @@ void TestConfigPages::dbcFiles()
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
+}
+
+// A message's fields can take labels of the place they are shown in: the ends of a track's line.
+void TestConfigPages::labelsOfTheirPlace()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    TestSupport::fillMessage(document.get(), 6, 7);
+    mount(document);
+    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    QVERIFY(page);
+    const auto shows = [page](const QString &text) {
+        for (QQuickItem *item : visibleItems(page)) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                return true;
+        }
+        return false;
+    };
+    for (const char *label : { "Lat A (°)", "Long A (°)", "Lat B (°)", "Long B (°)" })
+        QTRY_VERIFY2(shows(QString::fromUtf8(label)), label);
+    mount(m_displayDocument);
 }
 
 // "Start Pairing" on the Bluetooth page sends the display the pairing event.

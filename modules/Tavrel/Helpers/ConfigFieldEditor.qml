@@ -68,6 +68,16 @@ Loader {
         }
         if (editor.kind === "message" && editor.fieldInfo.fields !== undefined)
             properties.only = editor.fieldInfo.fields
+        // Labels its fields take in this place ("Lat A (°)" for the latitude of a line's end A).
+        const fieldLabels = editor.fieldInfo.fieldLabels
+        if (fieldLabels !== undefined && editor.kind === "message")
+            properties.labels = fieldLabels
+        if (fieldLabels !== undefined && editor.kind === "list") {
+            const overrides = {}
+            for (const name in fieldLabels)
+                overrides[name] = { "label": fieldLabels[name] }
+            properties.fieldOverrides = overrides
+        }
         if (editor.kind === "calibration")
             properties.info = editor.fieldInfo
         editor.setSource(Qt.resolvedUrl(source), properties)
