@@ -21,6 +21,14 @@ TvPage {
             configType: ConfigurationPresenter.Device
         }
 
+        // The display looks for a device to pair with when it gets this event.
+        TvButton {
+            objectName: "startPairingButton"
+            text: qsTr("Start Pairing")
+            enabled: device.connected
+            onClicked: device.broadcastEvent(TavrelIds.idBluetoothStartPairing, 0)
+        }
+
         TvButton {
             objectName: "saveBluetoothButton"
             text: qsTr("Save Bluetooth Settings")

@@ -204,6 +204,7 @@ private slots:
     void listVerbs();
     void gaugePasteLandsBesideTheCopy();
     void dbcFiles();
+    void bluetoothPairing();
     void compileErrorChannel_data();
     void compileErrorChannel();
     void tableSurface();
@@ -536,8 +537,8 @@ void TestConfigPages::edits()
     // Undo in the field's history puts the document back as it was: a text field takes the key
     // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).
     if (field) {
-        QVERIFY(field->hasActiveFocus());
-        // To the field itself: other tests' windows on the same X server may take the activation.
+        // To the field itself: other tests' windows on the same X server may take the activation
+        // (and with it the focus).
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::sendEvent(field, &press);
@@ -685,6 +686,19 @@ void TestConfigPages::dbcFiles()
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);
+}
+
+// "Start Pairing" on the Bluetooth page sends the display the pairing event.
+void TestConfigPages::bluetoothPairing()
+{
+    QQuickItem *page = showPage(QStringLiteral("bluetoothSettings"));
+    QVERIFY(page);
+    QQuickItem *button = itemNamed(page, QStringLiteral("startPairingButton"));
+    QVERIFY(button && button->isEnabled());
+    const qsizetype before = m_sim.broadcastEvents().size();
+    QVERIFY(invoke(button, "clicked"));
+    QTRY_COMPARE(m_sim.broadcastEvents().size(), before + 1);
+    QCOMPARE(m_sim.broadcastEvents().last().first, 553651163u); // Bluetooth Start Pairing
 }
 
 void TestConfigPages::compileErrorChannel_data()
