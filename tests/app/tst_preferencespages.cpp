@@ -12,6 +12,7 @@
 #include "statuspresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
+#include "windowfixture.h"
 
 #include <memory>
 
@@ -84,45 +85,23 @@ private:
     std::unique_ptr<QQuickItem> createDeveloperPage();
 
     QTemporaryDir m_files;
-    DeviceSimulator m_sim { simulatorOptions() };
-    StatusPresenter m_status;
-    std::unique_ptr<ObjectGraph> m_graph;
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
     QObject *m_page = nullptr;
-
-    static DeviceSimulator::Options simulatorOptions()
-    {
-        DeviceSimulator::Options options;
-        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
-        options.canBurstPeriodMs = 0;
-        return options;
-    }
 };
+
+using TestSupport::WindowFixture;
 
 void TestPreferencesPages::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
-    QString error;
-    QVERIFY2(m_sim.start(&error), qPrintable(error));
-
+    QVERIFY(m_app.startSimulator());
     QSettings settings;
-    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                      QStringLiteral("http://127.0.0.1:9/updates"));
-    settings.setValue(QStringLiteral("services/documentationUrl"),
-                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    WindowFixture::writeBaseSettings(settings);
     settings.sync();
-
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(appData));
-    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
-    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
-    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
-    QVERIFY(m_graph->loadInterface());
-    m_graph->finishOnInterface();
-    m_graph->showWindow();
-    m_graph->startThreads();
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(m_app.startApplication());
     m_graph->view->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
 
@@ -138,7 +117,7 @@ void TestPreferencesPages::init()
     // A file dialog of an earlier test may have taken the activation.
     m_graph->view->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
     // Every test starts from no preferences at all.
     m_graph->channelManager->loadPreferencesFromDatabaseData({});
     QTRY_VERIFY(m_graph->channelManager->ready());
@@ -153,18 +132,12 @@ void TestPreferencesPages::cleanup()
 
 void TestPreferencesPages::cleanupTestCase()
 {
-    if (!m_graph)
-        return;
-    QVERIFY(m_graph->stopThreads());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    m_graph->releaseCommunications();
-    m_graph.reset();
+    QVERIFY(m_app.stop());
 }
 
 QObject *TestPreferencesPages::find(const char *objectName) const
 {
-    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    return m_app.find(objectName);
 }
 
 QObject *TestPreferencesPages::child(QObject *parent, const QString &objectName)
@@ -562,21 +535,7 @@ void TestPreferencesPages::queryConsole()
 
 int main(int argc, char *argv[])
 {
-    // The application keeps its settings and files under a home of its own.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    registerColorPickerTypes();
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    TestPreferencesPages test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runWindowTest<TestPreferencesPages>(argc, argv);
 }
 
 #include "tst_preferencespages.moc"
