@@ -5,6 +5,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filespresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
@@ -24,10 +25,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -203,6 +207,9 @@ private slots:
     void edits();
     void listVerbs();
     void gaugePasteLandsBesideTheCopy();
+    void gaugeMenu_data();
+    void gaugeMenu();
+    void expressionLanguageLink();
     void dbcFiles();
     void bluetoothPairing();
     void labelsOfTheirPlace();
@@ -626,6 +633,163 @@ void TestConfigPages::gaugePasteLandsBesideTheCopy()
     QCOMPARE(config->read(pasted + "yPos").toInt(), config->read(copied + "yPos").toInt() + 20);
     QCOMPARE(config->read(pasted + "channelId"), config->read(copied + "channelId"));
     QCOMPARE(gauges->property("currentIndex").toInt(), count);
+}
+
+void TestConfigPages::gaugeMenu_data()
+{
+    // The new gauge's fields by path; "list[]" appends each element of its list.
+    QTest::addColumn<QVariantMap>("gauge");
+    // The menu the gauge's type offers (empty: none) and the entry taken.
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    // The gauge's fields after the entry.
+    QTest::addColumn<QVariantMap>("expected");
+
+    const auto dial = [](double pivotX, double pivotY) {
+        return QVariantMap { { "type", 3 }, { "w", 101 }, { "h", 60 },
+                             { "dialConfig.pivotX", pivotX }, { "dialConfig.pivotY", pivotY } };
+    };
+    const auto pivot = [](double x, double y) {
+        return QVariantMap { { "dialConfig.pivotX", x }, { "dialConfig.pivotY", y } };
+    };
+    QTest::newRow("centre pivot") << dial(3, 4) << "pivotMenu" << "centrePivot" << pivot(50.5, 30);
+    QTest::newRow("horizontal centre") << dial(3, 4) << "pivotMenu" << "horizCentrePivot" << pivot(50.5, 4);
+    QTest::newRow("vertical centre") << dial(3, 4) << "pivotMenu" << "vertCentrePivot" << pivot(3, 30);
+    QTest::newRow("pivot left") << dial(3, 4) << "pivotMenu" << "pivotLeft" << pivot(2.5, 4);
+    QTest::newRow("pivot right") << dial(3, 4) << "pivotMenu" << "pivotRight" << pivot(3.5, 4);
+    QTest::newRow("pivot up") << dial(3, 4) << "pivotMenu" << "pivotUp" << pivot(3, 3.5);
+    QTest::newRow("pivot down") << dial(3, 4) << "pivotMenu" << "pivotDown" << pivot(3, 4.5);
+    QTest::newRow("pivot back onto the half-pixel grid")
+            << dial(3.3, 4) << "pivotMenu" << "pivotRight" << pivot(4, 4);
+
+    const auto size = [](int w, int h) { return QVariantMap { { "w", w }, { "h", h } }; };
+    const auto image = [](const QString &file) {
+        return QVariantMap { { "type", 4 }, { "w", 10 }, { "h", 10 },
+                             { "imageConfig.fileName", file } };
+    };
+    QTest::newRow("image") << image("menu-wide.png") << "sizeMenu" << "resetSize" << size(37, 23);
+    QTest::newRow("image that is missing")
+            << image("menu-none.png") << "sizeMenu" << "resetSize" << size(10, 10);
+    QVariantList images;
+    for (const char *file : { "menu-wide.png", "menu-tall.png", "menu-none.png" })
+        images.append(QVariantMap { { "fileName", QString::fromLatin1(file) } });
+    QTest::newRow("largest of the images")
+            << QVariantMap { { "type", 10 }, { "w", 10 }, { "h", 10 },
+                             { "multiImageConfig.images[]", images } }
+            << "sizeMenu" << "resetSize" << size(37, 50);
+
+    // Layers 901 (300 by 100) and 902 (120 by 250) are on the screen's document.
+    const auto group = [](const QList<int> &ids) {
+        QVariantList entries;
+        for (const int id : ids)
+            entries.append(QVariantMap { { "layerId", id } });
+        return QVariantMap { { "type", 13 }, { "w", 10 }, { "h", 10 },
+                             { "layerGroupConfig.layerConfigs[]", entries } };
+    };
+    QTest::newRow("largest of the layers") << group({ 901, 902, 999, -1 }) << "sizeMenu" << "resetSize"
+                                           << size(300, 250);
+    QTest::newRow("unknown layer counts nothing") << group({ 999 }) << "sizeMenu" << "resetSize" << size(0, 0);
+    QTest::newRow("no layer chosen") << group({ -1, -1 }) << "sizeMenu" << "resetSize" << size(200, 200);
+    QTest::newRow("no menu for a bar") << QVariantMap { { "type", 1 }, { "w", 10 }, { "h", 10 } } << ""
+                                       << "" << size(10, 10);
+}
+
+// The selected gauge's menu: a dial's pivot centred or moved by half a pixel, and an image,
+// multi-image or layer group gauge set to the size of what it shows; one undo step each.
+void TestConfigPages::gaugeMenu()
+{
+    QFETCH(QVariantMap, gauge);
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QVariantMap, expected);
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    QVERIFY(readFromDisplay());
+    const auto removeImages = qScopeGuard([this] {
+        for (const char *name : { "menu-wide.png", "menu-tall.png" })
+            m_graph->files->removeFileFromDevice(QStringLiteral("images/") + QString::fromLatin1(name));
+    });
+    // Images among the display's files (a read from the display replaces them): 37 by 23 and 20 by 50.
+    for (const auto &[name, dimensions] : { std::pair { "menu-wide.png", QSize(37, 23) },
+                                            std::pair { "menu-tall.png", QSize(20, 50) } }) {
+        QImage picture(dimensions, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("images/") + QString::fromLatin1(name), bytes));
+        QCOMPARE(m_graph->files->readImageSize(QString::fromLatin1(name)), dimensions);
+    }
+
+    const auto layer = [](int id, int width, int height) {
+        return QVariantMap { { "layerId", id }, { "name", QStringLiteral("Layer %1").arg(id) },
+                             { "width", width }, { "height", height } };
+    };
+    config->modify(ConfigurationCommand::Append, QStringLiteral("screens.layers"), layer(901, 300, 100));
+    config->modify(ConfigurationCommand::Append, QStringLiteral("screens.layers"), layer(902, 120, 250));
+    const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+    config->modify(ConfigurationCommand::Append, list, QVariantMap { { "type", gauge.value("type") } });
+    const int index = config->size(list) - 1;
+    const QString path = list + QStringLiteral("[%1].").arg(index);
+    for (auto it = gauge.cbegin(); it != gauge.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String("[]"))) {
+            config->modify(ConfigurationCommand::Edit, path + it.key(), it.value());
+            QCOMPARE(config->read(path + it.key()).toDouble(), it.value().toDouble());
+            continue;
+        }
+        const QString field = path + it.key().chopped(2);
+        for (const QVariant &element : it.value().toList())
+            config->modify(ConfigurationCommand::Append, field, element);
+        QCOMPARE(config->read(field).toList(), it.value().toList());
+    }
+
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    gauges->setProperty("currentIndex", index);
+    QQuickItem *button = itemNamed(page, QStringLiteral("gaugeMenuButton"));
+    QVERIFY(button);
+    const auto before = snapshot(ConfigurationPresenter::Function);
+
+    if (menu.isEmpty()) {
+        QTRY_VERIFY(!button->isEnabled());
+    } else {
+        QTRY_VERIFY(button->isEnabled());
+        QVERIFY(invoke(button, "clicked"));
+        QObject *opened = page->findChild<QObject *>(menu);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->property("visible").toBool());
+        QObject *item = opened->findChild<QObject *>(entry);
+        QVERIFY2(item, qPrintable(entry));
+        QVERIFY(invoke(item, "triggered"));
+        QVERIFY(invoke(opened, "close"));
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(config->read(path + it.key()).toDouble(), it.value().toDouble());
+
+    // The entry is one step of the screen's undo history; an entry that had nothing to write
+    // leaves the document as it was.
+    if (google::protobuf::util::MessageDifferencer::Equals(*snapshot(ConfigurationPresenter::Function), *before))
+        return;
+    config->undo(gauges);
+    const auto after = snapshot(ConfigurationPresenter::Function);
+    QVERIFY(google::protobuf::util::MessageDifferencer::Equals(*after, *before));
+}
+
+// The maths page links to the definition of the expressions' language.
+void TestConfigPages::expressionLanguageLink()
+{
+    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QQuickItem *link = nullptr;
+    QTRY_VERIFY((link = itemNamed(page, QStringLiteral("expressionLanguageLink"))));
+    const QString address = link->property("address").toString();
+    QVERIFY(QUrl(address).isValid() && QUrl(address).scheme() == QLatin1String("https"));
+    const QString text = link->property("text").toString();
+    QVERIFY(text.contains(QStringLiteral("href=\"") + address + QLatin1Char('"')));
+    QVERIFY(text.contains(QStringLiteral("Expression Language Documentation")));
+    QVERIFY(link->isVisible() && link->width() > 0);
 }
 
 // The DBC buttons of the CAN data sets and the user enumerations, and a signal's DBC name.

@@ -38,6 +38,17 @@ TvPage {
     ConfigScrollArea {
         anchors.fill: parent
 
+        // The definition of the language the expressions are written in, in the system browser.
+        TvText {
+            objectName: "expressionLanguageLink"
+            readonly property string address: "https://expr-lang.org/docs/language-definition"
+            textFormat: Text.StyledText
+            linkColor: Style.colorPrimary
+            text: "<a href=\"" + address + "\">" + qsTr("Expression Language Documentation") + "</a>"
+            onLinkActivated: (link) => Qt.openUrlExternally(link)
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+
         ConfigFieldRow {
             visible: access.developer
             Layout.fillWidth: true

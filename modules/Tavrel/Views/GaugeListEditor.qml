@@ -6,7 +6,9 @@ import Tavrel.UIComponents
 
 // The gauges of a screen or a layer: the area with the gauges at their places beside the gauge
 // list and the selected gauge's settings. A new gauge is centred in the area with the type of the
-// selected one; a pasted gauge lands 20 pixels right of and below the one it copies.
+// selected one; a pasted gauge lands 20 pixels right of and below the one it copies. The selected
+// gauge's menu (a right click on it, or the menu button) centres and nudges a dial's pivot and
+// sets an image, multi-image or layer group gauge to the size of what it shows.
 ColumnLayout {
     id: editor
 
@@ -35,6 +37,117 @@ ColumnLayout {
         return typeText + " - " + name
     }
 
+    // The menu of a gauge type, or null when the type has none.
+    function menuOf(type) {
+        if (type === 3)
+            return pivotMenu
+        if (type === 4 || type === 10 || type === 13)
+            return sizeMenu
+        return null
+    }
+
+    function openMenu(parentItem, x, y) {
+        const menu = menuOf(currentType.value || 0)
+        if (gauges.currentIndex >= 0 && menu)
+            menu.popup(parentItem, x, y)
+    }
+
+    function readGauge(field) {
+        return ConfigSchema.value(config.root, gauges.currentPath + "." + field)
+    }
+
+    // Edits of the selected gauge as one undo step; fields left undefined stay as they are.
+    function writeGauge(values) {
+        const path = gauges.currentPath
+        if (path === "")
+            return
+        config.startUndoGroup(editor)
+        for (const field in values) {
+            if (values[field] !== undefined)
+                config.modify(editor, ConfigurationCommand.Edit, path + "." + field, values[field])
+        }
+        config.endUndoGroup(editor)
+    }
+
+    function centrePivot(horizontal, vertical) {
+        writeGauge({ "dialConfig.pivotX": horizontal ? (readGauge("w") || 0) / 2 : undefined,
+                     "dialConfig.pivotY": vertical ? (readGauge("h") || 0) / 2 : undefined })
+    }
+
+    // The pivot stays on the half-pixel grid.
+    function movePivot(dx, dy) {
+        const halfPixel = v => Math.round(v * 2) / 2
+        writeGauge({ "dialConfig.pivotX": dx !== 0 ? halfPixel((readGauge("dialConfig.pivotX") || 0) + dx) : undefined,
+                     "dialConfig.pivotY": dy !== 0 ? halfPixel((readGauge("dialConfig.pivotY") || 0) + dy) : undefined })
+    }
+
+    // The size of what the selected gauge shows: an image's pixel size, the largest width and
+    // height among a multi-image's images, or among a layer group's layers (a layer id that no
+    // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Null when unknown.
+    function naturalSize() {
+        const type = readGauge("type") || 0
+        if (type === 4) {
+            const size = files.readImageSize(readGauge("imageConfig.fileName") || "")
+            return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
+        }
+        if (type === 10) {
+            let found = null
+            for (const entry of (readGauge("multiImageConfig.images") || [])) {
+                const size = files.readImageSize(entry.fileName || "")
+                if (size.width < 0 || size.height < 0)
+                    continue
+                found = { "w": Math.max(found ? found.w : 0, size.width),
+                          "h": Math.max(found ? found.h : 0, size.height) }
+            }
+            return found
+        }
+        if (type === 13) {
+            const layers = ConfigSchema.value(config.root, "screens.layers") || []
+            let found = null
+            for (const entry of (readGauge("layerGroupConfig.layerConfigs") || [])) {
+                const id = entry.layerId || 0
+                if (id < 0)
+                    continue
+                const layer = layers.find(l => (l.layerId || 0) === id)
+                found = { "w": Math.max(found ? found.w : 0, layer ? layer.width || 0 : 0),
+                          "h": Math.max(found ? found.h : 0, layer ? layer.height || 0 : 0) }
+            }
+            return found || { "w": 200, "h": 200 }
+        }
+        return null
+    }
+
+    function resetSize() {
+        const size = naturalSize()
+        if (size)
+            writeGauge({ "w": size.w, "h": size.h })
+    }
+
+    ConfigField {
+        id: currentType
+        root: config.root
+        path: gauges.currentPath !== "" ? gauges.currentPath + ".type" : ""
+    }
+
+    TvMenu {
+        id: pivotMenu
+        objectName: "pivotMenu"
+        TvMenuItem { objectName: "centrePivot"; text: qsTr("Centre Pivot"); onTriggered: editor.centrePivot(true, true) }
+        TvMenuItem { objectName: "horizCentrePivot"; text: qsTr("Horiz-Centre Pivot"); onTriggered: editor.centrePivot(true, false) }
+        TvMenuItem { objectName: "vertCentrePivot"; text: qsTr("Vert-Centre Pivot"); onTriggered: editor.centrePivot(false, true) }
+        TvMenuSeparator { }
+        TvMenuItem { objectName: "pivotLeft"; text: qsTr("Move Pivot Left ½ px"); onTriggered: editor.movePivot(-0.5, 0) }
+        TvMenuItem { objectName: "pivotRight"; text: qsTr("Move Pivot Right ½ px"); onTriggered: editor.movePivot(0.5, 0) }
+        TvMenuItem { objectName: "pivotUp"; text: qsTr("Move Pivot Up ½ px"); onTriggered: editor.movePivot(0, -0.5) }
+        TvMenuItem { objectName: "pivotDown"; text: qsTr("Move Pivot Down ½ px"); onTriggered: editor.movePivot(0, 0.5) }
+    }
+
+    TvMenu {
+        id: sizeMenu
+        objectName: "sizeMenu"
+        TvMenuItem { objectName: "resetSize"; text: qsTr("Reset size"); onTriggered: editor.resetSize() }
+    }
+
     RowLayout {
         spacing: Style.dimensionSpacing * 2
         TvCheckBox {
@@ -42,9 +155,17 @@ ColumnLayout {
             objectName: "snapToGrid"
             text: qsTr("Snap to Grid")
         }
+        TvButton {
+            id: menuButton
+            objectName: "gaugeMenuButton"
+            text: qsTr("Gauge Menu")
+            enabled: gauges.currentIndex >= 0 && editor.menuOf(currentType.value || 0) !== null
+            onClicked: editor.openMenu(menuButton, 0, menuButton.height)
+        }
     }
 
     ScreenCanvas {
+        id: canvas
         objectName: "screenCanvas"
         Layout.fillWidth: true
         Layout.maximumWidth: 960
@@ -55,6 +176,7 @@ ColumnLayout {
         currentIndex: gauges.currentIndex
         titleOf: editor.gaugeTitle
         onSelected: (index) => gauges.currentIndex = index
+        onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
     }
 
     ConfigListEditor {

@@ -6,7 +6,8 @@ import Tavrel.UIComponents
 // The area of a screen or layer with its gauges as rectangles at their places, drawn in the
 // order of their Z positions: a click selects a gauge, a drag moves it (keeping at least 10
 // pixels of it inside the area, on a 10-pixel grid when asked), the arrow keys move the selected
-// one by a pixel. One drag is one undo step.
+// one by a pixel. One drag is one undo step. A right click on a gauge selects it and asks for its
+// menu at the place clicked.
 Rectangle {
     id: canvas
 
@@ -19,6 +20,7 @@ Rectangle {
     readonly property real scale: width / areaWidth
 
     signal selected(int index)
+    signal menuRequested(int index, real x, real y)
 
     implicitHeight: Math.round(width * areaHeight / areaWidth)
     color: "black"
@@ -117,9 +119,14 @@ Rectangle {
                 }
             }
             TapHandler {
-                onTapped: {
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onTapped: (eventPoint, button) => {
                     canvas.forceActiveFocus()
                     canvas.selected(gauge.index)
+                    if (button === Qt.RightButton) {
+                        const at = gauge.mapToItem(canvas, eventPoint.position)
+                        canvas.menuRequested(gauge.index, at.x, at.y)
+                    }
                 }
             }
         }
