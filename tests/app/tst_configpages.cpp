@@ -17,6 +17,7 @@
 #include "tablesurfaceplot.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
+#include "windowfixture.h"
 
 #include <cmath>
 #include <memory>
@@ -226,45 +227,23 @@ private:
     std::shared_ptr<google::protobuf::Message> snapshot(ConfigurationPresenter::ConfigType type) const;
 
     QTemporaryDir m_files;
-    DeviceSimulator m_sim { simulatorOptions() };
-    StatusPresenter m_status;
-    std::unique_ptr<ObjectGraph> m_graph;
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
     std::shared_ptr<google::protobuf::Message> m_displayDocument;
-
-    static DeviceSimulator::Options simulatorOptions()
-    {
-        DeviceSimulator::Options options;
-        options.channelDatabasePath = QStringLiteral(FIXTURE_CHANNELS_DB);
-        options.canBurstPeriodMs = 0;
-        return options;
-    }
 };
+
+using TestSupport::WindowFixture;
 
 void TestConfigPages::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
-    QString error;
-    QVERIFY2(m_sim.start(&error), qPrintable(error));
-
+    QVERIFY(m_app.startSimulator());
     QSettings settings;
-    settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
-    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"),
-                      QStringLiteral("http://127.0.0.1:9/updates"));
-    settings.setValue(QStringLiteral("services/documentationUrl"),
-                      QStringLiteral("http://127.0.0.1:9/docs/"));
+    WindowFixture::writeBaseSettings(settings);
     settings.sync();
-
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QDir().mkpath(appData));
-    m_graph = std::make_unique<ObjectGraph>(ObjectGraph::Frame { qApp, &m_status, appData, false });
-    m_graph->comms->setGrpcPort(m_sim.ports().grpc);
-    m_graph->comms->setFirmwarePort(m_sim.ports().firmware);
-    QVERIFY(m_graph->loadInterface());
-    m_graph->finishOnInterface();
-    m_graph->showWindow();
-    m_graph->startThreads();
-    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    QVERIFY(m_app.startApplication());
 
     // Connected and the display's configuration and settings read at once.
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
@@ -276,23 +255,17 @@ void TestConfigPages::initTestCase()
 
 void TestConfigPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(qrc|file):")));
+    WindowFixture::failOnQmlWarnings();
 }
 
 void TestConfigPages::cleanupTestCase()
 {
-    if (!m_graph)
-        return;
-    QVERIFY(m_graph->stopThreads());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    m_graph->releaseCommunications();
-    m_graph.reset();
+    QVERIFY(m_app.stop());
 }
 
 QObject *TestConfigPages::find(const char *objectName) const
 {
-    return m_graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    return m_app.find(objectName);
 }
 
 QQuickItem *TestConfigPages::showPage(const QString &key)
@@ -1025,27 +998,8 @@ void TestConfigPages::tableSurface()
 
 int main(int argc, char *argv[])
 {
-    // The application keeps its settings and files under a home of its own.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
     // On the test X server when there is one, so the screenshots are drawn as on a desktop.
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    registerColorPickerTypes();
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationName(QStringLiteral("Lumaret"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
-    TestConfigPages test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runWindowTest<TestConfigPages>(argc, argv, true);
 }
 
 #include "tst_configpages.moc"

@@ -252,6 +252,9 @@ void TestLogsDownloadPage::headerFitsThePage()
         QVERIFY2(end.x() <= width, qPrintable(QStringLiteral("%1 ends at %2").arg(QLatin1String(name)).arg(end.x())));
         QVERIFY2(item->width() > 0, name);
     }
+    // The storage figures are never cut short.
+    QQuickItem *storage = named(QStringLiteral("storageText"));
+    QVERIFY(storage->width() >= storage->implicitWidth());
     QQuickItem *folder = named(QStringLiteral("folderText"));
     if (folderWidth > 0)
         QCOMPARE(folder->width(), folderWidth);

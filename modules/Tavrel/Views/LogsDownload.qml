@@ -132,9 +132,6 @@ FocusScope {
 
             TvText {
                 objectName: "storageText"
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 60
                 text: root.presenter.bytesTotal > 0
                       ? qsTr("Used %1 of %2").arg(Math.round(root.presenter.bytesUsed / 1048576))
                                              .arg(Math.round(root.presenter.bytesTotal / 1048576)) + " MB"
