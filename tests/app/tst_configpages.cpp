@@ -210,6 +210,7 @@ private slots:
     void gaugePasteLandsBesideTheCopy();
     void gaugeMenu_data();
     void gaugeMenu();
+    void gaugeMenuOfOverlappingGauges();
     void expressionLanguageLink();
     void dbcFiles();
     void bluetoothPairing();
@@ -748,6 +749,35 @@ void TestConfigPages::gaugeMenu()
     config->undo(gauges);
     const auto after = snapshot(ConfigurationPresenter::Function);
     QVERIFY(google::protobuf::util::MessageDifferencer::Equals(*after, *before));
+}
+
+// A right click on gauges that overlap reaches each of them: one menu stays open, the one of the
+// gauge selected last.
+void TestConfigPages::gaugeMenuOfOverlappingGauges()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+    for (const int type : { 4, 3 }) // an image under a dial
+        config->modify(ConfigurationCommand::Append, list,
+                       QVariantMap { { "type", type }, { "xPos", 100 }, { "yPos", 100 }, { "w", 50 }, { "h", 50 } });
+    const int dial = config->size(list) - 1;
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *canvas = nullptr;
+    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    for (const int index : { dial - 1, dial }) {
+        QVERIFY(invoke(canvas, "selected", Q_ARG(int, index)));
+        QVERIFY(QMetaObject::invokeMethod(canvas, "menuRequested", Q_ARG(int, index), Q_ARG(qreal, 120),
+                                          Q_ARG(qreal, 120)));
+    }
+    QObject *pivotMenu = page->findChild<QObject *>(QStringLiteral("pivotMenu"));
+    QObject *sizeMenu = page->findChild<QObject *>(QStringLiteral("sizeMenu"));
+    QVERIFY(pivotMenu && sizeMenu);
+    QTRY_VERIFY(pivotMenu->property("visible").toBool());
+    QVERIFY(!sizeMenu->property("visible").toBool());
+    QCOMPARE(itemNamed(page, QStringLiteral("gaugeList"))->property("currentIndex").toInt(), dial);
+    QVERIFY(invoke(pivotMenu, "close"));
 }
 
 // The maths page links to the definition of the expressions' language.

@@ -46,8 +46,12 @@ ColumnLayout {
         return null
     }
 
+    // Overlapping gauges each hear a right click: only the last one's menu stays open, and it is
+    // the gauge selected last.
     function openMenu(parentItem, x, y) {
-        const menu = menuOf(currentType.value || 0)
+        pivotMenu.close()
+        sizeMenu.close()
+        const menu = menuOf(readGauge("type") || 0)
         if (gauges.currentIndex >= 0 && menu)
             menu.popup(parentItem, x, y)
     }
