@@ -53,6 +53,7 @@ struct DeviceSimulator::Private
     Ports ports;
 
     bool startGrpcLocked(QString *error);
+    bool buildGrpcServer(quint16 wanted);
     void stopGrpcLocked();
     bool startHttp(QString *error);
     void stopHttp();
@@ -63,10 +64,31 @@ bool DeviceSimulator::Private::startGrpcLocked(QString *error)
     common = std::make_unique<CommonService>(context);
     dash = std::make_unique<DashService>(context);
     quint16 wanted;
+    bool restarting;
     {
         std::lock_guard lock(portMutex);
-        wanted = ports.grpc ? ports.grpc : options.ports.grpc;
+        restarting = ports.grpc != 0;
+        wanted = restarting ? ports.grpc : options.ports.grpc;
     }
+    // A restart must come back on the port the client knows. While the server was down another
+    // socket of this machine may have been given that port for a moment; wait for it to go.
+    for (int attempt = 0; restarting && attempt < 30; ++attempt) {
+        if (buildGrpcServer(wanted))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!server && !buildGrpcServer(wanted)) {
+        if (error)
+            *error = QStringLiteral("gRPC server cannot listen on [::1]:%1").arg(wanted);
+        common.reset();
+        dash.reset();
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSimulator::Private::buildGrpcServer(quint16 wanted)
+{
     grpc::ServerBuilder builder;
     int bound = 0;
     builder.AddListeningPort("[::1]:" + std::to_string(wanted), grpc::InsecureServerCredentials(),
@@ -84,11 +106,7 @@ bool DeviceSimulator::Private::startGrpcLocked(QString *error)
     builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
     server = builder.BuildAndStart();
     if (!server || bound == 0) {
-        if (error)
-            *error = QStringLiteral("gRPC server cannot listen on [::1]:%1").arg(wanted);
         server.reset();
-        common.reset();
-        dash.reset();
         return false;
     }
     std::lock_guard lock(portMutex);
