@@ -158,6 +158,8 @@ private slots:
     void verbs_data();
     void verbs();
     void hostilePathsAnnounceOnlyRealRows();
+    void tableSizesAreBounded_data();
+    void tableSizesAreBounded();
 };
 
 void TestConfigCommands::verbs_data()
@@ -582,6 +584,74 @@ void TestConfigCommands::verbs()
         QVERIFY(changed != document);
         QCOMPARE(ProtoJson::toJson(*changed), ProtoJson::toJson(*document));
     }
+}
+
+void TestConfigCommands::tableSizesAreBounded_data()
+{
+    QTest::addColumn<QString>("stored"); // the table as the document holds it
+    QTest::addColumn<QVariant>("size");
+    QTest::addColumn<QString>("expected"); // the table after the resize
+    QTest::addColumn<bool>("refused");
+
+    const QString small = R"({"columnCount":2,"rowCount":1,"columnHeaders":[0,0],"rowHeaders":[0],
+                             "rows":[{"columns":[0,0]}]})";
+    // A count as a display or a file may carry it: kept by a resize that names no size.
+    const QString huge = R"({"columnCount":2147483647,"rowCount":1})";
+    const QString hugeRows = R"({"columnCount":1,"rowCount":4000000000})";
+    QTest::newRow("no size over a huge stored count") << huge << QVariant() << huge << true;
+    QTest::newRow("kept columns over a huge stored count")
+            << huge << QVariant(QSize(-1, 2)) << huge << true;
+    QTest::newRow("kept rows over a count beyond int") << hugeRows << QVariant(QSize(2, -1))
+                                                       << hugeRows << true;
+    QTest::newRow("more columns than an axis holds")
+            << small << QVariant(QSize(257, 1)) << small << true;
+    QTest::newRow("more rows than an axis holds")
+            << small << QVariant(QSize(2, 257)) << small << true;
+    QString full = R"({"columnCount":256,"rowCount":1,"columnHeaders":[)";
+    for (int i = 0; i < 256; ++i)
+        full += i ? ",0" : "0";
+    full += R"(],"rowHeaders":[0],"rows":[{"columns":[)";
+    for (int i = 0; i < 256; ++i)
+        full += i ? ",0" : "0";
+    full += "]}]}";
+    QTest::newRow("as many columns as an axis holds")
+            << small << QVariant(QSize(256, 1)) << full << false;
+}
+
+void TestConfigCommands::tableSizesAreBounded()
+{
+    QFETCH(QString, stored);
+    QFETCH(QVariant, size);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+
+    const QString path = "tableChannels.tableChannels[0].table";
+    const auto document = [](const QString &table) {
+        return R"({"tableChannels":{"tableChannels":[{"name":"T0","table":)" + table + "}]}}";
+    };
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(
+            parseJson<api::DashFunctionConfig>(document(stored)));
+    QStringList changes;
+    connect(presenter.root(), &ConfigRoot::dataChanged, this,
+            [&changes](const QString &p) { changes << p; });
+
+    QStringList logged;
+    capturedLog = &logged;
+    const auto previousHandler = qInstallMessageHandler(captureInfo);
+    presenter.modify(Cmd::TableResize, path, size);
+    qInstallMessageHandler(previousHandler);
+    capturedLog = nullptr;
+
+    const auto *mounted =
+            dynamic_cast<const api::DashFunctionConfig *>(presenter.functionConfiguration().get());
+    QVERIFY(mounted);
+    QCOMPARE(ProtoJson::toJson(mounted->tablechannels().tablechannels(0).table()),
+             ProtoJson::toJson(*parseJson<api::Table>(expected)));
+    QCOMPARE(changes, refused ? QStringList() : QStringList { path });
+    QCOMPARE(logged.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(logged.first().startsWith("Table size refused"), qPrintable(logged.first()));
 }
 
 void TestConfigCommands::hostilePathsAnnounceOnlyRealRows()

@@ -1,7 +1,9 @@
 // The configuration presenter: mounting and its signal order, the hand-over to the channel
 // catalogue, reads, closing, undo tags and records, and the document holder ConfigRoot.
 
+#include "filesizelimit.h"
 #include "logcapture.h"
+#include "rawfile.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -805,6 +807,19 @@ void TestConfigurationPresenter::binaryFiles()
     const QString unwritable = folder.filePath("no/such/folder/x.bin");
     QVERIFY(!ConfigurationPresenter::saveBinaryConfiguration(unwritable, *config));
     QCOMPARE(log.lines(), QStringList({ "Failed to open file for writing \"" + unwritable + "\"" }));
+
+    // A disk that fills part way through leaves the previous file as it was.
+    const QByteArray previous = TestSupport::readRaw(file);
+    bool saved = true;
+    {
+        const TestSupport::FileSizeLimit full(previous.size() / 2);
+        QVERIFY(full.active());
+        saved = ConfigurationPresenter::saveBinaryConfiguration(file, *config);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(TestSupport::readRaw(file), previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "garbage.bin", "workspace.bin" }));
 }
 
 QTEST_MAIN(TestConfigurationPresenter)

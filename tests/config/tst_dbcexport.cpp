@@ -325,6 +325,17 @@ private slots:
         // Within the limit the same export succeeds and writes the whole text.
         QVERIFY(exportCanTxGroupToDbc(big, url, &m_catalogue));
         QCOMPARE(TestSupport::readRaw(target), dbcTextOfGroup(big, &m_catalogue));
+
+        // Over the file now there, a failed export leaves it whole, and nothing beside it.
+        const QByteArray previous = TestSupport::readRaw(target);
+        {
+            TestSupport::FileSizeLimit limit(4096);
+            QVERIFY(limit.active());
+            QVERIFY(!exportCanRxGroupToDbc(asReceive(big), url, &m_catalogue));
+        }
+        QCOMPARE(TestSupport::readRaw(target), previous);
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("full.dbc") });
     }
 
     void canmatrixReadsWhatWeWrite()

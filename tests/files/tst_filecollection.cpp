@@ -48,6 +48,7 @@ private slots:
     void writeAnnouncesOnlyChanges();
     void writeReplacesContents();
     void writeToMissingFolderFails();
+    void writeOnAFullDiskKeepsTheOldFile_data();
     void writeOnAFullDiskKeepsTheOldFile();
     void removeAndClear();
     void loadTellsEmptyFromFailure();
@@ -222,16 +223,28 @@ void TestFileCollection::writeToMissingFolderFails()
     QVERIFY(collection.fonts().isEmpty());
 }
 
+void TestFileCollection::writeOnAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("large file") << 64 * 1024 << 16 * 1024;
+    // Smaller than the buffer of Qt's file classes: every byte seems written, and only the
+    // flush on closing meets the full disk.
+    QTest::newRow("small file") << 13207 << 4096;
+}
+
 void TestFileCollection::writeOnAFullDiskKeepsTheOldFile()
 {
+    QFETCH(int, size);
+    QFETCH(int, limit);
     FileCollection collection(base());
     QVERIFY(collection.writeFile("images/a.png", "old"));
-    const QByteArray big = randomBytes(64 * 1024, 2);
+    const QByteArray big = randomBytes(size, 2);
     LogCapture log;
     bool written = true;
     {
         // The disk fills part way through the write.
-        const TestSupport::FileSizeLimit full(16 * 1024);
+        const TestSupport::FileSizeLimit full(limit);
         QVERIFY(full.active());
         written = collection.writeFile("images/a.png", big);
     }

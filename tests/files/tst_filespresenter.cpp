@@ -503,6 +503,13 @@ void TestFilesPresenter::configFolderHelpers_data()
                            files.saveFile(root + "/out.bin", QByteArray(64 * 1024, 'x'));
                })
             << false << "Unable to save file: " << Tree {};
+    QTest::newRow("small save on a full disk keeps the old file")
+            << Tree { { "out.bin", "old" } }
+            << FolderOperation([](FilesPresenter &files, const QString &root) {
+                   const TestSupport::FileSizeLimit full(1024);
+                   return full.active() && files.saveFile(root + "/out.bin", QByteArray(4000, 'x'));
+               })
+            << false << "Unable to save file: " << Tree {};
     QTest::newRow("save into a missing folder")
             << Tree {} << save("/none/out.bin", "x") << false << "Unable to save file: "
             << Tree {};

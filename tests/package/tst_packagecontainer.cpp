@@ -184,6 +184,7 @@ private slots:
     void keysComeFromSettings();
     void header_data();
     void header();
+    void failedWriteKeepsPreviousFile_data();
     void failedWriteKeepsPreviousFile();
     void unopenableFiles();
 
@@ -598,8 +599,19 @@ void TestPackageContainer::header()
     QCOMPARE(log.lines, QStringList());
 }
 
+void TestPackageContainer::failedWriteKeepsPreviousFile_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("large") << randomPayload(100000, 8) << 4096;
+    // Smaller than the buffer of Qt's file classes: only the flush on closing meets the limit.
+    QTest::newRow("small") << randomPayload(8000, 9) << 4096;
+}
+
 void TestPackageContainer::failedWriteKeepsPreviousFile()
 {
+    QFETCH(QByteArray, payload);
+    QFETCH(int, limit);
     const QString file = path("archive.vxconfig");
     const QByteArray previous = textPayload(1000);
     QVERIFY(Packager::packFile(file, previous));
@@ -607,9 +619,9 @@ void TestPackageContainer::failedWriteKeepsPreviousFile()
     // A file size limit makes the write fail part way, as a full disk would.
     bool written = true;
     {
-        TestSupport::FileSizeLimit limit(4096);
-        QVERIFY(limit.active());
-        written = Packager::packFile(file, randomPayload(100000, 8));
+        TestSupport::FileSizeLimit full(limit);
+        QVERIFY(full.active());
+        written = Packager::packFile(file, payload);
     }
 
     QVERIFY(!written);

@@ -6,6 +6,7 @@
 #include "protobufreflection.h"
 #include "protojson.h"
 #include "undorecord.h"
+#include "wholefilewriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -542,12 +543,20 @@ bool ConfigurationPresenter::loadBinaryConfiguration(const QString &filePath,
 bool ConfigurationPresenter::saveBinaryConfiguration(const QString &filePath,
                                                      const Message &message)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::string bytes;
+    if (!message.SerializeToString(&bytes))
+        return false;
+    // The old file stays whole until the new one is complete on disk.
+    WholeFileWriter file(filePath);
+    if (!file.open()) {
         qInfo() << "Failed to open file for writing" << filePath;
         return false;
     }
-    return message.SerializeToFileDescriptor(file.handle());
+    if (!file.write(QByteArrayView(bytes.data(), qsizetype(bytes.size()))) || !file.commit()) {
+        qInfo() << "Failed to write file" << filePath << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // ---- undo bookkeeping -------------------------------------------------------------------------
@@ -952,10 +961,17 @@ void ConfigurationPresenter::resizeTable(ConfigRoot *root, const QString &path,
         return;
 
     const QSize wanted = value.toSize();
-    int columns = wanted.width() < 0 ? int(table->columncount()) : wanted.width();
-    int rows = wanted.height() < 0 ? int(table->rowcount()) : wanted.height();
-    columns = std::max(columns, 1);
-    rows = std::max(rows, 1);
+    // A kept count comes from the document as stored, which may hold any number: compared
+    // unsigned, before it is ever used as a size.
+    const qint64 columnsAsked = wanted.width() < 0 ? qint64(table->columncount()) : wanted.width();
+    const qint64 rowsAsked = wanted.height() < 0 ? qint64(table->rowcount()) : wanted.height();
+    if (columnsAsked > maximumTableAxisCells || rowsAsked > maximumTableAxisCells) {
+        qInfo() << "Table size refused" << path << columnsAsked << "x" << rowsAsked
+                << "; an axis holds at most" << maximumTableAxisCells << "cells";
+        return;
+    }
+    const int columns = std::max(int(columnsAsked), 1);
+    const int rows = std::max(int(rowsAsked), 1);
     table->set_columncount(uint(columns));
     table->set_rowcount(uint(rows));
 

@@ -48,6 +48,9 @@ public:
     };
     Q_ENUM(ConfigType)
 
+    /// The most cells a table axis has on the display; a resize to more is refused.
+    static constexpr int maximumTableAxisCells = 256;
+
     /// `channelManager` is not owned; `descriptorAnchor` leads to the schema's descriptor pool.
     ConfigurationPresenter(ChannelManagerCommon *channelManager, const QString &packageName,
                            const google::protobuf::EnumDescriptor *descriptorAnchor,

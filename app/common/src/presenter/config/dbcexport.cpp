@@ -3,6 +3,7 @@
 #include "channelmanagercommon.h"
 #include "dbcstartbit.h"
 #include "messages.pb.h"
+#include "wholefilewriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,6 @@
 #include <type_traits>
 
 #include <QDebug>
-#include <QFile>
 #include <QSet>
 #include <QTextStream>
 #include <QUrl>
@@ -216,16 +216,13 @@ template<typename Group>
 bool exportGroup(const Group &group, const QString &fileUrl, ChannelManagerCommon *catalogue)
 {
     const QString path = QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // The user's old file stays whole unless the new one reached the disk completely.
+    WholeFileWriter file(path);
+    if (path.isEmpty() || !file.open()) {
         qWarning() << "Failed to open file for writing:" << fileUrl;
         return false;
     }
-    // A full disk shows in the last write or in the close that flushes it.
-    const QByteArray bytes = groupBytes(group, catalogue);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return file.write(groupBytes(group, catalogue)) && file.commit();
 }
 
 }

@@ -1,6 +1,7 @@
 #include "filecollection.h"
 
 #include "assetname.h"
+#include "wholefilewriter.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -219,20 +221,9 @@ bool FileCollection::writeFile(const QString &relativeName, const QByteArray &da
     {
         QMutexLocker locker(&m_mutex);
         // The old contents stay whole until the new ones are complete on disk.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            qInfo() << "Unable to save file: " << file.errorString() << path;
-            return false;
-        }
-        // A short write (a full disk) reports no error by itself: count the bytes, or the
-        // commit would put a cut file in place of a whole one.
-        if (file.write(data) != data.size()) {
-            file.cancelWriting();
-            qInfo() << "Unable to save file: " << file.errorString() << path;
-            return false;
-        }
-        if (!file.commit()) {
-            qInfo() << "Unable to save file: " << file.errorString() << path;
+        QString error;
+        if (!WholeFileWriter::replace(path, data, &error)) {
+            qInfo() << "Unable to save file: " << error << path;
             return false;
         }
         touchLocked(relativeName);
@@ -240,6 +231,91 @@ bool FileCollection::writeFile(const QString &relativeName, const QByteArray &da
     }
     publishLater();
     return true;
+}
+
+bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files)
+{
+    for (const auto &[name, data] : files) {
+        if (!AssetName::isRelativeName(name)) {
+            qInfo() << "Unable to save file: " << refusedName() << name;
+            return false;
+        }
+    }
+    // Staged in a hidden folder of the base folder, so that the swap below is a series of
+    // renames on one file system, which need no room on the disk.
+    QTemporaryDir staging(m_baseFolder + QStringLiteral("/.staging-XXXXXX"));
+    const QString stagedFolder = staging.path() + QStringLiteral("/new");
+    const QString asideFolder = staging.path() + QStringLiteral("/old");
+    bool ready = staging.isValid();
+    for (int c = 0; ready && c < CategoryCount; ++c) {
+        const QLatin1String category(categoryInfo()[c].folder);
+        ready = QDir().mkpath(stagedFolder + u'/' + category) &&
+                QDir().mkpath(asideFolder + u'/' + category);
+    }
+    if (!ready) {
+        qInfo() << "Unable to save file: " << "Cannot make a staging folder in" << m_baseFolder;
+        return false;
+    }
+    for (const auto &[name, data] : files) {
+        QString error;
+        if (!WholeFileWriter::replace(stagedFolder + u'/' + name, data, &error)) {
+            qInfo() << "Unable to save file: " << error << fullPath(name);
+            return false;
+        }
+    }
+
+    bool swapped = true;
+    {
+        QMutexLocker locker(&m_mutex);
+        // Every file that goes or is replaced moves aside first, so that a rename that fails
+        // can be undone whole.
+        QStringList leaving;
+        for (int c = 0; c < CategoryCount; ++c) {
+            const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
+            for (const QString &name : std::as_const(m_lists[c]))
+                leaving.append(prefix + name);
+        }
+        QSet<QString> going(leaving.cbegin(), leaving.cend());
+        QSet<QString> coming;
+        QStringList arriving;
+        for (const auto &[name, data] : files) {
+            if (coming.contains(name))
+                continue;
+            coming.insert(name);
+            arriving.append(name);
+            if (!going.contains(name) && QFileInfo::exists(fullPath(name))) {
+                going.insert(name);
+                leaving.append(name);
+            }
+        }
+        QStringList movedAside;
+        QStringList movedIn;
+        for (const QString &name : std::as_const(leaving)) {
+            swapped = QFile::rename(fullPath(name), asideFolder + u'/' + name);
+            if (!swapped)
+                break;
+            movedAside.append(name);
+        }
+        for (int i = 0; swapped && i < arriving.size(); ++i) {
+            swapped = QFile::rename(stagedFolder + u'/' + arriving.at(i), fullPath(arriving.at(i)));
+            if (swapped)
+                movedIn.append(arriving.at(i));
+        }
+        if (!swapped) {
+            for (const QString &name : std::as_const(movedIn))
+                QFile::rename(fullPath(name), stagedFolder + u'/' + name);
+            for (const QString &name : std::as_const(movedAside))
+                QFile::rename(asideFolder + u'/' + name, fullPath(name));
+            qInfo() << "Unable to save file: " << "Cannot move the new files into" << m_baseFolder;
+        }
+        for (const QString &name : std::as_const(leaving))
+            touchLocked(name);
+        for (const QString &name : std::as_const(arriving))
+            touchLocked(name);
+        rescanLocked();
+    }
+    publishLater();
+    return swapped;
 }
 
 void FileCollection::removeFile(const QString &relativeName)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <optional>
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -51,6 +54,11 @@ public:
 
     /// Replaces the file as a whole; true once the new contents are in place.
     bool writeFile(const QString &relativeName, const QByteArray &data);
+    /// Replaces every listed file by `files` (relative names in the category form) as one
+    /// change: the new files are written apart first and take the old ones' place only once all
+    /// of them are on disk. On any failure the collection stays exactly as it was. Files the
+    /// lists do not show stay unless a new file takes their name.
+    bool replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files);
 
     void removeFile(const QString &relativeName);
     /// Deletes every listed file; files the lists do not show stay.

@@ -2,13 +2,13 @@
 
 #include "assetname.h"
 #include "filecollection.h"
+#include "wholefilewriter.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -149,10 +149,10 @@ void FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
     m_device->removeFile(filePathWithinDev);
 }
 
-void FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
+bool FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
-    if (const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib))
-        m_device->writeFile(filePathWithinLib, *data);
+    const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
+    return data && m_device->writeFile(filePathWithinLib, *data);
 }
 
 void FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
@@ -238,6 +238,11 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
 bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
 {
     return m_device->writeFile(filePathWithinDev, data);
+}
+
+bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files)
+{
+    return m_device->replaceAllFiles(files);
 }
 
 bool FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data)
@@ -355,19 +360,9 @@ QStringList FilesPresenter::folderFileNames(const QString &folder) const
 bool FilesPresenter::saveFile(const QString &path, const QByteArray &data) const
 {
     // The old contents stay whole until the new ones are complete on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qInfo() << "Unable to save file: " << file.errorString() << path;
-        return false;
-    }
-    // A short write (a full disk) reports no error by itself: count the bytes.
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        qInfo() << "Unable to save file: " << file.errorString() << path;
-        return false;
-    }
-    if (!file.commit()) {
-        qInfo() << "Unable to save file: " << file.errorString() << path;
+    QString error;
+    if (!WholeFileWriter::replace(path, data, &error)) {
+        qInfo() << "Unable to save file: " << error << path;
         return false;
     }
     return true;

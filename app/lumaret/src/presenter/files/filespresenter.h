@@ -64,6 +64,8 @@ public:
     // For the device presenter and the transfers; safe from any thread.
     bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
     bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
+    /// Replaces the whole device file cache by `files`, or leaves it as it was.
+    bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files);
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
@@ -122,7 +124,8 @@ public slots:
     void addFileToDevice(const QUrl &filePath, const QString &devFolderName);
     void removeFileFromLibrary(const QString &filePathWithinLib);
     void removeFileFromDevice(const QString &filePathWithinDev);
-    void addFileToDeviceFromLibrary(const QString &filePathWithinLib);
+    /// False when the library file could not be read or the device copy not written.
+    bool addFileToDeviceFromLibrary(const QString &filePathWithinLib);
     void addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
     QByteArray readDeviceFile(const QString &filePathWithinDev) const;

@@ -1,12 +1,13 @@
 #include "packager.h"
 
+#include "wholefilewriter.h"
+
 #include <algorithm>
 #include <climits>
 #include <optional>
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -116,15 +117,8 @@ bool Packager::packFile(const QString &path, const QByteArray &data)
         return false;
     }
     // Written aside and renamed over the old file, so a failed write keeps the previous file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a full disk, a size limit) reports no error by itself, so count the bytes.
-    if (file.write(*container) != container->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The callers tell the user which file was not saved.
+    return WholeFileWriter::replace(path, *container);
 }
 
 UnpackedFile Packager::unpackFile(const QString &path)
