@@ -9,10 +9,13 @@
 #include "rawfile.h"
 
 #include <capnp/schema.h>
+#include <capnp/serialize-packed.h>
+#include <kj/io.h>
 #include <cmath>
 #include <limits>
 #include <lz4.h>
 #include <numbers>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +65,38 @@ QByteArray decodePacked(const QByteArray &packed)
     text.replace('\n', ' ');
     text = text.simplified();
     return text.replace("( ", "(").replace(" )", ")").replace("[ ", "[").replace(" ]", "]");
+}
+
+/// One segment of the given words, packed as the files are: for messages no schema tool writes.
+QByteArray packedWords(const std::vector<quint64> &values)
+{
+    std::vector<capnp::word> words(values.size());
+    std::memcpy(words.data(), values.data(), values.size() * sizeof(quint64));
+    const kj::ArrayPtr<const capnp::word> segment(words.data(), words.size());
+    const kj::ArrayPtr<const kj::ArrayPtr<const capnp::word>> segments(&segment, 1);
+    kj::VectorOutputStream out;
+    capnp::writePackedMessage(out, segments);
+    const kj::ArrayPtr<const kj::byte> bytes = out.getArray();
+    return QByteArray(reinterpret_cast<const char *>(bytes.begin()), qsizetype(bytes.size()));
+}
+
+// Pointers of the wire format: to a struct (or an inline-composite list's tag) and to a list.
+quint64 structPointer(quint32 offset, quint16 dataWords, quint16 pointers)
+{
+    return quint64(offset << 2) | quint64(dataWords) << 32 | quint64(pointers) << 48;
+}
+
+quint64 listPointer(quint32 offset, quint64 elementSize, quint64 count)
+{
+    return 1 | quint64(offset << 2) | elementSize << 32 | count << 35;
+}
+
+/// Peak resident memory of the process so far, in kilobytes.
+long peakResidentKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 quint32 floatBits(float value)
@@ -380,6 +415,38 @@ private slots:
         // Recording goes on as if nothing happened.
         m_logger->logLiveValues(1300, batch({ { plain(7), 4.0 } }));
         QCOMPARE(m_logger->length(), 4);
+    }
+
+    void countsTheFileCannotHoldAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        constexpr quint64 eightBytes = 5;
+        constexpr quint64 inlineComposite = 7;
+        // The root, then its four pointers: two unused, the time stamps and the channels.
+        // One time stamp, and a list that claims fifty million channels of no size at all:
+        // 18 bytes that once took 1.4 GB and many seconds before they were refused.
+        QTest::newRow("fifty million channels of no size")
+                << packedWords({ structPointer(0, 0, 4), 0, 0, listPointer(1, eightBytes, 1),
+                                 listPointer(1, inlineComposite, 0), 1,
+                                 structPointer(50'000'000, 0, 0) });
+        // Time stamps that claim fifty million entries, as a list of entries of no size.
+        QTest::newRow("fifty million time stamps of no size")
+                << packedWords({ structPointer(0, 0, 4), 0, 0, listPointer(1, inlineComposite, 0),
+                                 0, structPointer(50'000'000, 0, 0) });
+    }
+
+    void countsTheFileCannotHoldAreRefusedAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        recordThreeSamples(*m_logger);
+        const Snapshot before(*m_logger);
+        QVERIFY(writeRaw(path("claims.dlf"), content));
+        const long peakBefore = peakResidentKb();
+        QVERIFY(!m_logger->loadDataLogFile(path("claims.dlf")));
+        // Refused from what the file holds, before anything was sized from its counts.
+        QVERIFY2(peakResidentKb() - peakBefore < 64 * 1024,
+                 qPrintable(QStringLiteral("%1 kB more").arg(peakResidentKb() - peakBefore)));
+        QVERIFY(Snapshot(*m_logger) == before);
     }
 
     void failedSaveKeepsThePreviousFile()

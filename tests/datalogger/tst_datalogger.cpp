@@ -1,6 +1,7 @@
 // The recording ring of the data logger: slots and the ring, the hold rule, the filter, value
 // ranges, the window, follow and cursor queries, pause and resume, and clearing.
 
+#include "logcapture.h"
 #include "loggerfixture.h"
 
 #include <cmath>
@@ -96,6 +97,37 @@ private slots:
         QCOMPARE(out.size(), DataLogger::capacity - 1);
         QCOMPARE(out.first(), 42.0f);
         QCOMPARE(out.at(1), float(DataLogger::capacity - 1));
+    }
+
+    void channelsUnknownToTheCatalogueAreBounded()
+    {
+        // Every new id would cost two full rings: a sender of endless ids is held to a limit of
+        // unknown channels, while the catalogue's channels are always recorded.
+        const int unknown = DataLogger::unknownChannelLimit + 44;
+        LiveValues flood { { engineSpeed, 1000.0 } };
+        for (int i = 0; i < unknown; ++i)
+            flood.append({ plain(quint16(2000 + i)), double(i) });
+        TestSupport::LogCapture log;
+        m_logger->logLiveValues(1000, flood);
+        m_logger->logLiveValues(1010, flood);
+        m_logger->logLiveValues(1020, batch({ { coolantTemp, 80.0 }, { plain(9999), 1.0 } }));
+
+        const QList<TavrelId::Raw> &allocated = m_logger->channelAllocations();
+        QCOMPARE(allocated.size(), 2 + DataLogger::unknownChannelLimit);
+        QVERIFY(allocated.contains(engineSpeed.raw()));
+        QVERIFY(allocated.contains(coolantTemp.raw()));
+        QVERIFY(allocated.contains(plain(2000).raw()));
+        QVERIFY(!allocated.contains(plain(quint16(2000 + DataLogger::unknownChannelLimit)).raw()));
+        QVERIFY(!allocated.contains(plain(9999).raw()));
+        QCOMPARE(m_logger->latestValue(coolantTemp.raw()), 80.0);
+        QCOMPARE(log.lines().filter(QStringLiteral("unknown to the catalogue")).size(), 1);
+
+        // A dropped channel has no series; a kept one records as usual.
+        QList<float> out;
+        m_logger->followSeries(plain(quint16(2000 + unknown - 1)).raw(), 1020, 100, out, false);
+        QVERIFY(out.isEmpty());
+        m_logger->followSeries(plain(2001).raw(), 1020, 100, out, false);
+        QCOMPARE(out.value(1), 1.0f);
     }
 
     void channelFirstSeenLaterReadsNaNBeforeItsFirstValue()

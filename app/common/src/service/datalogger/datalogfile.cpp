@@ -32,6 +32,29 @@ void copyList(typename capnp::List<T>::Reader list, T *out)
         out[i] = list[i];
 }
 
+// True when the list's elements are stored at their full size. A list pointer may claim any
+// number of elements of size zero (or of a smaller size, read as zeros) without the file holding
+// them; such a list is damaged here, and is refused before anything is sized from its count.
+template<typename T>
+bool storedWhole(typename capnp::List<T>::Reader list)
+{
+    const capnp::AnyList::Reader any(list);
+    return any.getRawBytes().size() >= size_t(list.size()) * sizeof(T);
+}
+
+// The words of the message as read: every element a whole file stores takes room among them.
+size_t messageWords(capnp::MessageReader &message)
+{
+    size_t words = 0;
+    for (uint segment = 0;; ++segment) {
+        const kj::ArrayPtr<const capnp::word> bytes = message.getSegment(segment);
+        if (bytes.begin() == nullptr)
+            break;
+        words += bytes.size();
+    }
+    return words;
+}
+
 bool decode(int fd, DataLogContent &content, QString *error)
 {
     capnp::ReaderOptions options;
@@ -40,21 +63,26 @@ bool decode(int fd, DataLogContent &content, QString *error)
     capnp::PackedFdMessageReader message(fd, options);
     const dlf::DataLogFile::Reader root = message.getRoot<dlf::DataLogFile>();
 
+    // Every count is checked against the file before a list is sized from it.
     const auto timestamps = root.getTimestamps();
     if (timestamps.size() == 0) {
         *error = QStringLiteral("the file holds no samples");
         return false;
     }
-    content.timestamps.resize(timestamps.size());
-    static_assert(sizeof(TimestampMs) == sizeof(int64_t));
-    copyList<int64_t>(timestamps, reinterpret_cast<int64_t *>(content.timestamps.data()));
-
+    if (!storedWhole<int64_t>(timestamps)) {
+        *error = QStringLiteral("the time stamps are not stored in the file");
+        return false;
+    }
+    // A channel holds a pointer and one value per time stamp: at least this many words each.
     const auto channels = root.getChannels();
-    content.ids.resize(channels.size());
-    content.values.resize(channels.size());
+    const quint64 channelWords = 1 + (quint64(timestamps.size()) * sizeof(float) + 7) / 8;
+    if (quint64(channels.size()) * channelWords > messageWords(message)) {
+        *error = QStringLiteral("the file claims %1 channels that it cannot hold")
+                         .arg(channels.size());
+        return false;
+    }
     for (unsigned c = 0; c < channels.size(); ++c) {
-        const auto channel = channels[c];
-        const auto values = channel.getValues();
+        const auto values = channels[c].getValues();
         if (values.size() != timestamps.size()) {
             *error = QStringLiteral("channel %1 holds %2 values for %3 time stamps")
                              .arg(c)
@@ -62,6 +90,20 @@ bool decode(int fd, DataLogContent &content, QString *error)
                              .arg(timestamps.size());
             return false;
         }
+        if (!storedWhole<float>(values)) {
+            *error = QStringLiteral("the values of channel %1 are not stored in the file").arg(c);
+            return false;
+        }
+    }
+
+    content.timestamps.resize(timestamps.size());
+    static_assert(sizeof(TimestampMs) == sizeof(int64_t));
+    copyList<int64_t>(timestamps, reinterpret_cast<int64_t *>(content.timestamps.data()));
+    content.ids.resize(channels.size());
+    content.values.resize(channels.size());
+    for (unsigned c = 0; c < channels.size(); ++c) {
+        const auto channel = channels[c];
+        const auto values = channel.getValues();
         content.ids[c] = channel.getId();
         QList<float> &list = content.values[c];
         list.resize(values.size());

@@ -5,6 +5,7 @@
 #include "datalogfile.h"
 #include "log22.h"
 #include "seriesreader.h"
+#include "wholefilewriter.h"
 
 #include <algorithm>
 #include <capnp/message.h>
@@ -17,7 +18,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QReadLocker>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWriteLocker>
 
@@ -106,6 +106,7 @@ void DataLogger::onRecordNewDataChanged(bool record)
             m_timestamps.resize(capacity);
             m_logFileLoaded = false;
             clearLocked();
+            keepChannelsWithinLimit();
             cleared = true;
         } else {
             qInfo() << "Recording";
@@ -125,6 +126,31 @@ void DataLogger::clear()
         clearLocked();
     }
     setLastOpenedLogPath(QString());
+}
+
+void DataLogger::keepChannelsWithinLimit()
+{
+    // The channels of a loaded file keep their slots in the new ring, each now a full ring: a
+    // file's channels count as received ones, within the same limit.
+    QList<TavrelId::Raw> kept;
+    m_unknownChannels = 0;
+    for (const TavrelId::Raw id : std::as_const(m_channelAllocations)) {
+        if (m_channelManager && !m_channelManager->channelDefinition(id)) {
+            if (m_unknownChannels >= unknownChannelLimit)
+                continue;
+            ++m_unknownChannels;
+        }
+        kept.append(id);
+    }
+    if (kept.size() == m_channelAllocations.size())
+        return;
+    qInfo() << "Data logger: recording keeps" << kept.size() << "of the"
+            << m_channelAllocations.size() << "channels of the loaded log";
+    m_channelAllocations = kept;
+    m_slotIndex.clear();
+    for (qsizetype c = 0; c < m_channelAllocations.size(); ++c)
+        m_slotIndex.insert(m_channelAllocations.at(c), int(c));
+    m_heldValues = QList<float>(m_channelAllocations.size(), noValue);
 }
 
 void DataLogger::clearLocked()
@@ -150,6 +176,22 @@ int DataLogger::slotOf(TavrelId::Raw id) const
 
 int DataLogger::allocateSlot(TavrelId::Raw id)
 {
+    // Every id that arrives would cost two full rings: the catalogue's channels are recorded,
+    // others only up to a limit, so that a sender of endless ids cannot exhaust memory. A logger
+    // without a catalogue (tests and benchmarks make one) has nothing to judge ids by.
+    if (m_channelManager && !m_channelManager->channelDefinition(id)) {
+        if (m_unknownChannels >= unknownChannelLimit) {
+            if (!m_channelLimitLogged) {
+                m_channelLimitLogged = true;
+                qInfo() << "Data logger: more than" << unknownChannelLimit
+                        << "channels unknown to the catalogue; values of further unknown channels"
+                           " are not recorded, first dropped:"
+                        << id;
+            }
+            return -1;
+        }
+        ++m_unknownChannels;
+    }
     const int slot = int(m_channelAllocations.size());
     m_channelAllocations.append(id);
     m_slotIndex.insert(id, slot);
@@ -268,6 +310,8 @@ void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues
         for (qsizetype i = 0; i < values.size(); ++i) {
             const TavrelId id = values.at(i).first;
             const int slot = m_batchSlots[std::size_t(i)];
+            if (slot < 0)
+                continue;
             const float v = toFloat(values.at(i).second);
             if (!std::isfinite(v)) {
                 m_data[slot][w] = noValue;
@@ -512,8 +556,8 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
 {
     // The previous file stays whole until the new one is complete: the message goes to a
     // temporary file beside it, which replaces it only when everything was written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    WholeFileWriter file(path);
+    if (!file.open()) {
         qInfo() << "Cannot write the data log" << path << ":" << file.errorString();
         return false;
     }
@@ -537,7 +581,7 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
         capnp::writePackedMessageToFd(file.handle(), message);
     } catch (const kj::Exception &e) {
         qInfo() << "Cannot write the data log" << path << ":" << e.getDescription().cStr();
-        file.cancelWriting();
+        file.discard();
         return false;
     }
     if (!file.commit()) {

@@ -43,6 +43,10 @@ class DataLogger : public QObject
 public:
     /// Samples the ring holds while recording.
     static constexpr int capacity = 60000;
+    /// Channels the catalogue does not know that are recorded at most; each costs two full
+    /// rings. Values of further unknown channels are dropped. A logger without a catalogue
+    /// records every channel.
+    static constexpr int unknownChannelLimit = 256;
 
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
     ~DataLogger() override;
@@ -111,11 +115,14 @@ private:
 
     void onRecordNewDataChanged(bool record);
     void clearLocked();
+    /// Drops the slots beyond the channel limits; under the write lock, with the ring cleared.
+    void keepChannelsWithinLimit();
     void setLastOpenedLogPath(const QString &path);
     void setResumeTime(TimestampMs time);
     void setOldestRecordedData(TimestampMs time);
     void setNewestRecordedData(TimestampMs time);
     int slotOf(TavrelId::Raw id) const;
+    /// The new channel's slot, or -1 when no more channels of its kind are recorded.
     int allocateSlot(TavrelId::Raw id);
     void ensureValueLists();
     void extendRange(TavrelId::Raw id, double low, double high);
@@ -168,4 +175,7 @@ private:
     QString m_lastOpenedLogPath;
     /// Slots of the batch being recorded, kept to avoid an allocation per batch.
     std::vector<int> m_batchSlots;
+    /// Slots given to channels the catalogue did not know when they first came.
+    int m_unknownChannels = 0;
+    bool m_channelLimitLogged = false;
 };
