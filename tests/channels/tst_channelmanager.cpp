@@ -1,6 +1,7 @@
 #include "channelmanager.h"
 #include "channelroles.h"
 #include "filesizelimit.h"
+#include "logcapture.h"
 #include "messages.pb.h"
 #include "tavrelenum.h"
 
@@ -848,6 +849,57 @@ private slots:
         QVERIFY(m->ready());
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 0);
         QCOMPARE(m->name(engineSpeed), QStringLiteral("Unknown - 1001 0"));
+    }
+
+    void damagedChannelDatabasesKeepTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cut short") << "cut" << "previous channels are kept";
+        // A view that never ends: read on the interface's thread, it would hang the window.
+        QTest::newRow("recursive view") << "recursive" << "reading it takes too long";
+        QTest::newRow("disk full while storing") << "full disk" << "could not be written";
+    }
+
+    void damagedChannelDatabasesKeepTheCatalogue()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        auto m = loaded();
+        const int rows = m->fixedChannelsAndEvents()->rowCount();
+        const QByteArray before = m->channelsDatabaseFileData();
+        QVERIFY(before.size() > 60000);
+
+        QByteArray offered;
+        if (damage == u"cut") {
+            offered = readFile(QStringLiteral(FIXTURE_CHANNELS_TRANSLATED_DB)).left(30000);
+        } else if (damage == u"recursive") {
+            offered = makeDatabase(
+                    m_home->path(),
+                    { QStringLiteral("CREATE TABLE t (x)"),
+                      QStringLiteral("CREATE VIEW display_base AS WITH RECURSIVE r(n) AS "
+                                     "(SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                                     "SELECT n AS qualified_id FROM r") });
+        } else {
+            offered = readFile(QStringLiteral(FIXTURE_CHANNELS_TRANSLATED_DB));
+        }
+        QVERIFY(offered.startsWith("SQLite format 3"));
+
+        TestSupport::LogCapture log;
+        {
+            std::unique_ptr<TestSupport::FileSizeLimit> full;
+            if (damage == u"full disk")
+                full = std::make_unique<TestSupport::FileSizeLimit>(before.size() / 2);
+            m->loadFixedChannelsFromDatabaseData(offered);
+        }
+        QVERIFY2(log.contains(message), qPrintable(log.lines().join(u'\n')));
+        QCOMPARE(m->channelsDatabaseFileData(), before);
+        QVERIFY(m->ready());
+        QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
+        QCOMPARE(m->name(engineSpeed), QStringLiteral("Engine Speed"));
+        QCOMPARE(QDir(QFileInfo(m->channelsDatabasePath()).path())
+                         .entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("channels.db") });
     }
 
     void setupFailureKeepsTheCatalogue()

@@ -1,9 +1,11 @@
 #include "channelmanager.h"
 
+#include "databasereaddeadline.h"
 #include "displaytouser.h"
 #include "enumparser.h"
 #include "messages.pb.h"
 #include "tavrelenum.h"
+#include "wholefilewriter.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,13 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -67,6 +67,72 @@ private:
 QString text(const QSqlQuery &query, int column)
 {
     return query.value(column).toString().trimmed();
+}
+
+// Runs `check` on a read-only connection of its own to the database file at `path`, with the
+// reads bounded in time. False with the reason when the file does not open, a statement fails,
+// reading takes too long, or the check refuses the file.
+template<typename Check>
+bool checkDatabaseFile(const QString &path, const QString &connection, QString *reason,
+                       Check check)
+{
+    bool acceptable = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            *reason = db.lastError().text();
+            acceptable = false;
+        } else {
+            const DatabaseReadDeadline deadline(db);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("PRAGMA trusted_schema=OFF"))) {
+                *reason = query.lastError().text();
+                acceptable = false;
+            } else {
+                acceptable = check(query, reason);
+            }
+            if (deadline.expired())
+                *reason = QStringLiteral("reading it takes too long");
+            query.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return acceptable;
+}
+
+// A channel database reads whole: the file is not damaged, and every view it holds (the
+// catalogue reads its channels through views) runs to its end.
+bool channelDatabaseReadable(QSqlQuery &query, QString *reason)
+{
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        *reason = query.lastError().text();
+        return false;
+    }
+    if (query.value(0).toString() != u"ok") {
+        *reason = query.value(0).toString();
+        return false;
+    }
+    QStringList views;
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
+        *reason = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        views.append(query.value(0).toString());
+    for (QString view : std::as_const(views)) {
+        // The name is the file's own text: quoted as an identifier, never spliced as SQL.
+        view.replace(u'"', QStringLiteral("\"\""));
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(view)) ||
+            !query.next()) {
+            *reason = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
 }
 
 }
@@ -204,14 +270,22 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
                                  "back and then saving."));
         return;
     }
-    if (QFile::exists(m_channelsDatabasePath))
-        m_unitConversion.load(QSqlDatabase::database());
-    m_allUnits->setStringList(m_unitConversion.unitSymbols());
+    {
+        // A file checked when it arrived reads in moments; one from before such checks may not.
+        const DatabaseReadDeadline deadline(QSqlDatabase::database());
+        if (QFile::exists(m_channelsDatabasePath))
+            m_unitConversion.load(QSqlDatabase::database());
+        m_allUnits->setStringList(m_unitConversion.unitSymbols());
 
-    loadFixedEnums();
+        loadFixedEnums();
 
-    m_fixedChannelIndex.clear();
-    m_fixedChannelList = loadChannelRows();
+        m_fixedChannelIndex.clear();
+        m_fixedChannelList = loadChannelRows();
+        if (deadline.expired())
+            qCInfo(displayToUser).noquote()
+                    << tr("The channel database takes too long to read; its channels are not "
+                          "loaded.");
+    }
     for (int row = 0; row < m_fixedChannelList.size(); ++row)
         m_fixedChannelIndex.insert(m_fixedChannelList.at(row).id, row);
     resolveDisplayUnits(m_fixedChannelList);
@@ -460,17 +534,35 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
 {
     qInfo() << "Loading fixed channels from database";
     setReady(false);
-    // A file that is not a database would leave no catalogue at all; keep the one we have.
+    // The new file is written beside the old one and read through before it takes its place:
+    // a file that is not a database, a cut or damaged one, or one whose views do not finish
+    // would leave no catalogue at all, so the previous one stays.
+    WholeFileWriter file(m_channelsDatabasePath);
+    QString reason;
     if (!fileData.isEmpty() && !fileData.startsWith(sqliteHeader)) {
-        qCInfo(displayToUser).noquote() << tr(
-                "The received channel database is not valid; the previous channels are kept.");
+        reason = QStringLiteral("not an SQLite database");
+    } else if (!file.open() || !file.write(fileData)) {
+        qCInfo(displayToUser).noquote()
+                << tr("The channel database could not be written; the previous channels are kept.")
+                << file.errorString();
+        loadFixedChannelsFromDatabaseFile();
+        return;
+    } else {
+        checkDatabaseFile(file.temporaryPath(), QStringLiteral("lumaret-channels-check"), &reason,
+                          [](QSqlQuery &query, QString *why) {
+                              return channelDatabaseReadable(query, why);
+                          });
+    }
+    if (!reason.isEmpty()) {
+        qCInfo(displayToUser).noquote()
+                << tr("The received channel database is not valid (%1); the previous channels "
+                      "are kept.")
+                           .arg(reason);
         loadFixedChannelsFromDatabaseFile();
         return;
     }
     closeDatabase();
-    QSaveFile file(m_channelsDatabasePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() ||
-        !file.commit()) {
+    if (!file.commit()) {
         qCInfo(displayToUser).noquote()
                 << tr("The channel database could not be written; the previous channels are kept.")
                 << file.errorString();
@@ -995,73 +1087,59 @@ void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
     replacePreferencesDatabase(fileData);
 }
 
-bool ChannelManager::preferencesDataAcceptable(const QByteArray &fileData, QString *reason) const
+bool ChannelManager::preferencesFileAcceptable(const QString &path, QString *reason) const
 {
-    if (fileData.isEmpty())
-        return true;
-    if (!fileData.startsWith(sqliteHeader)) {
-        *reason = QStringLiteral("not an SQLite database");
-        return false;
-    }
-    QTemporaryFile copy(QFileInfo(m_preferencesDatabasePath).absolutePath() +
-                        QStringLiteral("/prefs-check-XXXXXX.db"));
-    if (!copy.open() || copy.write(fileData) != fileData.size() || !copy.flush()) {
-        *reason = copy.errorString();
-        return false;
-    }
-    copy.close();
-
-    const QString connection = QStringLiteral("lumaret-preferences-check");
-    bool acceptable = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(copy.fileName());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (!db.open() || !query.exec(QStringLiteral("PRAGMA trusted_schema=OFF")) ||
-            !query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
-            *reason =
-                    query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
-            acceptable = false;
-        }
-        while (acceptable && query.next()) {
-            const QString type = query.value(0).toString();
-            const QString name = query.value(1).toString();
-            const QString table = query.value(2).toString();
-            const QString sql = query.value(3).toString();
-            const bool internal = name.startsWith(QLatin1String("sqlite_"));
-            if (type == u"table") {
-                acceptable = internal ||
-                        (preferenceTables.contains(name) &&
-                         !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"),
-                                                   Qt::CaseInsensitive));
-            } else if (type == u"index") {
-                acceptable = preferenceTables.contains(table);
-            } else {
-                acceptable = false;
-            }
-            if (!acceptable)
-                *reason = QStringLiteral("unexpected %1 \"%2\"").arg(type, name);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return acceptable;
+    return checkDatabaseFile(
+            path, QStringLiteral("lumaret-preferences-check"), reason,
+            [](QSqlQuery &query, QString *why) {
+                if (!query.exec(QStringLiteral(
+                            "SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+                    *why = query.lastError().text();
+                    return false;
+                }
+                while (query.next()) {
+                    const QString type = query.value(0).toString();
+                    const QString name = query.value(1).toString();
+                    const QString table = query.value(2).toString();
+                    const QString sql = query.value(3).toString();
+                    const bool internal = name.startsWith(QLatin1String("sqlite_"));
+                    bool acceptable = false;
+                    if (type == u"table") {
+                        acceptable = internal ||
+                                (preferenceTables.contains(name) &&
+                                 !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"),
+                                                           Qt::CaseInsensitive));
+                    } else if (type == u"index") {
+                        acceptable = preferenceTables.contains(table);
+                    }
+                    if (!acceptable) {
+                        *why = QStringLiteral("unexpected %1 \"%2\"").arg(type, name);
+                        return false;
+                    }
+                }
+                return true;
+            });
 }
 
 void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
 {
+    // Checked where it is written, beside the old file, which it replaces only once accepted.
+    WholeFileWriter file(m_preferencesDatabasePath);
     QString reason;
-    if (!preferencesDataAcceptable(fileData, &reason)) {
+    if (!fileData.isEmpty() && !fileData.startsWith(sqliteHeader))
+        reason = QStringLiteral("not an SQLite database");
+    else if (!file.open() || !file.write(fileData))
+        reason = file.errorString();
+    else if (!fileData.isEmpty())
+        preferencesFileAcceptable(file.temporaryPath(), &reason);
+    if (!reason.isEmpty()) {
         qCInfo(displayToUser).noquote() << tr("The channel preferences were not loaded (%1); the "
                                               "previous preferences are kept.")
                                                    .arg(reason);
         return;
     }
     closeDatabase();
-    QSaveFile file(m_preferencesDatabasePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileData) != fileData.size() ||
-        !file.commit()) {
+    if (!file.commit()) {
         qCInfo(displayToUser).noquote() << tr("The channel preferences could not be written; the "
                                               "previous preferences are kept.")
                                         << file.errorString();
@@ -1081,8 +1159,8 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
     const QByteArray data = preferencesDatabaseFileData();
     // The file is replaced only once written whole: a full disk leaves the user's old file.
-    QSaveFile file(filepath.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    QString error;
+    if (!WholeFileWriter::replace(filepath.toLocalFile(), data, &error))
         qWarning().noquote() << "Could not write the channel preferences to"
-                             << filepath.toLocalFile() << file.errorString();
+                             << filepath.toLocalFile() << error;
 }

@@ -159,7 +159,7 @@ private:
     QString viewName() const;
     QHash<uint, QList<int>> fixedRowsById() const;
     void replacePreferencesDatabase(const QByteArray &fileData);
-    bool preferencesDataAcceptable(const QByteArray &fileData, QString *reason) const;
+    bool preferencesFileAcceptable(const QString &path, QString *reason) const;
 
     bool m_ready = false;
     ChannelListModel *m_fixedChannelsAndEvents;
