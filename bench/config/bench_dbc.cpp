@@ -162,10 +162,42 @@ void BM_CanmatrixWrite(benchmark::State &state)
         state.SetIterationTime(seconds);
 }
 
+// One message whose signal line repeats the start of a signal rule without its comma, as a
+// hostile or damaged file may: the import must stay linear in the line's length.
+void BM_ImportMalformedSignalLine(benchmark::State &state)
+{
+    const qsizetype bytes = qsizetype(state.range(0)) * 1024 * 1024;
+    const QByteArray start = "SG_ a:1|1@1+(";
+    QByteArray line;
+    line.reserve(bytes + start.size());
+    while (line.size() < bytes)
+        line += start;
+    const QString file = folder().filePath(QStringLiteral("malformed-%1.dbc").arg(state.range(0)));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write("BO_ 1 A: 8 T\n" + line + '\n') < 0)
+            qFatal("cannot write the malformed DBC file");
+    }
+    for (auto _ : state) {
+        const QList<api::CanTxConfig> messages = parseDbcMessages(file, nullptr);
+        benchmark::DoNotOptimize(messages.data());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 // Argument 0: the largest public file (vw_pq.dbc); 1: the generated 2,000 x 16 file.
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportText)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Megabytes of the malformed line.
+BENCHMARK(BM_ImportMalformedSignalLine)
+        ->Arg(1)
+        ->Arg(4)
+        ->Arg(10)
+        ->Complexity(benchmark::oN)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanmatrixRead)
         ->Arg(0)
         ->Arg(1)

@@ -288,6 +288,13 @@ private slots:
             "BO_ 1 A: 8 T\xE3\x80\x80\xC2\x85\n");
         row("line of blanks and no-break spaces", "\xE2\x80\xAF \xC2\xA0\n" + message);
         row("transmitter of blanks only", "BO_ 1 A: 8 \t \n");
+        // Signal starts whose rule cannot be met from some point of the line on.
+        row("signal starts without a comma",
+            message + "SG_ a:1|1@1+(1 SG_ b:1|1@1+(2 SG_ c:1|1@1+(3\n"
+                      "SG_ d:1|1@1+(1,2 SG_ e:1|1@1+(3,4) [0|1] \"u\" R\n"
+                      "SG_ f:1|1@1+(1,2) [0|1 SG_ g:1|1@1+(5,6) [0|1] \"v\" R\n"
+                      "SG_ h:1|1@1+(1,2) [0|1] \"open SG_ i:1|1@1+(5,6) [0|1] \"w R\n"
+                      "SG_ j:1|1@1+(1,2 SG_ k:1|1@1+(3,4 SG_ l:1|1@1+(5,6) [0|1] \"x\" R\n");
         row("signal rules",
             message +
                     "SG_ a:0|8@1+(1,0)[0|1]\"\"\n"
@@ -373,6 +380,21 @@ private slots:
         QCOMPARE(valueTablesOf(content, false), valueTablesOf(content, true));
     }
 
+    void longLineOfSignalStarts()
+    {
+        // One line of 32 MB that starts a signal rule over and over and never gives its comma.
+        // Tried from each of its starts to the end of the line, as a plain search would, it
+        // takes hours; the messages around it are read as usual.
+        const QByteArray start = "SG_ a:1|1@1+(";
+        QByteArray content = "BO_ 1 First: 8 T\n";
+        content.reserve(32 * 1024 * 1024 + 100);
+        while (content.size() < 32 * 1024 * 1024)
+            content += start;
+        content += "\nSG_ kept : 0|8@1+ (2,0) [0|1] \"V\" R\nBO_ 2 Second: 4 T\n";
+        QCOMPARE(describe(readBytes(content, false)),
+                 QStringList({ "1 First 8", "  kept 0|8 LE+ (0.5,0) \"V\"", "2 Second 4" }));
+    }
+
     void fileWrittenByCanmatrix()
     {
         const QString file = m_folder->filePath(QStringLiteral("canmatrix-sample.dbc"));
@@ -421,6 +443,8 @@ private slots:
         QStringList utf16 = base;
         utf16[3].replace("degC", "°C");
         QTest::newRow("UTF-16 byte-order mark") << "utf16-bom.dbc" << utf16;
+        // Not valid UTF-8, as Windows tools write: the degree sign stays one.
+        QTest::newRow("Windows-1252") << "windows-1252.dbc" << utf16;
 
         QTest::newRow("signals before the first message and after one without transmitter")
                 << "orphan-signals.dbc"

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringConverter>
 #include <QTextStream>
 
 namespace DbcReference {
@@ -32,6 +33,25 @@ inline double toDouble(QStringView text)
 template<typename Handle>
 void forEachLine(QIODevice &device, Handle handle)
 {
+    // Text that names no encoding by a byte-order mark and is not valid UTF-8 is Windows-1252,
+    // read as a text stream reads: carriage returns dropped in text mode.
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    const QByteArray bytes = device.peek(device.bytesAvailable());
+    device.setTextModeEnabled(textMode);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(bytes);
+    if (!QStringConverter::encodingForData(bytes) && utf8.hasError()) {
+        device.readAll();
+        QString text = QStringDecoder("windows-1252").decode(bytes);
+        if (device.isTextModeEnabled())
+            text.remove(u'\r');
+        QTextStream in(&text, QIODevice::ReadOnly);
+        QString line;
+        while (in.readLineInto(&line))
+            handle(line.trimmed());
+        return;
+    }
     QTextStream in(&device);
     QString line;
     while (in.readLineInto(&line))

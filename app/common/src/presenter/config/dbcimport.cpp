@@ -172,8 +172,11 @@ struct SignalFields
 };
 
 // SG_\s+(\w+)\s*:\s*(\d+)\|(\d+)@([01])([+-])\s*\(([^,]+),([^)]+)\)\s*\[([^\|]+)\|([^\]]+)\]
-// \s*"([^"]*)"\s*(.*) tried at `at`; the range and the receivers are not kept.
-bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields)
+// \s*"([^"]*)"\s*(.*) tried at `at`; the range and the receivers are not kept. Sets `hopeless`
+// when a character the rule needs is missing from the rest of the line: an attempt further on
+// reaches that search no earlier, so none can match, and trying them all would cost the square
+// of the line's length.
+bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields, bool &hopeless)
 {
     const auto expect = [&line](qsizetype &i, char c) {
         if (i == line.size() || line[i] != c)
@@ -182,8 +185,9 @@ bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields)
         return true;
     };
     // Up to the next `end`, one character at least.
-    const auto until = [&line](qsizetype &i, char end, QByteArrayView *field) {
+    const auto until = [&line, &hopeless](qsizetype &i, char end, QByteArrayView *field) {
         const qsizetype j = line.indexOf(end, i);
+        hopeless = j < 0;
         if (j <= i)
             return false;
         if (field)
@@ -233,8 +237,10 @@ bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields)
     if (!expect(i, '"'))
         return false;
     j = line.indexOf('"', i);
-    if (j < 0)
+    if (j < 0) {
+        hopeless = true;
         return false;
+    }
     fields.unit = line.sliced(i, j - i);
     return true;
 }
@@ -347,9 +353,26 @@ QByteArrayView trimmed(QByteArrayView line)
     return line;
 }
 
+// Windows tools write DBC files in Windows-1252: text that is not valid UTF-8 is read as that,
+// so that a degree sign stays one. Empty when the text is valid UTF-8 already.
+QByteArray fromWindows1252(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString checked = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {};
+    QStringDecoder windows1252("windows-1252");
+    if (!windows1252.isValid())
+        return {};
+    return QString(windows1252.decode(bytes)).toUtf8();
+}
+
 // The lines of a DBC file, trimmed, in UTF-8, as a text stream reads them: it takes the bytes as
-// they are, reads UTF-8 unless a byte-order mark names another encoding, drops every carriage
-// return of the decoded text when the device is in text mode, and ends lines at line feeds.
+// they are, reads UTF-8 unless a byte-order mark names another encoding (or the text is not
+// UTF-8 at all: then Windows-1252), drops every carriage return of the decoded text when the
+// device is in text mode, and ends lines at line feeds.
 template<typename Handle>
 void forEachLine(QIODevice &device, Handle handle)
 {
@@ -376,8 +399,14 @@ void forEachLine(QIODevice &device, Handle handle)
     }
 
     QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
+    QByteArray converted;
+    if (rest.startsWith("\xEF\xBB\xBF")) {
         rest = rest.sliced(3);
+    } else {
+        converted = fromWindows1252(rest);
+        if (!converted.isNull())
+            rest = converted;
+    }
     // Dropping the carriage return bytes is the same as dropping the characters, unless one
     // stands within a broken multi-byte sequence; text beyond ASCII is decoded first.
     QByteArray withoutReturns;
@@ -422,9 +451,10 @@ bool readMessage(QByteArrayView line,
 void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxConfig *message)
 {
     SignalFields fields;
+    bool hopeless = false;
     qsizetype at = line.indexOf("SG_");
-    while (at >= 0 && !signalAt(line, at, fields))
-        at = line.indexOf("SG_", at + 1);
+    while (at >= 0 && !signalAt(line, at, fields, hopeless))
+        at = hopeless ? -1 : line.indexOf("SG_", at + 1);
     if (at < 0)
         return;
     api::SignalConfig *signal = message->add_signalconfigs();
