@@ -558,6 +558,43 @@ Rectangle {
                 ToolTip.delay: 300
                 ToolTip.text: text
             }
+
+            // The last read from the display stopped: why, and a way to try again. It stays
+            // until the next read starts; the notification bell keeps it too.
+            Row {
+                objectName: "readFailure"
+                anchors.right: parent.right
+                // Clear of the notification bell in the window's corner.
+                anchors.rightMargin: 44
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Style.dimensionSpacing * 2
+                visible: device.readFailure !== ""
+
+                TvText {
+                    objectName: "readFailureText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, connectionBar.width * 0.45)
+                    text: device.readFailure
+                    color: Style.colorError
+                    elide: Text.ElideRight
+
+                    HoverHandler { id: readFailureHover }
+                    ToolTip.visible: readFailureHover.hovered && truncated
+                    ToolTip.delay: 300
+                    ToolTip.text: text
+                }
+                TvButton {
+                    objectName: "readAgainButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitHeight: 26
+                    text: qsTr("Read again")
+                    enabled: device.connected && !device.deviceLocked
+                    onClicked: {
+                        root.takeFocus()
+                        device.readConfiguration()
+                    }
+                }
+            }
         }
     }
 
@@ -658,6 +695,7 @@ Rectangle {
     }
 
     TvToastOverlay {
+        objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
     }

@@ -21,7 +21,9 @@ TvPage {
     property int installProgress: 0
     property string installMessage: ""
 
+    // From the choice of an image until the display took it whole, or the upload failed.
     readonly property bool uploading: installing && device.uploadProgress < 100
+                                      && (pendingImage.toString() !== "" || device.uploadActive)
     readonly property url installSocketUrl: "ws://" + device.connectedDeviceIpAddress + ":"
                                             + installPort + "/ws"
 

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
     void publishedObjectsAndTypes();
     void savedStyleIsApplied();
     void readSaveOpenWrite();
+    void failedReadSaysWhyAndReadsAgain();
     void recordSaveAndReadALog();
     void logDownloadOnTheHomePage();
 
@@ -195,6 +197,49 @@ void TestWindowEndToEnd::readSaveOpenWrite()
     QVERIFY(click("writeButton"));
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), 1, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+}
+
+void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
+{
+    auto *device = m_graph->device.get();
+    auto *config = m_graph->config.get();
+    QTRY_VERIFY_WITH_TIMEOUT(device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(config->active(), 30000);
+    const std::string before = config->functionConfiguration()->SerializeAsString();
+    QObject *failure = find("readFailure");
+    QVERIFY(failure);
+    QVERIFY(!failure->property("visible").toBool());
+    QObject *overlay = find("toastOverlay");
+    QVERIFY(overlay);
+    auto *notifications = overlay->property("notificationLog").value<QAbstractItemModel *>();
+    QVERIFY(notifications);
+    const int notified = notifications->rowCount();
+
+    // The display fails the configuration once.
+    m_sim.injectFault(QStringLiteral("GetConfig"),
+                      { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, 1 });
+    QVERIFY(click("readButton"));
+    const QString why = QStringLiteral("Reading the configuration from the display failed. The "
+                                       "display's configuration could not be read: display busy");
+    QTRY_COMPARE_WITH_TIMEOUT(device->readFailure(), why, 30000);
+    QTRY_VERIFY(failure->property("visible").toBool());
+    QCOMPARE(find("readFailureText")->property("text").toString(), why);
+    QTRY_COMPARE(find("bannerText")->property("text").toString(), why);
+    QTRY_COMPARE(notifications->rowCount(), notified + 1);
+    const int message = notifications->roleNames().key("message");
+    QCOMPARE(notifications->index(0, 0).data(message).toString(), why);
+    // The configuration on screen is still the last one read whole.
+    QVERIFY(config->active());
+    QCOMPARE(config->functionConfiguration()->SerializeAsString(), before);
+
+    // Read again: the display answers now.
+    const int reads = m_sim.requestCount(QStringLiteral("GetConfig"));
+    QVERIFY(click("readAgainButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim.requestCount(QStringLiteral("GetConfig")) > reads, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->readFailure().isEmpty(), 30000);
+    QTRY_VERIFY(!failure->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 30000);
+    QVERIFY(config->active());
 }
 
 void TestWindowEndToEnd::recordSaveAndReadALog()

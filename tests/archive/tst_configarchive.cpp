@@ -189,6 +189,8 @@ private slots:
     void unreadableArchivesChangeNothing();
     void failedWriteKeepsOldArchive_data();
     void failedWriteKeepsOldArchive();
+    void loadThatCannotStoreKeepsTheCache_data();
+    void loadThatCannotStoreKeepsTheCache();
 
 private:
     QString dataFolder() const { return m_dir->path() + "/data"; }
@@ -588,6 +590,48 @@ void TestConfigArchive::failedWriteKeepsOldArchive()
     QCOMPARE(loaded.status, Status::Loaded);
     QVERIFY(MessageDifferencer::Equals(*loaded.config, first));
     QCOMPARE(loaded.channelsDb, std::optional<QByteArray>("first db"));
+}
+
+void TestConfigArchive::loadThatCannotStoreKeepsTheCache_data()
+{
+    QTest::addColumn<int>("assetSize");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("disk full on a large asset") << 200000 << 8192;
+    QTest::newRow("disk full on a small asset") << 4000 << 1024;
+}
+
+void TestConfigArchive::loadThatCannotStoreKeepsTheCache()
+{
+    QFETCH(int, assetSize);
+    QFETCH(int, limit);
+    const QString file = path("large.vxconfig");
+    fillCache({ { "images/a.png", "a" }, { "media/big.wav", randomBytes(assetSize, 42) },
+                { "fonts/f.ttf", "f" } });
+    QVERIFY(ConfigArchive::save(file, sampleDocument(11), "db", m_files.get()));
+
+    // The cache the user has now: what the next write would make of the display.
+    m_files->clearDeviceFiles();
+    const QList<QPair<QString, QByteArray>> cache { { "images/kept.png", "kept" },
+                                                    { "laptiming/home.trk", "track" } };
+    fillCache(cache);
+    const QStringList before = filesBelow(deviceBase());
+
+    ConfigArchive::LoadResult loaded;
+    {
+        TestSupport::FileSizeLimit full(limit);
+        QVERIFY(full.active());
+        loaded = ConfigArchive::load(file, m_files.get());
+    }
+    QCOMPARE(loaded.status, Status::StoreFailed);
+    QVERIFY(!loaded.config);
+    QCOMPARE(cacheContents(), cache);
+    QCOMPARE(filesBelow(deviceBase()), before);
+    QVERIFY(!m_files->deviceAssetsAvailable());
+
+    // With room again the same archive replaces the cache whole.
+    loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QCOMPARE(m_files->deviceFiles(), QStringList({ "images/a.png", "media/big.wav", "fonts/f.ttf" }));
 }
 
 QTEST_MAIN(TestConfigArchive)

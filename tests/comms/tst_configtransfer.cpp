@@ -1,6 +1,7 @@
 #include "collectionsfixture.h"
 #include "commsharness.h"
 #include "fifogate.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -8,6 +9,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -211,20 +213,33 @@ void TestConfigTransfer::readFailures_data()
     QTest::addColumn<QStringList>("emitted");
     QTest::addColumn<QString>("logged");
     QTest::addColumn<int>("cachedFiles");
+    QTest::addColumn<QString>("reason"); // the start of the reason the user is given
 
-    QTest::newRow("channel database") << "DownloadChannelDatabase"
-                                      << "DownloadChannelDatabase" << QStringList {}
-                                      << "DownloadChannelDatabase failed after" << 0;
+    const QString failed = QStringLiteral("configurationReadFailed");
+    QTest::newRow("channel database")
+            << "DownloadChannelDatabase"
+            << "DownloadChannelDatabase" << QStringList { failed }
+            << "DownloadChannelDatabase failed after" << 0
+            << "The display's channel database could not be read: display busy";
     QTest::newRow("file list") << "ListFiles"
-                               << "ListFiles" << QStringList { "channelDatabaseDownloaded" }
-                               << "ListFiles failed after" << 0;
+                               << "ListFiles"
+                               << QStringList { "channelDatabaseDownloaded", failed }
+                               << "ListFiles failed after" << 0
+                               << "The display's file list could not be read: display busy";
     QTest::newRow("third download")
             << "DownloadFiles"
-            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded" }
-            << "DownloadFiles failed: file=" << 2;
-    QTest::newRow("configuration") << "GetConfig"
-                                   << "GetConfig" << QStringList { "channelDatabaseDownloaded" }
-                                   << "GetConfig failed after" << 7;
+            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded", failed }
+            << "DownloadFiles failed: file=" << 2 << "The display's file ";
+    // The disk fills: a file the cache cannot take ends the read there.
+    QTest::newRow("file not stored")
+            << "full disk"
+            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded", failed }
+            << "Device file could not be stored: file=" << 0 << "The display's file ";
+    QTest::newRow("configuration")
+            << "GetConfig"
+            << "GetConfig" << QStringList { "channelDatabaseDownloaded", failed }
+            << "GetConfig failed after" << 7
+            << "The display's configuration could not be read: display busy";
 }
 
 void TestConfigTransfer::readFailures()
@@ -234,12 +249,17 @@ void TestConfigTransfer::readFailures()
     QFETCH(QStringList, emitted);
     QFETCH(QString, logged);
     QFETCH(int, cachedFiles);
+    QFETCH(QString, reason);
 
     Collections collections;
     CommsHarness harness;
     QVERIFY(harness.startConnected());
     const RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
-    if (method == QLatin1String("DownloadFiles")) {
+    std::unique_ptr<TestSupport::FileSizeLimit> full;
+    if (method == QLatin1String("full disk")) {
+        full = std::make_unique<TestSupport::FileSizeLimit>(256);
+        QVERIFY(full->active());
+    } else if (method == QLatin1String("DownloadFiles")) {
         // The first two downloads go through; the display fails from the third on.
         QObject::connect(
                 harness.comms, &communications::connectionStageChanged, harness.comms,
@@ -258,9 +278,10 @@ void TestConfigTransfer::readFailures()
     harness.call([&] { harness.comms->readFunctionConfig(&collections.files); });
     QCoreApplication::processEvents();
     QLoggingCategory::setFilterRules(QString());
+    full.reset();
 
     const QStringList reported = { "channelDatabaseDownloaded", "binaryConfigurationReceived",
-                                   "configurationAndImagesReceived" };
+                                   "configurationAndImagesReceived", "configurationReadFailed" };
     QStringList seen;
     for (const CommsEvent &event : harness.events) {
         if (reported.contains(event.name))
@@ -275,6 +296,16 @@ void TestConfigTransfer::readFailures()
     if (method == QLatin1String("GetConfig"))
         QVERIFY(log.contains(QStringLiteral("display busy")));
     QCOMPARE(collections.files.deviceAssetsAvailable(), method == QLatin1String("GetConfig"));
+    const QString given = harness.last(QStringLiteral("configurationReadFailed")).toString();
+    QVERIFY2(given.startsWith(reason), qPrintable(given));
+    // Nothing is in the cache that the display did not send whole.
+    const QHash<QString, QString> hashes = collections.device.fileHashes();
+    const QMap<QString, QByteArray> sent = harness.sim.files();
+    for (auto it = hashes.cbegin(); it != hashes.cend(); ++it) {
+        const QByteArray sha1 = QCryptographicHash::hash(sent.value(it.key()),
+                                                         QCryptographicHash::Sha1);
+        QVERIFY2(QString::fromLatin1(sha1.toHex()) == it.value(), qPrintable(it.key()));
+    }
 }
 
 void TestConfigTransfer::hostileNamesStayOutside_data()

@@ -10,6 +10,7 @@
 #include "packager.h"
 #include "protofill.h"
 #include "rawfile.h"
+#include "filepermissions.h"
 #include "filesizelimit.h"
 #include "rawtar.h"
 #include "tarwriter.h"
@@ -173,6 +174,9 @@ private slots:
     void layerExportReadByIndependentTools();
     void exportFailures_data();
     void exportFailures();
+    void unreadableAssetFailsTheExport_data();
+    void unreadableAssetFailsTheExport();
+    void layerIdsNextToTheLargest();
     void screenImportedTwice();
     void layerImportedThreeTimes();
     void importStaysUnsyncedUntilWritten();
@@ -294,6 +298,70 @@ void TestDeviceAssets::exportFailures()
     rig.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"), rig.url("y.vxscreen"));
     QVERIFY(!quiet.contains(QStringLiteral("Export")));
     QVERIFY(!QFileInfo::exists(rig.path("y.vxscreen")));
+}
+
+void TestDeviceAssets::unreadableAssetFailsTheExport_data()
+{
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("screen, an image") << true << "screens.screenConfigs[0]" << "images/needle.png"
+                                      << "Screen Export Failed";
+    QTest::newRow("screen, a font") << true << "screens.screenConfigs[0]" << "fonts/digits.ttf"
+                                    << "Screen Export Failed";
+    QTest::newRow("layer, an image") << false << "screens.layers[2]" << "images/ring.png"
+                                     << "Layer Export Failed";
+}
+
+void TestDeviceAssets::unreadableAssetFailsTheExport()
+{
+    QFETCH(bool, screen);
+    QFETCH(QString, path);
+    QFETCH(QString, asset);
+    QFETCH(QString, message);
+    Rig rig;
+    const QString target = rig.path(screen ? "x.vxscreen" : "x.vxlayer");
+    QVERIFY(writeRaw(target, "the user's earlier export"));
+    // An empty entry would pass for the file, and an import would put it in a cache.
+    const QString file = rig.collections.device.baseFolder() + u'/' + asset;
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+    LogCapture log;
+    {
+        TestSupport::ScopedFilePermissionChecks asUser;
+        QVERIFY2(!QFile(file).open(QIODevice::ReadOnly), "the asset is still readable");
+        if (screen)
+            rig.device.exportScreen(path, QUrl::fromLocalFile(target));
+        else
+            rig.device.exportLayer(path, QUrl::fromLocalFile(target));
+    }
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY2(log.contains(QStringLiteral("The export was not saved: a device file cannot be "
+                                         "read: ") + asset),
+             qPrintable(log.lines().join(u'\n')));
+    QVERIFY(log.contains(message));
+    QVERIFY(!log.contains(QStringLiteral("Export Complete")));
+    QCOMPARE(readRaw(target), QByteArray("the user's earlier export"));
+}
+
+void TestDeviceAssets::layerIdsNextToTheLargest()
+{
+    QTemporaryDir files;
+    const QString exported = files.filePath(QStringLiteral("inner.vxlayer"));
+    {
+        Rig source;
+        source.device.exportLayer(QStringLiteral("screens.layers[0]"),
+                                  QUrl::fromLocalFile(exported));
+    }
+    // The largest id an id can be is taken: a clashing layer takes the lowest free id instead
+    // of one past it.
+    Rig rig(R"({ "screens": { "layers": [ { "layerId": 3, "name": "Base" },
+                                           { "layerId": 2147483647, "name": "Last" },
+                                           { "layerId": 1, "name": "First" } ] } })",
+            {});
+    rig.device.importLayer(QUrl::fromLocalFile(exported));
+    rig.device.importLayer(QUrl::fromLocalFile(exported));
+    QCOMPARE(layerIds(rig.doc()), (QList<int> { 3, 2147483647, 1, 2, 4 }));
 }
 
 void TestDeviceAssets::screenImportedTwice()

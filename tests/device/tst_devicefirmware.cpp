@@ -291,6 +291,10 @@ void TestDeviceFirmware::uploadFailures_data()
                                         << "Failed to communicate with device";
     QTest::newRow("refused") << "image.vxf" << HttpFault { 403, 0, false, false, -1 }
                              << "Failed to communicate with device";
+    // The display takes the request and then answers nothing: the upload ends after its
+    // time-out instead of holding the install buttons for good.
+    QTest::newRow("display stops answering") << "image.vxf" << HttpFault { 0, 0, true, false, -1 }
+                                             << "Failed to communicate with device";
     QTest::newRow("missing file") << "absent.vxf" << HttpFault {} << "Could not open: ";
     // Not a local file: the path is empty, so nothing can be opened.
     QTest::newRow("not a local file") << "" << HttpFault {} << "Could not open: ";
@@ -306,14 +310,20 @@ void TestDeviceFirmware::uploadFailures()
     QVERIFY(writeRaw(dir.filePath(QStringLiteral("image.vxf")), randomBytes(64 * 1024, 1)));
     Rig rig;
     QVERIFY(rig.harness.startConnected());
-    if (fault.status || fault.dropConnection)
+    if (fault.status || fault.dropConnection || fault.silent)
         rig.harness.sim.injectHttpFault(QStringLiteral("/upload"), fault);
 
     const QUrl url = file.isEmpty() ? QUrl(QStringLiteral("https://example.invalid/x.vxf"))
                                     : QUrl::fromLocalFile(dir.filePath(file));
+    QSignalSpy active(&rig.device, &DevicePresenter::uploadActiveChanged);
     rig.device.startSoftwareUpdate(url);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.device.uploadMessage().startsWith(message), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.device.uploadMessage().startsWith(message),
+                             communications::UploadStallTimeoutMs * 3);
     QVERIFY(rig.harness.sim.firmwareUploads().isEmpty());
+    // Whatever the failure, no upload runs any more: the pages may offer to install again.
+    QTRY_VERIFY(!rig.device.uploadActive());
+    if (!message.startsWith(QLatin1String("Could not open")))
+        QCOMPARE(active.size(), 2);
 }
 
 void TestDeviceFirmware::updateServiceToDisplay()

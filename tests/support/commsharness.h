@@ -57,6 +57,8 @@ public:
         record("binaryConfigurationReceived", &communications::binaryConfigurationReceived);
         record("deviceConfigReceived", &communications::deviceConfigReceived);
         record("configurationAndImagesReceived", &communications::configurationAndImagesReceived);
+        record("configurationReadFailed", &communications::configurationReadFailed);
+        record("uploadActiveChanged", &communications::uploadActiveChanged);
         record("configurationAndImagesSent", &communications::configurationAndImagesSent);
         record("liveDataProducerAvailable", &communications::liveDataProducerAvailable);
         record("preferencesDownloaded", &communications::preferencesDownloaded);

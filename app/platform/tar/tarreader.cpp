@@ -102,6 +102,11 @@ QByteArray TarReader::data(const Entry &entry) const
     return m_archive.sliced(entry.offset, entry.size);
 }
 
+QByteArrayView TarReader::view(const Entry &entry) const
+{
+    return QByteArrayView(m_archive).sliced(entry.offset, entry.size);
+}
+
 std::optional<QByteArray> TarReader::file(const QString &name) const
 {
     for (const Entry &entry : m_entries) {

@@ -29,6 +29,8 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
 
     QByteArray data(const Entry &entry) const;
+    /// The entry's bytes where they lie in the archive; valid while the reader lives.
+    QByteArrayView view(const Entry &entry) const;
 
     /// The bytes of the first entry with this name, if there is one.
     std::optional<QByteArray> file(const QString &name) const;

@@ -96,12 +96,18 @@ ConfigArchive::LoadResult ConfigArchive::load(const QString &localPath, FilesPre
         return result;
     }
 
-    // The archive's assets replace the cache as a whole.
-    files->clearDeviceFiles();
+    // The archive's assets replace the cache as a whole, or not at all: a cache left half
+    // empty would make the next write remove the missing files from the display.
+    QList<std::pair<QString, QByteArrayView>> assets;
     for (const TarReader::Entry &entry : archive.entries()) {
         const QString name = TarMemberName::assetName(entry.name);
         if (!name.isNull())
-            files->addFileDataToDevice(name, archive.data(entry));
+            assets.append({ name, archive.view(entry) });
+    }
+    if (!files->replaceDeviceFiles(assets)) {
+        qInfo() << "Failed to store the configuration's files";
+        result.status = LoadResult::Status::StoreFailed;
+        return result;
     }
     files->markDeviceAssetsAvailable();
 

@@ -27,6 +27,8 @@ public:
             UnpackageFailed,
             /// "config.bin" is missing or does not parse; nothing was changed.
             ParseFailed,
+            /// The archive's files could not all be stored; the device file cache is as it was.
+            StoreFailed,
             /// The document parsed and the device file cache was replaced by the archive's assets.
             Loaded,
         };
@@ -49,8 +51,8 @@ public:
     static bool save(const QString &localPath, const api::DashFunctionConfig &doc,
                      const QByteArray &channelsDb, FilesPresenter *files);
 
-    /// Reads the archive at localPath. Once its document parsed, the device file cache is
-    /// emptied and refilled with the archive's assets; entries that are not well-formed asset
-    /// names are skipped. The caller mounts the document and hands on the channel database.
+    /// Reads the archive at localPath. Once its document parsed, the archive's assets replace
+    /// the device file cache as a whole, or, when they cannot all be stored, leave it as it was;
+    /// entries that are not well-formed asset names are skipped. The caller mounts the document and hands on the channel database.
     static LoadResult load(const QString &localPath, FilesPresenter *files);
 };

@@ -11,6 +11,7 @@
 #include "tarwriter.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,15 +76,28 @@ void fill(Field *field, const QStringList &names)
         field->Add(name.toStdString());
 }
 
-void addAssets(TarWriter &writer, FilesPresenter *files, const QString &category,
+/// Adds the assets' entries; false at the first asset that the cache holds but cannot read.
+/// An empty entry would pass for the file, and an import would put it in the cache; an asset
+/// the cache does not hold at all travels as an empty entry.
+bool addAssets(TarWriter &writer, FilesPresenter *files, const QString &category,
                const QStringList &names, const char *logLine)
 {
+    const QStringList cached = files->deviceFiles();
     for (const QString &name : names) {
         const QString relative = category + u'/' + name;
-        const QByteArray data = files->readDeviceFile(relative);
+        std::optional<QByteArray> data;
+        if (cached.contains(relative)) {
+            data = files->loadDeviceFile(relative);
+            if (!data) {
+                qCInfo(displayToUser).noquote()
+                        << tr("The export was not saved: a device file cannot be read:") << relative;
+                return false;
+            }
+        }
         qInfo() << logLine << relative;
-        writer.addFile(TarMemberName::assetsPrefix() + relative, data);
+        writer.addFile(TarMemberName::assetsPrefix() + relative, data.value_or(QByteArray()));
     }
+    return true;
 }
 
 template<typename Document>
@@ -96,8 +110,9 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
     TarWriter writer(&archive, { entry });
     const std::string bytes = document.SerializeAsString();
     writer.addFile(entry, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    addAssets(writer, files, QStringLiteral("images"), images, "Adding image to archive");
-    addAssets(writer, files, QStringLiteral("fonts"), fonts, "Adding font to archive");
+    if (!addAssets(writer, files, QStringLiteral("images"), images, "Adding image to archive") ||
+        !addAssets(writer, files, QStringLiteral("fonts"), fonts, "Adding font to archive"))
+        return false;
     writer.finish();
     return !localPath.isEmpty() && Packager::packFile(localPath, archive);
 }
@@ -163,7 +178,19 @@ struct LayerRecord
         }
     }
 
-    int nextId() const { return ids.empty() ? 1 : *ids.rbegin() + 1; }
+    /// One above the highest id; when that is the highest an id can be, the lowest positive id
+    /// not taken.
+    int nextId() const
+    {
+        if (ids.empty())
+            return 1;
+        if (*ids.rbegin() < std::numeric_limits<int>::max())
+            return *ids.rbegin() + 1;
+        int id = 1;
+        while (ids.count(id))
+            ++id;
+        return id;
+    }
 };
 
 int layerIdByName(const api::Screens &screens, const std::string &name)

@@ -67,6 +67,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::setUploadProgress);
     connect(m_comms, &communications::uploadMessageChanged, this,
             &DevicePresenter::setUploadMessage);
+    connect(m_comms, &communications::uploadActiveChanged, this,
+            &DevicePresenter::setUploadActive);
     connect(m_comms, &communications::connectionProgressChanged, this,
             &DevicePresenter::setConnectionProgress);
     connect(m_comms, &communications::connectionStageChanged, this,
@@ -74,7 +76,11 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
         m_configurationPresenter->setActive(success);
         setConfigurationHeld(true);
+        if (success)
+            setReadFailure(QString());
     });
+    connect(m_comms, &communications::configurationReadFailed, this,
+            &DevicePresenter::onConfigurationReadFailed);
     connect(m_comms, &communications::configurationAndImagesSent, this,
             &DevicePresenter::onConfigurationAndImagesSent);
     connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
@@ -180,6 +186,16 @@ void DevicePresenter::onConfigurationAndImagesSent()
         setConfigurationHeld(true);
 }
 
+void DevicePresenter::onConfigurationReadFailed(const QString &reason)
+{
+    // The configuration on screen, if any, stays: it is still the last one read or opened
+    // whole. The user learns why the read stopped and may read again.
+    const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
+    setReadFailure(message);
+    qCInfo(displayToUser).noquote() << message;
+    ToastManager::instance()->show(message, ToastManager::Error, 10000);
+}
+
 void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
 {
     if (written && changeCount == m_settingsChangeCount)
@@ -267,6 +283,13 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
         return;
     case ConfigArchive::LoadResult::Status::ParseFailed:
         m_configurationPresenter->setActive(false);
+        return;
+    case ConfigArchive::LoadResult::Status::StoreFailed:
+        // Neither the document nor the device files changed.
+        qCInfo(displayToUser).noquote()
+                << tr("Could not open the configuration %1: its files could not be stored on "
+                      "this computer")
+                           .arg(QDir::toNativeSeparators(localPath));
         return;
     case ConfigArchive::LoadResult::Status::Loaded:
         break;
@@ -647,6 +670,7 @@ void DevicePresenter::readConfiguration()
     if (!serviceAvailable("nothing read"))
         return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
+    setReadFailure(QString());
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
@@ -840,6 +864,11 @@ void DevicePresenter::setUploadMessage(const QString &uploadMessage)
     assign(this, m_uploadMessage, uploadMessage, &DevicePresenter::uploadMessageChanged);
 }
 
+void DevicePresenter::setUploadActive(bool uploadActive)
+{
+    assign(this, m_uploadActive, uploadActive, &DevicePresenter::uploadActiveChanged);
+}
+
 void DevicePresenter::setConnectionProgress(float connectionProgress)
 {
     assign(this, m_connectionProgress, connectionProgress,
@@ -880,4 +909,9 @@ void DevicePresenter::setFirmwareFileExtension(const QString &firmwareFileExtens
 void DevicePresenter::setDeviceLocked(bool deviceLocked)
 {
     assign(this, m_deviceLocked, deviceLocked, &DevicePresenter::deviceLockedChanged);
+}
+
+void DevicePresenter::setReadFailure(const QString &readFailure)
+{
+    assign(this, m_readFailure, readFailure, &DevicePresenter::readFailureChanged);
 }

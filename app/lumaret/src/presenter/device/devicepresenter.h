@@ -68,6 +68,8 @@ class DevicePresenter : public QObject
                        canDataStreamingChanged)
     Q_PROPERTY(float uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
     Q_PROPERTY(QString uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
+    /// A firmware upload runs: from its start until the display answered or it failed.
+    Q_PROPERTY(bool uploadActive READ uploadActive NOTIFY uploadActiveChanged)
     Q_PROPERTY(float connectionProgress READ connectionProgress NOTIFY connectionProgressChanged)
     Q_PROPERTY(QString connectionStage READ connectionStage NOTIFY connectionStageChanged)
     Q_PROPERTY(bool hasSaveablePath READ hasSaveablePath NOTIFY hasSaveablePathChanged)
@@ -79,6 +81,8 @@ class DevicePresenter : public QObject
     Q_PROPERTY(QString firmwareFileExtension READ firmwareFileExtension NOTIFY
                        firmwareFileExtensionChanged)
     Q_PROPERTY(bool deviceLocked READ deviceLocked NOTIFY deviceLockedChanged)
+    /// Why the latest configuration read from the display stopped; empty unless it failed.
+    Q_PROPERTY(QString readFailure READ readFailure NOTIFY readFailureChanged)
 
 public:
     /// None of the four objects is owned; `comms` must not have started its thread yet. The
@@ -114,6 +118,7 @@ public:
     bool canDataStreaming() const { return m_canDataStreaming; }
     float uploadProgress() const { return m_uploadProgress; }
     QString uploadMessage() const { return m_uploadMessage; }
+    bool uploadActive() const { return m_uploadActive; }
     float connectionProgress() const { return m_connectionProgress; }
     QString connectionStage() const { return m_connectionStage; }
     bool hasSaveablePath() const { return m_hasSaveablePath; }
@@ -124,6 +129,7 @@ public:
     QString productString() const { return m_productString; }
     QString firmwareFileExtension() const { return m_firmwareFileExtension; }
     bool deviceLocked() const { return m_deviceLocked; }
+    QString readFailure() const { return m_readFailure; }
 
     /// The key of a channel in `channelValues`: "id" and the raw id in decimal.
     static QString channelValueKey(TavrelId id);
@@ -211,6 +217,7 @@ signals:
     void canDataStreamingChanged(bool canDataStreaming);
     void uploadProgressChanged(float uploadProgress);
     void uploadMessageChanged(const QString &uploadMessage);
+    void uploadActiveChanged(bool uploadActive);
     void connectionProgressChanged(float connectionProgress);
     void connectionStageChanged(const QString &connectionStage);
     void hasSaveablePathChanged(bool hasSaveablePath);
@@ -219,6 +226,7 @@ signals:
     void productStringChanged(const QString &productString);
     void firmwareFileExtensionChanged(const QString &firmwareFileExtension);
     void deviceLockedChanged(bool deviceLocked);
+    void readFailureChanged(const QString &readFailure);
 
     // Offered to the pages; nothing emits it.
     void setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig> config);
@@ -235,6 +243,7 @@ private:
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
     void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
     void onConfigurationAndImagesSent();
+    void onConfigurationReadFailed(const QString &reason);
     void onDeviceSettingsWritten(bool written, quint64 changeCount);
     void setConfigurationHeld(bool held);
     void setSettingsHeld(bool held);
@@ -250,6 +259,7 @@ private:
     void setLiveDataRateHz(float liveDataRateHz);
     void setUploadProgress(float uploadProgress);
     void setUploadMessage(const QString &uploadMessage);
+    void setUploadActive(bool uploadActive);
     void setConnectionProgress(float connectionProgress);
     void setConnectionStage(const QString &connectionStage);
     void setHasSaveablePath(bool hasSaveablePath);
@@ -258,6 +268,7 @@ private:
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
     void setDeviceLocked(bool deviceLocked);
+    void setReadFailure(const QString &readFailure);
     /// The leading number of the display's firmware version: 10 or more is the old scheme.
     int deviceVersionLeadingNumber() const;
     /// The function configuration when one is mounted, else null.
@@ -315,6 +326,7 @@ private:
     bool m_canDataStreaming = false;
     float m_uploadProgress = 0;
     QString m_uploadMessage;
+    bool m_uploadActive = false;
     float m_connectionProgress = 0;
     QString m_connectionStage;
     bool m_hasSaveablePath = false;
@@ -323,4 +335,5 @@ private:
     QString m_productString;
     QString m_firmwareFileExtension;
     bool m_deviceLocked = false;
+    QString m_readFailure;
 };

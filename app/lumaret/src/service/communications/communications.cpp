@@ -447,6 +447,10 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     total.start();
     const google::protobuf::Empty empty;
     const auto endRead = [this] { setReadStep(QString(), 0.0f); };
+    const auto failRead = [this, &endRead](const QString &reason) {
+        endRead();
+        emit configurationReadFailed(reason);
+    };
 
     setReadStep(tr("Downloading channel database..."), ChannelDatabaseProgress);
     api::FileData database;
@@ -463,7 +467,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
                 << "DownloadChannelDatabase failed after" << callTime.elapsed()
                 << "ms, error=" << text(status.error_message())
                 << "code=" << int(status.error_code());
-        endRead();
+        failRead(tr("The display's channel database could not be read: %1")
+                         .arg(text(status.error_message())));
         return;
     }
     qInfo() << "DownloadChannelDatabase:" << callTime.elapsed() << "ms," << database.data().size()
@@ -483,7 +488,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
         qCInfo(serviceCommunications) << "ListFiles failed after" << total.elapsed()
                                       << "ms, error=" << text(status.error_message())
                                       << "code=" << int(status.error_code());
-        endRead();
+        failRead(tr("The display's file list could not be read: %1")
+                         .arg(text(status.error_message())));
         return;
     }
     qInfo() << "ListFiles:" << listed.fileinfo_size() << "files on device";
@@ -525,10 +531,19 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
             });
     qInfo() << "Files to download:" << toDownload << "of" << deviceFiles.size() << "(rest cached)";
 
+    // A file the cache cannot take ends the read: a read that went on would report files as
+    // read that are not on this computer.
+    const auto storeFailed = [&failRead](const QString &name) {
+        qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
+        failRead(tr("The display's file %1 could not be stored on this computer").arg(name));
+    };
     int downloaded = 0;
     for (const DeviceFile &file : std::as_const(deviceFiles)) {
         if (heldWith(libraryHashes, file)) {
-            filesPresenter->addFileToDeviceFromLibrary(file.name);
+            if (!filesPresenter->addFileToDeviceFromLibrary(file.name)) {
+                storeFailed(file.name);
+                return;
+            }
             continue;
         }
         if (heldWith(cacheHashes, file))
@@ -553,15 +568,20 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
                     << toDownload << "after" << callTime.elapsed() << "ms"
                     << "error=" << text(status.error_message())
                     << "code=" << int(status.error_code());
-            endRead();
+            failRead(tr("The display's file %1 could not be read: %2")
+                             .arg(file.name, text(status.error_message())));
             return;
         }
         // Only the file asked for is stored, under the name it was asked by.
-        if (reply.files_size() == 1 && text(reply.files(0).name()) == file.name)
-            filesPresenter->addFileDataToDevice(file.name, bytes(reply.files(0).data()));
-        else
+        if (reply.files_size() == 1 && text(reply.files(0).name()) == file.name) {
+            if (!filesPresenter->addFileDataToDevice(file.name, bytes(reply.files(0).data()))) {
+                storeFailed(file.name);
+                return;
+            }
+        } else {
             qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << file.name
                                           << "files in reply" << reply.files_size();
+        }
     }
 
     filesPresenter->markDeviceAssetsAvailable();
@@ -578,7 +598,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
                                       << "code=" << int(status.error_code());
         qCInfo(displayToUser).noquote() << text(status.error_message());
         // Without the configuration the read did not succeed: nothing may report it did.
-        endRead();
+        failRead(tr("The display's configuration could not be read: %1")
+                         .arg(text(status.error_message())));
         return;
     }
     emit binaryConfigurationReceived(config);
@@ -952,22 +973,28 @@ void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
 
     const QUrl url(QStringLiteral("http://") + DeviceChannel::urlHost(getHostName()) +
                    QLatin1Char(':') + QString::number(m_firmwarePort) + QStringLiteral("/upload"));
-    QNetworkReply *reply = m_networkManager.post(QNetworkRequest(url), body);
+    QNetworkRequest request(url);
+    // A display that stops taking the image (or stops answering) would otherwise hold the
+    // upload, and the pages' install buttons, for good.
+    request.setTransferTimeout(UploadStallTimeoutMs);
+    QNetworkReply *reply = m_networkManager.post(request, body);
     body->setParent(reply);
     m_firmwareReply = reply;
 
-    postUploadState(tr("Uploading firmware to device..."), 0.0f);
+    postUploadState(tr("Uploading firmware to device..."), 0.0f, true);
     watchFirmwareReply(reply);
 }
 
-void communications::postUploadState(const QString &message, std::optional<float> progress)
+void communications::postUploadState(const QString &message, std::optional<float> progress,
+                                     bool active)
 {
     QMetaObject::invokeMethod(
             this,
-            [this, message, progress] {
+            [this, message, progress, active] {
                 setUploadMessage(message);
                 if (progress)
                     setUploadProgress(*progress);
+                setUploadActive(active);
             },
             Qt::QueuedConnection);
 }
@@ -994,6 +1021,7 @@ void communications::firmwareReplyFinished(QNetworkReply *reply)
             setUploadMessage(tr("Failed to communicate with device"));
         }
     }
+    setUploadActive(false);
     reply->deleteLater();
 }
 
@@ -1086,6 +1114,11 @@ void communications::setUploadProgress(float uploadProgress)
 void communications::setUploadMessage(const QString &uploadMessage)
 {
     assign(this, m_uploadMessage, uploadMessage, &communications::uploadMessageChanged);
+}
+
+void communications::setUploadActive(bool uploadActive)
+{
+    assign(this, m_uploadActive, uploadActive, &communications::uploadActiveChanged);
 }
 
 void communications::setConnectionProgress(float connectionProgress)

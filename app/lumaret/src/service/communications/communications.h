@@ -61,6 +61,8 @@ class communications : public CommunicationsCommon
                        canDataStreamingChanged)
     Q_PROPERTY(float uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
     Q_PROPERTY(QString uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
+    /// True from the start of a firmware upload until its reply has finished, however it ends.
+    Q_PROPERTY(bool uploadActive READ uploadActive NOTIFY uploadActiveChanged)
     Q_PROPERTY(float connectionProgress READ connectionProgress NOTIFY connectionProgressChanged)
     Q_PROPERTY(QString connectionStage READ connectionStage NOTIFY connectionStageChanged)
     Q_PROPERTY(QString discoveredDevice READ discoveredDevice NOTIFY discoveredDeviceChanged)
@@ -68,6 +70,8 @@ class communications : public CommunicationsCommon
 public:
     /// The display's HTTP port for firmware uploads.
     static constexpr quint16 DefaultFirmwarePort = 8080;
+    /// How long a firmware upload may move no byte either way before it counts as failed.
+    static constexpr int UploadStallTimeoutMs = 30000;
     /// The display's HTTP port of its monitor server, which serves "/diag".
     static constexpr quint16 DefaultMonitorPort = 8083;
     /// How long the application's exit waits for the communications thread.
@@ -90,6 +94,7 @@ public:
     bool canDataStreaming() const { return m_canDataStreaming; }
     float uploadProgress() const { return m_uploadProgress; }
     QString uploadMessage() const { return m_uploadMessage; }
+    bool uploadActive() const { return m_uploadActive; }
     float connectionProgress() const { return m_connectionProgress; }
     QString connectionStage() const { return m_connectionStage; }
     QString discoveredDevice() const { return m_discoveredDevice; }
@@ -142,10 +147,14 @@ signals:
     void canDataStreamingChanged(bool canDataStreaming);
     void uploadProgressChanged(float uploadProgress);
     void uploadMessageChanged(const QString &uploadMessage);
+    void uploadActiveChanged(bool uploadActive);
     void connectionProgressChanged(float connectionProgress);
     void connectionStageChanged(const QString &connectionStage);
     void discoveredDeviceChanged(const QString &discoveredDevice);
     void configurationAndImagesReceived(bool success);
+    /// A configuration read stopped before its end; the reason is for the user. Nothing of the
+    /// read is delivered after it, and configurationAndImagesReceived does not follow.
+    void configurationReadFailed(const QString &reason);
     void configurationAndImagesSent(bool success);
     void binaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
     void channelDatabaseDownloaded(const QByteArray &fileData);
@@ -227,6 +236,7 @@ private:
     void setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress);
     void setUploadProgress(float uploadProgress);
     void setUploadMessage(const QString &uploadMessage);
+    void setUploadActive(bool uploadActive);
     void setConnectionProgress(float connectionProgress);
     void setConnectionStage(const QString &connectionStage);
     void setDiscoveredDevice(const QString &discoveredDevice);
@@ -234,7 +244,8 @@ private:
     void setReadStep(const QString &stage, float progress);
     /// Posts an upload message or progress to this object's thread, the only one that writes
     /// them.
-    void postUploadState(const QString &message, std::optional<float> progress);
+    void postUploadState(const QString &message, std::optional<float> progress,
+                         bool active = false);
 
     bool m_connected = false;
     bool m_respondingToPing = false;
@@ -248,6 +259,7 @@ private:
     bool m_canDataStreaming = false;
     float m_uploadProgress = 0;
     QString m_uploadMessage;
+    bool m_uploadActive = false;
     float m_connectionProgress = 0;
     QString m_connectionStage;
     QString m_discoveredDevice;
