@@ -85,7 +85,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v Xvfb >/d
 fi
 
 if [ -x "$simulator" ]; then
-  "$simulator" --channels-db "$build_dir/fixtures/channels.db" >"$profile/devicesim.log" 2>&1 &
+  # LUMARET_SIM_ARGS adds options of the simulator, such as faults to try the window against.
+  # shellcheck disable=SC2086
+  "$simulator" --channels-db "$build_dir/fixtures/channels.db" ${LUMARET_SIM_ARGS:-} \
+    >"$profile/devicesim.log" 2>&1 &
   pids+=($!)
   echo "run.sh: device simulator on loopback (log: $profile/devicesim.log)"
 else

@@ -61,7 +61,10 @@ quint16 closedPort()
 
 // Short enough for a test to see a silent peer give up; the stall window leaves a loaded machine
 // time to read the whole request on the test's own event loop before the client gives up.
-constexpr AsyncCrashSender::Limits testLimits { 5, 1, 6 };
+constexpr AsyncCrashSender::Limits testLimits { 5, 1, 6,
+                                                AsyncCrashSender::defaultLimits.maximumBundleBytes };
+/// Below the size of the test's bundle.
+constexpr qint64 smallBundleLimit = 100000;
 
 }
 
@@ -159,6 +162,8 @@ void TestCrashReporter::againstDeviceAndService_data()
     QTest::newRow("device silent") << "silent" << "200" << notFetched;
     QTest::newRow("device unreachable") << "closed" << "200" << notFetched;
     QTest::newRow("bundle cannot be written") << "full disk" << "200" << notFetched;
+    QTest::newRow("bundle larger than the limit") << "too large" << "200" << notFetched;
+    QTest::newRow("bundle without a length and without end") << "endless" << "200" << notFetched;
     QTest::newRow("service refuses the key") << "200" << "401" << refused;
     QTest::newRow("service fails") << "200" << "500" << refused;
     QTest::newRow("service silent") << "200" << "silent" << refused;
@@ -181,6 +186,25 @@ void TestCrashReporter::againstDeviceAndService()
         url = QStringLiteral("http://127.0.0.1:%1/diag").arg(closedPort());
     else if (device == QLatin1String("full disk"))
         bundlePath = QStringLiteral("/dev/full");
+    AsyncCrashSender::Limits limits = testLimits;
+    // A stand-in that sends its answer without a length, and more of it than any bundle.
+    QTcpServer endless;
+    if (device == QLatin1String("too large")) {
+        limits.maximumBundleBytes = smallBundleLimit;
+    } else if (device == QLatin1String("endless")) {
+        limits.maximumBundleBytes = smallBundleLimit;
+        QVERIFY(endless.listen(QHostAddress::LocalHost));
+        connect(&endless, &QTcpServer::newConnection, this, [&endless] {
+            QTcpSocket *socket = endless.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                socket->write(QByteArray(4 * smallBundleLimit, 'x'));
+                socket->disconnectFromHost();
+            });
+        });
+        url = QStringLiteral("http://127.0.0.1:%1/diag").arg(endless.serverPort());
+    }
 
     AsyncCrashSender::Service target { m_service->baseUrl(), serviceKey };
     if (service == QLatin1String("401"))
@@ -194,9 +218,12 @@ void TestCrashReporter::againstDeviceAndService()
 
     LogCapture log;
     AsyncCrashSender sender(url, bundlePath, QStringLiteral("tester"), target);
-    sender.setLimits(testLimits);
+    sender.setLimits(limits);
     QVERIFY(runSender(sender));
     QCOMPARE(statusTexts(log), shown);
+    if (limits.maximumBundleBytes == smallBundleLimit)
+        QVERIFY2(log.contains(QStringLiteral("crash report is larger than")),
+                 qPrintable(log.lines().join(u'\n')));
 
     const bool downloaded = shown.contains(uploading);
     if (downloaded)

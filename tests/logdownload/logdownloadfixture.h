@@ -54,7 +54,8 @@ struct LogDownloadFixture
         presenter->refreshAvailableLogs();
         if (!presenter->refreshing())
             return false;
-        if (!done.wait(10000) || presenter->refreshing())
+        // Beyond the list's own time-out, so that a request nobody answers ends first.
+        if (!done.wait(LogDownloadPresenter::ListTimeoutMs * 3) || presenter->refreshing())
             return false;
         return waitForHashes();
     }

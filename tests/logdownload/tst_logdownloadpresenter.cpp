@@ -160,6 +160,9 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown_data()
                                   << qint64(1000) << "";
     QTest::newRow("connection dropped")
             << HttpFault { 0, 0, false, true, 1 } << kept << qint64(3) << qint64(1000) << "";
+    // The request is taken and never answered: it ends after the list's time-out.
+    QTest::newRow("display silent")
+            << HttpFault { 0, 0, true, false, 1 } << kept << qint64(3) << qint64(1000) << "";
     QTest::newRow("not JSON") << HttpFault { 200, 0, false, false, 1, -1, "<html>" } << kept
                               << qint64(3) << qint64(1000)
                               << "logdownload: failed to parse logs.json";
@@ -191,6 +194,9 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown()
     f->sim->injectHttpFault(QStringLiteral("/logs.json"), fault);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + warning + " \\S"));
+    if (fault.silent)
+        QTest::ignoreMessage(QtInfoMsg,
+                             "The display did not send its list of logs within 10 seconds.");
     QVERIFY(f->refresh());
     QTEST(f->names(), "names");
     QTEST(f->presenter->bytesUsed(), "used");
@@ -608,6 +614,11 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy_data()
         QTest::addRow("cancelled mid-body, %s", copy) << "cancel" << hadCopy << "Cancelled";
         QTest::addRow("file size limit, %s", copy)
                 << "size limit" << hadCopy << "Cannot write destination file: ";
+        // Without a length the end of the connection looks like the end of the log.
+        QTest::addRow("connection lost mid-body without a length, %s", copy)
+                << "cut without length" << hadCopy << "Incomplete download: ";
+        QTest::addRow("log changed since it was listed, %s", copy)
+                << "changed" << hadCopy << "Downloaded log does not match its listed hash";
     }
 }
 
@@ -632,6 +643,11 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy()
         f->sim->injectHttpFault(QStringLiteral("/logs/"), { 0, 0, false, true, 1, 700000 });
     else if (failure == QLatin1String("cancel"))
         f->sim->injectHttpFault(QStringLiteral("/logs/"), { 0, 0, false, false, 1, 700000 });
+    else if (failure == QLatin1String("cut without length"))
+        f->sim->injectHttpFault(QStringLiteral("/logs/"),
+                                { 0, 0, false, true, 1, 700000, QByteArray(), true });
+    else if (failure == QLatin1String("changed"))
+        f->sim->setLogFile(LogA, randomBytes(data.size(), 13));
     else
         limit = std::make_unique<FileSizeLimit>(256 * 1024);
     if (limit)
@@ -671,6 +687,8 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy()
     }
 
     // Once the fault is gone the same log downloads.
+    if (failure == QLatin1String("changed"))
+        f->sim->setLogFile(LogA, data);
     QVERIFY(!download(LogA).isEmpty());
     QCOMPARE(LogDownloadFixture::xxhsum(f->pathOf(LogA)),
              f->presenter->availableLogsModel()->logs().first().xxhash);

@@ -1,4 +1,5 @@
 #include "deviceupdater.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "randombytes.h"
 #include "selfsignedcertificate.h"
@@ -75,6 +76,8 @@ private slots:
     void againstTheService_data();
     void againstTheService();
     void repeatedCheckReportsAgainWithoutDownloading();
+    void stalledDownloadGivesWayToTheNextCheck();
+    void imageThatCannotBeStoredIsNotReported();
     void serviceAddressAsTheUserTypedIt();
     void untrustedCertificateIsNeverAccepted();
 
@@ -316,6 +319,67 @@ void TestDeviceUpdater::repeatedCheckReportsAgainWithoutDownloading()
     QCOMPARE(server.downloadCount(), 1);
     QCOMPARE(reports(ready), (QList<Report> { { "1.3.0", v130 }, { "1.3.0", v130 } }));
     QCOMPARE(updater.pendingDownloadPath(), firmwareFolder() + u'/' + v130);
+}
+
+void TestDeviceUpdater::stalledDownloadGivesWayToTheNextCheck()
+{
+    const QString v130 = imageName(QStringLiteral("1.3.0"));
+    const QByteArray image = randomBytes(64 * 1024, 8);
+    UpdateServer server;
+    QVERIFY(server.listen());
+    server.setImage(v130, QStringLiteral("1.3.0"), image);
+    server.setStallDownloadAt(image.size() / 2);
+    QSettings().setValue(QLatin1String(DeviceUpdater::updateUrlSetting), server.baseUrl());
+
+    LogCapture log;
+    DeviceUpdater updater;
+    QCoreApplication::processEvents();
+    QSignalSpy ready(&updater, &DeviceUpdater::latestFirmwareReadyForInstall);
+    auto *manager = updater.findChild<QNetworkAccessManager *>();
+    QVERIFY(manager);
+    QSignalSpy finished(manager, &QNetworkAccessManager::finished);
+    updater.checkForUpdates();
+    // The half-sent image ends after the time-out; nothing reaches the folder.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() >= 2, DeviceUpdater::stallTimeoutMs * 3);
+    QVERIFY2(log.contains(QStringLiteral("Firmware download failed")),
+             qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(folderContent(), QStringList());
+    QVERIFY(ready.isEmpty());
+
+    // The next check starts the download afresh.
+    server.setStallDownloadAt(-1);
+    updater.checkForUpdates();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() >= 4, DeviceUpdater::stallTimeoutMs * 3);
+    QCOMPARE(server.downloadCount(), 2);
+    QCOMPARE(folderContent(), QStringList { v130 });
+    QCOMPARE(readRaw(firmwareFolder() + u'/' + v130), image);
+    QCOMPARE(reports(ready), (QList<Report> { { "1.3.0", v130 } }));
+}
+
+void TestDeviceUpdater::imageThatCannotBeStoredIsNotReported()
+{
+    // Smaller than the buffer of Qt's file classes, so that only the last flush would meet the
+    // full disk.
+    const QString v130 = imageName(QStringLiteral("1.3.0"));
+    UpdateServer server;
+    QVERIFY(server.listen());
+    server.setImage(v130, QStringLiteral("1.3.0"), randomBytes(4000, 9));
+    QSettings().setValue(QLatin1String(DeviceUpdater::updateUrlSetting), server.baseUrl());
+
+    LogCapture log;
+    DeviceUpdater updater;
+    QCoreApplication::processEvents();
+    QSignalSpy ready(&updater, &DeviceUpdater::latestFirmwareReadyForInstall);
+    {
+        const TestSupport::FileSizeLimit full(1000);
+        QVERIFY(full.active());
+        updater.checkForUpdates();
+        QVERIFY(waitForReplies(updater, 2));
+    }
+    QVERIFY2(log.contains(QStringLiteral("could not be stored")),
+             qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(folderContent(), QStringList());
+    QVERIFY(ready.isEmpty());
 }
 
 void TestDeviceUpdater::serviceAddressAsTheUserTypedIt()

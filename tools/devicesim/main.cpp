@@ -71,6 +71,10 @@ int main(int argc, char *argv[])
               QStringLiteral("Milliseconds between two lines on the serial port (0: none)."),
               QStringLiteral("ms"), QStringLiteral("1000") },
             { QStringLiteral("quiet"), QStringLiteral("Do not log each request.") },
+            { QStringLiteral("fault"),
+              QStringLiteral("Fail calls of a gRPC method: METHOD:CODE[:TIMES[:MESSAGE]], the "
+                             "status code as a number, TIMES -1 for every call (repeatable)."),
+              QStringLiteral("fault") },
     });
     parser.process(app);
 
@@ -96,6 +100,22 @@ int main(int argc, char *argv[])
     options.echoRequests = !parser.isSet(QStringLiteral("quiet"));
 
     DeviceSimulator simulator(options);
+    for (const QString &text : parser.values(QStringLiteral("fault"))) {
+        const QStringList parts = text.split(u':');
+        bool codeOk = false;
+        bool timesOk = true;
+        RpcFault fault;
+        if (parts.size() >= 2)
+            fault.code = grpc::StatusCode(parts.at(1).toInt(&codeOk));
+        if (parts.size() >= 3)
+            fault.times = parts.at(2).toInt(&timesOk);
+        fault.message = parts.mid(3).join(u':');
+        if (!codeOk || !timesOk || parts.first().isEmpty()) {
+            qCritical().noquote() << "lumaret-devicesim: invalid fault" << text;
+            return 2;
+        }
+        simulator.injectFault(parts.first(), fault);
+    }
     simulator.setLockCode(parser.value(QStringLiteral("lock-code")));
     simulator.setOdometerCode(parser.value(QStringLiteral("odometer-code")));
     QString error;

@@ -126,6 +126,11 @@ void UpdateServer::setTruncateDownloadAt(qint64 bytes)
     m_truncateAt = bytes;
 }
 
+void UpdateServer::setStallDownloadAt(qint64 bytes)
+{
+    m_stallAt = bytes;
+}
+
 void UpdateServer::setDownloadRedirect(const QString &location)
 {
     m_downloadRedirect = location;
@@ -194,6 +199,10 @@ void UpdateServer::respond(QTcpSocket *socket, const QString &target)
             reply(socket, m_downloadStatus, "text/plain", reason(m_downloadStatus) + '\n');
             return;
         }
+        if (m_stallAt >= 0) {
+            reply(socket, 200, "application/octet-stream", m_data, m_stallAt, {}, true);
+            return;
+        }
         reply(socket, 200, "application/octet-stream", m_data, m_truncateAt);
         return;
     }
@@ -220,7 +229,8 @@ QByteArray UpdateServer::answer() const
 }
 
 void UpdateServer::reply(QTcpSocket *socket, int status, const QByteArray &contentType,
-                         const QByteArray &body, qint64 truncateAt, const QByteArray &location)
+                         const QByteArray &body, qint64 truncateAt, const QByteArray &location,
+                         bool stall)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
     if (!location.isEmpty())
@@ -229,6 +239,11 @@ void UpdateServer::reply(QTcpSocket *socket, int status, const QByteArray &conte
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (stall) {
+        // The part goes out; then the connection stays open and silent.
+        socket->write(body.left(truncateAt));
+        return;
+    }
     if (truncateAt >= 0 && truncateAt < body.size()) {
         // Cut off once the part has left, so the client sees a connection that broke mid-body.
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {

@@ -56,6 +56,9 @@ public:
     void setDownloadStatus(int status);
     /// The download announces the whole length but the connection closes after this many bytes.
     void setTruncateDownloadAt(qint64 bytes);
+    /// The download announces the whole length, sends this many bytes and then nothing more,
+    /// the connection left open (-1: the whole image).
+    void setStallDownloadAt(qint64 bytes);
     /// The download answers with a redirect to this address instead of the image.
     void setDownloadRedirect(const QString &location);
 
@@ -69,7 +72,7 @@ private:
     void respond(QTcpSocket *socket, const QString &target);
     static void reply(QTcpSocket *socket, int status, const QByteArray &contentType,
                       const QByteArray &body, qint64 truncateAt = -1,
-                      const QByteArray &location = {});
+                      const QByteArray &location = {}, bool stall = false);
     QByteArray answer() const;
 
     QTcpServer *m_server = nullptr;
@@ -85,6 +88,7 @@ private:
     int m_queryStatus = 200;
     int m_downloadStatus = 200;
     qint64 m_truncateAt = -1;
+    qint64 m_stallAt = -1;
     QString m_downloadRedirect;
     QStringList m_requests;
 };

@@ -1,6 +1,7 @@
 #include "logdownloadpresenter.h"
 
 #include "assetname.h"
+#include "displaytouser.h"
 #include "logfiledownload.h"
 #include "logserverprotocol.h"
 #include "xxh64stream.h"
@@ -99,8 +100,11 @@ void LogDownloadPresenter::refreshAvailableLogs()
     if (!m_addressKnown)
         return; // no display to ask; the list stays as it is
     setRefreshing(true);
-    QNetworkReply *reply =
-            m_network.get(QNetworkRequest(LogServerProtocol::listUrl(m_deviceBaseUrl)));
+    // A display that takes the request and never answers would leave the list refreshing for
+    // good.
+    QNetworkRequest request(LogServerProtocol::listUrl(m_deviceBaseUrl));
+    request.setTransferTimeout(ListTimeoutMs);
+    QNetworkReply *reply = m_network.get(request);
     connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, [this] { setRefreshing(false); });
 }
@@ -114,6 +118,11 @@ void LogDownloadPresenter::onListReplyFinished()
     }
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
+        if (reply->error() == QNetworkReply::OperationCanceledError ||
+            reply->error() == QNetworkReply::TimeoutError)
+            qCInfo(displayToUser).noquote()
+                    << tr("The display did not send its list of logs within %1 seconds.")
+                               .arg(ListTimeoutMs / 1000);
         setRefreshing(false);
         return;
     }
@@ -240,8 +249,16 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
         return refuseDownload(downloadId, {},
                               QStringLiteral("Cannot create destination directory"));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
+    // The copy there is replaced only by the log as the display listed it.
+    std::optional<LogFileDownload::Listed> listed;
+    for (const LogEntry &log : m_model->logs()) {
+        if (log.name == logName) {
+            listed = LogFileDownload::Listed { log.size, log.xxhash };
+            break;
+        }
+    }
     auto transfer = std::make_unique<LogFileDownload>(
-            LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination);
+            LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination, listed);
     if (!transfer->open())
         return refuseDownload(downloadId, destUrl,
                               QStringLiteral("Unable to open destination file"));

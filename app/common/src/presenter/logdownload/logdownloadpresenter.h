@@ -38,6 +38,8 @@ public:
     static constexpr quint16 DefaultPort = 8081;
     static constexpr int CommandRefreshDelayMs = 500;
     static constexpr int ProgressHoldMs = 2000;
+    /// How long the log list request may go without an answer before it counts as failed.
+    static constexpr int ListTimeoutMs = 10000;
 
     /// `deviceBaseUrl`: the log server, scheme, host, port and base path ("http://host:8081/").
     explicit LogDownloadPresenter(const QUrl &deviceBaseUrl, QObject *parent = nullptr);

@@ -4,7 +4,7 @@
 #include <curl/curl.h>
 #include <pthread.h>
 
-#include <QSaveFile>
+#include "wholefilewriter.h"
 
 namespace {
 
@@ -27,15 +27,17 @@ void initialiseCurl()
     Q_UNUSED(initialised);
 }
 
-QString writeError(const QSaveFile &file)
+QString writeError(const WholeFileWriter &file)
 {
     return QStringLiteral("Cannot write destination file: %1").arg(file.errorString());
 }
 
 } // namespace
 
-LogFileDownload::LogFileDownload(const QUrl &url, const QString &destination, QObject *parent)
-    : QObject(parent), m_url(url), m_file(std::make_unique<QSaveFile>(destination))
+LogFileDownload::LogFileDownload(const QUrl &url, const QString &destination,
+                                 const std::optional<Listed> &listed, QObject *parent)
+    : QObject(parent), m_url(url), m_listed(listed),
+      m_file(std::make_unique<WholeFileWriter>(destination))
 {
     initialiseCurl();
 }
@@ -47,7 +49,7 @@ LogFileDownload::~LogFileDownload()
 
 bool LogFileDownload::open()
 {
-    return m_hash.isValid() && m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return m_hash.isValid() && m_file->open();
 }
 
 void LogFileDownload::start()
@@ -128,12 +130,29 @@ void LogFileDownload::run()
         error = m_writeError;
     else if (result != CURLE_OK)
         error = QString::fromLocal8Bit(detail[0] ? detail : curl_easy_strerror(result));
+    // A server that announces no length and stops part way looks like one that is done.
+    else if (const QString different = mismatch(); !different.isEmpty())
+        error = different;
     else if (!m_file->commit())
         error = writeError(*m_file);
     const bool success = error.isEmpty();
     if (!success)
-        m_file->cancelWriting();
+        m_file->discard();
     emit finished(success, error, success ? m_hash.hex() : QString());
+}
+
+QString LogFileDownload::mismatch() const
+{
+    if (!m_listed)
+        return {};
+    const qint64 received = m_received.load();
+    if (received != m_listed->size)
+        return QStringLiteral("Incomplete download: %1 of %2 bytes received")
+                .arg(received)
+                .arg(m_listed->size);
+    if (m_hash.hex().compare(m_listed->xxhash, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Downloaded log does not match its listed hash");
+    return {};
 }
 
 size_t LogFileDownload::onData(char *data, size_t size, size_t count, void *self)
@@ -143,14 +162,12 @@ size_t LogFileDownload::onData(char *data, size_t size, size_t count, void *self
     if (download->m_stop.load())
         return 0;
     download->m_hash.update(QByteArrayView(data, bytes));
-    const qint64 written = download->m_file->write(data, bytes);
-    if (written > 0)
-        download->m_received += written;
-    if (written != bytes) {
+    if (!download->m_file->write(QByteArrayView(data, bytes))) {
         // A full disk or a size limit: the download fails, and the copy already there stays.
         download->m_writeError = writeError(*download->m_file);
         return 0;
     }
+    download->m_received += bytes;
     return size_t(bytes);
 }
 

@@ -4,18 +4,20 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QSaveFile;
+class WholeFileWriter;
 
 /// One log fetched from the display on a thread of its own: the bytes go straight from the
 /// socket through the hash into a temporary file beside the destination, which is renamed over
-/// the destination only once the whole log is there. The GUI thread stays free, several
-/// downloads run on several cores, and nothing waits in memory.
+/// the destination only once the whole log is there: as many bytes as the display listed, with
+/// the hash it listed. The GUI thread stays free, several downloads run on several cores, and
+/// nothing waits in memory.
 ///
 /// Lives on the GUI thread; `progressed` and `finished` arrive there.
 class LogFileDownload : public QObject
@@ -23,7 +25,17 @@ class LogFileDownload : public QObject
     Q_OBJECT
 
 public:
-    LogFileDownload(const QUrl &url, const QString &destination, QObject *parent = nullptr);
+    /// What the display's list says of the log; the download is whole only when it matches.
+    struct Listed
+    {
+        qint64 size = 0;
+        QString xxhash;
+    };
+
+    /// A log the list does not show yet has nothing to be checked against: it is taken as the
+    /// server sends it.
+    LogFileDownload(const QUrl &url, const QString &destination,
+                    const std::optional<Listed> &listed, QObject *parent = nullptr);
     /// Stops the transfer if it still runs; an unfinished file goes, the destination stays.
     ~LogFileDownload() override;
 
@@ -49,8 +61,12 @@ private:
     static size_t onData(char *data, size_t size, size_t count, void *self);
     static int onProgress(void *self, qint64 total, qint64 now, qint64, qint64);
 
+    /// Why the bytes received are not the listed log; empty when they are.
+    QString mismatch() const;
+
     QUrl m_url;
-    std::unique_ptr<QSaveFile> m_file;
+    std::optional<Listed> m_listed;
+    std::unique_ptr<WholeFileWriter> m_file;
     Xxh64Stream m_hash;
     QString m_writeError;
     qint64 m_lastProgressMs = 0;

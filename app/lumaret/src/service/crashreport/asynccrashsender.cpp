@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QWaitCondition>
@@ -39,10 +40,26 @@ int abortCheck(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return g_aborting.load() ? 1 : 0;
 }
 
+/// Where the bundle goes, and how much of it may come.
+struct BundleTarget
+{
+    QFile *file;
+    qint64 room;
+    bool tooLarge = false;
+};
+
 size_t writeToFile(char *data, size_t size, size_t count, void *target)
 {
+    auto *bundle = static_cast<BundleTarget *>(target);
+    const qint64 bytes = qint64(size * count);
+    // A device that sends without end would fill the disk: past the limit the transfer stops.
+    if (bytes > bundle->room) {
+        bundle->tooLarge = true;
+        return 0;
+    }
+    bundle->room -= bytes;
     // A short count stops the transfer: a bundle that did not reach the disk whole is no bundle.
-    const qint64 written = static_cast<QFile *>(target)->write(data, qint64(size * count));
+    const qint64 written = bundle->file->write(data, bytes);
     return written < 0 ? 0 : size_t(written);
 }
 
@@ -123,12 +140,21 @@ bool AsyncCrashSender::download(const QString &url, const QString &filePath)
 
     char errorBuffer[CURL_ERROR_SIZE];
     const QByteArray address = url.toUtf8();
+    BundleTarget bundle { &file, m_limits.maximumBundleBytes };
     curl_easy_setopt(curl.get(), CURLOPT_URL, address.constData());
     setCommonOptions(curl.get(), m_limits, errorBuffer);
+    // An announced length beyond the limit ends the transfer before it starts.
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maximumBundleBytes));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &file);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &bundle);
     const CURLcode result = curl_easy_perform(curl.get());
     file.close();
+    if (result == CURLE_FILESIZE_EXCEEDED || bundle.tooLarge) {
+        qCInfo(displayToUser).noquote()
+                << tr("The display's crash report is larger than %1; it was not sent.")
+                           .arg(QLocale().formattedDataSize(m_limits.maximumBundleBytes));
+        return false;
+    }
     if (result != CURLE_OK) {
         qInfo().noquote() << "Crash report download from" << url
                           << "failed:" << describe(result, errorBuffer);

@@ -18,15 +18,16 @@ public:
         QByteArray key; ///< sent as the Authorization header, never logged
     };
 
-    /// How long a transfer may wait for a connection, and how slow it may be for how long,
-    /// before it counts as failed.
+    /// How long a transfer may wait for a connection, how slow it may be for how long, and how
+    /// large the display's bundle may grow, before it counts as failed.
     struct Limits
     {
         long connectTimeoutS;
         long lowSpeedBytesPerS;
         long lowSpeedTimeS;
+        qint64 maximumBundleBytes;
     };
-    static constexpr Limits defaultLimits { 10, 1, 30 };
+    static constexpr Limits defaultLimits { 10, 1, 30, qint64(256) * 1024 * 1024 };
 
     AsyncCrashSender(const QString &url, const QString &filePath, const QString &user,
                      const Service &service, QObject *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "assetname.h"
 #include "buildflags.h"
 #include "versionstrings.h"
+#include "wholefilewriter.h"
 
 #include <algorithm>
 
@@ -101,11 +102,21 @@ QString DeviceUpdater::findVersionInList(const QString &list, const QString &nam
     return {};
 }
 
+QFileInfoList DeviceUpdater::firmwareFiles() const
+{
+    QFileInfoList files =
+            QDir(m_firmwareFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    // An image on its way in is no image yet.
+    files.removeIf([](const QFileInfo &file) {
+        return WholeFileWriter::isTemporaryName(file.fileName());
+    });
+    return files;
+}
+
 QStringList DeviceUpdater::localFirmwareVersions() const
 {
     QStringList versions;
-    const QFileInfoList files = QDir(m_firmwareFolder)
-                                        .entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QFileInfoList files = firmwareFiles();
     for (const QFileInfo &file : files)
         versions.append(versionFromFileName(file.fileName()));
     return versions;
@@ -125,8 +136,7 @@ void DeviceUpdater::tossOldFirmware()
         return;
     const QString newest = versions.takeFirst();
     versions.removeAll(newest);
-    const QFileInfoList files = QDir(m_firmwareFolder)
-                                        .entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QFileInfoList files = firmwareFiles();
     for (const QFileInfo &file : files) {
         const QString name = file.fileName();
         if (name.contains(newest))
@@ -145,8 +155,7 @@ void DeviceUpdater::findLatestFirmwareReadyForInstall()
     if (versions.isEmpty())
         return;
     const QString newest = versions.first();
-    const QFileInfoList files = QDir(m_firmwareFolder)
-                                        .entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QFileInfoList files = firmwareFiles();
     for (const QFileInfo &file : files) {
         if (!file.fileName().contains(newest))
             continue;
@@ -159,7 +168,9 @@ void DeviceUpdater::findLatestFirmwareReadyForInstall()
 
 void DeviceUpdater::checkForUpdates()
 {
-    m_manager->get(QNetworkRequest(QUrl(m_queryUrl)));
+    QNetworkRequest request { QUrl(m_queryUrl) };
+    request.setTransferTimeout(stallTimeoutMs);
+    m_manager->get(request);
 }
 
 bool DeviceUpdater::isServiceUrl(const QUrl &url) const
@@ -176,7 +187,12 @@ void DeviceUpdater::networkRequestFinished(QNetworkReply *reply)
     reply->deleteLater();
     const bool isDownload = m_download && m_download->reply == reply;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << reply->errorString();
+        // A stalled transfer ends here too, so that the next check may start afresh.
+        if (isDownload)
+            qInfo() << "Firmware download failed, tried again at the next check:"
+                    << reply->errorString();
+        else
+            qDebug() << reply->errorString();
         if (isDownload)
             dropDownload();
         return;
@@ -249,8 +265,8 @@ void DeviceUpdater::synchronizeLatestFirmware(const QString &version, const QStr
     m_pendingDownloadUrl = downloadUrl;
     m_pendingDownloadPath = path;
     auto download = std::make_unique<Download>();
-    download->file = std::make_unique<QSaveFile>(path);
-    if (!download->file->open(QIODevice::WriteOnly))
+    download->file = std::make_unique<WholeFileWriter>(path);
+    if (!download->file->open())
         return;
     download->expectedDigest = digest;
 
@@ -258,6 +274,9 @@ void DeviceUpdater::synchronizeLatestFirmware(const QString &version, const QStr
     // A redirect must not lead the download away from the service.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
+    // A connection that stops sending would otherwise hold the download, and every later
+    // check with it, for good.
+    request.setTransferTimeout(stallTimeoutMs);
     download->reply = m_manager->get(request);
     connect(download->reply, &QIODevice::readyRead, this, &DeviceUpdater::receiveChunk);
     m_download = std::move(download);
@@ -270,7 +289,7 @@ void DeviceUpdater::receiveChunk()
     const QByteArray chunk = m_download->reply->readAll();
     m_download->received += chunk.size();
     m_download->digest.addData(chunk);
-    if (!m_download->writeFailed && m_download->file->write(chunk) != chunk.size())
+    if (!m_download->writeFailed && !m_download->file->write(chunk))
         m_download->writeFailed = true;
 }
 
@@ -279,16 +298,16 @@ void DeviceUpdater::finishDownload(QNetworkReply *reply)
     receiveChunk();
     std::unique_ptr<Download> download = std::move(m_download);
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    const QString name = QFileInfo(download->file->fileName()).fileName();
+    const QString name = QFileInfo(download->file->path()).fileName();
     if (announced.isValid() && announced.toLongLong() != download->received) {
         qInfo() << "Firmware download incomplete, discarded:" << name << download->received
                 << "of" << announced.toLongLong() << "bytes";
-        download->file->cancelWriting();
+        download->file->discard();
         return;
     }
     if (download->digest.result() != download->expectedDigest) {
         qInfo() << "Firmware download does not match its SHA-256 digest, discarded:" << name;
-        download->file->cancelWriting();
+        download->file->discard();
         return;
     }
     if (download->writeFailed || !download->file->commit()) {
@@ -308,5 +327,5 @@ void DeviceUpdater::dropDownload()
         download->reply->disconnect(this);
         download->reply->abort();
     }
-    download->file->cancelWriting();
+    download->file->discard();
 }

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include <QCryptographicHash>
+#include <QFileInfoList>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -17,6 +17,8 @@
 /// every five minutes for the latest image of this product, downloads an image newer than every
 /// local one, and reports the newest local image as ready to install. An image reaches the folder
 /// only when its size and SHA-256 digest match what the service announced.
+class WholeFileWriter;
+
 class DeviceUpdater : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     static constexpr char updateUrlSetting[] = "services/firmwareUpdateUrl";
     static constexpr char defaultUpdateUrl[] = "https://update.tavrel.example/updates";
     static constexpr int checkIntervalMs = 300000;
+    /// How long the service may send nothing before a query or a download counts as failed.
+    static constexpr int stallTimeoutMs = 30000;
 
     explicit DeviceUpdater(QObject *parent = nullptr);
     ~DeviceUpdater() override;
@@ -62,7 +66,7 @@ private:
     struct Download
     {
         QPointer<QNetworkReply> reply;
-        std::unique_ptr<QSaveFile> file;
+        std::unique_ptr<WholeFileWriter> file;
         QCryptographicHash digest { QCryptographicHash::Sha256 };
         QByteArray expectedDigest;
         qint64 received = 0;
@@ -75,6 +79,8 @@ private:
     void finishDownload(QNetworkReply *reply);
     void dropDownload();
     QStringList versionsNewestFirst() const;
+    /// The folder's files, without the temporary file of a download under way.
+    QFileInfoList firmwareFiles() const;
 
     QNetworkAccessManager *m_manager;
     QString m_updateBaseUrl;
