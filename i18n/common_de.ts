@@ -8,10 +8,6 @@
         <translation>Kanäle konnten nicht geladen werden. Bitte auf ein Gerät schreiben, zurücklesen und dann speichern.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid; the previous channels are kept.</source>
-        <translation>Die empfangene Kanaldatenbank ist ungültig; die bisherigen Kanäle bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
         <translation>Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen Kanäle bleiben erhalten.</translation>
     </message>
@@ -22,6 +18,21 @@
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; its channels are not loaded.</source>
+        <translation>Das Lesen der Kanaldatenbank dauert zu lange; ihre Kanäle werden nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
+        <translation>Die empfangene Kanaldatenbank ist ungültig (%1); die bisherigen Kanäle bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The display did not send its list of logs within %1 seconds.</source>
+        <translation>Das Display hat seine Liste der Logs nicht innerhalb von %1 Sekunden gesendet.</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The received channel database is not valid; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -21,6 +17,21 @@
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; its channels are not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The display did not send its list of logs within %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

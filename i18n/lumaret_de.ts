@@ -96,6 +96,10 @@
         <source>Upload Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
+        <translation>Der Absturzbericht des Displays ist größer als %1; er wurde nicht gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>AudioSetup</name>
@@ -744,6 +748,14 @@
     <message>
         <source>Uploading crash report...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the configuration from the display failed. %1</source>
+        <translation>Das Lesen der Konfiguration vom Display ist fehlgeschlagen. %1</translation>
+    </message>
+    <message>
+        <source>Could not open the configuration %1: its files could not be stored on this computer</source>
+        <translation>Die Konfiguration %1 konnte nicht geöffnet werden: ihre Dateien konnten auf diesem Computer nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1656,10 @@
     <message>
         <source>Release Notes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Erneut lesen</translation>
     </message>
 </context>
 <context>
@@ -3163,6 +3179,26 @@
     <message>
         <source>Failed to communicate with device</source>
         <translation>Kommunikation mit dem Gerät fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The display&apos;s channel database could not be read: %1</source>
+        <translation>Die Kanaldatenbank des Displays konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file list could not be read: %1</source>
+        <translation>Die Dateiliste des Displays konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 could not be stored on this computer</source>
+        <translation>Die Datei %1 des Displays konnte auf diesem Computer nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 could not be read: %2</source>
+        <translation>Die Datei %1 des Displays konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The display&apos;s configuration could not be read: %1</source>
+        <translation>Die Konfiguration des Displays konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,10 @@
         <source>Upload Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AudioSetup</name>
@@ -743,6 +747,14 @@
     </message>
     <message>
         <source>Uploading crash report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the configuration from the display failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the configuration %1: its files could not be stored on this computer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1643,6 +1655,10 @@
     </message>
     <message>
         <source>Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3162,6 +3178,26 @@
     </message>
     <message>
         <source>Failed to communicate with device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s channel database could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s file list could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 could not be stored on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s file %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display&apos;s configuration could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
