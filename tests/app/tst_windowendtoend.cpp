@@ -6,6 +6,7 @@
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "logdownloadpresenter.h"
+#include "messagehandler.h"
 #include "objectgraph.h"
 #include "objectserializer.h"
 #include "packager.h"
@@ -80,6 +81,9 @@ void TestWindowEndToEnd::initTestCase()
             ObjectSerializer(WindowFixture::appDataFolder()).filePath(QStringLiteral("style")),
             "{\n    \"colorPrimary\": \"#a1b2c3\"\n}\n"));
     QVERIFY(m_app.startApplication());
+    // Messages for the user reach the status banner as in the application.
+    AppLog::setStatusPresenter(&m_app.status);
+    AppLog::installMessageHandler();
 }
 
 void TestWindowEndToEnd::init()
@@ -89,6 +93,7 @@ void TestWindowEndToEnd::init()
 
 void TestWindowEndToEnd::cleanupTestCase()
 {
+    AppLog::setStatusPresenter(nullptr);
     QVERIFY(m_app.stop());
 }
 
