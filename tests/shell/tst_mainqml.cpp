@@ -134,6 +134,8 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool availableFirmwareNewerThanDeviceFirmware MEMBER m_newer CONSTANT)
     Q_PROPERTY(QString firmwareFileExtension MEMBER m_extension CONSTANT)
     Q_PROPERTY(float uploadProgress MEMBER m_uploadProgress CONSTANT)
+    Q_PROPERTY(bool uploadActive MEMBER m_uploadActive CONSTANT)
+    Q_PROPERTY(QString readFailure MEMBER m_readFailure NOTIFY readFailureChanged)
     Q_PROPERTY(QString uploadMessage MEMBER m_uploadMessage CONSTANT)
     Q_PROPERTY(QString timeZone MEMBER m_timeZone CONSTANT)
     Q_PROPERTY(QStringListModel *availableTimeZones READ availableTimeZones CONSTANT)
@@ -178,6 +180,7 @@ signals:
     void hasSaveablePathChanged();
     void liveDataRateHzChanged();
     void mismatchChanged();
+    void readFailureChanged();
 
 private:
     bool m_connected = false;
@@ -202,6 +205,8 @@ private:
     bool m_newer = false;
     QString m_extension = QStringLiteral("vxf");
     float m_uploadProgress = 0;
+    bool m_uploadActive = false;
+    QString m_readFailure;
     QString m_uploadMessage;
     QString m_timeZone = QStringLiteral("Europe/Berlin");
     QStringListModel m_zones { QStringList { "Europe/London", "Europe/Berlin" } };
