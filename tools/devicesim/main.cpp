@@ -22,6 +22,39 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
+// Reads ROUTE:SETTING[,SETTING...] into a fault of that route; false on anything unknown.
+bool parseHttpFault(const QString &text, QString *route, HttpFault *fault)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0)
+        return false;
+    *route = text.left(colon);
+    for (const QString &setting : text.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
+        const QString key = setting.section(u'=', 0, 0);
+        const QString value = setting.section(u'=', 1);
+        bool ok = true;
+        if (key == QLatin1String("status"))
+            fault->status = value.toInt(&ok);
+        else if (key == QLatin1String("delay"))
+            fault->delayMs = value.toInt(&ok);
+        else if (key == QLatin1String("times"))
+            fault->times = value.toInt(&ok);
+        else if (key == QLatin1String("cut"))
+            fault->cutBodyAt = value.toLongLong(&ok);
+        else if (key == QLatin1String("silent") && value.isEmpty())
+            fault->silent = true;
+        else if (key == QLatin1String("drop") && value.isEmpty())
+            fault->dropConnection = true;
+        else if (key == QLatin1String("nolength") && value.isEmpty())
+            fault->withoutLength = true;
+        else
+            ok = false;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 quint16 portOption(const QCommandLineParser &parser, const QString &name, bool *ok)
 {
     const uint value = parser.value(name).toUInt(ok);
@@ -75,6 +108,11 @@ int main(int argc, char *argv[])
               QStringLiteral("Fail calls of a gRPC method: METHOD:CODE[:TIMES[:MESSAGE]], the "
                              "status code as a number, TIMES -1 for every call (repeatable)."),
               QStringLiteral("fault") },
+            { QStringLiteral("http-fault"),
+              QStringLiteral("Misbehave on an HTTP route: ROUTE:SETTING[,SETTING...], settings "
+                             "status=CODE, delay=MS, times=N, cut=BYTES (send that much of the "
+                             "body, then stop), drop, silent, nolength (repeatable)."),
+              QStringLiteral("fault") },
     });
     parser.process(app);
 
@@ -115,6 +153,15 @@ int main(int argc, char *argv[])
             return 2;
         }
         simulator.injectFault(parts.first(), fault);
+    }
+    for (const QString &text : parser.values(QStringLiteral("http-fault"))) {
+        QString route;
+        HttpFault fault;
+        if (!parseHttpFault(text, &route, &fault)) {
+            qCritical().noquote() << "lumaret-devicesim: invalid HTTP fault" << text;
+            return 2;
+        }
+        simulator.injectHttpFault(route, fault);
     }
     simulator.setLockCode(parser.value(QStringLiteral("lock-code")));
     simulator.setOdometerCode(parser.value(QStringLiteral("odometer-code")));
