@@ -25,6 +25,7 @@
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "gaugetypes.h"
 #include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
@@ -308,6 +309,7 @@ void ObjectGraph::registerTypes()
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
     qmlRegisterType<PlotAxisConfig>(tavrelUri, 1, 0, "PlotAxisConfig");
     qmlRegisterType<ChannelProperty>(tavrelUri, 1, 0, "ChannelProperty");
+    registerGaugeTypes();
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());
     qmlRegisterUncreatableType<HelpPresenter>(tavrelUri, 1, 0, "HelpPresenter",
