@@ -155,10 +155,9 @@ void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
     setFirmwareFileExtension(QStringLiteral("vxf"));
 }
 
-void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
+void DevicePresenter::onConfigChanged(int type)
 {
-    const google::protobuf::Descriptor *type = config ? config->GetDescriptor() : nullptr;
-    if (type == api::DashDeviceConfig::descriptor()) {
+    if (type == ConfigurationPresenter::Device) {
         if (m_mountingDisplaySettings)
             return;
         ++m_settingsChangeCount;
@@ -166,7 +165,7 @@ void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Me
         return;
     }
     // The other documents never travel to the display.
-    if (config && type != api::DashFunctionConfig::descriptor())
+    if (type != ConfigurationPresenter::Function)
         return;
     ++m_changeCount;
     setConfigurationHeld(false);

@@ -233,7 +233,8 @@ signals:
 private:
     void onBinaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
-    void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
+    // `type` is a ConfigurationPresenter::ConfigType.
+    void onConfigChanged(int type);
     void onConfigurationAndImagesSent();
     void onDeviceSettingsWritten(bool written, quint64 changeCount);
     void setConfigurationHeld(bool held);
