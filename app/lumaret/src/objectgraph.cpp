@@ -79,8 +79,13 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
     if (!name.isEmpty()) {
         qInfo() << "Using locale from settings: " << name;
     } else {
-        name = QLocale::system().name();
+        const QLocale system = QLocale::system();
+        name = system.name();
         qInfo() << "Default locale " << name;
+        // A system without a language (the POSIX "C" locale) gets the interface in English, so
+        // that counted texts read "1 minute ago" and the language menu has its choice ticked.
+        if (system.language() == QLocale::C)
+            name = QStringLiteral("en");
     }
     settings.set_locale(name);
     const QLocale locale(name);

@@ -24,7 +24,7 @@ ColumnLayout {
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
         const type = read("type") || 0
-        const typeText = ConfigSchema.enumText(config.root, "GaugeType", type)
+        const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
         if (type === 0)
             return typeText
         if (type === 4)
