@@ -2,19 +2,27 @@
 // device file cache, through the communications service on its own thread: a read into an
 // empty cache and a write to an empty display of a configuration with 200 images and 20 MB of
 // media, and the upload of one file of growing size against the 3 s deadline of each upload.
+// The baselines: a bare gRPC client making the same calls from this thread, writing the files
+// it reads with plain file writes and reading the files it sends with plain file reads.
 
 #include "communications.h"
+#include "devicechannel.h"
 #include "devicesimulator.h"
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
+#include "services.grpc.pb.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <grpcpp/client_context.h>
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -123,12 +131,41 @@ Bench &bench()
     return *theBench;
 }
 
+double threadCpuMs()
+{
+    timespec used {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
 void reportPerMegabyte(benchmark::State &state, double mb, double totalMs, int completed)
 {
     state.counters["MB"] = mb;
     state.counters["ms_per_MB"] = totalMs / double(state.iterations()) / mb;
+    state.counters["MB/s"] = mb * double(state.iterations()) / (totalMs / 1000.0);
     state.counters["complete"] = double(completed) / double(state.iterations());
 }
+
+/// The processor time of the communications thread over a run of calls made on it.
+class CommsThreadCpu
+{
+public:
+    explicit CommsThreadCpu(Bench &bench) : m_bench(bench) { }
+    template<typename F>
+    double run(F f)
+    {
+        double ms = 0;
+        m_bench.onCommsThread([&] {
+            const double start = threadCpuMs();
+            f();
+            ms = threadCpuMs() - start;
+        });
+        return ms;
+    }
+
+private:
+    Bench &m_bench;
+};
 
 // Writes `config` with the cache's files once per iteration, each time to a display without
 // files; returns the total time in milliseconds.
@@ -137,15 +174,18 @@ double timeWritesToEmptyDisplay(benchmark::State &state,
 {
     Bench &b = bench();
     double totalMs = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         b.sim->clearFiles();
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        b.onCommsThread([&b, config] { b.comms->sendConfiguration(config, &b.files); });
+        cpuMs += CommsThreadCpu(b).run(
+                [&b, config] { b.comms->sendConfiguration(config, &b.files); });
         totalMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
     return totalMs;
 }
 
@@ -156,6 +196,7 @@ void BM_ReadIntoEmptyCache(benchmark::State &state)
     for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it)
         b.sim->setFile(it.key(), it.value());
     double totalMs = 0;
+    double cpuMs = 0;
     const int before = b.received;
     for (auto _ : state) {
         state.PauseTiming();
@@ -163,10 +204,11 @@ void BM_ReadIntoEmptyCache(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        b.onCommsThread([&b] { b.comms->readFunctionConfig(&b.files); });
+        cpuMs += CommsThreadCpu(b).run([&b] { b.comms->readFunctionConfig(&b.files); });
         totalMs += double(timer.nsecsElapsed()) / 1e6;
     }
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.received - before);
+    state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 void BM_WriteToEmptyDisplay(benchmark::State &state)
@@ -179,6 +221,135 @@ void BM_WriteToEmptyDisplay(benchmark::State &state)
     const int before = b.sent;
     const double totalMs = timeWritesToEmptyDisplay(state, config);
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.sent - before);
+}
+
+/// The baseline client: the display's services on a channel of the application's arguments.
+struct BareClient
+{
+    explicit BareClient(const QString &target)
+        : channel(DeviceChannel::create(target)),
+          common(api::BackendServiceCommon::NewStub(channel)),
+          dash(api::BackendServiceDash::NewStub(channel))
+    {
+    }
+    std::shared_ptr<grpc::Channel> channel;
+    std::unique_ptr<api::BackendServiceCommon::Stub> common;
+    std::unique_ptr<api::BackendServiceDash::Stub> dash;
+};
+
+// The same calls as the read: the channel database, the file list, each file by name, the
+// configuration; each file written to a folder as it arrives.
+void BM_BareClientRead(benchmark::State &state)
+{
+    Bench &b = bench();
+    b.sim->clearFiles();
+    for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it)
+        b.sim->setFile(it.key(), it.value());
+    BareClient client(b.sim->grpcTarget());
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("images"));
+    QDir(folder.path()).mkpath(QStringLiteral("media"));
+    double totalMs = 0;
+    double cpuMs = 0;
+    int complete = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = threadCpuMs();
+        const google::protobuf::Empty empty;
+        bool ok = true;
+        {
+            grpc::ClientContext context;
+            api::FileData database;
+            ok = client.common->DownloadChannelDatabase(&context, empty, &database).ok() && ok;
+        }
+        api::FileInfos listed;
+        {
+            grpc::ClientContext context;
+            ok = client.common->ListFiles(&context, empty, &listed).ok() && ok;
+        }
+        for (const api::FileInfo &info : listed.fileinfo()) {
+            api::FileNames request;
+            request.add_name(info.name());
+            api::FileDatas reply;
+            grpc::ClientContext context;
+            ok = client.common->DownloadFiles(&context, request, &reply).ok() && ok;
+            if (reply.files_size() != 1)
+                continue;
+            QFile file(folder.filePath(QString::fromStdString(info.name())));
+            ok = file.open(QIODevice::WriteOnly) && ok;
+            const std::string &data = reply.files(0).data();
+            ok = file.write(data.data(), qint64(data.size())) == qint64(data.size()) && ok;
+        }
+        api::DashFunctionConfig config;
+        {
+            grpc::ClientContext context;
+            ok = client.dash->GetConfig(&context, empty, &config).ok() && ok;
+        }
+        cpuMs += threadCpuMs() - cpuStart;
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+        complete += ok && listed.fileinfo_size() == int(configurationFiles().size()) ? 1 : 0;
+    }
+    reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, complete);
+    state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
+}
+
+// The same calls as the write to a display without files: the file list, each file uploaded
+// as read from its folder, the configuration.
+void BM_BareClientWrite(benchmark::State &state)
+{
+    Bench &b = bench();
+    BareClient client(b.sim->grpcTarget());
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("images"));
+    QDir(folder.path()).mkpath(QStringLiteral("media"));
+    for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it) {
+        QFile file(folder.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size()) {
+            state.SkipWithError("cannot write the files to send");
+            return;
+        }
+    }
+    const api::DashFunctionConfig config = b.sim->functionConfig();
+    double totalMs = 0;
+    double cpuMs = 0;
+    int complete = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.sim->clearFiles();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = threadCpuMs();
+        bool ok = true;
+        api::FileInfos listed;
+        {
+            grpc::ClientContext context;
+            ok = client.common->ListFiles(&context, google::protobuf::Empty(), &listed).ok() && ok;
+        }
+        for (auto it = configurationFiles().begin(); it != configurationFiles().end(); ++it) {
+            QFile file(folder.filePath(it.key()));
+            ok = file.open(QIODevice::ReadOnly) && ok;
+            api::FileDatas request;
+            api::FileData *data = request.add_files();
+            data->set_name(it.key().toStdString());
+            const QByteArray bytes = file.readAll();
+            data->set_data(bytes.constData(), size_t(bytes.size()));
+            google::protobuf::Empty response;
+            grpc::ClientContext context;
+            ok = client.common->UploadFiles(&context, request, &response).ok() && ok;
+        }
+        {
+            google::protobuf::Empty response;
+            grpc::ClientContext context;
+            ok = client.dash->PutConfig(&context, config, &response).ok() && ok;
+        }
+        cpuMs += threadCpuMs() - cpuStart;
+        totalMs += double(timer.nsecsElapsed()) / 1e6;
+        complete += ok ? 1 : 0;
+    }
+    reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, complete);
+    state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 // One file of state.range(0) bytes written to a display that lacks it: the whole write, of
@@ -201,7 +372,9 @@ void BM_UploadOneFile(benchmark::State &state)
 }
 
 BENCHMARK(BM_ReadIntoEmptyCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareClientRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WriteToEmptyDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareClientWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Up to the largest message the display takes (20 MiB) and one byte beyond it.
 BENCHMARK(BM_UploadOneFile)
         ->Unit(benchmark::kMillisecond)

@@ -1,7 +1,8 @@
 // Cost of one Edit through ConfigurationPresenter::modify on a large display configuration, with
 // 0, 50 and 200 listeners on the root's dataChanged that filter on their own path as the list and
-// map models do, against setting the same field by bare protobuf reflection; and the cost of
-// mounting that document.
+// map models do, against setting the same field by bare protobuf reflection; the same pair on
+// documents of 0.1, 1 and 10 MB, where an edit should cost the same whatever the size; and the
+// cost of mounting the large document.
 
 #include "configroot.h"
 #include "configurationpresenter.h"
@@ -104,6 +105,52 @@ void BM_EditByRawReflection(benchmark::State &state)
     }
 }
 
+const QString sizedEditPath = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[50].xPos");
+
+// Arg: the document's size in bytes.
+void BM_EditBySize(benchmark::State &state)
+{
+    qInstallMessageHandler(quiet);
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    auto document = std::make_shared<api::DashFunctionConfig>(
+            LargeDocument::documentOfSize(size_t(state.range(0))));
+    const double bytes = double(document->ByteSizeLong());
+    presenter.setBinaryConfiguration(document);
+    // The device presenter's flag clearing, as in the application.
+    bool inSync = true;
+    QObject::connect(&presenter, &ConfigurationPresenter::configChanged, &presenter,
+                     [&inSync] { inSync = false; });
+    int x = 0;
+    for (auto _ : state)
+        presenter.modify(ConfigurationCommand::Edit, sizedEditPath, ++x % 1000);
+    if (presenter.read(sizedEditPath).toInt() != x % 1000 || inSync)
+        state.SkipWithError("edit did not apply");
+    state.counters["MB"] = bytes / 1e6;
+}
+
+// The baseline: the same field set by bare reflection, walking the path by field names.
+void BM_RawReflectionSetBySize(benchmark::State &state)
+{
+    api::DashFunctionConfig document(LargeDocument::documentOfSize(size_t(state.range(0))));
+    const double bytes = double(document.ByteSizeLong());
+    const auto *config = api::DashFunctionConfig::descriptor();
+    int x = 0;
+    for (auto _ : state) {
+        google::protobuf::Message *screensMessage = document.GetReflection()->MutableMessage(
+                &document, config->FindFieldByName("screens"));
+        const auto *screenList = screensMessage->GetDescriptor()->FindFieldByName("screenConfigs");
+        google::protobuf::Message *screen = screensMessage->GetReflection()->MutableRepeatedMessage(
+                screensMessage, screenList, 0);
+        const auto *gaugeList = screen->GetDescriptor()->FindFieldByName("gaugeConfigs");
+        google::protobuf::Message *gauge =
+                screen->GetReflection()->MutableRepeatedMessage(screen, gaugeList, 50);
+        gauge->GetReflection()->SetInt32(gauge, gauge->GetDescriptor()->FindFieldByName("xPos"),
+                                         ++x % 1000);
+        benchmark::DoNotOptimize(gauge);
+    }
+    state.counters["MB"] = bytes / 1e6;
+}
+
 void BM_Mount(benchmark::State &state)
 {
     qInstallMessageHandler(quiet);
@@ -119,7 +166,8 @@ void BM_Mount(benchmark::State &state)
     }
 }
 
-// The pieces the edit is made of, to explain its cost.
+// What a copy of the document costs (a write to the display makes one) and what checking the
+// user channels for the catalogue costs (an edit under them pays it).
 void BM_CopyDocument(benchmark::State &state)
 {
     const api::DashFunctionConfig &document = largeDocument();
@@ -164,6 +212,16 @@ void BM_CompareUserChannels(benchmark::State &state)
 
 BENCHMARK(BM_EditThroughPresenter)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditByRawReflection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditBySize)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Arg(10'000'000)
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawReflectionSetBySize)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Arg(10'000'000)
+        ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mount)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CopyDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyDocumentToArena)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // DBC import and export of the largest public DBC file of the test data and of a generated file
 // of 2,000 messages x 16 signals, against canmatrix (Debian's python3-canmatrix) reading and
-// writing the same files, measured in a subprocess in the same run.
+// writing the same files, measured in a subprocess in the same run; and the import of every
+// public file of the test data against canmatrix reading it.
 //
 // The canmatrix rows report its best of three runs as measured inside the Python process (its
 // start-up not counted): reading a file into its model, and writing its model to a new file. Our
@@ -15,7 +16,9 @@
 #include <benchmark/benchmark.h>
 #include <map>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -74,6 +77,19 @@ QString generatedFile()
     return path;
 }
 
+// The public DBC files of the test data, by name.
+const QStringList &publicFiles()
+{
+    static const QStringList files = [] {
+        QStringList names = QDir(QStringLiteral(LUMARET_DBC_DATA "/public"))
+                                    .entryList({ QStringLiteral("*.dbc") }, QDir::Files, QDir::Name);
+        for (QString &name : names)
+            name = QStringLiteral(LUMARET_DBC_DATA "/public/") + name;
+        return names;
+    }();
+    return files;
+}
+
 QString fileOf(int which)
 {
     return which == 0 ? largestFile() : generatedFile();
@@ -113,6 +129,23 @@ void BM_Import(benchmark::State &state)
         benchmark::DoNotOptimize(group);
     }
     report(state, canmatrix);
+}
+
+// Argument: the index of a public file; the label names it.
+void BM_ImportPublic(benchmark::State &state)
+{
+    const QString file = publicFiles().value(int(state.range(0)));
+    if (file.isEmpty()) {
+        state.SkipWithError("no such public file");
+        return;
+    }
+    const double canmatrix = canmatrixSeconds(QStringLiteral("time-read"), file);
+    for (auto _ : state) {
+        auto group = importCanTxGroupFromDbc(file, nullptr, QString());
+        benchmark::DoNotOptimize(group);
+    }
+    report(state, canmatrix);
+    state.SetLabel(QFileInfo(file).fileName().toStdString());
 }
 
 void BM_Export(benchmark::State &state)
@@ -188,6 +221,7 @@ void BM_ImportMalformedSignalLine(benchmark::State &state)
 
 // Argument 0: the largest public file (vw_pq.dbc); 1: the generated 2,000 x 16 file.
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPublic)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportText)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // Megabytes of the malformed line.

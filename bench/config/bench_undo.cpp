@@ -1,7 +1,7 @@
 // Undo and redo on the large display configuration: 1,000 recorded edits undone one by one and
 // redone one by one, and a group of 1,000 edits undone and redone at once; and what recording an
-// edit for undo adds to the edit, with and without a receiver of the document copy that every
-// applied command hands out.
+// edit for undo adds to the edit, with and without a receiver of the change notice that every
+// applied command sends.
 
 #include "configroot.h"
 #include "configurationpresenter.h"
@@ -43,19 +43,19 @@ struct Editor
         // The device presenter's flag clearing, as in the application.
         if (receiver) {
             QObject::connect(&presenter, &ConfigurationPresenter::configChanged, &presenter,
-                             [this] { ++copies; });
+                             [this] { ++notices; });
         }
     }
     ConfigurationPresenter presenter;
     QQuickItem page;
-    long copies = 0;
+    long notices = 0;
 };
 
-// Arg 0: without a receiver of the copy; 1: with one.
+// Arg 0: without a receiver of the change notice; 1: with one.
 void BM_UndoRedoSteps(benchmark::State &state)
 {
     Editor editor(state.range(0) != 0);
-    long replayCopies = 0;
+    long replayNotices = 0;
     constexpr int steps = 1000;
     int base = 0;
     for (auto _ : state) {
@@ -65,14 +65,14 @@ void BM_UndoRedoSteps(benchmark::State &state)
         base += 10000;
         for (int i = 0; i < steps; ++i)
             editor.presenter.modify(&editor.page, ConfigurationCommand::Edit, gaugePath(i), base + i);
-        const long copiesBefore = editor.copies;
+        const long noticesBefore = editor.notices;
         state.ResumeTiming();
         for (int i = 0; i < steps; ++i)
             editor.presenter.undo(&editor.page);
         for (int i = 0; i < steps; ++i)
             editor.presenter.redo(&editor.page);
         state.PauseTiming();
-        replayCopies += editor.copies - copiesBefore;
+        replayNotices += editor.notices - noticesBefore;
         state.ResumeTiming();
     }
     if (editor.presenter.read(gaugePath(steps - 1)).toInt() != base + steps - 1 ||
@@ -82,8 +82,8 @@ void BM_UndoRedoSteps(benchmark::State &state)
     state.counters["step"] = benchmark::Counter(double(2 * steps) * double(state.iterations()),
                                                 benchmark::Counter::kIsRate |
                                                         benchmark::Counter::kInvert);
-    // Each replayed edit hands out its copy of the document, when someone receives it.
-    state.counters["copies"] = double(replayCopies) / double(state.iterations());
+    // Each replayed edit sends its change notice.
+    state.counters["notices"] = double(replayNotices) / double(state.iterations());
 }
 
 void BM_UndoRedoGroup(benchmark::State &state)
@@ -109,8 +109,8 @@ void BM_UndoRedoGroup(benchmark::State &state)
 }
 
 // One edit through applyCommand as modify makes it, recorded for undo (arg 1 = 1) or not, as a
-// replay makes it (arg 1 = 0; the value before is read either way). Arg 0 says whether the copy
-// has a receiver.
+// replay makes it (arg 1 = 0; the value before is read either way). Arg 0 says whether the
+// change notice has a receiver.
 void BM_EditRecorded(benchmark::State &state)
 {
     Editor editor(state.range(0) != 0);

@@ -1,9 +1,12 @@
 // The live road on the GUI thread: live batches from the display simulator at 100 Hz, through
 // the data stream receiver, to the dispatcher, the live channel and event lists, the realtime
-// store and the map of live values, for 200, 500 and 1,000 channels. In the same run the receiver
-// alone delivers the same batches to a consumer that only counts them. GUI-thread CPU per batch
-// and the process's share of one core answer whether the window keeps up with the display.
+// store and the map of live values, for 200, 500, 1,000 and 5,000 channels. In the same run the
+// receiver alone delivers the same batches to a consumer that only counts them. GUI-thread CPU per
+// batch and the process's share of one core answer whether the window keeps up with the display.
 // BM_LiveRoadDirect times the same GUI-thread work with the batches handed over in a loop.
+// BM_FirstBatch times the batch that brings N channels never seen before, against the later
+// batches of the same channels (BM_LaterBatch): the first should cost about as much as N times one
+// channel, not N times N.
 
 #include "benchsupport.h"
 #include "channelmanager.h"
@@ -169,15 +172,65 @@ void BM_LiveRoadDirect(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(road.list.rowCount());
 }
 
+// A fresh road for every batch: each batch brings only new channels.
+void BM_FirstBatch(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    QTemporaryDir dir;
+    auto manager = catalogue(dir);
+    const LiveValues batch = batchOf(liveChannels(channels), 0);
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto road = std::make_unique<Road>(manager.get());
+        state.ResumeTiming();
+        road->dispatcher.updateLiveValues(1, batch);
+        road->realtime.realtimeChannelValuesUpdate(1, batch);
+        state.PauseTiming();
+        rows = road->list.rowCount();
+        road.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = benchmark::Counter(rows);
+}
+
+// The baseline of the first batch: later batches of the same channels on one road.
+void BM_LaterBatch(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    QTemporaryDir dir;
+    auto manager = catalogue(dir);
+    Road road(manager.get());
+    const QList<LiveChannel> list = liveChannels(channels);
+    road.dispatcher.updateLiveValues(1, batchOf(list, 0));
+    road.realtime.realtimeChannelValuesUpdate(1, batchOf(list, 0));
+    const LiveValues batches[] = { batchOf(list, 1), batchOf(list, 2) };
+    int n = 0;
+    for (auto _ : state) {
+        const LiveValues &batch = batches[++n % 2];
+        road.dispatcher.updateLiveValues(qulonglong(n), batch);
+        road.realtime.realtimeChannelValuesUpdate(qulonglong(n), batch);
+    }
+    state.counters["rows"] = benchmark::Counter(road.list.rowCount());
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstBatch)
+        ->Arg(200)
+        ->Arg(1000)
+        ->Arg(2500)
+        ->Arg(5000)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterBatch)->Arg(200)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRoad)
-        ->ArgsProduct({ { 200, 500, 1000 }, { 0, 1 } })
+        ->ArgsProduct({ { 200, 500, 1000, 5000 }, { 0, 1 } })
         ->ArgNames({ "channels", "road" })
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiveRoadDirect)->Arg(200)->Arg(500)->Arg(1000)->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveRoadDirect)->Arg(200)->Arg(500)->Arg(1000)->Arg(5000)->MinTime(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

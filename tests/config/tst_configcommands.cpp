@@ -550,11 +550,11 @@ void TestConfigCommands::verbs()
     record(presenter.deviceRoot(), "device: ");
     record(presenter.volatileRoot(), "volatile: ");
     record(presenter.clientRoot(), "client: ");
-    std::shared_ptr<Message> changed;
+    QList<std::pair<ConfigurationPresenter::ConfigType, QString>> notices;
     connect(&presenter, &ConfigurationPresenter::configChanged, this,
-            [&](std::shared_ptr<Message> copy) {
+            [&](ConfigurationPresenter::ConfigType changedType, const QString &changedPath) {
                 log << "config";
-                changed = copy;
+                notices.append({ changedType, changedPath });
             });
     connect(&presenter, &ConfigurationPresenter::userChannelsChanged, this,
             [&log] { log << "userChannels"; });
@@ -577,12 +577,10 @@ void TestConfigCommands::verbs()
              patched<api::DashFunctionConfig>(baseFunction, device ? "{}" : patch));
     QCOMPARE(ProtoJson::toJson(*presenter.deviceConfiguration()),
              patched<api::DashDeviceConfig>(baseDevice, device ? patch : "{}"));
-    if (changed) {
-        // configChanged carries a copy of the document the verb addressed, never the document.
-        const auto document =
-                device ? presenter.deviceConfiguration() : presenter.functionConfiguration();
-        QVERIFY(changed != document);
-        QCOMPARE(ProtoJson::toJson(*changed), ProtoJson::toJson(*document));
+    // configChanged names the document the verb addressed and the path it was given.
+    for (const auto &[changedType, changedPath] : notices) {
+        QCOMPARE(changedType, ConfigurationPresenter::ConfigType(type));
+        QCOMPARE(changedPath, path);
     }
 }
 

@@ -333,10 +333,10 @@ void TestConfigUndo::replayAnnouncesLikeAnEdit()
     QCOMPARE(data.count(), 1);
     QCOMPARE(data.at(0).at(0).toString(), QStringLiteral("alarms.alarms[-1].message"));
     QCOMPARE(changed.count(), 1);
-    auto copy = changed.at(0).at(0).value<std::shared_ptr<Message>>();
-    QCOMPARE(QString::fromStdString(
-                     static_cast<api::DashFunctionConfig &>(*copy).alarms().alarms(3).message()),
-             QStringLiteral("A3"));
+    QCOMPARE(changed.at(0).at(0).value<ConfigurationPresenter::ConfigType>(),
+             ConfigurationPresenter::Function);
+    QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("alarms.alarms[-1].message"));
+    QCOMPARE(presenter.read("alarms.alarms[3].message"), QVariant("A3"));
     QCOMPARE(presenter.hooks, 2);
     QVERIFY(presenter.undoRecords(QString()).isEmpty());
     QVERIFY(presenter.undoRecords("t").isEmpty());

@@ -336,12 +336,16 @@ void TestConfigurationPresenter::mountingOrderAndHandOver()
     QVERIFY(config->GetReflection()->GetUnknownFields(*config).empty());
     disconnect(repair);
 
-    const auto copy = changed.at(0).at(0).value<std::shared_ptr<Message>>();
+    // The signal is a notice of the document's type, with no path for a mounting.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<Type>(), Type::Function);
+    QCOMPARE(changed.at(0).at(1).toString(), QString());
+    // The hook gets a copy of the repaired document.
+    QCOMPARE(presenter.hooked.size(), 1);
+    const auto copy = presenter.hooked.at(0).second;
     QVERIFY(copy != config);
     QVERIFY(MessageDifferencer::Equals(*copy, *config));
     QCOMPARE(static_cast<api::DashFunctionConfig &>(*copy).productstring(), "fixed");
-    QCOMPARE(presenter.hooked.size(), 1);
-    QCOMPARE(presenter.hooked.at(0).second, copy);
     // The copy is the receivers' own: it can be changed, and it outlives the presenter.
     {
         HookedPresenter shortLived;
@@ -457,11 +461,11 @@ void TestConfigurationPresenter::otherMounts()
                  QStringList({ QString("mounted %1").arg(type), QString("hook %1").arg(type),
                                "configChanged" }));
         QCOMPARE(presenter.rootForType(type)->message(), document.get());
-        // The hook gets the mounted document, the signal a copy.
+        // The hook gets the mounted document, the signal its type.
         QCOMPARE(presenter.hooked.at(0).second, document);
-        const auto copy = changed.at(0).at(0).value<std::shared_ptr<Message>>();
-        QVERIFY(copy != document);
-        QVERIFY(MessageDifferencer::Equals(*copy, *document));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<Type>(), type);
+        QCOMPARE(changed.at(0).at(1).toString(), QString());
     }
     // Mounting any document clears the display configuration's undo history too.
     QVERIFY(presenter.undoRecords(QString()).isEmpty());

@@ -439,10 +439,15 @@ private slots:
     {
         RealtimeChannelValuesModel model;
         QSignalSpy changed(&model, &RealtimeChannelValuesModel::channelValuesChanged);
-        model.updateChannelValues(0, batchOf({ { TavrelId(42), 1.0 } }));
-        model.updateChannelValues(0, batchOf({ { TavrelId(42), 2.0 }, { TavrelId(7), 3.0 } }));
+        // A channel new to the map twice in its first batch keeps the later value.
+        model.updateChannelValues(0, batchOf({ { TavrelId(42), 0.5 }, { TavrelId(42), 1.0 } }));
+        QCOMPARE(model.channelValues()->value(QStringLiteral("id42")).toDouble(), 1.0);
+        // Known and new channels in one batch, the new one twice.
+        model.updateChannelValues(0, batchOf({ { TavrelId(7), 4.0 }, { TavrelId(42), 2.0 },
+                                              { TavrelId(7), 3.0 } }));
         model.updateChannelValues(0, {});
         QCOMPARE(changed.count(), 3);
+        QCOMPARE(model.channelValues()->value(QStringLiteral("id7")).toDouble(), 3.0);
         QCOMPARE(changed.last().at(0).value<QQmlPropertyMap *>(), model.channelValues());
         QStringList keys = model.channelValues()->keys();
         keys.sort();

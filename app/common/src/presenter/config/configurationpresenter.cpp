@@ -1,5 +1,6 @@
 #include "configurationpresenter.h"
 
+#include "configchange.h"
 #include "dbcverbs.h"
 #include "messages.pb.h"
 #include "packager.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaEnum>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QSize>
@@ -37,10 +37,9 @@ using namespace ProtobufReflection;
 
 namespace {
 
-// The copies handed out after every command are of the whole document; in one arena they cost
-// half as much to make and next to nothing to free. The arena lives as long as the copy. Its
-// blocks grow to a megabyte, so that a large document takes a handful of allocations, not
-// hundreds of 8 KiB ones.
+// The copy a hook receives is of the whole document; in one arena it costs half as much to make
+// and next to nothing to free. The arena lives as long as the copy. Its blocks grow to a
+// megabyte, so that a large document takes a handful of allocations, not hundreds of 8 KiB ones.
 std::shared_ptr<Message> deepCopy(const Message &message)
 {
     google::protobuf::ArenaOptions options;
@@ -53,8 +52,8 @@ std::shared_ptr<Message> deepCopy(const Message &message)
 }
 
 // As Message::DiscardUnknownFields, but without its side effect of giving every message of the
-// tree an empty unknown-field set, which each later copy of the document would merge and free
-// again: about a fifth of the cost of every command on a large document.
+// tree an empty unknown-field set, which every later copy of the document (a hook's, a write's
+// snapshot) would merge and free again.
 void discardUnknownFields(Message *message)
 {
     const Reflection *reflection = message->GetReflection();
@@ -269,14 +268,12 @@ void ConfigurationPresenter::setBinaryConfiguration(std::shared_ptr<Message> con
 
     // The copy is taken before the hand-over, which may add empty sections to the document.
     std::shared_ptr<Message> copy;
-    if (hooksOverridden() ||
-        isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
+    if (hooksOverridden())
         copy = deepCopy(*config);
     handOverCatalogueData();
-    if (copy) {
+    if (copy)
         functionConfigurationSet(copy);
-        emit configChanged(copy);
-    }
+    emit configChanged(Function, QString());
     qInfo() << "Set configuration took" << timer.elapsed() << "ms";
 }
 
@@ -301,13 +298,9 @@ void ConfigurationPresenter::mountOther(ConfigRoot *root, std::shared_ptr<Messag
     if (!config)
         return;
     clearUndoStack();
-    std::shared_ptr<Message> copy;
-    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
-        copy = deepCopy(*config);
     root->setMessage(config);
     callHook(root->type(), config);
-    if (copy)
-        emit configChanged(copy);
+    emit configChanged(ConfigType(root->type()), QString());
 }
 
 void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> config)
@@ -355,13 +348,6 @@ bool ConfigurationPresenter::hooksOverridden() const
     return typeid(*this) != typeid(ConfigurationPresenter);
 }
 
-// Receivers own the copy; with none, it is not made.
-void ConfigurationPresenter::emitConfigChanged(const Message &document)
-{
-    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigurationPresenter::configChanged)))
-        emit configChanged(deepCopy(document));
-}
-
 void ConfigurationPresenter::functionConfigurationSet(std::shared_ptr<Message>)
 {
 }
@@ -387,6 +373,26 @@ void ConfigurationPresenter::handOverCatalogueData()
     if (takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
         emit userEnumsChanged(m_userEnums);
     if (takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations, m_enumAssociationsBytes))
+        emit enumAssociationsChanged(m_enumAssociations);
+}
+
+// After a command: only a change at, above or below one of the three sections can have changed
+// what the catalogue holds, and checking a section costs a walk over all of it.
+void ConfigurationPresenter::handOverCatalogueDataAt(const QString &path)
+{
+    const auto touches = [&path](const QString &section) {
+        return path == section || ConfigChange::holds(path, section) ||
+                ConfigChange::holds(section, path);
+    };
+    if (touches(QStringLiteral("userChannels")) &&
+        takeOver(QStringLiteral("userChannels"), *m_userChannels, m_userChannelsBytes))
+        emit userChannelsChanged(m_userChannels);
+    if (touches(QStringLiteral("userEnums")) &&
+        takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
+        emit userEnumsChanged(m_userEnums);
+    if (touches(QStringLiteral("enumAssociations")) &&
+        takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations,
+                 m_enumAssociationsBytes))
         emit enumAssociationsChanged(m_enumAssociations);
 }
 
@@ -758,8 +764,14 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         iteration && !iteration->is_repeated()) {
         variantToField(document, iteration, fieldToVariant(*document, iteration).toUInt() + 1u);
     }
-    emitConfigChanged(*document);
-    handOverCatalogueData();
+    emit configChanged(ConfigType(root->type()), path);
+    // The catalogue's sections live in the display configuration; an overwrite changes the
+    // message its value names.
+    if (root == m_root) {
+        handOverCatalogueDataAt(path);
+        if (cmd == ConfigurationCommand::RecursizeOverwrite)
+            handOverCatalogueDataAt(value.toString());
+    }
     return true;
 }
 

@@ -141,8 +141,10 @@ signals:
     /// Receivers may change the incoming document in place before it is mounted.
     void justBeforeMountingConfig(std::shared_ptr<google::protobuf::Message> config);
     void justAfterMountingConfig(std::shared_ptr<google::protobuf::Message> config);
-    /// Carries a private deep copy of the affected document.
-    void configChanged(std::shared_ptr<google::protobuf::Message> msg);
+    /// A document of `type` changed: mounted (empty path) or changed by a command at `path`, as
+    /// the command received it. It carries no document: whoever needs one reads it, or copies
+    /// it to take it elsewhere.
+    void configChanged(ConfigurationPresenter::ConfigType type, const QString &path);
     /// These three carry the presenter's held copy, the same object every time.
     void userChannelsChanged(std::shared_ptr<api::Channels> channels);
     void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);
@@ -160,10 +162,10 @@ private:
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     bool hooksOverridden() const;
-    void emitConfigChanged(const google::protobuf::Message &document);
     void pushGroupMarker(QQuickItem *context, const char *message);
     void replayUndo(QQuickItem *context, UndoStacks &source, UndoStacks &target);
     void handOverCatalogueData();
+    void handOverCatalogueDataAt(const QString &path);
     bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
     int fieldCount(ConfigRoot *root, const QString &path);
 

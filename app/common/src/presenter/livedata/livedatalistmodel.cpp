@@ -32,7 +32,7 @@ LiveDataListModel::LiveDataListModel(ChannelManager *manager, QObject *parent,
 
 int LiveDataListModel::rowCount(const QModelIndex &) const
 {
-    return int(m_latestValues.size());
+    return int(m_channels.size());
 }
 
 QVariant LiveDataListModel::data(const QModelIndex &index, int role) const
@@ -44,7 +44,7 @@ QVariant LiveDataListModel::data(const QModelIndex &index, int role) const
     case NameRole:
         return m_manager->name(id.raw());
     case ValueRole:
-        return m_manager->displayValue(id.raw(), m_latestValues.value(id), true);
+        return m_manager->displayValue(id.raw(), m_channels.value(id).value, true);
     case UnitsRole:
         return m_manager->units(id.raw());
     case ChannelIdRole:
@@ -75,28 +75,31 @@ bool LiveDataListModel::isStatusTimerActive() const
 
 int LiveDataListModel::statusAt(TavrelId id, qint64 nowMs) const
 {
-    const auto last = m_lastUpdateMs.constFind(id);
+    const auto channel = m_channels.constFind(id);
     return ChannelAging::status(m_manager->neverStale(id.raw()),
-                                last == m_lastUpdateMs.cend() ? std::nullopt
-                                                              : std::optional<qint64>(*last),
+                                channel == m_channels.cend()
+                                        ? std::nullopt
+                                        : std::optional<qint64>(channel->lastUpdateMs),
                                 nowMs);
 }
 
 void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
 {
     const qint64 now = m_aging.nowMs();
-    const qsizetype oldCount = m_latestValues.size();
+    const qsizetype oldCount = m_channels.size();
     for (const auto &[id, value] : values) {
-        m_latestValues.insert(id, value);
-        m_lastUpdateMs.insert(id, now);
-        m_channelStatuses.insert(id, statusAt(id, now));
+        Channel &channel = m_channels[id];
+        channel.value = value;
+        channel.lastUpdateMs = now;
+        // A value that arrives now is fresh, whatever the channel's ageing rule.
+        channel.status = ChannelAging::Active;
     }
-    if (!m_statusTimer->isActive() && !m_lastUpdateMs.isEmpty())
+    if (!m_statusTimer->isActive() && !m_channels.isEmpty())
         m_statusTimer->start();
 
-    if (m_latestValues.size() != oldCount) {
+    if (m_channels.size() != oldCount) {
         beginResetModel();
-        m_rows = m_latestValues.keys();
+        m_rows = m_channels.keys();
         std::stable_sort(m_rows.begin(), m_rows.end());
         std::stable_sort(m_rows.begin(), m_rows.end(),
                          [](TavrelId a, TavrelId b) { return a.baseId() < b.baseId(); });
@@ -117,12 +120,11 @@ void LiveDataListModel::scanChannelStatus()
     const qint64 now = m_aging.nowMs();
     for (int row = 0; row < m_rows.size(); ++row) {
         const TavrelId id = m_rows.at(row);
-        const int status = statusAt(id, now);
-        const auto recorded = m_channelStatuses.find(id);
-        if (recorded == m_channelStatuses.end()) {
-            m_channelStatuses.insert(id, status);
-        } else if (*recorded != status) {
-            *recorded = status;
+        Channel &channel = m_channels[id];
+        const int status = ChannelAging::status(m_manager->neverStale(id.raw()),
+                                                channel.lastUpdateMs, now);
+        if (channel.status != status) {
+            channel.status = status;
             emit dataChanged(index(row), index(row), { StatusRole });
         }
     }
@@ -139,8 +141,8 @@ void LiveDataListModel::setStatusAgingPaused(bool paused)
     const qint64 span = m_aging.resume();
     if (span <= 0)
         return;
-    for (auto it = m_lastUpdateMs.begin(); it != m_lastUpdateMs.end(); ++it)
-        *it += span;
+    for (Channel &channel : m_channels)
+        channel.lastUpdateMs += span;
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), { StatusRole });
 }
@@ -149,9 +151,7 @@ void LiveDataListModel::clear()
 {
     beginResetModel();
     m_statusTimer->stop();
-    m_latestValues.clear();
-    m_lastUpdateMs.clear();
-    m_channelStatuses.clear();
+    m_channels.clear();
     m_rows.clear();
     endResetModel();
 }

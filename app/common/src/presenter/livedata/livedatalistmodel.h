@@ -48,9 +48,15 @@ private slots:
 private:
     int statusAt(TavrelId id, qint64 nowMs) const;
 
-    QHash<TavrelId, QVariant> m_latestValues;
-    QHash<TavrelId, qint64> m_lastUpdateMs;
-    QHash<TavrelId, int> m_channelStatuses;
+    // What the list holds of one channel: kept together, so that a value costs one look-up.
+    struct Channel
+    {
+        QVariant value;
+        qint64 lastUpdateMs = 0;
+        int status = ChannelAging::Active; ///< as of the last value or scan
+    };
+
+    QHash<TavrelId, Channel> m_channels;
     QList<TavrelId> m_rows;
     ChannelAging m_aging;
     QTimer *m_statusTimer;

@@ -21,10 +21,12 @@ bool RealtimeChannelData::isStatusTimerActive() const
 RealtimeChannelData::ChannelStatus RealtimeChannelData::statusAt(TavrelId::Raw id,
                                                                  qint64 nowMs) const
 {
-    const auto last = m_lastUpdateMs.constFind(id);
-    return ChannelStatus(ChannelAging::status(
-            m_manager->neverStale(id),
-            last == m_lastUpdateMs.cend() ? std::nullopt : std::optional<qint64>(*last), nowMs));
+    const auto channel = m_channels.constFind(id);
+    return ChannelStatus(ChannelAging::status(m_manager->neverStale(id),
+                                              channel == m_channels.cend()
+                                                      ? std::nullopt
+                                                      : std::optional<qint64>(channel->lastUpdateMs),
+                                              nowMs));
 }
 
 RealtimeChannelData::ChannelStatus RealtimeChannelData::channelStatus(TavrelId::Raw id) const
@@ -39,16 +41,18 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
     bool statusChanged = false;
     for (const auto &[tavrelId, value] : newValues) {
         const TavrelId::Raw id = tavrelId.raw();
-        const auto recorded = m_channelStatuses.constFind(id);
-        const ChannelStatus oldStatus =
-                recorded != m_channelStatuses.cend() ? *recorded : statusAt(id, now);
-        m_latestValues.insert(id, value);
-        m_lastUpdateMs.insert(id, now);
-        const ChannelStatus newStatus = statusAt(id, now);
-        m_channelStatuses.insert(id, newStatus);
-        statusChanged = statusChanged || oldStatus != newStatus;
+        auto channel = m_channels.find(id);
+        const ChannelStatus oldStatus = channel != m_channels.end() ? channel->status
+                                                                    : statusAt(id, now);
+        if (channel == m_channels.end())
+            channel = m_channels.insert(id, Channel());
+        channel->value = value;
+        channel->lastUpdateMs = now;
+        // A value that arrives now is fresh, whatever the channel's ageing rule.
+        channel->status = Active;
+        statusChanged = statusChanged || oldStatus != Active;
     }
-    if (!m_statusTimer->isActive() && !m_lastUpdateMs.isEmpty())
+    if (!m_statusTimer->isActive() && !m_channels.isEmpty())
         m_statusTimer->start();
     if (statusChanged)
         emit realtimeChannelStatusChanged();
@@ -57,7 +61,7 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
 
 QVariant RealtimeChannelData::getChannelValue(TavrelId::Raw channelId) const
 {
-    return m_latestValues.value(channelId);
+    return m_channels.value(channelId).value;
 }
 
 void RealtimeChannelData::setStatusAgingPaused(bool paused)
@@ -71,8 +75,8 @@ void RealtimeChannelData::setStatusAgingPaused(bool paused)
     const qint64 span = m_aging.resume();
     if (span <= 0)
         return;
-    for (auto it = m_lastUpdateMs.begin(); it != m_lastUpdateMs.end(); ++it)
-        *it += span;
+    for (Channel &channel : m_channels)
+        channel.lastUpdateMs += span;
 }
 
 void RealtimeChannelData::scanChannelStatus()
@@ -81,11 +85,11 @@ void RealtimeChannelData::scanChannelStatus()
         return;
     const qint64 now = m_aging.nowMs();
     bool changed = false;
-    for (auto it = m_lastUpdateMs.cbegin(); it != m_lastUpdateMs.cend(); ++it) {
-        const ChannelStatus status = statusAt(it.key(), now);
-        ChannelStatus &recorded = m_channelStatuses[it.key()];
-        if (recorded != status) {
-            recorded = status;
+    for (auto it = m_channels.begin(); it != m_channels.end(); ++it) {
+        const ChannelStatus status = ChannelStatus(ChannelAging::status(
+                m_manager->neverStale(it.key()), it->lastUpdateMs, now));
+        if (it->status != status) {
+            it->status = status;
             changed = true;
         }
     }

@@ -44,9 +44,15 @@ private slots:
 private:
     ChannelStatus statusAt(TavrelId::Raw id, qint64 nowMs) const;
 
-    QHash<TavrelId::Raw, QVariant> m_latestValues;
-    QHash<TavrelId::Raw, qint64> m_lastUpdateMs;
-    QHash<TavrelId::Raw, ChannelStatus> m_channelStatuses;
+    // What the store holds of one channel: kept together, so that a value costs one look-up.
+    struct Channel
+    {
+        QVariant value;
+        qint64 lastUpdateMs = 0;
+        ChannelStatus status = TimedOut; ///< as of the last value or scan
+    };
+
+    QHash<TavrelId::Raw, Channel> m_channels;
     ChannelAging m_aging;
     QTimer *m_statusTimer;
     ChannelManager *m_manager;

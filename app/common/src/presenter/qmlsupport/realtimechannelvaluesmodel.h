@@ -4,7 +4,8 @@
 
 #include <QObject>
 #include <QQmlPropertyMap>
-
+#include <QHash>
+#include <QString>
 
 /// The latest live value of every channel as one QML property map, keyed "id" + the raw id.
 class RealtimeChannelValuesModel : public QObject
@@ -16,6 +17,8 @@ public:
     explicit RealtimeChannelValuesModel(QObject *parent = nullptr);
 
     QQmlPropertyMap *channelValues() const { return m_channelValues; }
+    /// The map's key of a channel: "id" and the raw id in decimal.
+    static QString keyOf(TavrelId id);
 
 signals:
     void channelValuesChanged(QQmlPropertyMap *channelValues);
@@ -25,4 +28,6 @@ public slots:
 
 private:
     QQmlPropertyMap *m_channelValues;
+    // The keys the map holds, by channel.
+    QHash<TavrelId::Raw, QString> m_keys;
 };

@@ -4,6 +4,7 @@
 #include "communications.h"
 #include "configarchive.h"
 #include "configurationpresenter.h"
+#include "realtimechannelvaluesmodel.h"
 #include "assetname.h"
 #include "crashreporter.h"
 #include "buildflags.h"
@@ -48,7 +49,7 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
                                  ChannelManager *channelManager)
     : QObject(parent), m_configurationPresenter(configurationPresenter), m_comms(comms),
       m_filesPresenter(filesPresenter), m_channelManager(channelManager),
-      m_channelValues(new QQmlPropertyMap(this)), m_availableTimeZones(new QStringListModel(this)),
+      m_channelValues(new RealtimeChannelValuesModel(this)), m_availableTimeZones(new QStringListModel(this)),
       m_pendingWrites(std::make_shared<QList<quint64>>())
 {
     registerLiveValueTypes();
@@ -133,7 +134,12 @@ DevicePresenter::~DevicePresenter() = default;
 
 QString DevicePresenter::channelValueKey(TavrelId id)
 {
-    return QStringLiteral("id") + QString::number(id.raw());
+    return RealtimeChannelValuesModel::keyOf(id);
+}
+
+QQmlPropertyMap *DevicePresenter::channelValues() const
+{
+    return m_channelValues->channelValues();
 }
 
 // ---- incoming documents and the sync flag --------------------------------------------------
@@ -161,10 +167,9 @@ void DevicePresenter::onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConf
     setFirmwareFileExtension(QStringLiteral("vxf"));
 }
 
-void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config)
+void DevicePresenter::onConfigChanged(int type)
 {
-    const google::protobuf::Descriptor *type = config ? config->GetDescriptor() : nullptr;
-    if (type == api::DashDeviceConfig::descriptor()) {
+    if (type == ConfigurationPresenter::Device) {
         if (m_mountingDisplaySettings)
             return;
         ++m_settingsChangeCount;
@@ -172,7 +177,7 @@ void DevicePresenter::onConfigChanged(const std::shared_ptr<google::protobuf::Me
         return;
     }
     // The other documents never travel to the display.
-    if (config && type != api::DashFunctionConfig::descriptor())
+    if (type != ConfigurationPresenter::Function)
         return;
     ++m_changeCount;
     setConfigurationHeld(false);
@@ -231,12 +236,12 @@ void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
     setProductString(product);
 }
 
-void DevicePresenter::updateLiveChannelValues(qulonglong, const LiveValues &values)
+void DevicePresenter::updateLiveChannelValues(qulonglong monotonicTimestampMs,
+                                              const LiveValues &values)
 {
-    for (const auto &[id, value] : values) {
-        m_channelValues->insert(channelValueKey(id), value);
+    m_channelValues->updateChannelValues(monotonicTimestampMs, values);
+    for (const auto &[id, value] : values)
         emit channelValueChanged(id, value);
-    }
 }
 
 // ---- configuration archives ------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 class ChannelManager;
 class ConfigurationPresenter;
+class RealtimeChannelValuesModel;
 class FilesPresenter;
 class communications;
 
@@ -122,7 +123,7 @@ public:
     float connectionProgress() const { return m_connectionProgress; }
     QString connectionStage() const { return m_connectionStage; }
     bool hasSaveablePath() const { return m_hasSaveablePath; }
-    QQmlPropertyMap *channelValues() const { return m_channelValues; }
+    QQmlPropertyMap *channelValues() const;
     bool isFileContext() const { return m_isFileContext; }
     QString timeZone() const { return m_timeZone; }
     QStringListModel *availableTimeZones() const { return m_availableTimeZones; }
@@ -244,7 +245,8 @@ signals:
 private:
     void onBinaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
-    void onConfigChanged(const std::shared_ptr<google::protobuf::Message> &config);
+    // `type` is a ConfigurationPresenter::ConfigType.
+    void onConfigChanged(int type);
     void onConfigurationAndImagesSent();
     void onConfigurationReadFailed(const QString &reason);
     void onDeviceSettingsWritten(bool written, quint64 changeCount);
@@ -287,7 +289,7 @@ private:
     QPointer<communications> m_comms;
     FilesPresenter *m_filesPresenter;
     ChannelManager *m_channelManager;
-    QQmlPropertyMap *m_channelValues;
+    RealtimeChannelValuesModel *m_channelValues;
     QStringListModel *m_availableTimeZones;
 
     /// Where saveConfiguration without a name writes; a read from the display forgets it.
