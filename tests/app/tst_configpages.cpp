@@ -8,6 +8,7 @@
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagekeys.h"
 #include "pagepresenter.h"
 #include "protofill.h"
 #include "sampleconfig.h"
@@ -43,20 +44,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 namespace {
 
-// The 51 pages of the main window.
-const QStringList pageKeys = {
-    "displayScreenSetup", "displayLayersSetup", "displayNavigationSetup", "displayOverlaySetup",
-    "displayAssetSetup", "displayFontSetup", "displayMediaSetup", "displayBrightnessSetup",
-    "testFunctions", "liveData", "shiftLightView", "lapTimingView", "dragTimingView",
-    "speedFusionView", "countersSetup", "cameraInputSelector", "audioSetup", "odometerSetup",
-    "telemetrySetup", "telemetryCredentials", "voiceCommunicationSetup", "textCommunicationSetup",
-    "switchesConfig", "timersConfig", "home", "details", "userEvents", "userChannels",
-    "enumAssociations", "userEnumEditor", "frequencyInputs", "analogInputs", "virtualInputs",
-    "canBus", "linBusConfig", "rs232", "serialConsole", "logging", "conditionalLogic",
-    "trackSetupView", "mathConfig", "tables", "wifiSettings", "bluetoothSettings",
-    "firmwareUpgrade", "preferences", "deviceSettings", "alarmSetup", "persistentChannelsConfig",
-    "pidControlConfig", "imuConfig",
-};
+using TestSupport::pageKeys;
 
 // The pages whose key names no section of a configuration document.
 const QStringList pagesWithoutSection = {

@@ -1,6 +1,7 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "messages_dash.pb.h"
+#include "pagekeys.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "tvquickview.h"
@@ -23,20 +24,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 namespace {
 
-// The 51 pages of the main window.
-const QStringList pageKeys = {
-    "displayScreenSetup", "displayLayersSetup", "displayNavigationSetup", "displayOverlaySetup",
-    "displayAssetSetup", "displayFontSetup", "displayMediaSetup", "displayBrightnessSetup",
-    "testFunctions", "liveData", "shiftLightView", "lapTimingView", "dragTimingView",
-    "speedFusionView", "countersSetup", "cameraInputSelector", "audioSetup", "odometerSetup",
-    "telemetrySetup", "telemetryCredentials", "voiceCommunicationSetup", "textCommunicationSetup",
-    "switchesConfig", "timersConfig", "home", "details", "userEvents", "userChannels",
-    "enumAssociations", "userEnumEditor", "frequencyInputs", "analogInputs", "virtualInputs",
-    "canBus", "linBusConfig", "rs232", "serialConsole", "logging", "conditionalLogic",
-    "trackSetupView", "mathConfig", "tables", "wifiSettings", "bluetoothSettings",
-    "firmwareUpgrade", "preferences", "deviceSettings", "alarmSetup", "persistentChannelsConfig",
-    "pidControlConfig", "imuConfig",
-};
+using TestSupport::pageKeys;
 
 // The default window, with the live data drawer open at its default width.
 const QSize windowSize(1250, 720);
