@@ -94,6 +94,13 @@ Item {
         const before = list.count
         modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
         if (list.count > before) {
+            // Lists of the new element that the display cannot use empty start with entries.
+            const lists = list.hints.newLists || {}
+            for (const name in lists) {
+                const path = ConfigPaths.element(list.listPath, before) + "." + name
+                for (const entry of lists[name])
+                    modify(ConfigurationCommand.Append, path, entry)
+            }
             list.currentIndex = list.count - 1
             list.added(list.currentIndex)
         }
