@@ -19,6 +19,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -594,23 +595,26 @@ void TestPageEdits::unusableValuesAreShown_data()
     QTest::addColumn<QString>("reason");
     // The edit that corrects it.
     QTest::addColumn<QString>("fix");
+    // A list (by object name) whose element holding the value is titled in the error colour
+    // while another element is selected.
+    QTest::addColumn<QString>("list");
 
     QTest::newRow("logged channel without a channel")
             << "logging" << QStringList { "+logging.groups[0].channels" }
             << "logging.groups[0].channels[-1].channelId" << "Channel: no channel chosen"
-            << "logging.groups[0].channels[-1].channelId=16779909";
+            << "logging.groups[0].channels[-1].channelId=16779909" << "";
     QTest::newRow("display maximum below its minimum")
             << "userChannels" << QStringList { "userChannels.channels[0].displayMin=500" }
             << "userChannels.channels[0].displayMin" << "Display Min is above Display Max"
-            << "userChannels.channels[0].displayMin=0";
+            << "userChannels.channels[0].displayMin=0" << "userChannelList";
     QTest::newRow("duplicate enumeration value")
             << "userEnumEditor" << QStringList { "userEnums.enums[0].values[1].value=0" }
             << "userEnums.enums[0].values[1].value" << "Value 0 is used more than once"
-            << "userEnums.enums[0].values[1].value=1";
+            << "userEnums.enums[0].values[1].value=1" << "";
     QTest::newRow("condition without a channel")
             << "alarmSetup" << QStringList { "alarms.alarms[0].conditions[0].channelId=0" }
             << "alarms.alarms[0].conditions[0].channelId" << "Channel: no channel chosen"
-            << "alarms.alarms[0].conditions[0].channelId=16778317";
+            << "alarms.alarms[0].conditions[0].channelId=16778317" << "alarmList";
 }
 
 // A value the display cannot use is shown in the error colour with the reason, and the page
@@ -622,6 +626,7 @@ void TestPageEdits::unusableValuesAreShown()
     QFETCH(QString, path);
     QFETCH(QString, reason);
     QFETCH(QString, fix);
+    QFETCH(QString, list);
     QVERIFY(readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     const auto apply = [config](const QString &edit) {
@@ -653,6 +658,23 @@ void TestPageEdits::unusableValuesAreShown()
     QQuickItem *note = itemNamed(control, QStringLiteral("configNote"));
     QVERIFY(note);
     QCOMPARE(note->property("text").toString(), reason);
+
+    if (!list.isEmpty()) {
+        QQuickItem *titled = itemNamed(page, list);
+        QVERIFY(titled);
+        titled->setProperty("currentIndex", 1);
+        QQuickItem *titles = itemNamed(titled, QStringLiteral("elementList"));
+        QVERIFY(titles);
+        QQuickItem *title = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(titles, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, title),
+                                          Q_ARG(int, 0)));
+        QQuickItem *text = itemNamed(title, QStringLiteral("elementTitle"));
+        QVERIFY(text);
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor(QStringLiteral("#e5534b")));
+        titled->setProperty("currentIndex", 0);
+        QTRY_VERIFY((control = controlOf(page, shownPath)));
+        note = itemNamed(control, QStringLiteral("configNote"));
+    }
 
     apply(fix);
     QTRY_VERIFY(!heading->isVisible());

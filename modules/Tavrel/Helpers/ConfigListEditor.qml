@@ -175,9 +175,33 @@ Item {
     implicitHeight: layout === "rows" ? rowsView.implicitHeight + tools.implicitHeight + 8
                                       : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
+    // The paths under the list of values the display cannot use: the titles of the elements
+    // that hold one show in the error colour.
+    property var problemPaths: []
+
+    function findProblems() {
+        list.problemPaths = list.layout === "detail" && list.root
+                ? ConfigSchema.problems(list.root, [ list.listPath ]).map(problem => problem.path) : []
+    }
+
+    function holdsProblem(index) {
+        const element = ConfigPaths.element(list.listPath, index) + "."
+        return list.problemPaths.some(path => path.startsWith(element))
+    }
+
+    onListPathChanged: Qt.callLater(list.findProblems)
+    onLayoutChanged: Qt.callLater(list.findProblems)
+    Component.onCompleted: Qt.callLater(list.findProblems)
+
     Connections {
         target: list.root
-        function onMessageChanged() { list.elementsRevision++ }
+        function onMessageChanged() {
+            list.elementsRevision++
+            Qt.callLater(list.findProblems)
+        }
+        function onDataChanged() { Qt.callLater(list.findProblems) }
+        function onEndInsertRows() { Qt.callLater(list.findProblems) }
+        function onEndRemoveRows() { Qt.callLater(list.findProblems) }
     }
 
     ConfigListModel {
@@ -420,7 +444,8 @@ Item {
                         }
                         contentItem: TvText {
                             objectName: "elementTitle"
-                            color: Style.colorForegroundActive
+                            color: !entry.highlighted && list.holdsProblem(entry.index)
+                                   ? Style.colorError : Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.index)
                         }
                         onClicked: list.currentIndex = index
