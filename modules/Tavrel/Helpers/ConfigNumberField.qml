@@ -114,13 +114,14 @@ ConfigControl {
             top: control.maximum
             decimals: control.decimals
         }
-        // The validator's fix-up of a number outside the range comes as an edit too: the typed
-        // number stays the one the note names.
+        // The validator's fix-up of a number outside the range arrives as an edit as well: it
+        // leaves the number the user typed as the one the note names.
         onTextEdited: {
-            const outside = Number(control.typed.trim())
-            const fixedUp = Math.min(Math.max(outside, control.minimum), control.maximum)
-                                .toFixed(Math.max(0, Math.min(16, control.decimals)))
-            if (control.typed === "" || acceptableInput === false || text !== fixedUp || outside === Number(text))
+            const before = Number(control.typed.trim())
+            const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
+                    && text === Math.min(Math.max(before, control.minimum), control.maximum)
+                                    .toFixed(Math.max(0, Math.min(16, control.decimals)))
+            if (!fixUp)
                 control.typed = text
         }
         onEditingFinished: {
