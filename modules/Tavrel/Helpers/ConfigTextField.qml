@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A text field, written when editing ends. With the hint table's pattern only an acceptable text
 // is written; a text that is not stays in the error colour with the reason until it is corrected.
@@ -41,7 +42,7 @@ ConfigControl {
             shownText: control.shown
             faulty: control.problem !== ""
             text: control.shown
-            placeholderText: control.info.placeholder || ""
+            placeholderText: ConfigPaths.text(control.info.placeholder)
             echoMode: control.secret && !control.revealed ? TextInput.Password : TextInput.Normal
             validator: RegularExpressionValidator {
                 regularExpression: control.info.pattern ? new RegExp(control.info.pattern) : /[\s\S]*/

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrel
 
-// A page of the main window: its title and the sections of a configuration document it edits,
-// given as dotted paths ("alarms", "analog.voltageConfigs"). A page that edits no section shows
-// its title only. A page whose sections hold values the display cannot use says so under its
-// title, with the first reason. What a page shows beyond that is declared inside it.
+// A page of the main window: its title above what it shows. `sections` names, as dotted paths
+// ("alarms", "analog.voltageConfigs"), the sections of a configuration document the page edits;
+// they are the page's data, never shown. A page whose sections hold values the display cannot
+// use says so under its title, with the first reason. What a page shows is declared inside it.
 FocusScope {
     id: page
 
@@ -14,9 +14,6 @@ FocusScope {
     property int configType: ConfigurationPresenter.Function
     default property alias content: body.data
 
-    readonly property string documentName: configType === ConfigurationPresenter.Device
-                                           ? qsTr("Device settings")
-                                           : qsTr("Display configuration")
     readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
                                                                             : config.root
     // The values of the sections that the display cannot use: "path", "label" and "reason".
@@ -65,16 +62,6 @@ FocusScope {
                     ? qsTr("1 value here the display cannot use. %1").arg(page.problems[0].reason)
                     : qsTr("%1 values here the display cannot use. %2").arg(page.problems.length)
                                                                       .arg(page.problems[0].reason)
-        }
-
-        Repeater {
-            model: page.sections
-            delegate: TvText {
-                required property string modelData
-                Layout.fillWidth: true
-                color: Style.colorForegroundDisabled
-                text: page.documentName + ": " + modelData
-            }
         }
 
         Item {
