@@ -525,7 +525,6 @@ void TestPageEdits::logDownloadFolderAndDeletion()
     QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList")))
                 && list->property("count").toInt() > 0);
     const QString name = m_sim.logNames().first();
-    QQuickItem *row = nullptr;
     const auto deleteButton = [list, name]() -> QQuickItem * {
         QQuickItem *row = itemNamed(list, QStringLiteral("logRow_") + name);
         return row ? itemNamed(row, QStringLiteral("deleteButton")) : nullptr;
