@@ -30,6 +30,28 @@ Dialog {
     onAccepted: submit()
     onClosed: codeField.text = ""
 
+    // In the interface's colours, not the platform's light ones.
+    palette.window: Style.colorBackground
+    palette.windowText: Style.colorForeground
+    palette.button: Style.colorBackgroundAlt
+    palette.buttonText: Style.colorForeground
+    palette.highlight: Style.colorPrimary
+
+    background: Rectangle {
+        color: Style.colorBackground
+        border.color: Style.colorBorder
+        radius: Style.dimensionControlRadius
+    }
+
+    header: TvText {
+        elide: Text.ElideNone
+        text: dialog.title
+        font.pixelSize: Style.fontSizeLargePx
+        color: Style.colorForegroundActive
+        padding: 12
+        bottomPadding: 0
+    }
+
     contentItem: ColumnLayout {
         spacing: Style.dimensionSpacing * 3
 
@@ -55,6 +77,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item { }
         TvButton {
             objectName: "lockButton"
             text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")

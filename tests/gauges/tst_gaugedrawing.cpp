@@ -93,6 +93,7 @@ private slots:
     void stackingAndOpacity_data();
     void stackingAndOpacity();
     void oneEditRedrawsItsGauge();
+    void sharedImageOutlivesOneOfItsGauges();
 
 private:
     QImage draw(const QList<api::GaugeConfig> &gauges, const QList<api::Layer> &layers = {});
@@ -668,6 +669,45 @@ void TestGaugeDrawing::oneEditRedrawsItsGauge()
     QCOMPARE(m_scene->gaugeItem(1), other);
     QCOMPARE(m_scene->itemsRevision(), revision);
     QCOMPARE(m_scene->gaugeItem(0)->property("value").toDouble(), 75.0);
+}
+
+// Gauges that draw the same image share it: removing one, or showing another image for a
+// while, leaves the others drawing it.
+void TestGaugeDrawing::sharedImageOutlivesOneOfItsGauges()
+{
+    const auto picture = [](int x, const char *fileName) {
+        api::GaugeConfig g = gauge(api::Image, x, 0, 50, 50);
+        g.mutable_imageconfig()->set_filename(fileName);
+        return g;
+    };
+    QImage image = draw({ picture(0, "red.png"), picture(100, "red.png"), picture(200, "red.png") });
+    QVERIFY(!image.isNull());
+    for (const int x : { 25, 125, 225 })
+        QVERIFY2(near(image.pixelColor(x, 25), Qt::red), qPrintable(describe(image.pixelColor(x, 25))));
+
+    auto *document = static_cast<api::DashFunctionConfig *>(m_root->message());
+    auto *gauges = document->mutable_screens()->mutable_screenconfigs(0)->mutable_gaugeconfigs();
+    const auto showAt = [&](int index, const char *fileName) {
+        gauges->Mutable(index)->mutable_imageconfig()->set_filename(fileName);
+        emit m_root->dataChanged(gaugeList + QStringLiteral("[%1].imageConfig.fileName").arg(index));
+    };
+    gauges->RemoveLast();
+    emit m_root->endRemoveRows(gaugeList);
+    QCOMPARE(m_scene->count(), 2);
+    showAt(0, "blue.png");
+    image = grab();
+    QVERIFY(near(image.pixelColor(25, 25), Qt::blue));
+    QVERIFY(near(image.pixelColor(125, 25), Qt::red));
+    QVERIFY(near(image.pixelColor(225, 25), Qt::black));
+
+    // The red image, held by no gauge for a frame, drawn again by both.
+    showAt(1, "blue.png");
+    QVERIFY(near(grab().pixelColor(125, 25), Qt::blue));
+    showAt(0, "red.png");
+    showAt(1, "red.png");
+    image = grab();
+    QVERIFY2(near(image.pixelColor(25, 25), Qt::red), qPrintable(describe(image.pixelColor(25, 25))));
+    QVERIFY2(near(image.pixelColor(125, 25), Qt::red), qPrintable(describe(image.pixelColor(125, 25))));
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 
 #include "gaugeassets.h"
 #include "gaugescene.h"
+#include "gaugetextures.h"
 #include "messages.pb.h"
 
 #include <algorithm>
@@ -29,15 +30,16 @@ NodeKind kindOf(const GaugeItem::Piece &piece)
     return piece.transform.isIdentity() ? NodeKind::Image : NodeKind::TurnedImage;
 }
 
-// The item's nodes, one child per piece, with the textures they show: made, kept and freed on
-// the render thread.
+// The item's nodes, one child per piece, with the textures they show, shared with the scene's
+// other gauges: made, kept and freed on the render thread.
 class GaugeNode : public QSGNode
 {
 public:
-    ~GaugeNode() override { qDeleteAll(textures); }
+    explicit GaugeNode(std::shared_ptr<GaugeTextures> shared) : shared(std::move(shared)) { }
 
+    const std::shared_ptr<GaugeTextures> shared;
     QList<NodeKind> kinds;
-    QHash<qint64, QSGTexture *> textures;
+    QHash<qint64, std::shared_ptr<QSGTexture>> textures;
 };
 
 }
@@ -207,25 +209,19 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     auto *root = static_cast<GaugeNode *>(node);
     if (!root)
-        root = new GaugeNode;
+        root = new GaugeNode(m_scene->textures());
     else if (!m_piecesChanged)
         return root;
     m_piecesChanged = false;
 
-    QHash<qint64, QSGTexture *> kept;
+    QHash<qint64, std::shared_ptr<QSGTexture>> kept;
     const auto textureOf = [&](const QImage &image) {
         const qint64 key = image.cacheKey();
-        QSGTexture *texture = kept.value(key);
+        std::shared_ptr<QSGTexture> texture = kept.value(key);
         if (!texture)
-            texture = root->textures.take(key);
-        if (!texture) {
-            QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
-            if (image.hasAlphaChannel())
-                options |= QQuickWindow::TextureHasAlphaChannel;
-            texture = window()->createTextureFromImage(image, options);
-        }
+            texture = root->shared->texture(window(), image);
         kept.insert(key, texture);
-        return texture;
+        return texture.get();
     };
     const auto showImage = [&](QSGImageNode *image, const Piece &piece) {
         QSGTexture *texture = textureOf(piece.image);
@@ -292,8 +288,7 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         root->kinds.append(kind);
     }
     qDeleteAll(dropped);
-    qDeleteAll(root->textures);
-    root->textures = kept;
+    root->textures = std::move(kept);
     return root;
 }
 

@@ -8,6 +8,7 @@
 #include "croppedimagegauge.h"
 #include "dialgauge.h"
 #include "gaugeitem.h"
+#include "gaugetextures.h"
 #include "imagegauge.h"
 #include "layergroupgauge.h"
 #include "messages.pb.h"
@@ -40,7 +41,8 @@ bool isAtOrBelow(const QString &path, const QString &base)
 
 }
 
-GaugeScene::GaugeScene(QQuickItem *parent) : QQuickItem(parent), m_content(new QQuickItem(this))
+GaugeScene::GaugeScene(QQuickItem *parent)
+    : QQuickItem(parent), m_textures(std::make_shared<GaugeTextures>()), m_content(new QQuickItem(this))
 {
     m_content->setTransformOrigin(QQuickItem::TopLeft);
     m_content->setClip(true);

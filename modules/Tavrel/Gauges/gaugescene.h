@@ -3,6 +3,8 @@
 #include "configroot.h"
 #include "gaugeassets.h"
 
+#include <memory>
+
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -10,6 +12,7 @@
 #include <QStringList>
 
 class GaugeItem;
+class GaugeTextures;
 
 namespace api {
 class GaugeConfig;
@@ -60,6 +63,8 @@ public:
     int itemsRevision() const { return m_itemsRevision; }
 
     const GaugeAssets &assets() const { return m_assets; }
+    /// The textures the scene's gauges share; for their nodes, on the render thread.
+    std::shared_ptr<GaugeTextures> textures() const { return m_textures; }
 
     /// The gauge drawn topmost at a point of the scene, -1 for none.
     Q_INVOKABLE int gaugeAt(qreal x, qreal y) const;
@@ -116,6 +121,7 @@ private:
     qreal m_scaleFactor = 1;
     int m_itemsRevision = 0;
     GaugeAssets m_assets;
+    const std::shared_ptr<GaugeTextures> m_textures;
     QQuickItem *m_content;
     QList<GaugeItem *> m_items;
 };

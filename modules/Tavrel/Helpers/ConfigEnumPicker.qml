@@ -30,7 +30,9 @@ ConfigControl {
         model: control.offered
         textRole: "text"
         valueRole: "number"
-        currentIndex: count, indexOfValue(control.value === undefined ? -1 : control.value)
+        // Found again when the values come anew (the language changed): a new model moves the
+        // box to its first entry.
+        currentIndex: model, count, indexOfValue(control.value === undefined ? -1 : control.value)
         onActivated: control.write(currentValue)
     }
 }

@@ -119,6 +119,10 @@ FocusScope {
                 Layout.minimumWidth: 40
                 elide: Text.ElideRight
                 text: settingsPresenter.logPath.toString()
+                // Cut short, the whole folder shows on hover.
+                ToolTip.text: text
+                ToolTip.visible: folderHover.hovered && truncated
+                HoverHandler { id: folderHover }
             }
 
             Item {

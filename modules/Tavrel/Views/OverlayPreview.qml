@@ -43,6 +43,8 @@ ColumnLayout {
                 path: "screens.screenConfigs"
             }
             textRole: "name"
+            // Only the name: the whole screen would be read again on every edit of a gauge.
+            valueRole: "name"
         }
         TvText { text: qsTr("Test Value") }
         TvTextField {

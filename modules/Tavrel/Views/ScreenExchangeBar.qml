@@ -81,6 +81,9 @@ RowLayout {
         Layout.preferredWidth: 240
         model: elements
         textRole: "name"
+        // Without a value role the combo box reads each change's whole element, every gauge of
+        // the screen, to find its current value.
+        valueRole: "name"
         currentIndex: bar.currentIndex < elements.length ? bar.currentIndex : -1
         onActivated: (index) => bar.chosen(index)
     }
