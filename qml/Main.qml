@@ -122,6 +122,21 @@ Rectangle {
         function onUnhandledEscape() {
             mainMenu.show()
         }
+        // A popup, picker or dialog that closes hands the keyboard focus to the window's content
+        // item, where the window's keys never arrive: it goes back to the page.
+        function onActiveFocusItemChanged() {
+            if (quickView.activeFocusItem === quickView.contentItem)
+                Qt.callLater(root.returnFocus)
+        }
+    }
+
+    function returnFocus() {
+        if (quickView.activeFocusItem !== quickView.contentItem)
+            return
+        if (pageLoader.item)
+            pageScope.forceActiveFocus()
+        else
+            root.forceActiveFocus()
     }
 
     Connections {

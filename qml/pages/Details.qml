@@ -13,19 +13,23 @@ TvPage {
     title: qsTr("Details")
     sections: [ "constantChannelValues" ]
 
-    // Writes a detail channel's value, adding the channel's entry when it is first given one.
+    // Writes a detail channel's value, adding the channel's entry when it is first given one: the
+    // entry and its value are one undo step, so that an undo leaves no entry without a value.
     function writeValue(channelId, isString, text) {
         const entries = ConfigSchema.value(config.root, "constantChannelValues") || []
         let index = entries.findIndex(entry => (entry.channelId || 0) === channelId)
-        if (index < 0) {
+        const adding = index < 0
+        if (adding) {
             if (text === "")
                 return
-            config.modify(page, ConfigurationCommand.Append, "constantChannelValues",
-                          { "channelId": channelId })
+            config.startUndoGroup(page)
+            config.appendUndoable(page, "constantChannelValues", { "channelId": channelId })
             index = config.size("constantChannelValues") - 1
         }
         const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")
         config.modify(page, ConfigurationCommand.Edit, path, isString ? text : Number(text))
+        if (adding)
+            config.endUndoGroup(page)
     }
 
     ColumnLayout {

@@ -106,6 +106,16 @@ Item {
                 onCountChanged: if (view.following) positionViewAtEnd()
                 onMovementStarted: view.following = false
 
+                // A full transcript drops its oldest line for each new one, so its count stays put.
+                Connections {
+                    target: outputList.model
+                    function onRowsInserted() {
+                        // Once the view has laid the new row out.
+                        if (view.following)
+                            Qt.callLater(outputList.positionViewAtEnd)
+                    }
+                }
+
                 delegate: Text {
                     required property string lineText
                     required property int lineDirection

@@ -70,6 +70,7 @@ private:
 ///   "e TAG PATH=VALUE"  Edit from the item of TAG ("@PATH" edits the device settings)
 ///   "u TAG", "r TAG"    undo, redo;  "s TAG", "x TAG"  start, end a group
 ///   "rm PATH", "cp PATH", "p PATH", "a PATH"  Remove, Copy, Paste, Append (not undoable)
+///   "au TAG PATH"       an append recorded for undo, from the item of TAG
 void runStep(ConfigurationPresenter &presenter, Items &items, const QString &step)
 {
     const QStringList words = step.split(u' ');
@@ -90,6 +91,8 @@ void runStep(ConfigurationPresenter &presenter, Items &items, const QString &ste
         presenter.startUndoGroup(items.item(words.at(1)));
     } else if (verb == u'x') {
         presenter.endUndoGroup(items.item(words.at(1)));
+    } else if (verb == QLatin1String("au")) {
+        presenter.appendUndoable(items.item(words.at(1)), words.at(2));
     } else {
         const std::map<QString, Cmd> verbs { { "rm", Cmd::Remove },
                                              { "cp", Cmd::Copy },
@@ -205,6 +208,21 @@ void TestConfigUndo::scenarios_data()
     QTest::newRow("undo after an append")
             << QStringList { edit0, "a alarms.alarms", "u t" } << QStringList { "a alarms.alarms" }
             << 0 << 1;
+    // An element a page adds only to hold an edit goes with the edit's undo and comes back with
+    // its redo.
+    const QStringList appendedForAnEdit { "s t", "au t alarms.alarms", "e t alarms.alarms[4].message=new",
+                                          "x t" };
+    QTest::newRow("an element appended for an edit goes with its undo")
+            << (appendedForAnEdit + QStringList { "u t" }) << QStringList {} << 0 << 4;
+    QTest::newRow("and comes back with the redo")
+            << (appendedForAnEdit + QStringList { "u t", "r t" })
+            << QStringList { "a alarms.alarms", "e - alarms.alarms[4].message=new" } << 4 << 0;
+    QTest::newRow("and goes again with the next undo")
+            << (appendedForAnEdit + QStringList { "u t", "r t", "u t" }) << QStringList {} << 0 << 4;
+    QTest::newRow("an undo before it leaves it")
+            << QStringList { edit0, "au t alarms.alarms", "e t alarms.alarms[4].message=new",
+                             "u t" }
+            << QStringList { edit0, "a alarms.alarms" } << 2 << 1;
     // A record whose element went away is stepped over: moved, nothing changed.
     QTest::newRow("undo of an element removed since")
             << QStringList { "e t alarms.alarms[3].message=gone", "rm alarms.alarms[0]", "u t" }

@@ -427,7 +427,8 @@ private slots:
         m_presenter->set_paused(true);
         const QUrl missing = QUrl::fromLocalFile(m_catalogue->folder() + "/none.dlf");
         QVERIFY(!m_presenter->loadFromFile(missing));
-        QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("none.dlf"));
+        // The name is that of what is shown, the recording, not of the refused file.
+        QVERIFY(m_presenter->lastOpenedLogName().isEmpty());
         QCOMPARE(m_logger->length(), 2);
         // The frozen live window is still clamped to the logged span.
         QCOMPARE(manual(), Window(1000, 1100));

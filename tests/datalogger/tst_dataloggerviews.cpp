@@ -244,9 +244,18 @@ private slots:
 
     }
 
+    // A refused file is reported, and the panel keeps the name of the log it still shows.
     void failedReadIsReported()
     {
+        recordAt({ 1000, 1100 });
         m_presenter->set_paused(true);
+        const QUrl shown = QUrl::fromLocalFile(m_catalogue->folder() + QStringLiteral("/shown.dlf"));
+        QVERIFY(m_presenter->saveToFile(shown));
+        QVERIFY(m_presenter->loadFromFile(shown));
+        QQuickItem *name = item("dataLogName");
+        QVERIFY(name);
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("shown.dlf"));
+
         QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
         const QString damaged = m_catalogue->folder() + QStringLiteral("/damaged.dlf");
         QFile file(damaged);
@@ -255,8 +264,10 @@ private slots:
         chooseThrough("dataLogReadButton", "dataLogReadDialog", QUrl::fromLocalFile(damaged));
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Could not read the data log"));
-        QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("damaged.dlf"));
         QCOMPARE(toasts.at(0).at(1).toInt(), int(ToastManager::Error));
+        QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("shown.dlf"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("shown.dlf"));
+        QCOMPARE(m_logger->length(), 2);
     }
 
     void navigatorDragsTheWindowWhenNotFollowing()

@@ -10,6 +10,8 @@ import "ConfigPaths.js" as ConfigPaths
 // 50) and the points left to right in stored order, the input row as stored with three decimals
 // and the output row in the units the user sees the output channel in, converted back to the
 // channel's base units when written; "Import Cal Table" and "Export Cal Table" load and save it.
+// Points added go on from the last one, so that the inputs keep rising. A table with too few
+// points shows its true count and says so.
 ColumnLayout {
     id: calibration
 
@@ -48,6 +50,41 @@ ColumnLayout {
         root: calibration.root
         path: calibration.valuesPath
     }
+    ConfigField {
+        id: count
+        root: calibration.root
+        path: calibration.valuesPath
+    }
+
+    // Sets the number of points. New points continue the last step of the table (a rising step
+    // of 1 where there is none), so that they never fall below the points before them.
+    function resize(wanted) {
+        const values = ConfigSchema.value(calibration.root, calibration.valuesPath) || []
+        const n = values.length
+        if (wanted <= n) {
+            config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
+                          calibration.configType)
+            return
+        }
+        const input = i => Number(values[i].input || 0)
+        const output = i => Number(values[i].output || 0)
+        let last = n > 0 ? [ input(n - 1), output(n - 1) ] : [ -1, -1 ]
+        let step = n > 0 ? [ 1, 0 ] : [ 1, 1 ]
+        if (n >= 2 && input(n - 1) > input(n - 2))
+            step = [ input(n - 1) - input(n - 2), output(n - 1) - output(n - 2) ]
+        config.startUndoGroup(calibration)
+        config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
+                      calibration.configType)
+        for (let i = n; i < wanted; ++i) {
+            last = [ last[0] + step[0], last[1] + step[1] ]
+            const point = calibration.valuesPath + "[" + i + "]"
+            config.modify(calibration, ConfigurationCommand.Edit, point + ".input", last[0],
+                          calibration.configType)
+            config.modify(calibration, ConfigurationCommand.Edit, point + ".output", last[1],
+                          calibration.configType)
+        }
+        config.endUndoGroup(calibration)
+    }
 
     FragmentFileDialog {
         id: exportDialog
@@ -78,12 +115,12 @@ ColumnLayout {
         }
         TvSpinBox {
             objectName: "calibrationPoints"
-            from: 2
+            // A table that came with fewer points than it needs shows how many it has.
+            from: Math.min(2, points.length)
             to: 50
             editable: true
-            value: Math.max(2, points.length)
-            onValueModified: config.modify(calibration, ConfigurationCommand.Resize,
-                                           calibration.valuesPath, value, calibration.configType)
+            value: points.length
+            onValueModified: calibration.resize(value)
         }
     }
     RowLayout {
@@ -98,6 +135,12 @@ ColumnLayout {
             text: qsTr("Export Cal Table")
             onClicked: exportDialog.open()
         }
+    }
+
+    ConfigNote {
+        objectName: "configNote"
+        Layout.fillWidth: true
+        text: count.problem
     }
 
     Flickable {

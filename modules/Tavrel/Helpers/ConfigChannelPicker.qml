@@ -6,18 +6,21 @@ import "ConfigPaths.js" as ConfigPaths
 
 // A channel or event field: the catalogue picker bound to the field, with the page's button that
 // switches the input off ("clearText") or sets its default channel ("defaultValue") where the
-// hint table gives one.
+// hint table gives one. A field that needs a channel and has none says so.
 ConfigControl {
     id: control
 
     readonly property string mode: info.kind === "event" ? "event" : "channel"
 
     implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    implicitHeight: row.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
 
     RowLayout {
         id: row
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         spacing: Style.dimensionSpacing * 2
 
         TvChannelPicker {
@@ -27,6 +30,7 @@ ConfigControl {
             focus: true
             mode: control.mode
             readOnly: control.readOnly
+            faulty: control.problem !== ""
             channelId: control.value === undefined ? 0 : control.value
             onPicked: (id) => control.write(id)
         }
@@ -46,5 +50,15 @@ ConfigControl {
             text: qsTr("Set to Default")
             onClicked: control.write(control.info.defaultValue)
         }
+    }
+
+    ConfigNote {
+        id: note
+        objectName: "configNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: row.bottom
+        anchors.topMargin: 2
+        text: control.problem
     }
 }

@@ -15,6 +15,8 @@ FocusScope {
     readonly property var value: field.value
     readonly property var info: field.info
     readonly property bool readOnly: info.readOnly === true
+    // Why the display cannot use the value, by the field's rules; empty when it can.
+    readonly property string problem: field.problem
 
     // The user wrote a value through this control.
     signal edited(var newValue)

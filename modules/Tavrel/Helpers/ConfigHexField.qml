@@ -1,14 +1,32 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A number shown and typed in hexadecimal: "0x" and upper-case digits, at least `hexDigits` of
-// them; typed with or without "0x". Only a number within the field's range is written.
+// them; typed with or without "0x". Only a number within the field's range is written; the field
+// says why it kept its value when it refused one. The largest number may follow another field of
+// the same message ("rangeBy").
 ConfigControl {
     id: control
 
-    readonly property int digits: info.hexDigits !== undefined ? info.hexDigits : 1
-    readonly property real maximum: info.max !== undefined ? info.max : 4294967295
+    readonly property var rangeFromField: {
+        const rule = info.rangeBy
+        return rule ? rule.ranges[String(rangeField.value || 0)] || null : null
+    }
+    readonly property int digits: Math.max(info.hexDigits !== undefined ? info.hexDigits : 1,
+                                           maximum > 255 && rangeFromField ? 4 : 0)
+    readonly property real maximum: rangeFromField ? rangeFromField[1]
+                                  : info.max !== undefined ? info.max : 4294967295
     readonly property string shown: format(value)
+    // The typed text last refused, shown with the reason until the next edit.
+    property string refused
+
+    ConfigField {
+        id: rangeField
+        root: control.root
+        path: control.info.rangeBy ? ConfigPaths.relative(control.path, control.info.rangeBy.field) : ""
+    }
 
     function format(value) {
         let text = Number(value === undefined ? 0 : value).toString(16).toUpperCase()
@@ -27,24 +45,43 @@ ConfigControl {
     }
 
     implicitWidth: input.implicitWidth
-    implicitHeight: input.implicitHeight
+    implicitHeight: input.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
 
     TvTextField {
         id: input
         objectName: "configHex"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         focus: true
         implicitWidth: 110
         readOnly: control.readOnly
         undoContext: control
         shownText: control.shown
+        faulty: control.problem !== ""
         text: control.shown
         validator: RegularExpressionValidator { regularExpression: /^(0[xX])?[0-9a-fA-F]{0,8}$/ }
+        onTextEdited: control.refused = ""
         onEditingFinished: {
             const number = control.parse(text)
             if (number >= 0 && number !== control.value)
                 control.write(number)
+            control.refused = number < 0 && text.trim() !== "" && text !== control.shown ? text.trim() : ""
             text = Qt.binding(() => control.shown)
         }
+    }
+
+    ConfigNote {
+        id: note
+        objectName: "configNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: input.bottom
+        anchors.topMargin: 2
+        text: control.refused !== ""
+              ? qsTr("Not saved: %1 must be at most %2").arg(control.info.label || "")
+                                                         .arg(control.format(control.maximum))
+              : control.problem
     }
 }

@@ -94,6 +94,13 @@ Item {
         const before = list.count
         modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
         if (list.count > before) {
+            // Lists of the new element that the display cannot use empty start with entries.
+            const lists = list.hints.newLists || {}
+            for (const name in lists) {
+                const path = ConfigPaths.element(list.listPath, before) + "." + name
+                for (const entry of lists[name])
+                    modify(ConfigurationCommand.Append, path, entry)
+            }
             list.currentIndex = list.count - 1
             list.added(list.currentIndex)
         }
@@ -168,9 +175,33 @@ Item {
     implicitHeight: layout === "rows" ? rowsView.implicitHeight + tools.implicitHeight + 8
                                       : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
+    // The paths under the list of values the display cannot use: the titles of the elements
+    // that hold one show in the error colour.
+    property var problemPaths: []
+
+    function findProblems() {
+        list.problemPaths = list.layout === "detail" && list.root
+                ? ConfigSchema.problems(list.root, [ list.listPath ]).map(problem => problem.path) : []
+    }
+
+    function holdsProblem(index) {
+        const element = ConfigPaths.element(list.listPath, index) + "."
+        return list.problemPaths.some(path => path.startsWith(element))
+    }
+
+    onListPathChanged: Qt.callLater(list.findProblems)
+    onLayoutChanged: Qt.callLater(list.findProblems)
+    Component.onCompleted: Qt.callLater(list.findProblems)
+
     Connections {
         target: list.root
-        function onMessageChanged() { list.elementsRevision++ }
+        function onMessageChanged() {
+            list.elementsRevision++
+            Qt.callLater(list.findProblems)
+        }
+        function onDataChanged() { Qt.callLater(list.findProblems) }
+        function onEndInsertRows() { Qt.callLater(list.findProblems) }
+        function onEndRemoveRows() { Qt.callLater(list.findProblems) }
     }
 
     ConfigListModel {
@@ -417,7 +448,8 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap
                             elide: Text.ElideNone
-                            color: Style.colorForegroundActive
+                            color: !entry.highlighted && list.holdsProblem(entry.index)
+                                   ? Style.colorError : Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.index)
                         }
                         onClicked: list.currentIndex = index

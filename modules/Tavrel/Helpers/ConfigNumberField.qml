@@ -5,8 +5,10 @@ import Tavrel.UIComponents
 import "ConfigPaths.js" as ConfigPaths
 
 // A number field: whole numbers for the integer kinds, decimals for the real ones, within the
-// field's range. A number is taken when editing ends and it is acceptable; anything else shows the
-// field's value again. Float fields show the precision they hold.
+// field's range. A number is taken when editing ends and it is acceptable; a number outside the
+// range is brought into it, and the field says what it changed. Anything else shows the field's
+// value again. Float fields show the precision they hold. A value the display cannot use shows
+// in the error colour with the reason.
 ConfigControl {
     id: control
 
@@ -72,14 +74,35 @@ ConfigControl {
         return String(control.info.float32 ? Number(number.toPrecision(7)) : number)
     }
 
+    // What the user typed last, and the note on a typed number that was brought into the range:
+    // shown while the field holds the number written.
+    property string typed
+    property var clamped: null
+
+    // The range in words, as the note gives it.
+    function rangeText() {
+        const label = control.info.label || ""
+        const low = control.minimum > -Number.MAX_VALUE
+        const high = control.maximum < Number.MAX_VALUE
+        if (low && high)
+            return qsTr("%1 must be %2 to %3").arg(label).arg(control.minimum).arg(control.maximum)
+        if (low)
+            return qsTr("%1 must be %2 or more").arg(label).arg(control.minimum)
+        return qsTr("%1 must be %2 or less").arg(label).arg(control.maximum)
+    }
+
     implicitWidth: input.implicitWidth
-    implicitHeight: input.implicitHeight
+    implicitHeight: input.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
 
     TvTextField {
         id: input
         objectName: "configNumber"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         focus: true
+        faulty: control.problem !== ""
         implicitWidth: 110
         readOnly: control.readOnly
         undoContext: control
@@ -91,14 +114,46 @@ ConfigControl {
             top: control.maximum
             decimals: control.decimals
         }
+        // The validator's fix-up of a number outside the range arrives as an edit as well: it
+        // leaves the number the user typed as the one the note names.
+        onTextEdited: {
+            const before = Number(control.typed.trim())
+            const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
+                    && text === Math.min(Math.max(before, control.minimum), control.maximum)
+                                    .toFixed(Math.max(0, Math.min(16, control.decimals)))
+            if (!fixUp)
+                control.typed = text
+        }
         onEditingFinished: {
             if (acceptableInput && text !== control.shown) {
                 const number = Number(text.trim())
                 const stored = control.toStored(control.integral ? Math.round(number) : number)
-                if (!isNaN(number) && isFinite(stored))
+                if (!isNaN(number) && isFinite(stored)) {
+                    // The validator's fix-up brings a typed number into the range.
+                    const typedNumber = Number(control.typed.trim())
+                    control.clamped = control.typed.trim() !== "" && !isNaN(typedNumber)
+                            && typedNumber !== number
+                            ? { shown: control.format(stored),
+                                note: qsTr("Changed %1 to %2: %3").arg(control.typed.trim())
+                                                                    .arg(String(number))
+                                                                    .arg(control.rangeText()) }
+                            : null
                     control.write(stored)
+                }
             }
+            control.typed = ""
             text = Qt.binding(() => control.shown)
         }
+    }
+
+    ConfigNote {
+        id: note
+        objectName: "configNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: input.bottom
+        anchors.topMargin: 2
+        text: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
+                                                                        : control.problem
     }
 }

@@ -4,8 +4,9 @@ import Tavrel.UIComponents
 import "ConfigPaths.js" as ConfigPaths
 
 // A text field, written when editing ends. With the hint table's pattern only an acceptable text
-// is written. A secret shows masked, with a button that shows and hides it; several lines
-// ("multiline") are written when the area loses the focus.
+// is written; a text that is not stays in the error colour with the reason until it is corrected.
+// A secret shows masked, with a button that shows and hides it; several lines ("multiline") are
+// written when the area loses the focus.
 ConfigControl {
     id: control
 
@@ -14,12 +15,19 @@ ConfigControl {
     readonly property string shown: value === undefined || value === null ? "" : String(value)
     property bool revealed: false
 
+    // Typed text the pattern refuses, which is not written.
+    readonly property bool refused: !control.multiline && !input.acceptableInput
+                                    && input.text !== control.shown
+
     implicitWidth: multiline ? 260 : row.implicitWidth
-    implicitHeight: multiline ? 72 : row.implicitHeight
+    implicitHeight: (multiline ? 72 : row.implicitHeight) + (note.visible ? note.implicitHeight + 2 : 0)
 
     RowLayout {
         id: row
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
         visible: !control.multiline
         spacing: Style.dimensionSpacing
 
@@ -32,6 +40,7 @@ ConfigControl {
             readOnly: control.readOnly
             undoContext: control
             shownText: control.shown
+            faulty: control.problem !== ""
             text: control.shown
             placeholderText: ConfigPaths.text(control.info.placeholder)
             echoMode: control.secret && !control.revealed ? TextInput.Password : TextInput.Normal
@@ -57,8 +66,24 @@ ConfigControl {
         }
     }
 
+    ConfigNote {
+        id: note
+        objectName: "configNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: control.refused
+              ? (control.info.patternText
+                 ? qsTr("Not saved: %1 %2").arg(control.info.label || "").arg(control.info.patternText)
+                 : qsTr("Not saved: %1 is not in the accepted form").arg(control.info.label || ""))
+              : control.problem
+    }
+
     Loader {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 72
         active: control.multiline
         sourceComponent: Rectangle {
             radius: Style.dimensionControlRadius
@@ -85,18 +110,18 @@ ConfigControl {
                     text: control.shown
                     onActiveFocusChanged: {
                         if (!activeFocus) {
-                            if (text !== control.shown)
-                                control.write(text)
-                            text = Qt.binding(() => control.shown)
+                            if (area.text !== control.shown)
+                                control.write(area.text)
+                            area.text = Qt.binding(() => control.shown)
                         }
                     }
                     Keys.onPressed: (event) => {
                         if (event.matches(StandardKey.Undo)) {
-                            text = control.shown
+                            area.text = Qt.binding(() => control.shown)
                             config.undo(control)
                             event.accepted = true
                         } else if (event.matches(StandardKey.Redo)) {
-                            text = control.shown
+                            area.text = Qt.binding(() => control.shown)
                             config.redo(control)
                             event.accepted = true
                         }

@@ -14,6 +14,8 @@ Item {
     // "channel" offers the value channels, "event" the events.
     property string mode: "channel"
     property bool readOnly: false
+    // The channel chosen is one the display cannot use here.
+    property bool faulty: false
 
     signal picked(var channelId)
 
@@ -28,8 +30,9 @@ Item {
         anchors.fill: parent
         radius: Style.dimensionControlRadius
         color: picker.enabled && !picker.readOnly ? "#11151a" : Style.colorBackground
-        border.width: picker.activeFocus ? 2 : 1
-        border.color: picker.activeFocus ? Style.colorFocusHint : Style.colorBorder
+        border.width: picker.activeFocus || picker.faulty ? 2 : 1
+        border.color: picker.activeFocus ? Style.colorFocusHint
+                                         : picker.faulty ? Style.colorError : Style.colorBorder
 
         TvText {
             id: nameText
@@ -152,6 +155,9 @@ Item {
                     required property string name
                     required property var units
                     width: ListView.view.width
+                    // The catalogue's placeholder of no channel: "None" above stands for it.
+                    visible: entry.channelId !== 0
+                    height: visible ? implicitHeight : 0
                     implicitHeight: 26
                     topPadding: 2
                     bottomPadding: 2

@@ -228,7 +228,14 @@ ColumnLayout {
                         selectByMouse: true
                         clip: true
                         // The cell being edited is the selection, so the surface shows where it is.
-                        onActiveFocusChanged: if (activeFocus) table.select(cell.column, cell.row, cell.column, cell.row)
+                        // Its text is selected as a whole, after the click that gave the focus has
+                        // placed the cursor, so that typing replaces the value as in a spreadsheet.
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                return
+                            table.select(cell.column, cell.row, cell.column, cell.row)
+                            Qt.callLater(input.selectAll)
+                        }
                         readonly property string shown: cell.display === undefined ? ""
                                                         : Number(cell.display).toFixed(table.decimals)
                         text: shown
@@ -243,11 +250,11 @@ ColumnLayout {
                         }
                         Keys.onPressed: (event) => {
                             if (event.matches(StandardKey.Undo)) {
-                                input.text = input.shown
+                                input.text = Qt.binding(() => input.shown)
                                 config.undo(cell)
                                 event.accepted = true
                             } else if (event.matches(StandardKey.Redo)) {
-                                input.text = input.shown
+                                input.text = Qt.binding(() => input.shown)
                                 config.redo(cell)
                                 event.accepted = true
                             }

@@ -100,19 +100,21 @@ ColumnLayout {
         Layout.preferredHeight: 140
         radius: Style.dimensionControlRadius
         color: "#11151a"
-        border.width: text.activeFocus ? 2 : 1
-        border.color: text.activeFocus ? Style.colorFocusHint : Style.colorBorder
+        border.width: expressionInput.activeFocus ? 2 : 1
+        border.color: expressionInput.activeFocus ? Style.colorFocusHint : Style.colorBorder
 
         Flickable {
             id: flick
             anchors.fill: parent
             anchors.margins: 6
             clip: true
-            contentHeight: text.implicitHeight
+            contentHeight: expressionInput.height
             TextEdit {
-                id: text
+                id: expressionInput
                 objectName: "expressionText"
                 width: flick.width
+                // The whole box takes clicks, not only the lines written so far.
+                height: Math.max(implicitHeight, flick.height)
                 wrapMode: TextEdit.Wrap
                 color: Style.colorForegroundActive
                 selectionColor: Style.colorPrimary
@@ -123,18 +125,19 @@ ColumnLayout {
                 text: shown
                 onActiveFocusChanged: {
                     if (!activeFocus) {
-                        if (text !== shown)
-                            config.modify(editor, ConfigurationCommand.Edit, expression.path, text)
-                        text = Qt.binding(() => shown)
+                        if (expressionInput.text !== expressionInput.shown)
+                            config.modify(editor, ConfigurationCommand.Edit, expression.path,
+                                          expressionInput.text)
+                        expressionInput.text = Qt.binding(() => expressionInput.shown)
                     }
                 }
                 Keys.onPressed: (event) => {
                     if (event.matches(StandardKey.Undo)) {
-                        text.text = text.shown
+                        expressionInput.text = Qt.binding(() => expressionInput.shown)
                         config.undo(editor)
                         event.accepted = true
                     } else if (event.matches(StandardKey.Redo)) {
-                        text.text = text.shown
+                        expressionInput.text = Qt.binding(() => expressionInput.shown)
                         config.redo(editor)
                         event.accepted = true
                     }
@@ -144,7 +147,7 @@ ColumnLayout {
     }
     // The inputs' variables, and "d" and the name for each input with a derivative.
     ExprHighlighter {
-        textDocument: text.textDocument
+        textDocument: expressionInput.textDocument
         variableNames: {
             const names = []
             for (const input of inputValues.list) {

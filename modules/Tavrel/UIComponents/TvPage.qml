@@ -4,7 +4,8 @@ import Tavrel
 
 // A page of the main window: its title above what it shows. `sections` names, as dotted paths
 // ("alarms", "analog.voltageConfigs"), the sections of a configuration document the page edits;
-// they are the page's data, never shown. What a page shows is declared inside it.
+// they are the page's data, never shown. A page whose sections hold values the display cannot
+// use says so under its title, with the first reason. What a page shows is declared inside it.
 FocusScope {
     id: page
 
@@ -12,6 +13,29 @@ FocusScope {
     property var sections: []
     property int configType: ConfigurationPresenter.Function
     default property alias content: body.data
+
+    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                            : config.root
+    // The values of the sections that the display cannot use: "path", "label" and "reason".
+    property var problems: []
+
+    function findProblems() {
+        page.problems = page.root && page.sections.length > 0
+                ? ConfigSchema.problems(page.root, page.sections) : []
+    }
+
+    onRootChanged: findProblems()
+    onSectionsChanged: findProblems()
+    Component.onCompleted: findProblems()
+
+    // Once per burst of changes: a drag writes many values in a row.
+    Connections {
+        target: page.root
+        function onMessageChanged() { Qt.callLater(page.findProblems) }
+        function onDataChanged() { Qt.callLater(page.findProblems) }
+        function onEndInsertRows() { Qt.callLater(page.findProblems) }
+        function onEndRemoveRows() { Qt.callLater(page.findProblems) }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -24,6 +48,20 @@ FocusScope {
             font.pixelSize: Style.fontSizeExtraLargePx
             color: Style.colorForegroundActive
             text: page.title
+        }
+
+        TvText {
+            objectName: "pageProblems"
+            Layout.fillWidth: true
+            visible: page.problems.length > 0
+            color: Style.colorError
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            text: page.problems.length === 0 ? ""
+                  : page.problems.length === 1
+                    ? qsTr("1 value here the display cannot use. %1").arg(page.problems[0].reason)
+                    : qsTr("%1 values here the display cannot use. %2").arg(page.problems.length)
+                                                                      .arg(page.problems[0].reason)
         }
 
         Item {

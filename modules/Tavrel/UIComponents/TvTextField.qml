@@ -13,6 +13,8 @@ TextField {
     // The text shown while the field is not being edited; written back when editing ends without
     // a value being taken.
     property string shownText
+    // The value shown is one the display cannot use.
+    property bool faulty: false
 
     implicitHeight: 28
     leftPadding: 6
@@ -22,7 +24,7 @@ TextField {
     font.pixelSize: Style.fontSizeNormalPx
     selectByMouse: true
     color: !enabled ? Style.colorForegroundDisabled
-                    : acceptableInput ? Style.colorForegroundActive : Style.colorError
+                    : acceptableInput && !faulty ? Style.colorForegroundActive : Style.colorError
     placeholderTextColor: Style.colorForegroundDisabled
     selectionColor: Style.colorPrimary
     selectedTextColor: "white"
@@ -30,8 +32,9 @@ TextField {
     background: Rectangle {
         radius: Style.dimensionControlRadius
         color: field.enabled ? "#11151a" : Style.colorBackground
-        border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? Style.colorFocusHint : Style.colorBorder
+        border.width: field.activeFocus || field.faulty ? 2 : 1
+        border.color: field.activeFocus ? Style.colorFocusHint
+                                        : field.faulty ? Style.colorError : Style.colorBorder
     }
 
     // Typing replaced the shown text; from here it follows the shown text again, so that what

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Tavrel
 import Tavrel.UIComponents
 
@@ -35,8 +35,23 @@ FocusScope {
     Component.onCompleted: attempt(() => presenter.refreshAvailableLogs(),
                                    qsTr("Failed to fetch available logs"))
 
+    // A page made before the display answered lists its logs as soon as it does: when it
+    // connects, and when its address (and with it the log server's) becomes known.
+    function refreshOnceConnected() {
+        if (device.connected)
+            attempt(() => presenter.refreshAvailableLogs(), qsTr("Failed to fetch available logs"))
+    }
+    Connections {
+        target: device
+        function onConnectedChanged() { root.refreshOnceConnected() }
+    }
+
     Connections {
         target: root.presenter
+
+        function onWebInterfaceLinkChanged() {
+            root.refreshOnceConnected()
+        }
 
         function onDownloadFinished(downloadId, destPath, success, errorString) {
             console.log("Log download finished:", downloadId, success ? "success" : "failure",
@@ -318,21 +333,24 @@ FocusScope {
                         glyph: FontIcons.trash
                         toolTipText: qsTr("Delete log from device")
                         enabled: !row.downloading
-                        onClicked: root.attempt(() => root.presenter.deleteLog(row.name),
-                                                qsTr("Failed to delete log"))
+                        onClicked: {
+                            confirmDelete.logName = row.name
+                            confirmDelete.open()
+                        }
                     }
                 }
             }
         }
     }
 
-    FolderDialog {
+    // The platform's own folder dialog (Qt Widgets' where it has none), a window of its own.
+    Platform.FolderDialog {
         id: folderDialog
         objectName: "folderDialog"
         title: qsTr("Select download folder")
         onAccepted: {
             // The folder the user picked; the folder on show when nothing was picked in it.
-            const folder = selectedFolder.toString() !== "" ? selectedFolder : currentFolder
+            const folder = folderDialog.folder.toString() !== "" ? folderDialog.folder : currentFolder
             if (folder.toString() !== "") {
                 root.presenter.localDownloadPath = folder
                 ToastManager.show(qsTr("Download folder updated"), ToastManager.Success)
@@ -343,13 +361,15 @@ FocusScope {
         onRejected: ToastManager.show(qsTr("Folder selection canceled"), ToastManager.Info)
     }
 
-    Dialog {
-        id: confirmDeleteAll
-        objectName: "confirmDeleteAll"
+    // A question before a deletion on the display, which cannot be taken back.
+    component ConfirmDialog: Dialog {
+        id: confirm
+
+        property string question
+
         anchors.centerIn: parent
         modal: true
         padding: 12
-        title: qsTr("Delete all logs")
         standardButtons: Dialog.Yes | Dialog.No
 
         palette.window: Style.colorBackground
@@ -366,7 +386,7 @@ FocusScope {
 
         header: TvText {
             elide: Text.ElideNone
-            text: confirmDeleteAll.title
+            text: confirm.title
             font.pixelSize: Style.fontSizeLargePx
             color: Style.colorForegroundActive
             padding: 12
@@ -374,9 +394,27 @@ FocusScope {
         }
 
         TvText {
-            text: qsTr("Delete every log from the display? This cannot be undone.")
+            text: confirm.question
         }
+    }
 
+    ConfirmDialog {
+        id: confirmDeleteAll
+        objectName: "confirmDeleteAll"
+        title: qsTr("Delete all logs")
+        question: qsTr("Delete every log from the display? This cannot be undone.")
         onAccepted: root.attempt(() => root.presenter.deleteAllLogs(), qsTr("Failed to delete logs"))
+    }
+
+    ConfirmDialog {
+        id: confirmDelete
+        objectName: "confirmDelete"
+
+        // The log the question is about.
+        property string logName
+
+        title: qsTr("Delete log")
+        question: qsTr("Delete the log %1 from the display? This cannot be undone.").arg(logName)
+        onAccepted: root.attempt(() => root.presenter.deleteLog(logName), qsTr("Failed to delete log"))
     }
 }

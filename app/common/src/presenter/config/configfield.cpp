@@ -1,5 +1,6 @@
 #include "configfield.h"
 
+#include "configrules.h"
 #include "configschema.h"
 #include "protobufreflection.h"
 
@@ -64,6 +65,11 @@ QString ConfigField::kind() const
     return m_info.value(QStringLiteral("kind")).toString();
 }
 
+QString ConfigField::problem() const
+{
+    return m_problem;
+}
+
 bool ConfigField::set_path(const QString &path)
 {
     if (m_path == path)
@@ -78,11 +84,13 @@ bool ConfigField::set_path(const QString &path)
 void ConfigField::describe()
 {
     QVariantMap info;
+    m_ruled = false;
     if (m_root && m_root->hasMessage()) {
         const ConfigSchema::Location location =
                 ConfigSchema::locate(m_root->message()->GetDescriptor(), m_path);
         if (location.field)
             info = ConfigSchema::describe(location.field, m_path);
+        m_ruled = ConfigRules::hasRule(location.field);
     }
     if (info == m_info)
         return;
@@ -104,5 +112,13 @@ void ConfigField::read()
     if (valid != m_valid) {
         m_valid = valid;
         emit validChanged(m_valid);
+    }
+    // A rule may read the fields beside this one, so it is checked on every change.
+    const QString problem = m_ruled && m_root && m_root->hasMessage()
+            ? ConfigRules::problem(*m_root->message(), m_path)
+            : QString();
+    if (problem != m_problem) {
+        m_problem = problem;
+        emit problemChanged(m_problem);
     }
 }

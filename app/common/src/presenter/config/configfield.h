@@ -9,8 +9,9 @@
 #include <QVariantMap>
 
 /// One field of a configuration document for one control of a page: its current value, kept
-/// current by the root's change signals, and what the schema says of it (label, kind, range).
-/// Reading never changes the document; edits go through the presenter with the field's path.
+/// current by the root's change signals, what the schema says of it (label, kind, range) and why
+/// the display cannot use the value, if it cannot. Reading never changes the document; edits go
+/// through the presenter with the field's path.
 class ConfigField : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ class ConfigField : public QObject
     Q_PROPERTY(QVariantMap info READ info NOTIFY infoChanged)
     Q_PROPERTY(QString label READ label NOTIFY infoChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY infoChanged)
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     explicit ConfigField(QObject *parent = nullptr);
@@ -34,6 +36,7 @@ public:
     QVariantMap info() const;
     QString label() const;
     QString kind() const;
+    QString problem() const;
 
 public slots:
     bool set_path(const QString &path);
@@ -44,6 +47,7 @@ signals:
     void valueChanged(const QVariant &value);
     void validChanged(bool valid);
     void infoChanged();
+    void problemChanged(const QString &problem);
 
 private:
     void describe();
@@ -54,4 +58,6 @@ private:
     QVariant m_value;
     bool m_valid = false;
     QVariantMap m_info;
+    bool m_ruled = false;
+    QString m_problem;
 };

@@ -1,6 +1,7 @@
 #include "configschema.h"
 
 #include "configenumlistmodel.h"
+#include "configrules.h"
 #include "protobufreflection.h"
 
 #include <limits>
@@ -9,9 +10,11 @@
 #include <google/protobuf/message.h>
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -334,6 +337,20 @@ QString ConfigSchema::label(const FieldDescriptor *field)
     return hinted.isEmpty() ? readableName(QString::fromStdString(field->name())) : hinted;
 }
 
+QVariantMap ConfigSchema::hints(const FieldDescriptor *field)
+{
+    if (!field)
+        return {};
+    // The rules read them for every change of a document: converted once per field.
+    static QMutex mutex;
+    static QHash<const FieldDescriptor *, QVariantMap> converted;
+    const QMutexLocker lock(&mutex);
+    const auto found = converted.constFind(field);
+    if (found != converted.constEnd())
+        return *found;
+    return *converted.insert(field, fieldHints(field).toVariantMap());
+}
+
 bool ConfigSchema::isSecret(const FieldDescriptor *field)
 {
     return field && kind(field) == QLatin1String("secret");
@@ -455,6 +472,19 @@ QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
     if (!root || !root->hasMessage())
         return {};
     return ProtobufReflection::toQmlValue(readValue(*root->message(), path));
+}
+
+QVariantList ConfigSchema::problems(ConfigRoot *root, const QStringList &paths) const
+{
+    QVariantList list;
+    if (!root || !root->hasMessage())
+        return list;
+    for (const ConfigRules::Problem &problem : ConfigRules::problems(*root->message(), paths)) {
+        list.append(QVariantMap { { QStringLiteral("path"), problem.path },
+                                  { QStringLiteral("label"), problem.label },
+                                  { QStringLiteral("reason"), problem.reason } });
+    }
+    return list;
 }
 
 QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const

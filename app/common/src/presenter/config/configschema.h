@@ -49,6 +49,8 @@ public:
     /// The field's label: the pages' own text where there is one, otherwise the field's name in
     /// words with the unit its name carries ("logicOnDelayMs" reads "Logic On Delay (ms)").
     static QString label(const google::protobuf::FieldDescriptor *field);
+    /// What the table says of one field, as it stands there (no derived entries).
+    static QVariantMap hints(const google::protobuf::FieldDescriptor *field);
     /// Name, path, label, kind, type names, range and the table's further rules of one field.
     static QVariantMap describe(const google::protobuf::FieldDescriptor *field,
                                 const QString &path);
@@ -87,6 +89,9 @@ public slots:
     QVariantMap messageHints(ConfigRoot *root, const QString &path) const;
     /// The value at the path, read without changing the document, as QML reads it.
     QVariant value(ConfigRoot *root, const QString &path) const;
+    /// The values under the paths (sections of the document) that the display cannot use, in
+    /// document order, each as "path", "label" and "reason" (see ConfigRules).
+    QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
     /// Text of a value of a schema enumeration, as `enumLabel` gives it; empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;

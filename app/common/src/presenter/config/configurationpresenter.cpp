@@ -640,8 +640,8 @@ void ConfigurationPresenter::replayUndo(QQuickItem *context, UndoStacks &source,
         }
         ConfigRoot *root = rootForType(record.configType);
         UndoRecord reverse = record;
-        if (record.command == ConfigurationCommand::Edit && root && root->hasMessage())
-            reverse.value = readValue(root, record.path);
+        if (root && root->hasMessage())
+            reverse = reverseOf(root, record);
         target[undoTag].append(reverse);
 
         if (isSecretPath(record.path))
@@ -654,6 +654,64 @@ void ConfigurationPresenter::replayUndo(QQuickItem *context, UndoStacks &source,
         if (!grouped)
             return;
     }
+}
+
+// The record that takes back what replaying `record` is about to do: an edit's value as it is
+// now; for an appended element (recorded as its removal) the append of its plain fields as they
+// are now, and for that append the removal of the element it will add.
+UndoRecord ConfigurationPresenter::reverseOf(ConfigRoot *root, const UndoRecord &record)
+{
+    UndoRecord reverse = record;
+    switch (record.command) {
+    case ConfigurationCommand::Edit:
+        reverse.value = readValue(root, record.path);
+        break;
+    case ConfigurationCommand::Remove: {
+        const PathParts parts = splitPath(record.path);
+        const IndexedSegment element = splitIndexedSegment(parts.segment);
+        const Message *holder = owningMessage(root, parts, record.path);
+        const FieldDescriptor *list = holder ? findField(*holder, element.name) : nullptr;
+        QVariantMap fields;
+        if (list && list->is_repeated() && list->message_type() && element.index >= 0
+            && element.index < holder->GetReflection()->FieldSize(*holder, list)) {
+            const Message &item =
+                    holder->GetReflection()->GetRepeatedMessage(*holder, list, element.index);
+            const google::protobuf::Descriptor *type = item.GetDescriptor();
+            for (int i = 0; i < type->field_count(); ++i) {
+                const FieldDescriptor *field = type->field(i);
+                if (!field->is_repeated() && !field->message_type())
+                    fields.insert(QString::fromStdString(field->name()), fieldToVariant(item, field));
+            }
+        }
+        reverse.path = listPath(parts.messagePath, element.name);
+        reverse.value = fields;
+        reverse.command = ConfigurationCommand::Append;
+        break;
+    }
+    case ConfigurationCommand::Append:
+        reverse.path = record.path + u'[' + QString::number(fieldCount(root, record.path)) + u']';
+        reverse.value = QVariant();
+        reverse.command = ConfigurationCommand::Remove;
+        break;
+    default:
+        break;
+    }
+    return reverse;
+}
+
+void ConfigurationPresenter::appendUndoable(QQuickItem *context, const QString &path,
+                                            const QVariant &value, ConfigType type)
+{
+    ConfigRoot *root = rootForType(type);
+    const int before = root && root->hasMessage() ? fieldCount(root, path) : -1;
+    modify(context, ConfigurationCommand::Append, path, value, type);
+    if (before < 0 || fieldCount(root, path) != before + 1)
+        return;
+    const QString undoTag = undoTagFor(context);
+    (*m_undoStacks)[undoTag].append(UndoRecord { path + u'[' + QString::number(before) + u']',
+                                                 QVariant(), ConfigurationCommand::Remove, type,
+                                                 false });
+    (*m_redoStacks)[undoTag].clear();
 }
 
 QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const

@@ -73,6 +73,12 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
                             ConfigurationPresenter::ConfigType type = Function);
+    /// Appends as the Append verb does, and records the new element's removal in the context's
+    /// undo history: an element that a page adds only to hold an edit goes with that edit's undo,
+    /// and comes back with its plain fields on redo. The page groups the two.
+    Q_INVOKABLE void appendUndoable(QQuickItem *context, const QString &path,
+                                    const QVariant &value = QVariant(),
+                                    ConfigurationPresenter::ConfigType type = Function);
     /// Message values come as maps with the field names as keys (QML cannot read hashes);
     /// readValue gives them as hashes.
     Q_INVOKABLE QVariant read(const QString &path,
@@ -164,6 +170,7 @@ private:
     bool hooksOverridden() const;
     void pushGroupMarker(QQuickItem *context, const char *message);
     void replayUndo(QQuickItem *context, UndoStacks &source, UndoStacks &target);
+    UndoRecord reverseOf(ConfigRoot *root, const UndoRecord &record);
     void handOverCatalogueData();
     void handOverCatalogueDataAt(const QString &path);
     bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);

@@ -329,8 +329,10 @@ void DataLoggerPresenter::zoom(double factor)
 
 bool DataLoggerPresenter::loadFromFile(const QUrl &file)
 {
-    setLastOpenedLogName(file.fileName(QUrl::FullyDecoded));
     const bool loaded = m_dataLogger->loadDataLogFile(file.toLocalFile());
+    // A refused file leaves the recording as it was, and so the name of what is shown.
+    if (loaded)
+        setLastOpenedLogName(file.fileName(QUrl::FullyDecoded));
     clampToLog();
     return loaded;
 }

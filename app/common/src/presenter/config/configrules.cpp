@@ -1,0 +1,470 @@
+#include "configrules.h"
+
+#include "configschema.h"
+#include "protobufreflection.h"
+
+#include <cmath>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <QRegularExpression>
+#include <QVariantMap>
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+namespace {
+
+// One message on the way from the document down to a field, and how the message above holds it.
+struct Frame
+{
+    const Message *message = nullptr;
+    QString path;
+    const FieldDescriptor *field = nullptr;
+    int index = -1; ///< the element index; -1 for a singular field or the document
+};
+using Chain = QList<Frame>;
+
+// A field or list that a path names, with the messages above it.
+struct Target
+{
+    Chain chain;
+    const FieldDescriptor *field = nullptr; ///< null for the document itself
+    int index = -1;
+    QString path;
+    bool valid = false;
+};
+
+const QStringList ruleKeys = {
+    QStringLiteral("min"),      QStringLiteral("max"),      QStringLiteral("rangeBy"),
+    QStringLiteral("minField"), QStringLiteral("maxField"), QStringLiteral("notBelow"),
+    QStringLiteral("notAbove"), QStringLiteral("pattern"),  QStringLiteral("required"),
+    QStringLiteral("unique"),
+};
+
+QString childPath(const QString &base, const QString &segment)
+{
+    return base.isEmpty() ? segment : base + u'.' + segment;
+}
+
+bool isText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString;
+}
+
+bool isZero(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    if (isText(value))
+        return value.toString().isEmpty();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && number == 0;
+}
+
+bool isNumber(const QVariant &value)
+{
+    bool ok = false;
+    value.toDouble(&ok);
+    return ok && !isText(value);
+}
+
+// Equal as the rules of the hint table compare: unset, 0, false and "" are all the same nothing.
+bool same(const QVariant &a, const QVariant &b)
+{
+    if (isZero(a) || isZero(b))
+        return isZero(a) && isZero(b);
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
+// A field of a message near the end of the chain, by a path relative to the last message, each
+// leading "../" climbing one message.
+QVariant readRelative(const Chain &chain, QString path)
+{
+    qsizetype level = chain.size() - 1;
+    while (path.startsWith(QLatin1String("../"))) {
+        --level;
+        path = path.mid(3);
+    }
+    if (level < 0 || path.isEmpty())
+        return {};
+    const Message *message = chain.at(level).message;
+    const QStringList segments = path.split(u'.');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const FieldDescriptor *field = ProtobufReflection::findField(*message, segments.at(i));
+        if (!field || field->is_repeated())
+            return {};
+        if (i + 1 == segments.size())
+            return ProtobufReflection::fieldToVariant(*message, field);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            return {};
+        message = &message->GetReflection()->GetMessage(*message, field);
+    }
+    return {};
+}
+
+// A "when" rule of the hint table, as the pages read it: { field, equals | notEquals | in |
+// notIn | nonZero | truthy | falsy }; a list holds when each of its rules does.
+bool holds(const QVariant &rule, const Chain &chain)
+{
+    if (!rule.isValid() || rule.isNull())
+        return true;
+    if (rule.typeId() == QMetaType::QVariantList) {
+        const QVariantList rules = rule.toList();
+        return std::all_of(rules.cbegin(), rules.cend(),
+                           [&chain](const QVariant &r) { return holds(r, chain); });
+    }
+    const QVariantMap map = rule.toMap();
+    const QVariant value = readRelative(chain, map.value(QStringLiteral("field")).toString());
+    const auto listed = [&value](const QVariant &list) {
+        const QVariantList items = list.toList();
+        return std::any_of(items.cbegin(), items.cend(),
+                           [&value](const QVariant &item) { return same(item, value); });
+    };
+    if (map.contains(QStringLiteral("equals")))
+        return same(value, map.value(QStringLiteral("equals")));
+    if (map.contains(QStringLiteral("notEquals")))
+        return !same(value, map.value(QStringLiteral("notEquals")));
+    if (map.contains(QStringLiteral("in")))
+        return listed(map.value(QStringLiteral("in")));
+    if (map.contains(QStringLiteral("notIn")))
+        return !listed(map.value(QStringLiteral("notIn")));
+    if (map.value(QStringLiteral("nonZero")).toBool() || map.value(QStringLiteral("truthy")).toBool())
+        return !isZero(value);
+    if (map.value(QStringLiteral("falsy")).toBool())
+        return isZero(value);
+    return true;
+}
+
+// Whether the message at the end of the chain uses the field now: a field its rules hide or
+// switch off, or one of a part the display leaves unused ("checkedWhen"), holds nothing the
+// display reads.
+bool inUse(const FieldDescriptor *field, const Chain &chain)
+{
+    const QVariantMap hints = ConfigSchema::hints(field);
+    return ConfigSchema::kind(field) != QLatin1String("hidden")
+            && holds(hints.value(QStringLiteral("when")), chain)
+            && holds(hints.value(QStringLiteral("enabledWhen")), chain)
+            && holds(hints.value(QStringLiteral("checkedWhen")), chain);
+}
+
+QString numberText(double number)
+{
+    return QString::number(number, 'g', 12);
+}
+
+QString rangeProblem(const QString &label, double number, const QVariant &min, const QVariant &max)
+{
+    const bool low = min.isValid() && number < min.toDouble();
+    const bool high = max.isValid() && number > max.toDouble();
+    if (!low && !high)
+        return {};
+    if (min.isValid() && max.isValid() && min.toDouble() == max.toDouble())
+        return ConfigRules::tr("%1 must be %2").arg(label, numberText(min.toDouble()));
+    if (min.isValid() && max.isValid())
+        return ConfigRules::tr("%1 must be %2 to %3")
+                .arg(label, numberText(min.toDouble()), numberText(max.toDouble()));
+    if (min.isValid())
+        return ConfigRules::tr("%1 must be %2 or more").arg(label, numberText(min.toDouble()));
+    return ConfigRules::tr("%1 must be %2 or less").arg(label, numberText(max.toDouble()));
+}
+
+QString siblingLabel(const Chain &chain, const QString &name)
+{
+    const FieldDescriptor *sibling = ProtobufReflection::findField(*chain.constLast().message, name);
+    return sibling ? ConfigSchema::label(sibling) : ConfigSchema::readableName(name);
+}
+
+QString numberProblem(const Chain &chain, const FieldDescriptor *field, const QVariantMap &hints,
+                      const QString &label, double number)
+{
+    QVariant min = hints.value(QStringLiteral("min"));
+    QVariant max = hints.value(QStringLiteral("max"));
+    const QVariantMap rangeBy = hints.value(QStringLiteral("rangeBy")).toMap();
+    if (!rangeBy.isEmpty()) {
+        const QVariant by = readRelative(chain, rangeBy.value(QStringLiteral("field")).toString());
+        const QVariantList range = rangeBy.value(QStringLiteral("ranges")).toMap()
+                                           .value(QString::number(isZero(by) ? 0 : by.toInt()))
+                                           .toList();
+        if (range.size() == 2) {
+            min = range.at(0);
+            max = range.at(1);
+        }
+    }
+    const QString outside = rangeProblem(label, number, min, max);
+    if (!outside.isEmpty())
+        return outside;
+    const bool real = field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE
+            || field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT;
+    const QVariant decimals = hints.value(QStringLiteral("decimals"));
+    if (real && decimals.isValid() && decimals.toInt() == 0 && number != std::round(number))
+        return ConfigRules::tr("%1 must be a whole number").arg(label);
+
+    // A bound set by the field beside it: the editor refuses what crosses a "minField" or
+    // "maxField" and shows what crosses a "notBelow" or "notAbove".
+    static const struct
+    {
+        QLatin1String key;
+        bool below;
+    } bounds[] = {
+        { QLatin1String("minField"), true },
+        { QLatin1String("notBelow"), true },
+        { QLatin1String("maxField"), false },
+        { QLatin1String("notAbove"), false },
+    };
+    for (const auto &bound : bounds) {
+        const QString sibling = hints.value(bound.key).toString();
+        if (sibling.isEmpty())
+            continue;
+        const QVariant other = readRelative(chain, sibling);
+        if (!isNumber(other))
+            continue;
+        if (bound.below && number < other.toDouble())
+            return ConfigRules::tr("%1 is below %2").arg(label, siblingLabel(chain, sibling));
+        if (!bound.below && number > other.toDouble())
+            return ConfigRules::tr("%1 is above %2").arg(label, siblingLabel(chain, sibling));
+    }
+    return {};
+}
+
+// Whether another element of the list that holds the message at the end of the chain has the
+// same value in the field.
+bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant &value)
+{
+    if (chain.size() < 2 || chain.constLast().index < 0)
+        return false;
+    const Message &list = *chain.at(chain.size() - 2).message;
+    const FieldDescriptor *listField = chain.constLast().field;
+    const Reflection *reflection = list.GetReflection();
+    const int size = reflection->FieldSize(list, listField);
+    for (int i = 0; i < size; ++i) {
+        if (i == chain.constLast().index)
+            continue;
+        const Message &other = reflection->GetRepeatedMessage(list, listField, i);
+        if (same(ProtobufReflection::fieldToVariant(other, field), value))
+            return true;
+    }
+    return false;
+}
+
+// The reason the display cannot use a field of the message at the end of the chain: a singular
+// scalar, or the count of a list.
+QString check(const Chain &chain, const FieldDescriptor *field)
+{
+    const QVariantMap hints = ConfigSchema::hints(field);
+    const Message &message = *chain.constLast().message;
+    const QString label = ConfigSchema::label(field);
+    if (field->is_repeated()) {
+        const int count = message.GetReflection()->FieldSize(message, field);
+        return rangeProblem(label, count, hints.value(QStringLiteral("min")),
+                            hints.value(QStringLiteral("max")));
+    }
+    const QVariant value = ProtobufReflection::fieldToVariant(message, field);
+
+    const QVariant required = hints.value(QStringLiteral("required"));
+    const bool needed = required.typeId() == QMetaType::Bool ? required.toBool()
+                                                             : required.isValid() && holds(required, chain);
+    if (needed && isZero(value)) {
+        const QString kind = ConfigSchema::kind(field);
+        if (kind == QLatin1String("event"))
+            return ConfigRules::tr("%1: no event chosen").arg(label);
+        if (kind == QLatin1String("channel"))
+            return ConfigRules::tr("%1: no channel chosen").arg(label);
+        return ConfigRules::tr("%1: nothing chosen").arg(label);
+    }
+
+    if (hints.value(QStringLiteral("unique")).toBool() && heldTwice(chain, field, value)) {
+        const QString kind = ConfigSchema::kind(field);
+        if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
+            return ConfigRules::tr("%1 is listed more than once").arg(label);
+        return ConfigRules::tr("%1 %2 is used more than once").arg(label, value.toString());
+    }
+
+    if (isText(value)) {
+        const QString pattern = hints.value(QStringLiteral("pattern")).toString();
+        const QString text = value.toString();
+        // An empty text is a value not given, which the pages leave to the display.
+        if (pattern.isEmpty() || text.isEmpty()
+            || QRegularExpression(pattern).match(text).hasMatch())
+            return {};
+        const QString form = hints.value(QStringLiteral("patternText")).toString();
+        return form.isEmpty() ? ConfigRules::tr("%1 is not in the accepted form").arg(label)
+                              : label + u' ' + form;
+    }
+    if (!isNumber(value) || value.typeId() == QMetaType::Bool)
+        return {};
+    // Some fields read 0 as "not set", which the display takes as its default.
+    if (hints.value(QStringLiteral("unsetAllowed")).toBool() && isZero(value))
+        return {};
+    return numberProblem(chain, field, hints, label, value.toDouble());
+}
+
+Target resolve(const Message &root, const QString &path)
+{
+    Target target;
+    target.chain.append(Frame { &root, QString(), nullptr, -1 });
+    if (path.isEmpty()) {
+        target.valid = true;
+        return target;
+    }
+    const QStringList segments = path.split(u'.');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = ProtobufReflection::hasIndex(segment);
+        const ProtobufReflection::IndexedSegment parts =
+                indexed ? ProtobufReflection::splitIndexedSegment(segment)
+                        : ProtobufReflection::IndexedSegment();
+        const Message &message = *target.chain.constLast().message;
+        const FieldDescriptor *field =
+                ProtobufReflection::findField(message, indexed ? parts.name : segment);
+        if (!field || (indexed && !field->is_repeated()))
+            return {};
+        int index = -1;
+        QString here = childPath(target.chain.constLast().path, segment);
+        if (indexed) {
+            const int size = message.GetReflection()->FieldSize(message, field);
+            index = parts.index < 0 ? parts.index + size : parts.index;
+            if (index < 0 || index >= size)
+                return {};
+            here = childPath(target.chain.constLast().path,
+                             parts.name + u'[' + QString::number(index) + u']');
+        }
+        if (i + 1 == segments.size()) {
+            target.field = field;
+            target.index = index;
+            target.path = here;
+            target.valid = true;
+            return target;
+        }
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || (field->is_repeated() && !indexed))
+            return {};
+        const Reflection *reflection = message.GetReflection();
+        const Message &next = indexed ? reflection->GetRepeatedMessage(message, field, index)
+                                      : reflection->GetMessage(message, field);
+        target.chain.append(Frame { &next, here, field, index });
+    }
+    return {};
+}
+
+// Whether every message on the chain is in use by the one above it.
+bool chainInUse(const Chain &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        if (!inUse(chain.at(i).field, chain.mid(0, i)))
+            return false;
+    }
+    return true;
+}
+
+void walk(Chain &chain, QList<ConfigRules::Problem> &found)
+{
+    const Message &message = *chain.constLast().message;
+    const Descriptor *type = message.GetDescriptor();
+    const Reflection *reflection = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        if (!inUse(field, chain))
+            continue;
+        const QString name = QString::fromStdString(field->name());
+        const QString path = childPath(chain.constLast().path, name);
+        if (ConfigRules::hasRule(field) && (field->is_repeated() || field->message_type() == nullptr)) {
+            const QString reason = check(chain, field);
+            if (!reason.isEmpty())
+                found.append({ path, ConfigSchema::label(field), reason });
+        }
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            const int size = reflection->FieldSize(message, field);
+            for (int j = 0; j < size; ++j) {
+                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j),
+                                     path + u'[' + QString::number(j) + u']', field, j });
+                walk(chain, found);
+                chain.removeLast();
+            }
+        } else if (reflection->HasField(message, field)) {
+            chain.append(Frame { &reflection->GetMessage(message, field), path, field, -1 });
+            walk(chain, found);
+            chain.removeLast();
+        }
+    }
+}
+
+} // namespace
+
+bool ConfigRules::hasRule(const FieldDescriptor *field)
+{
+    if (!field)
+        return false;
+    const QVariantMap hints = ConfigSchema::hints(field);
+    if (field->is_repeated())
+        return hints.contains(QStringLiteral("min")) || hints.contains(QStringLiteral("max"));
+    // Decimals are a rule only where none are allowed.
+    const QVariant decimals = hints.value(QStringLiteral("decimals"));
+    return (decimals.isValid() && decimals.toInt() == 0)
+            || std::any_of(ruleKeys.cbegin(), ruleKeys.cend(),
+                           [&hints](const QString &key) { return hints.contains(key); });
+}
+
+QString ConfigRules::problem(const Message &root, const QString &path)
+{
+    const Target target = resolve(root, path);
+    if (!target.valid || !target.field || !hasRule(target.field))
+        return {};
+    // Only singular scalars and the counts of lists keep rules of their own.
+    if (target.index >= 0 || (!target.field->is_repeated() && target.field->message_type()))
+        return {};
+    if (!chainInUse(target.chain) || !inUse(target.field, target.chain))
+        return {};
+    return check(target.chain, target.field);
+}
+
+QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths)
+{
+    QList<Problem> found;
+    for (const QString &path : paths) {
+        Target target = resolve(root, path);
+        if (!target.valid || !chainInUse(target.chain))
+            continue;
+        Chain &chain = target.chain;
+        const FieldDescriptor *field = target.field;
+        if (!field) {
+            walk(chain, found);
+            continue;
+        }
+        if (!inUse(field, chain))
+            continue;
+        const bool element = target.index >= 0;
+        if (!element && hasRule(field) && (field->is_repeated() || !field->message_type())) {
+            const QString reason = check(chain, field);
+            if (!reason.isEmpty())
+                found.append({ target.path, ConfigSchema::label(field), reason });
+        }
+        if (!field->message_type())
+            continue;
+        const Message &message = *chain.constLast().message;
+        const Reflection *reflection = message.GetReflection();
+        if (element) {
+            chain.append(Frame { &reflection->GetRepeatedMessage(message, field, target.index),
+                                 target.path, field, target.index });
+            walk(chain, found);
+        } else if (field->is_repeated()) {
+            const int size = reflection->FieldSize(message, field);
+            for (int j = 0; j < size; ++j) {
+                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j),
+                                     target.path + u'[' + QString::number(j) + u']', field, j });
+                walk(chain, found);
+                chain.removeLast();
+            }
+        } else {
+            chain.append(Frame { &reflection->GetMessage(message, field), target.path, field, -1 });
+            walk(chain, found);
+        }
+    }
+    return found;
+}

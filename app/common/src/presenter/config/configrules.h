@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace google::protobuf {
+class FieldDescriptor;
+class Message;
+}
+
+/// The rules of the schema hint table that a value must keep for the display to use it: its range
+/// ("min", "max", "rangeBy", whole numbers where "decimals" is 0), its accepted form ("pattern"),
+/// a bound set by a field beside it ("minField", "maxField", "notBelow", "notAbove"), a channel
+/// that must be chosen ("required") and a value no other element of its list may hold ("unique");
+/// on a list, "min" and "max" bound its count. A field whose "when", "enabledWhen" or
+/// "checkedWhen" rule does not hold is not in use and keeps no rule, and "unsetAllowed" lets 0
+/// stand for a value not set. Values that break a rule stay in the document: the pages show them
+/// with the reason until the user corrects them.
+class ConfigRules
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigRules)
+
+public:
+    struct Problem
+    {
+        QString path;
+        QString label;
+        QString reason;
+    };
+
+    /// Whether the field has a rule to keep.
+    static bool hasRule(const google::protobuf::FieldDescriptor *field);
+    /// Why the display cannot use the value at the path (a field or element of the document);
+    /// empty when it can, or when the path leads nowhere.
+    static QString problem(const google::protobuf::Message &root, const QString &path);
+    /// Every value under the paths (messages, lists or fields of the document) that breaks a rule,
+    /// in document order.
+    static QList<Problem> problems(const google::protobuf::Message &root, const QStringList &paths);
+};

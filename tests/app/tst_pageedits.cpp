@@ -1,0 +1,782 @@
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "logdownloadpresenter.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "settingspresenter.h"
+#include "statuspresenter.h"
+#include "tvquickview.h"
+#include "widgetfiledialog.h"
+#include "windowfixture.h"
+
+#include <memory>
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+// The visible items under root, delegates of views included, in tree order.
+QList<QQuickItem *> visibleItems(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == objectName)
+            found.append(item);
+    }
+    return found;
+}
+
+// The control of the section editors bound to a path.
+QQuickItem *controlOf(QQuickItem *page, const QString &path)
+{
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->property("path").toString() == path
+            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return item;
+    }
+    return nullptr;
+}
+
+// The section editors' control that holds an item, and so the path it edits.
+QQuickItem *controlHolding(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return up;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Types the text into the window's focused item, one key at a time.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+bool invoke(QObject *object, const char *method)
+{
+    return object && QMetaObject::invokeMethod(object, method);
+}
+
+}
+
+/// Edits through the pages of the whole application, against the display simulator on loopback,
+/// as a user makes them with the mouse and the keys: each must reach the display as typed, or
+/// say why it did not.
+class TestPageEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void logsListedOnceConnected();
+    void expressionReachesTheDisplay();
+    void windowKeysAfterAPick_data();
+    void windowKeysAfterAPick();
+    void windowKeysAfterTheColourDialog();
+    void typingReplacesATableCell_data();
+    void typingReplacesATableCell();
+    void serialConsoleKeepsFollowing();
+    void detailUndoLeavesNoEntry();
+    void logDownloadFolderAndDeletion();
+    void calibrationPointsOfNewInputs();
+    void unusableValuesAreShown_data();
+    void unusableValuesAreShown();
+    void typedValuesSayWhatHappened_data();
+    void typedValuesSayWhatHappened();
+    void pickerOffersOneNone();
+
+private:
+    QQuickItem *showPage(const QString &key);
+    QQuickWindow *window() const { return m_graph->view.get(); }
+    bool readFromDisplay();
+    // Opens the first channel picker of the page with a click and clicks a channel of its list;
+    // the path of the field it wrote and the value it had before.
+    bool pickAChannel(QQuickItem *page, QString *path, QVariant *before);
+    int putConfigs() const { return m_sim.requestCount(QStringLiteral("PutConfig")); }
+
+    QTemporaryDir m_files;
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+using TestSupport::WindowFixture;
+
+void TestPageEdits::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestPageEdits::init()
+{
+    WindowFixture::failOnQmlWarnings();
+    // A dialog of its own window may have taken the activation, and with it the keys.
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestPageEdits::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestPageEdits::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (page && !QTest::qWaitForWindowExposed(window()))
+        return nullptr;
+    return page;
+}
+
+bool TestPageEdits::readFromDisplay()
+{
+    if (m_graph->device->sync())
+        return true;
+    m_graph->device->readConfiguration();
+    return QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
+}
+
+bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before)
+{
+    QQuickItem *picker = nullptr;
+    if (!QTest::qWaitFor([&] { return (picker = itemNamed(page, QStringLiteral("configChannel"))); }))
+        return false;
+    QQuickItem *control = controlHolding(picker);
+    if (!control)
+        return false;
+    *path = control->property("path").toString();
+    *before = m_graph->config->read(*path);
+    QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(face));
+    QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }))
+        return false;
+    // A channel of the list other than the one chosen, clicked as a user does.
+    QQuickItem *list = nullptr;
+    QQuickItem *entry = nullptr;
+    const auto found = [&] {
+        list = itemNamed(qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>()),
+                         QStringLiteral("channelList"));
+        if (!list)
+            return false;
+        for (QQuickItem *row : visibleItems(list)) {
+            const QVariant id = row->property("channelId");
+            if (id.isValid() && id.toUInt() != 0 && id != *before && row->height() > 0
+                && row->mapToItem(list, QPointF(0, row->height())).y() < list->height()) {
+                entry = row;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(found))
+        return false;
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(entry));
+    return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); })
+            && m_graph->config->read(*path) != *before;
+}
+
+// The Home page made before the display answered lists the display's logs once it does.
+void TestPageEdits::logsListedOnceConnected()
+{
+    QQuickItem *page = showPage(QStringLiteral("home"));
+    QVERIFY(page);
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList"))));
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), int(m_sim.logNames().size()), 20000);
+    QVERIFY(list->property("count").toInt() > 0);
+}
+
+// An expression typed into the box of the maths page, with a click anywhere in the box, reaches
+// the display with F4 and is there when the page is opened again.
+void TestPageEdits::expressionReachesTheDisplay()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
+                   QVariantMap { { QStringLiteral("name"), QStringLiteral("Engine") } });
+    const QString group = QStringLiteral("math.groups[%1]").arg(config->size(QStringLiteral("math.groups")) - 1);
+    config->modify(ConfigurationCommand::Append, group + QStringLiteral(".expressions"),
+                   QVariantMap { { QStringLiteral("name"), QStringLiteral("Half speed") },
+                                 { QStringLiteral("errorChannelIndex"), 1 } });
+    const QString path = group + QStringLiteral(".expressions[0].expression");
+    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QQuickItem *box = nullptr;
+    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    // Far below the first line of an empty box.
+    const QPoint low = box->mapToScene(QPointF(box->width() / 2, 100)).toPoint();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, low);
+    QTRY_VERIFY(box->hasActiveFocus());
+    typeInto(window(), QStringLiteral("speed / 2"));
+    QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
+
+    const int writes = putConfigs();
+    QTest::keyClick(window(), Qt::Key_F4);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QCOMPARE(config->read(path).toString(), QStringLiteral("speed / 2"));
+    const api::MathExpression sent = m_sim.functionConfig().math().groups().rbegin()->expressions(0);
+    QCOMPARE(QString::fromStdString(sent.expression()), QStringLiteral("speed / 2"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+
+    QVERIFY(showPage(QStringLiteral("home")));
+    page = showPage(QStringLiteral("mathConfig"));
+    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
+}
+
+void TestPageEdits::windowKeysAfterAPick_data()
+{
+    QTest::addColumn<QString>("key");
+    // A list the page needs an element of, and that element's values.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<int>("windowKey");
+    const QVariantMap none;
+    const struct
+    {
+        const char *page;
+        const char *list;
+        QVariantMap element;
+    } pages[] = {
+        { "persistentChannelsConfig", "persistentChannels.channels", none },
+        { "pidControlConfig", "pidControllers.controllers", { { "name", "Boost" } } },
+        { "enumAssociations", "enumAssociations.associations", none },
+        { "telemetrySetup", "telemetryProvider.activeWhenConditions", { { "comparison", 1 } } },
+        { "shiftLightView", "", none },
+    };
+    for (const auto &page : pages) {
+        for (const int key : { int(Qt::Key_F4), int(Qt::Key_Escape), int(Qt::Key_Z) }) {
+            QTest::addRow("%s %s", page.page,
+                          key == Qt::Key_F4 ? "F4" : key == Qt::Key_Escape ? "Escape" : "Ctrl+Z")
+                    << QString::fromLatin1(page.page) << QString::fromLatin1(page.list)
+                    << page.element << key;
+        }
+    }
+}
+
+// Whatever a picker closed on, the window's keys work at once: F4 writes to the display, Escape
+// opens the menu, Ctrl+Z takes the pick back.
+void TestPageEdits::windowKeysAfterAPick()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, list);
+    QFETCH(QVariantMap, element);
+    QFETCH(int, windowKey);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    if (!list.isEmpty() && config->size(list) == 0)
+        config->modify(ConfigurationCommand::Append, list, element);
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QString path;
+    QVariant before;
+    QVERIFY(pickAChannel(page, &path, &before));
+    const QVariant picked = config->read(path);
+
+    if (windowKey == Qt::Key_F4) {
+        const int writes = putConfigs();
+        QTest::keyClick(window(), Qt::Key_F4);
+        QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    } else if (windowKey == Qt::Key_Escape) {
+        QObject *menu = m_app.find("fileMenu");
+        QVERIFY(menu);
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(invoke(menu, "close"));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    } else {
+        QVERIFY(picked != before);
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(config->read(path), before);
+    }
+}
+
+// The colour dialog closed, the window's keys work at once.
+void TestPageEdits::windowKeysAfterTheColourDialog()
+{
+    QVERIFY(readFromDisplay());
+    QQuickItem *page = showPage(QStringLiteral("userChannels"));
+    QVERIFY(page);
+    QQuickItem *swatch = nullptr;
+    QTRY_VERIFY((swatch = itemNamed(page, QStringLiteral("colourSwatch"))));
+    // The dialog's colour text field, while the dialog shows.
+    const auto dialogField = [this] {
+        return itemNamed(window()->contentItem(), QStringLiteral("hexField"));
+    };
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(swatch));
+    QTRY_VERIFY(dialogField());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialogField());
+
+    const int writes = putConfigs();
+    QTest::keyClick(window(), Qt::Key_F4);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+}
+
+void TestPageEdits::typingReplacesATableCell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("decimal") << "12.5" << 12.5;
+    QTest::newRow("whole") << "7" << 7.0;
+    QTest::newRow("negative") << "-3.25" << -3.25;
+}
+
+// A click on a cell and typing replace its value, as in a spreadsheet.
+void TestPageEdits::typingReplacesATableCell()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
+        config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
+        config->modify(ConfigurationCommand::TableResize,
+                       QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+    }
+    const QString cellPath = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
+    config->modify(ConfigurationCommand::Edit, cellPath, 4.0);
+    QQuickItem *page = showPage(QStringLiteral("tables"));
+    QVERIFY(page);
+    QQuickItem *cells = nullptr;
+    QTRY_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
+    QQuickItem *cell = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(cells, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                          Q_ARG(QPoint, QPoint(1, 1)))
+                && cell);
+    // Off the centre, where the cursor would land inside the shown "4.00".
+    const QPoint at = cell->mapToScene(QPointF(cell->width() * 0.6, cell->height() / 2)).toPoint();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+    typeInto(window(), typed);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(config->read(cellPath).toDouble(), stored);
+}
+
+// A full transcript still follows the newest line.
+void TestPageEdits::serialConsoleKeepsFollowing()
+{
+    QQuickItem *page = showPage(QStringLiteral("serialConsole"));
+    QVERIFY(page);
+    QQuickItem *output = nullptr;
+    QTRY_VERIFY((output = itemNamed(page, QStringLiteral("serialOutput"))));
+    QObject *view = output->parent();
+    while (view && !view->property("following").isValid())
+        view = view->parent();
+    QVERIFY(view && view->property("following").toBool());
+    auto *model = output->property("model").value<QAbstractItemModel *>();
+    QVERIFY(model);
+    const auto last = [model] {
+        const int rows = model->rowCount();
+        return rows > 0 ? model->index(rows - 1, 0).data(257).toString() : QString();
+    };
+    // In bursts the stream carries whole, each line a row of its own.
+    const int lines = 540;
+    for (int i = 0; i < lines; ++i) {
+        m_sim.pushSerial(QStringLiteral("$GPGLL,%1\r\n").arg(i).toLatin1());
+        if (i % 20 == 19)
+            QTRY_COMPARE_WITH_TIMEOUT(last(), QStringLiteral("< $GPGLL,%1").arg(i), 20000);
+    }
+    QCOMPARE(model->rowCount(), 500);
+    QVERIFY(view->property("following").toBool());
+    QTRY_VERIFY(output->property("atYEnd").toBool());
+    // The newest line is the one the view shows at its bottom.
+    const QPointF bottom(output->width() / 2, output->height() - 4);
+    QQuickItem *shown = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(output, "itemAt", Q_RETURN_ARG(QQuickItem *, shown),
+                                      Q_ARG(qreal, bottom.x()),
+                                      Q_ARG(qreal, bottom.y() + output->property("contentY").toReal())));
+    QVERIFY(shown);
+    QCOMPARE(shown->property("lineText").toString(), QStringLiteral("< $GPGLL,%1").arg(lines - 1));
+}
+
+// A value typed into an empty detail and taken back leaves the detail empty, with no entry for
+// the display; a redo brings the value back.
+void TestPageEdits::detailUndoLeavesNoEntry()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString entries = QStringLiteral("constantChannelValues");
+    QQuickItem *page = showPage(QStringLiteral("details"));
+    QVERIFY(page);
+    QQuickItem *field = nullptr;
+    // The first numeric detail without a value.
+    QTRY_VERIFY([&] {
+        for (QQuickItem *candidate : itemsNamed(page, QStringLiteral("configDetailValue"))) {
+            if (candidate->property("text").toString().isEmpty()
+                && candidate->parentItem()->property("isString").toBool() == false) {
+                field = candidate;
+                return true;
+            }
+        }
+        return false;
+    }());
+    const int count = config->size(entries);
+    const auto sendKey = [field](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    };
+    field->forceActiveFocus();
+    field->setProperty("text", QStringLiteral("42"));
+    QVERIFY(invoke(field, "editingFinished"));
+    QCOMPARE(config->size(entries), count + 1);
+    QCOMPARE(config->read(entries + QStringLiteral("[%1].value").arg(count)).toDouble(), 42.0);
+
+    sendKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->size(entries), count);
+    QCOMPARE(field->property("text").toString(), QString());
+    sendKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(config->size(entries), count + 1);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("42"));
+    sendKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->size(entries), count);
+    QVERIFY(invoke(field, "editingFinished"));
+    QCOMPARE(config->size(entries), count);
+
+    const int writes = putConfigs();
+    m_graph->device->writeConfiguration();
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QCOMPARE(m_sim.functionConfig().constantchannelvalues_size(), count);
+}
+
+// The folder button opens a folder dialog; deleting one log asks first.
+void TestPageEdits::logDownloadFolderAndDeletion()
+{
+    LogDownloadPresenter *logs = m_graph->logDownload.get();
+    QQuickItem *page = showPage(QStringLiteral("home"));
+    QVERIFY(page);
+    QQuickItem *button = nullptr;
+    QTRY_VERIFY((button = itemNamed(page, QStringLiteral("chooseFolderButton"))));
+    const QString folder = m_files.filePath(QStringLiteral("downloads"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(invoke(button, "clicked"));
+    QVERIFY(TestSupport::chooseInFileDialog(folder));
+    QTRY_COMPARE(logs->localDownloadPath(), QUrl::fromLocalFile(folder));
+
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList")))
+                && list->property("count").toInt() > 0);
+    const QString name = m_sim.logNames().first();
+    const auto deleteButton = [list, name]() -> QQuickItem * {
+        QQuickItem *row = itemNamed(list, QStringLiteral("logRow_") + name);
+        return row ? itemNamed(row, QStringLiteral("deleteButton")) : nullptr;
+    };
+    QTRY_VERIFY(deleteButton());
+    QVERIFY(invoke(deleteButton(), "clicked"));
+    QObject *confirm = page->findChild<QObject *>(QStringLiteral("confirmDelete"));
+    QVERIFY(confirm);
+    QTRY_VERIFY(confirm->property("opened").toBool());
+    QVERIFY(confirm->property("question").toString().contains(name));
+    // Nothing is deleted until the user says yes.
+    QVERIFY(invoke(confirm, "reject"));
+    QTRY_VERIFY(!confirm->property("visible").toBool());
+    QTest::qWait(100);
+    QVERIFY(m_sim.logNames().contains(name));
+    QTRY_VERIFY(deleteButton());
+    QVERIFY(invoke(deleteButton(), "clicked"));
+    QTRY_VERIFY(confirm->property("opened").toBool());
+    QVERIFY(invoke(confirm, "accept"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim.logNames().contains(name), 10000);
+}
+
+// A new virtual input has as many calibration points as it shows; a point added to a table goes
+// on after the last one.
+void TestPageEdits::calibrationPointsOfNewInputs()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    QQuickItem *page = showPage(QStringLiteral("virtualInputs"));
+    QVERIFY(page);
+    QQuickItem *groups = nullptr;
+    QTRY_VERIFY((groups = itemNamed(page, QStringLiteral("virtualGroupList"))));
+    QVERIFY(invoke(itemNamed(groups, QStringLiteral("addButton")), "clicked"));
+    const int group = config->size(QStringLiteral("virtualInputs.groups")) - 1;
+    QQuickItem *inputs = nullptr;
+    QTRY_VERIFY((inputs = itemNamed(page, QStringLiteral("virtualInputList"))));
+    QVERIFY(invoke(itemNamed(inputs, QStringLiteral("addButton")), "clicked"));
+    const QString values = QStringLiteral("virtualInputs.groups[%1].inputs[0].calibrationTable.values").arg(group);
+    QCOMPARE(config->size(values), 2);
+    QQuickItem *points = nullptr;
+    QTRY_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
+    QCOMPARE(points->property("value").toInt(), 2);
+    QTRY_COMPARE(itemsNamed(page, QStringLiteral("calibrationInput")).size(), 2);
+    QVERIFY(config->read(values + QStringLiteral("[1].input")).toDouble()
+            > config->read(values + QStringLiteral("[0].input")).toDouble());
+
+    // The display's first frequency input rises to 1000 Hz; a third point goes on from there.
+    page = showPage(QStringLiteral("frequencyInputs"));
+    QVERIFY(page);
+    const QString table = QStringLiteral("analog.frequencyConfigs[0].calTable.values");
+    QCOMPARE(config->size(table), 2);
+    QTRY_VERIFY((points = itemNamed(page, QStringLiteral("calibrationPoints"))));
+    points->forceActiveFocus();
+    QVERIFY(QMetaObject::invokeMethod(points, "increase"));
+    QVERIFY(QMetaObject::invokeMethod(points, "valueModified"));
+    QCOMPARE(config->size(table), 3);
+    QCOMPARE(config->read(table + QStringLiteral("[2].input")).toDouble(), 2000.0);
+    QCOMPARE(config->read(table + QStringLiteral("[2].output")).toDouble(), 400.0);
+}
+
+void TestPageEdits::unusableValuesAreShown_data()
+{
+    QTest::addColumn<QString>("key");
+    // Edits that make the value, as path=value ("+path" appends an element).
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    // The edit that corrects it.
+    QTest::addColumn<QString>("fix");
+    // A list (by object name) whose element holding the value is titled in the error colour
+    // while another element is selected.
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("logged channel without a channel")
+            << "logging" << QStringList { "+logging.groups[0].channels" }
+            << "logging.groups[0].channels[-1].channelId" << "Channel: no channel chosen"
+            << "logging.groups[0].channels[-1].channelId=16779909" << "";
+    QTest::newRow("display maximum below its minimum")
+            << "userChannels" << QStringList { "userChannels.channels[0].displayMin=500" }
+            << "userChannels.channels[0].displayMin" << "Display Min is above Display Max"
+            << "userChannels.channels[0].displayMin=0" << "userChannelList";
+    QTest::newRow("duplicate enumeration value")
+            << "userEnumEditor" << QStringList { "userEnums.enums[0].values[1].value=0" }
+            << "userEnums.enums[0].values[1].value" << "Value 0 is used more than once"
+            << "userEnums.enums[0].values[1].value=1" << "";
+    QTest::newRow("condition without a channel")
+            << "alarmSetup" << QStringList { "alarms.alarms[0].conditions[0].channelId=0" }
+            << "alarms.alarms[0].conditions[0].channelId" << "Channel: no channel chosen"
+            << "alarms.alarms[0].conditions[0].channelId=16778317" << "alarmList";
+}
+
+// A value the display cannot use is shown in the error colour with the reason, and the page
+// says so under its title, until it is corrected.
+void TestPageEdits::unusableValuesAreShown()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(QString, fix);
+    QFETCH(QString, list);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const auto apply = [config](const QString &edit) {
+        if (edit.startsWith(u'+')) {
+            config->modify(ConfigurationCommand::Append, edit.mid(1));
+            return;
+        }
+        const QStringList parts = edit.split(u'=');
+        config->modify(ConfigurationCommand::Edit, parts[0], parts[1].toDouble());
+    };
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QQuickItem *heading = page->findChild<QQuickItem *>(QStringLiteral("pageProblems"));
+    QVERIFY(heading);
+    QVERIFY(!heading->isVisible());
+    for (const QString &edit : edits)
+        apply(edit);
+    const QString shownPath = path.contains(QLatin1String("[-1]"))
+            ? QString(path).replace(QLatin1String("[-1]"),
+                                    QStringLiteral("[%1]").arg(config->size(path.left(path.indexOf(QLatin1String("[-1]")))) - 1))
+            : path;
+
+    QTRY_VERIFY(heading->isVisible());
+    QVERIFY2(heading->property("text").toString().contains(reason),
+             qPrintable(heading->property("text").toString()));
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = controlOf(page, shownPath)));
+    QCOMPARE(control->property("problem").toString(), reason);
+    QQuickItem *note = itemNamed(control, QStringLiteral("configNote"));
+    QVERIFY(note);
+    QCOMPARE(note->property("text").toString(), reason);
+
+    if (!list.isEmpty()) {
+        QQuickItem *titled = itemNamed(page, list);
+        QVERIFY(titled);
+        titled->setProperty("currentIndex", 1);
+        QQuickItem *titles = itemNamed(titled, QStringLiteral("elementList"));
+        QVERIFY(titles);
+        QQuickItem *title = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(titles, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, title),
+                                          Q_ARG(int, 0)));
+        QQuickItem *text = itemNamed(title, QStringLiteral("elementTitle"));
+        QVERIFY(text);
+        QTRY_COMPARE(text->property("color").value<QColor>(), QColor(QStringLiteral("#e5534b")));
+        titled->setProperty("currentIndex", 0);
+        QTRY_VERIFY((control = controlOf(page, shownPath)));
+        note = itemNamed(control, QStringLiteral("configNote"));
+    }
+
+    apply(fix);
+    QTRY_VERIFY(!heading->isVisible());
+    QVERIFY(!note->isVisible());
+    QCOMPARE(control->property("problem").toString(), QString());
+}
+
+void TestPageEdits::typedValuesSayWhatHappened_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    // What the document holds after, and what the field says.
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("note");
+
+    const int function = ConfigurationPresenter::Function;
+    const int device = ConfigurationPresenter::Device;
+    QTest::newRow("latitude beyond the pole")
+            << "trackSetupView" << "location.locations[0].lat" << function << "200"
+            << QVariant(90.0) << "Changed 200 to 90: Lat (°) must be -90 to 90";
+    QTest::newRow("LIN baud rate beyond the bus")
+            << "linBusConfig" << "lin.baudRate" << function << "99999999"
+            << QVariant(20000) << "Changed 99999999 to 20000: Baud Rate (bps) must be 1 to 20000";
+    QTest::newRow("short Wi-Fi passphrase")
+            << "wifiSettings" << "wifi.passphrase" << device << "short"
+            << QVariant(QString())
+            << "Not saved: Passphrase needs 8 to 63 characters without spaces";
+}
+
+// A typed value the field does not take as it stands is brought into range or not saved, and
+// the field says which.
+void TestPageEdits::typedValuesSayWhatHappened()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, note);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const auto configType = ConfigurationPresenter::ConfigType(type);
+    if (path.startsWith(QLatin1String("location.")) && config->size(QStringLiteral("location.locations")) == 0)
+        config->modify(ConfigurationCommand::Append, QStringLiteral("location.locations"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Home") } });
+    if (path.startsWith(QLatin1String("lin.")))
+        config->modify(ConfigurationCommand::Edit, QStringLiteral("lin.enabled"), true);
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = controlOf(page, path)));
+    QQuickItem *input = nullptr;
+    for (const char *name : { "configNumber", "configText" }) {
+        if (!input)
+            input = itemNamed(control, QString::fromLatin1(name));
+    }
+    QVERIFY(input);
+    input->forceActiveFocus();
+    QTRY_VERIFY(input->hasActiveFocus());
+    QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+    typeInto(window(), typed);
+    QTest::keyClick(window(), Qt::Key_Return);
+
+    QVariant actual = config->read(path, configType);
+    QVERIFY(actual.convert(stored.metaType()));
+    QCOMPARE(actual, stored);
+    QQuickItem *shown = itemNamed(control, QStringLiteral("configNote"));
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), note);
+}
+
+// A channel picker offers no channel once, as "None".
+void TestPageEdits::pickerOffersOneNone()
+{
+    QVERIFY(readFromDisplay());
+    QQuickItem *page = showPage(QStringLiteral("lapTimingView"));
+    QVERIFY(page);
+    QQuickItem *picker = nullptr;
+    QTRY_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
+    QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *content = qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>());
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = itemNamed(content, QStringLiteral("channelList")))
+                && list->property("count").toInt() > 1);
+    QCOMPARE(itemsNamed(content, QStringLiteral("pickNone")).size(), 1);
+    QStringList offered;
+    for (QQuickItem *row : visibleItems(list)) {
+        if (row->property("channelId").isValid() && row->height() > 0)
+            offered.append(row->property("name").toString());
+    }
+    QVERIFY(!offered.isEmpty());
+    QVERIFY2(!offered.contains(QStringLiteral("NO CHANNEL")), qPrintable(offered.join(u',')));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestPageEdits>(argc, argv);
+}
+
+#include "tst_pageedits.moc"
