@@ -905,15 +905,19 @@ void communications::sendCanMessage(const QString &device, int address, const QL
 
 void communications::broadcastEvent(int id, double value)
 {
-    if (!m_connectionContext)
+    // The page that sent it shows the outcome, also when there is no display to send it to.
+    if (!m_connectionContext) {
+        emit eventBroadcastFinished(id, false);
         return;
+    }
     api::EventWithValue request;
     request.set_id(quint32(id));
     request.set_value(value);
     google::protobuf::Empty response;
-    unaryCall(m_connectionContext->commonStub.get(),
-              &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
-              "BroadcastEvent");
+    const bool sent = unaryCall(m_connectionContext->commonStub.get(),
+                                &api::BackendServiceCommon::Stub::BroadcastEvent, request,
+                                &response, "BroadcastEvent");
+    emit eventBroadcastFinished(id, sent);
 }
 
 void communications::sendRs232Line(const QByteArray &data)
