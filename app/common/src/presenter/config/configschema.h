@@ -73,6 +73,10 @@ public slots:
     QVariantMap messageHints(ConfigRoot *root, const QString &path) const;
     /// The value at the path, read without changing the document, as QML reads it.
     QVariant value(ConfigRoot *root, const QString &path) const;
+    /// The path with each field name spelt as the schema spells it, matched without regard to
+    /// case where the exact name is not a field: the display writes the system summary's
+    /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
+    QString schemaPath(ConfigRoot *root, const QString &path) const;
     /// Text of a value of a schema enumeration: its name in words, or empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;
