@@ -39,8 +39,6 @@ TvPage {
                 objectName: "screenExchange"
                 listPath: "screens.screenConfigs"
                 nameFilter: exportedScreenFileName
-                folder: settingsPresenter.screenPath
-                onFolderChosen: folder => settingsPresenter.screenPath = folder
             }
             TvCheckBox {
                 id: staticScreens
