@@ -12,8 +12,8 @@ if(LUMARET_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 if(LUMARET_ASAN)
-  add_compile_options(-fsanitize=address -fno-omit-frame-pointer -g)
-  add_link_options(-fsanitize=address)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 # Warnings for our own code only; generated sources get none.
@@ -45,6 +45,10 @@ function(lumaret_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(LUMARET_ASAN OR LUMARET_TSAN)
+    # Sanitized code runs several times slower.
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
