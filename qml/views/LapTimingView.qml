@@ -90,8 +90,10 @@ TvPage {
             exclude: [ "startupFileName" ]
         }
 
+        // Until a file is ticked.
         TvText {
-            visible: page.specificFile
+            objectName: "startupFileHint"
+            visible: page.specificFile && !startupFile.value
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.colorWarning

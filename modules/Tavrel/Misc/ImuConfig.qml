@@ -35,7 +35,8 @@ TvPage {
             objectName: "zeroCalibrateButton"
             text: qsTr("Zero Calibrate")
             enabled: device.connected
-            onClicked: device.broadcastEvent(TavrelIds.idIMUCalibrate, 0)
+            onClicked: device.broadcastEventWithNotice(TavrelIds.idIMUCalibrate, 0,
+                                                       qsTr("Zero calibration sent to the display"))
         }
     }
 }

@@ -51,6 +51,9 @@ TvPage {
             objectName: "layerExchange"
             listPath: "screens.layers"
             nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
+            // The layer shown is the one exported.
+            currentIndex: layers.currentIndex
+            onChosen: index => layers.currentIndex = index
         }
 
         ConfigTabbedList {

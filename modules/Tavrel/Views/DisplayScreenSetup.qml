@@ -39,6 +39,10 @@ TvPage {
                 objectName: "screenExchange"
                 listPath: "screens.screenConfigs"
                 nameFilter: exportedScreenFileName
+                // The screen shown is the one exported; the static screens are not exported.
+                enabled: !staticScreens.checked
+                currentIndex: staticScreens.checked ? -1 : screens.currentIndex
+                onChosen: index => screens.currentIndex = index
             }
             TvCheckBox {
                 id: staticScreens

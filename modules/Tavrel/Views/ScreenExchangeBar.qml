@@ -7,7 +7,8 @@ import Tavrel.UIComponents
 import Tavrel.Dialogs
 
 // Exports one screen or layer of the configuration, with the images and fonts it uses, to a file
-// another configuration can import, and imports such a file.
+// another configuration can import, and imports such a file. The element chosen is the one the
+// page shows: the page binds `currentIndex` to it and follows `chosen`.
 RowLayout {
     id: bar
 
@@ -17,6 +18,10 @@ RowLayout {
     /// The file dialogs' filter, such as "Tavrel Screen Files (*.vxscreen)".
     property string nameFilter
     property string suffix: layers ? "vxlayer" : "vxscreen"
+    /// The element exported, -1 for none.
+    property int currentIndex: -1
+    /// The user picked another element in the bar's list.
+    signal chosen(int index)
 
     spacing: Style.dimensionSpacing * 2
 
@@ -36,7 +41,7 @@ RowLayout {
         defaultSuffix: bar.suffix
         folderSetting: bar.layers ? "layerPath" : "screenPath"
         onAccepted: {
-            const path = bar.listPath + "[" + chooser.currentIndex + "]"
+            const path = bar.listPath + "[" + bar.currentIndex + "]"
             if (bar.layers)
                 device.exportLayer(path, file)
             else
@@ -66,11 +71,13 @@ RowLayout {
         Layout.preferredWidth: 240
         model: elements
         textRole: "name"
+        currentIndex: bar.currentIndex < elements.length ? bar.currentIndex : -1
+        onActivated: (index) => bar.chosen(index)
     }
     TvButton {
         objectName: "exportButton"
         text: bar.layers ? qsTr("Export Layer...") : qsTr("Export Screen...")
-        enabled: chooser.currentIndex >= 0
+        enabled: bar.currentIndex >= 0 && bar.currentIndex < elements.length
         onClicked: exportDialog.open()
     }
     TvButton {

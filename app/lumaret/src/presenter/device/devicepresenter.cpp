@@ -186,6 +186,12 @@ void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
 {
     if (written && changeCount == m_settingsChangeCount)
         setSettingsHeld(true);
+    if (written)
+        ToastManager::instance()->show(tr("Device settings written to the display"),
+                                       ToastManager::Success, 3000);
+    else
+        ToastManager::instance()->show(tr("The device settings could not be written"),
+                                       ToastManager::Error);
 }
 
 void DevicePresenter::setConfigurationHeld(bool held)
@@ -246,6 +252,9 @@ void DevicePresenter::saveConfiguration(const QUrl &fileUrl)
     }
     m_saveLocation = fileUrl;
     setHasSaveablePath(true);
+    ToastManager::instance()->show(
+            tr("Configuration saved to %1").arg(QFileInfo(localPath).fileName()),
+            ToastManager::Success, 3000);
     emit configSaved(localPath);
 }
 
@@ -405,7 +414,7 @@ void DevicePresenter::removeUnreferencedFonts()
         m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font);
         ++removed;
     }
-    qCInfo(displayToUser).noquote() << tr("Removed %1 unreferenced font(s)").arg(removed);
+    qCInfo(displayToUser).noquote() << tr("Removed %n unreferenced font(s)", nullptr, removed);
 }
 
 void DevicePresenter::saveImageFileToLibrary(const QUrl &fileUrl)
@@ -567,6 +576,27 @@ void DevicePresenter::setTimeZone(const QString &timeZone)
 void DevicePresenter::broadcastEvent(int id, double value)
 {
     emit broadcastEventRequest(id, value);
+}
+
+void DevicePresenter::broadcastEventWithNotice(int id, double value, const QString &notice)
+{
+    QMetaObject::invokeMethod(
+            m_comms,
+            [comms = m_comms.data(), id, value, notice] {
+                const bool taken = comms->broadcastEvent(id, value);
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [taken, notice] {
+                            if (taken)
+                                ToastManager::instance()->show(notice, ToastManager::Success, 3000);
+                            else
+                                ToastManager::instance()->show(
+                                        tr("The display did not answer; nothing was done."),
+                                        ToastManager::Error);
+                        },
+                        Qt::QueuedConnection);
+            },
+            Qt::AutoConnection);
 }
 
 void DevicePresenter::setActiveScreen(int screen_index)

@@ -903,12 +903,12 @@ void communications::sendCanMessage(const QString &device, int address, const QL
     sendCanMessage(device, address, data, false);
 }
 
-void communications::broadcastEvent(int id, double value)
+bool communications::broadcastEvent(int id, double value)
 {
     // The page that sent it shows the outcome, also when there is no display to send it to.
     if (!m_connectionContext) {
         emit eventBroadcastFinished(id, false);
-        return;
+        return false;
     }
     api::EventWithValue request;
     request.set_id(quint32(id));
@@ -918,6 +918,7 @@ void communications::broadcastEvent(int id, double value)
                                 &api::BackendServiceCommon::Stub::BroadcastEvent, request,
                                 &response, "BroadcastEvent");
     emit eventBroadcastFinished(id, sent);
+    return sent;
 }
 
 void communications::sendRs232Line(const QByteArray &data)
