@@ -218,6 +218,13 @@ TvPage {
                 }
 
                 GridLayout {
+                    id: recordGrid
+                    // The sectors' rows span both columns; their labels take the labels' column
+                    // width so the times line up with the values above.
+                    readonly property real labelWidth: Math.max(locationLabel.implicitWidth,
+                                                                latLabel.implicitWidth,
+                                                                longLabel.implicitWidth,
+                                                                bestLapLabel.implicitWidth)
                     visible: page.record !== null && page.record.valid === true
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -227,7 +234,7 @@ TvPage {
                     columnSpacing: Style.dimensionSpacing * 4
                     rowSpacing: Style.dimensionSpacing * 2
 
-                    TvText { text: qsTr("Location") }
+                    TvText { id: locationLabel; text: qsTr("Location") }
                     TvText {
                         objectName: "recordLocation"
                         Layout.fillWidth: true
@@ -235,19 +242,19 @@ TvPage {
                         color: Style.colorForegroundActive
                         text: page.record && page.record.valid ? page.record.location : ""
                     }
-                    TvText { text: qsTr("Lat (°)") }
+                    TvText { id: latLabel; text: qsTr("Lat (°)") }
                     TvText {
                         objectName: "recordLat"
                         color: Style.colorForegroundActive
                         text: page.record && page.record.valid ? page.record.lat.toFixed(6) : ""
                     }
-                    TvText { text: qsTr("Long (°)") }
+                    TvText { id: longLabel; text: qsTr("Long (°)") }
                     TvText {
                         objectName: "recordLong"
                         color: Style.colorForegroundActive
                         text: page.record && page.record.valid ? page.record.long.toFixed(6) : ""
                     }
-                    TvText { text: qsTr("Best Lap Time") }
+                    TvText { id: bestLapLabel; text: qsTr("Best Lap Time") }
                     TvText {
                         objectName: "recordBestLap"
                         color: Style.colorForegroundActive
@@ -261,7 +268,7 @@ TvPage {
                             Layout.columnSpan: 2
                             spacing: Style.dimensionSpacing * 4
                             TvText {
-                                Layout.preferredWidth: 110
+                                Layout.preferredWidth: Math.max(implicitWidth, recordGrid.labelWidth)
                                 text: qsTr("Sector #") + (index + 1)
                             }
                             TvText {
