@@ -142,8 +142,8 @@ Rectangle {
     Connections {
         target: settingsPresenter
         function onConfigPathChanged() {
-            openConfigDialog.folder = settingsPresenter.configPath
-            saveConfigDialog.folder = settingsPresenter.configPath
+            openConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
+            saveConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
         }
         function onLiveDrawerClosedChanged() {
             liveDrawer.closed = settingsPresenter.liveDrawerClosed
@@ -235,14 +235,16 @@ Rectangle {
         id: openConfigDialog
         objectName: "openConfigDialog"
         onAccepted: device.loadConfiguration(file)
-        onFolderChanged: settingsPresenter.configPath = folder
+        // Only the user's own moves count: a missing folder opens at the nearest one above it.
+        onFolderChanged: if (visible) settingsPresenter.configPath = folder
     }
 
     SaveConfig {
         id: saveConfigDialog
         objectName: "saveConfigDialog"
         onAccepted: device.saveConfiguration(file)
-        onFolderChanged: settingsPresenter.configPath = folder
+        // Only the user's own moves count: a missing folder opens at the nearest one above it.
+        onFolderChanged: if (visible) settingsPresenter.configPath = folder
     }
 
     ColumnLayout {
@@ -719,8 +721,8 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        openConfigDialog.folder = settingsPresenter.configPath
-        saveConfigDialog.folder = settingsPresenter.configPath
+        openConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
+        saveConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
         releaseNotesPresenter.refresh()
     }
 }

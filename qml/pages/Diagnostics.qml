@@ -1,6 +1,108 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel.UIComponents
 
+// Raises on the display the events that no configuration page sends: its audio tests and its
+// music player's controls, one button each, with what became of the last press beside it.
 TvPage {
+    id: page
     title: qsTr("Test Functions")
+
+    readonly property var groups: [
+        { title: qsTr("Audio Tests"), tests: [
+            { name: "audioLeft", text: qsTr("Left Speaker"), event: TavrelIds.idAudioTestLeft },
+            { name: "audioRight", text: qsTr("Right Speaker"), event: TavrelIds.idAudioTestRight },
+            { name: "audioChime", text: qsTr("Chime"), event: TavrelIds.idAudioTestChime },
+            { name: "audioVoice", text: qsTr("Voice"), event: TavrelIds.idAudioTestVoice } ] },
+        { title: qsTr("Music Control"), tests: [
+            { name: "musicPlayPause", text: qsTr("Play / Pause"), event: TavrelIds.idMusicPlayPause },
+            { name: "musicPrevious", text: qsTr("Previous Track"), event: TavrelIds.idMusicPreviousTrack },
+            { name: "musicNext", text: qsTr("Next Track"), event: TavrelIds.idMusicNextTrack },
+            { name: "musicVolumeUp", text: qsTr("Volume Up"), event: TavrelIds.idMusicVolumeUp },
+            { name: "musicVolumeDown", text: qsTr("Volume Down"), event: TavrelIds.idMusicVolumeDown } ] }
+    ]
+
+    // The outcome of the last press of each event, by event id: "sending", "sent" or "failed".
+    property var outcomes: ({})
+
+    function setOutcome(eventId, outcome) {
+        const next = Object.assign({}, page.outcomes)
+        next[eventId] = outcome
+        page.outcomes = next
+    }
+
+    Connections {
+        target: device
+        function onEventBroadcastFinished(eventId, sent) {
+            if (page.outcomes[eventId] !== undefined)
+                page.setOutcome(eventId, sent ? "sent" : "failed")
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: Style.dimensionSpacing * 3
+
+        TvText {
+            visible: !device.connected
+            color: Style.colorWarning
+            text: qsTr("Connect a display to run its tests.")
+        }
+
+        Repeater {
+            model: page.groups
+            delegate: ColumnLayout {
+                id: group
+                required property var modelData
+                spacing: Style.dimensionSpacing * 2
+
+                TvText {
+                    color: Style.colorForegroundActive
+                    font.pixelSize: Style.fontSizeLargePx
+                    text: group.modelData.title
+                }
+                GridLayout {
+                    columns: 2
+                    columnSpacing: Style.dimensionSpacing * 4
+                    rowSpacing: Style.dimensionSpacing * 2
+
+                    Repeater {
+                        model: group.modelData.tests
+                        delegate: TvButton {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.name + "Button"
+                            Layout.row: index
+                            Layout.column: 0
+                            Layout.preferredWidth: 180
+                            text: modelData.text
+                            enabled: device.connected
+                            onClicked: {
+                                page.setOutcome(modelData.event, "sending")
+                                device.broadcastEvent(modelData.event, 0)
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: group.modelData.tests
+                        delegate: TvText {
+                            required property var modelData
+                            required property int index
+                            readonly property string outcome: page.outcomes[modelData.event] || ""
+                            objectName: modelData.name + "Result"
+                            Layout.row: index
+                            Layout.column: 1
+                            color: outcome === "sent" ? Style.colorGood
+                                 : outcome === "failed" ? Style.colorError : Style.colorForeground
+                            text: outcome === "sending" ? qsTr("Sending...")
+                                : outcome === "sent" ? qsTr("Raised on the display")
+                                : outcome === "failed" ? qsTr("The display did not take the event")
+                                : ""
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@ import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import QtWebSockets
 import Tavrel.UIComponents
+import Tavrel.Dialogs
 
 // The display's firmware: what it runs and whether that fits this program, the newest image the
 // update service provided, and installing it (or an image file the user picks): the upload's
@@ -93,11 +94,12 @@ TvPage {
         }
     }
 
-    Platform.FileDialog {
+    TvFileDialog {
         id: imageDialog
         objectName: "firmwareFileDialog"
         title: qsTr("Choose a firmware image")
         fileMode: Platform.FileDialog.OpenFile
+        folderSetting: "firmwarePath"
         nameFilters: [ qsTr("Firmware images (*.%1)").arg(device.firmwareFileExtension || "vxf") ]
         onAccepted: page.install(file)
     }

@@ -6,7 +6,6 @@ import "../views"
 
 TvPage {
     title: qsTr("Home")
-    sections: [ "systemSummary" ]
 
     ColumnLayout {
         anchors.fill: parent
@@ -62,6 +61,13 @@ TvPage {
                     text: device.productString !== "" ? device.productString : qsTr("unknown")
                 }
             }
+        }
+
+        // The display's buses and inputs with their live status, while it is connected.
+        SystemSummary {
+            objectName: "systemSummary"
+            Layout.fillWidth: true
+            visible: device.connected && config.active
         }
 
         // The display's log files, while it is connected.

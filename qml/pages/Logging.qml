@@ -60,7 +60,6 @@ TvPage {
                     addText: qsTr("Add Group")
                     exportText: qsTr("Export Group")
                     importText: qsTr("Import Group")
-                    fileFolder: settingsPresenter.loggingGroupPath
                     detail: ColumnLayout {
                         spacing: Style.dimensionSpacing * 2
 

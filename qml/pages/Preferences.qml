@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Qt.labs.platform as Platform
 import Tavrel.UIComponents
 import Tavrel.Misc
+import Tavrel.Dialogs
 
 // How the user wants to see channels: the preferences of this installation or of the display,
 // sent to and read from either, then edited channel by channel below.
@@ -63,25 +64,25 @@ TvPage {
         }
     }
 
-    // The platform's own dialogs (Qt Widgets' where it has none): saving must take a new name.
-    Platform.FileDialog {
+    // Both keep the folder of the last preference file under a free setting.
+    TvFileDialog {
         id: saveDialog
         objectName: "savePreferencesDialog"
         title: qsTr("Load Tavrel Preferences")
         nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
         fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "tvpref"
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        folderSetting: "tvprefPath"
         onAccepted: channelManager.writePreferencesToFile(file)
     }
 
-    Platform.FileDialog {
+    TvFileDialog {
         id: loadDialog
         objectName: "loadPreferencesDialog"
         title: qsTr("Load Tavrel Preferences")
         nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
         fileMode: Platform.FileDialog.OpenFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        folderSetting: "tvprefPath"
         onAccepted: channelManager.readPreferencesFromFile(file)
     }
 }

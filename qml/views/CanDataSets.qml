@@ -128,7 +128,6 @@ ColumnLayout {
         Layout.fillWidth: true
         listPath: sets.listPath
         addText: qsTr("New")
-        fileFolder: settingsPresenter.canPath
         newElement: function (count) {
             return dataSets.currentIndex >= 0 ? { "name": qsTr("New Data Set") } : {}
         }

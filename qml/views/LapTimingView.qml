@@ -6,6 +6,7 @@ import SortFilterProxyModel
 import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
+import Tavrel.Dialogs
 
 TvPage {
     id: page
@@ -17,25 +18,24 @@ TvPage {
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property var collections: files
 
-    // The platform's own dialogs (Qt Widgets' where it has none), which take a new file name.
-    Platform.FileDialog {
+    TvFileDialog {
         id: importDialog
         objectName: "importTrackDialog"
         title: qsTr("Import Track File")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
-        folder: settingsPresenter.trackSetupPath
+        folderSetting: "trackSetupPath"
         onAccepted: page.collections.addFileToDevice(importDialog.file, "laptiming")
     }
 
-    Platform.FileDialog {
+    TvFileDialog {
         id: exportDialog
         objectName: "exportTrackDialog"
         title: qsTr("Export Track File")
         fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "trk"
         nameFilters: [ qsTr("Track files (*.trk)") ]
-        folder: settingsPresenter.trackSetupPath
+        folderSetting: "trackSetupPath"
         onAccepted: trackFiles.exportTrackFile(page.exporting, exportDialog.file)
     }
 
@@ -56,6 +56,27 @@ TvPage {
         id: byLocation
         sourceModel: trackFiles.listModel
         sorters: RoleSorter { roleName: "location" }
+    }
+
+    // The track file whose record the details show, by its full path; empty for none.
+    property string selectedPath: ""
+    property int recordRevision: 0
+    readonly property var record: {
+        recordRevision
+        return selectedPath !== "" ? trackFiles.trackRecord(selectedPath) : null
+    }
+
+    Connections {
+        target: trackFiles.listModel
+        // A rewritten file shows its new record; a removed one none.
+        function onDataChanged() { page.recordRevision++ }
+        function onRowsRemoved() {
+            let present = false
+            for (let row = 0; row < byLocation.count; ++row)
+                present = present || byLocation.get(row).filePath === page.selectedPath
+            if (!present)
+                page.selectedPath = ""
+        }
     }
 
     ColumnLayout {
@@ -104,63 +125,158 @@ TvPage {
             text: qsTr("Note: files only visible after reading device")
         }
 
-        ListView {
-            id: trackList
-            objectName: "trackList"
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: byLocation
-            spacing: Style.dimensionSpacing
-            section.property: "location"
-            section.delegate: TvText {
-                required property string section
-                width: ListView.view.width
-                topPadding: Style.dimensionSpacing * 2
-                color: Style.colorPrimary
-                font.bold: true
-                text: section !== "" ? section : qsTr("Unknown location")
-            }
-            delegate: Rectangle {
-                id: row
-                required property string fileName
-                required property string filePath
-                width: ListView.view.width
-                height: 34
-                radius: Style.dimensionControlRadius
-                color: Style.colorBackgroundAlt
+            spacing: Style.dimensionSpacing * 4
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 4
-                    TvText {
-                        Layout.fillWidth: true
-                        color: Style.colorForegroundActive
-                        text: row.fileName + (page.specificFile && startupFile.value === row.fileName
-                                              ? " " + qsTr("(Startup File)") : "")
-                    }
-                    TvCheckBox {
-                        objectName: "startupFileCheck"
-                        visible: page.specificFile
-                        text: qsTr("Startup File")
-                        checked: startupFile.value === row.fileName
-                        onToggled: config.modify(this, ConfigurationCommand.Edit,
-                                                 "lapTimingConfig.startupFileName",
-                                                 checked ? row.fileName : "")
-                    }
-                    TvButton {
-                        objectName: "exportTrackButton"
-                        text: qsTr("Export...")
-                        onClicked: {
-                            page.exporting = row.filePath
-                            exportDialog.open()
+            ListView {
+                id: trackList
+                objectName: "trackList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: byLocation
+                spacing: Style.dimensionSpacing
+                section.property: "location"
+                section.delegate: TvText {
+                    required property string section
+                    width: ListView.view.width
+                    topPadding: Style.dimensionSpacing * 2
+                    color: Style.colorPrimary
+                    font.bold: true
+                    text: section !== "" ? section : qsTr("Unknown location")
+                }
+                delegate: Rectangle {
+                    id: row
+                    required property string fileName
+                    required property string filePath
+                    width: ListView.view.width
+                    height: 34
+                    radius: Style.dimensionControlRadius
+                    color: page.selectedPath === row.filePath ? Style.colorLayer2 : Style.colorBackgroundAlt
+                    border.color: page.selectedPath === row.filePath ? Style.colorPrimary : "transparent"
+
+                    TapHandler { onTapped: page.selectedPath = row.filePath }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 4
+                        TvText {
+                            Layout.fillWidth: true
+                            color: Style.colorForegroundActive
+                            text: row.fileName + (page.specificFile && startupFile.value === row.fileName
+                                                  ? " " + qsTr("(Startup File)") : "")
+                        }
+                        TvCheckBox {
+                            objectName: "startupFileCheck"
+                            visible: page.specificFile
+                            text: qsTr("Startup File")
+                            checked: startupFile.value === row.fileName
+                            onToggled: config.modify(this, ConfigurationCommand.Edit,
+                                                     "lapTimingConfig.startupFileName",
+                                                     checked ? row.fileName : "")
+                        }
+                        TvButton {
+                            objectName: "exportTrackButton"
+                            text: qsTr("Export...")
+                            onClicked: {
+                                page.exporting = row.filePath
+                                exportDialog.open()
+                            }
+                        }
+                        TvButton {
+                            objectName: "deleteTrackButton"
+                            text: qsTr("Delete")
+                            onClicked: files.removeFileFromDevice("laptiming/" + row.fileName)
                         }
                     }
-                    TvButton {
-                        objectName: "deleteTrackButton"
-                        text: qsTr("Delete")
-                        onClicked: files.removeFileFromDevice("laptiming/" + row.fileName)
+                }
+            }
+
+            // The selected file's record as the display kept it.
+            Rectangle {
+                objectName: "trackRecordDetails"
+                Layout.preferredWidth: 300
+                Layout.fillHeight: true
+                radius: Style.dimensionControlRadius
+                color: Style.colorBackgroundAlt
+                border.color: Style.colorBorder
+
+                TvText {
+                    visible: page.record === null
+                    anchors.centerIn: parent
+                    color: Style.colorForegroundDisabled
+                    text: qsTr("Select a track file to see its record.")
+                }
+                TvText {
+                    visible: page.record !== null && !page.record.valid
+                    anchors.centerIn: parent
+                    color: Style.colorError
+                    text: qsTr("The file holds no readable track record.")
+                }
+
+                GridLayout {
+                    id: recordGrid
+                    // The sectors' rows span both columns; their labels take the labels' column
+                    // width so the times line up with the values above.
+                    readonly property real labelWidth: Math.max(locationLabel.implicitWidth,
+                                                                latLabel.implicitWidth,
+                                                                longLabel.implicitWidth,
+                                                                bestLapLabel.implicitWidth)
+                    visible: page.record !== null && page.record.valid === true
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 12
+                    columns: 2
+                    columnSpacing: Style.dimensionSpacing * 4
+                    rowSpacing: Style.dimensionSpacing * 2
+
+                    TvText { id: locationLabel; text: qsTr("Location") }
+                    TvText {
+                        objectName: "recordLocation"
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        color: Style.colorForegroundActive
+                        text: page.record && page.record.valid ? page.record.location : ""
+                    }
+                    TvText { id: latLabel; text: qsTr("Lat (°)") }
+                    TvText {
+                        objectName: "recordLat"
+                        color: Style.colorForegroundActive
+                        text: page.record && page.record.valid ? page.record.lat.toFixed(6) : ""
+                    }
+                    TvText { id: longLabel; text: qsTr("Long (°)") }
+                    TvText {
+                        objectName: "recordLong"
+                        color: Style.colorForegroundActive
+                        text: page.record && page.record.valid ? page.record.long.toFixed(6) : ""
+                    }
+                    TvText { id: bestLapLabel; text: qsTr("Best Lap Time") }
+                    TvText {
+                        objectName: "recordBestLap"
+                        color: Style.colorForegroundActive
+                        text: page.record && page.record.valid ? page.record.bestLapTime.toFixed(3) : ""
+                    }
+                    Repeater {
+                        model: page.record && page.record.valid ? page.record.sectorTimes : []
+                        delegate: RowLayout {
+                            required property var modelData
+                            required property int index
+                            Layout.columnSpan: 2
+                            spacing: Style.dimensionSpacing * 4
+                            TvText {
+                                Layout.preferredWidth: Math.max(implicitWidth, recordGrid.labelWidth)
+                                text: qsTr("Sector #") + (index + 1)
+                            }
+                            TvText {
+                                objectName: "recordSector"
+                                color: Style.colorForegroundActive
+                                text: Number(modelData).toFixed(3)
+                            }
+                        }
                     }
                 }
             }

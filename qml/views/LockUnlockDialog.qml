@@ -1,92 +1,132 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrel.UIComponents
 
-// Asks for the lock code and locks the display with it, or unlocks a locked one. The display
-// alone decides whether the code is right; the lock state comes back from it.
-Dialog {
+// Locks the display with a code the user chooses, typed twice, or unlocks a locked one with it.
+// The display alone decides whether an unlocking code is right; the lock state comes back from it.
+TvPopup {
     id: dialog
 
     readonly property bool unlocking: device.deviceLocked
+    // Why the last try was refused; empty when it was not.
+    property string refusal
 
-    readonly property bool canSubmit: codeField.text !== "" && device.connected
+    function clear() {
+        codeField.text = ""
+        confirmField.text = ""
+        dialog.refusal = ""
+    }
 
     function submit() {
-        if (!canSubmit)
+        if (!device.connected)
             return
-        if (unlocking)
+        if (codeField.text === "") {
+            dialog.refusal = qsTr("Code cannot be empty")
+            codeField.forceActiveFocus()
+            return
+        }
+        if (!dialog.unlocking) {
+            if (confirmField.text === "") {
+                dialog.refusal = qsTr("Please confirm the code")
+                confirmField.forceActiveFocus()
+                return
+            }
+            if (confirmField.text !== codeField.text) {
+                codeField.text = ""
+                confirmField.text = ""
+                dialog.refusal = qsTr("Codes do not match")
+                codeField.forceActiveFocus()
+                return
+            }
+        }
+        if (dialog.unlocking)
             device.unlockDevice(codeField.text)
         else
             device.lockDevice(codeField.text)
-        codeField.text = ""
+        dialog.clear()
+        dialog.close()
     }
 
     title: unlocking ? qsTr("Unlock Device") : qsTr("Lock Device")
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: 360
-    onOpened: codeField.forceActiveFocus()
-    onAccepted: submit()
-    onClosed: codeField.text = ""
-
-    // In the interface's colours, not the platform's light ones.
-    palette.window: Style.colorBackground
-    palette.windowText: Style.colorForeground
-    palette.button: Style.colorBackgroundAlt
-    palette.buttonText: Style.colorForeground
-    palette.highlight: Style.colorPrimary
-
-    background: Rectangle {
-        color: Style.colorBackground
-        border.color: Style.colorBorder
-        radius: Style.dimensionControlRadius
+    width: 400
+    height: 36 + 24 + form.implicitHeight
+    onOpened: {
+        dialog.clear()
+        codeField.forceActiveFocus()
     }
+    onClosed: dialog.clear()
 
-    header: TvText {
-        elide: Text.ElideNone
-        text: dialog.title
-        font.pixelSize: Style.fontSizeLargePx
-        color: Style.colorForegroundActive
-        padding: 12
-        bottomPadding: 0
-    }
-
-    contentItem: ColumnLayout {
-        spacing: Style.dimensionSpacing * 3
+    ColumnLayout {
+        id: form
+        anchors.fill: parent
+        spacing: Style.dimensionSpacing * 2
 
         TvText {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: dialog.unlocking
-                  ? qsTr("Enter the code the display was locked with.")
-                  : qsTr("Choose a code. The display then refuses configuration changes until it is unlocked with the same code.")
+            text: dialog.unlocking ? qsTr("Enter the lock code:") : qsTr("Enter a new lock code:")
         }
         TvTextField {
-            undoesConfiguration: false
             id: codeField
             objectName: "lockCode"
+            undoesConfiguration: false
             Layout.fillWidth: true
             echoMode: TextInput.Password
-            placeholderText: qsTr("Lock code")
+            onTextEdited: dialog.refusal = ""
+            // Return goes on to the confirmation while locking.
             onAccepted: {
-                if (dialog.canSubmit)
-                    dialog.accept()
+                if (dialog.unlocking)
+                    dialog.submit()
+                else
+                    confirmField.forceActiveFocus()
             }
         }
-    }
-
-    footer: DialogButtonBox {
-        background: Item { }
-        TvButton {
-            objectName: "lockButton"
-            text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
-            enabled: dialog.canSubmit
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        TvText {
+            visible: !dialog.unlocking
+            Layout.fillWidth: true
+            text: qsTr("Confirm lock code:")
         }
-        TvButton {
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        TvTextField {
+            id: confirmField
+            objectName: "confirmLockCode"
+            visible: !dialog.unlocking
+            undoesConfiguration: false
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            onTextEdited: dialog.refusal = ""
+            onAccepted: dialog.submit()
+        }
+        TvText {
+            objectName: "lockWarning"
+            visible: !dialog.unlocking
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.colorWarning
+            text: qsTr("If this code is lost, a factory reset will be required to regain access.")
+        }
+        TvText {
+            objectName: "lockRefusal"
+            visible: dialog.refusal !== ""
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.colorError
+            text: dialog.refusal
+        }
+        RowLayout {
+            Layout.topMargin: Style.dimensionSpacing * 2
+            Layout.alignment: Qt.AlignRight
+            spacing: Style.dimensionSpacing * 2
+            TvButton {
+                objectName: "lockButton"
+                text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
+                enabled: device.connected
+                onClicked: dialog.submit()
+            }
+            TvButton {
+                objectName: "cancelLockButton"
+                text: qsTr("Cancel")
+                onClicked: dialog.close()
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
@@ -9,17 +10,30 @@ TvPage {
     title: qsTr("Odometer")
     sections: [ "odometer" ]
 
-    readonly property string odometerKey: "id" + TavrelIds.idOdometer
-    property var odometerNow
+    readonly property bool currentKnown: odometer.valid
+    readonly property real current: odometer.valid ? Number(odometer.value) : 0
+    // Lowering the reading needs the display's one-time code; raising it none. While the current
+    // reading is unknown the page cannot tell, so it asks for the code.
+    readonly property bool codeNeeded: !currentKnown || kilometres.value < current
+    // The new reading starts at the current one until the user changes it.
+    property bool readingChosen: false
 
-    // The value map gains a channel's entry only once the stream delivers it, so it is read
-    // rather than bound.
-    Timer {
-        interval: 500
-        repeat: true
-        triggeredOnStart: true
-        running: page.visible && device.connected
-        onTriggered: page.odometerNow = device.channelValues[page.odometerKey]
+    RealtimeChannelValueModel {
+        id: odometer
+        realTimeDataSource: realtimeChannelData
+        channelId: TavrelIds.idOdometer
+        onValidChanged: page.startAtCurrent()
+        onValueChanged: page.startAtCurrent()
+    }
+    RealtimeChannelValueModel {
+        id: challenge
+        realTimeDataSource: realtimeChannelData
+        channelId: TavrelIds.idOdometerResetChallenge
+    }
+
+    function startAtCurrent() {
+        if (!page.readingChosen && odometer.valid)
+            kilometres.value = Math.round(Number(odometer.value))
     }
 
     ColumnLayout {
@@ -35,15 +49,22 @@ TvPage {
         TvText {
             objectName: "odometerNow"
             color: Style.colorForegroundActive
-            text: page.odometerNow === undefined
-                  ? qsTr("The display's odometer reading shows here while it is connected.")
-                  : qsTr("The display's odometer reads %1 km.").arg(Math.round(page.odometerNow))
+            font.pixelSize: Style.fontSizeLargePx
+            text: qsTr("Current ODO: %1 km").arg(page.currentKnown ? Math.round(page.current) : "---")
         }
 
         TvText {
+            objectName: "odometerChallenge"
+            visible: challenge.valid
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: qsTr("Raising the reading needs no code. Lowering it needs a one-time code of six letters, which support gives in answer to the challenge value the display shows.")
+            text: qsTr("Reset challenge: %1").arg(String(challenge.value))
+        }
+        TvText {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.colorForegroundDisabled
+            text: qsTr("Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.")
         }
 
         GridLayout {
@@ -59,25 +80,31 @@ TvPage {
                 to: 1000000
                 editable: true
                 stepSize: 1
+                onValueModified: page.readingChosen = true
             }
-            TvText { text: qsTr("Code") }
+            TvText {
+                visible: page.codeNeeded
+                text: qsTr("Code")
+            }
             TvTextField {
                 id: code
                 objectName: "odometerCode"
-                placeholderText: qsTr("Only to lower the reading")
+                visible: page.codeNeeded
+                placeholderText: qsTr("Six letters")
                 maximumLength: 6
-                echoMode: TextInput.Password
+                validator: RegularExpressionValidator { regularExpression: /[A-Za-z]{0,6}/ }
                 undoesConfiguration: false
             }
         }
 
         TvButton {
             objectName: "setOdometerButton"
-            text: qsTr("Set Odometer")
-            enabled: device.connected
+            text: qsTr("Set")
+            enabled: device.connected && (!page.codeNeeded || code.text.length === 6)
             onClicked: {
                 device.setOdometer(kilometres.value, code.text)
                 code.text = ""
+                page.readingChosen = false
             }
         }
     }

@@ -5,6 +5,7 @@ import Qt.labs.platform as Platform
 import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
+import Tavrel.Dialogs
 
 TvPage {
     id: page
@@ -59,13 +60,13 @@ TvPage {
     }
 
     // The track map the lines are imported from, read as text.
-    Platform.FileDialog {
+    TvFileDialog {
         id: geoJsonDialog
         objectName: "geoJsonDialog"
         title: qsTr("Import lines from track map (geoJSON)")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("GeoJSON files (*.geojson *.json)"), qsTr("All files (*)") ]
-        folder: settingsPresenter.trackSetupPath
+        folderSetting: "trackSetupPath"
         onAccepted: {
             const request = new XMLHttpRequest()
             const track = tracks.currentPath
@@ -101,7 +102,6 @@ TvPage {
             addText: qsTr("Add Track")
             exportText: qsTr("Export Track")
             importText: qsTr("Import Track")
-            fileFolder: settingsPresenter.trackSetupPath
             newElement: function (count) {
                 return { "name": qsTr("New Track"), "id": count, "lat": -33.7925835, "long": 150.8847052,
                          "mapZoom": 4, "enabled": true }

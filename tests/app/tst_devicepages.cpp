@@ -76,8 +76,7 @@ void TestDevicePages::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    m_sim.setLockCode(QStringLiteral("2468"));
-    m_sim.setOdometerCode(QStringLiteral("QWERTY"));
+    m_sim.setOdometerChallenge(QStringLiteral("K7Q2MX4P"));
     m_sim.setInstallStepMs(20);
     QVERIFY(m_service.listen());
     m_service.setImage(QStringLiteral("tavrel-display-firmware-1.2.0.vxf"),
@@ -172,11 +171,12 @@ void TestDevicePages::lockAndUnlock()
     QCOMPARE(lockItem->property("text").toString(), QStringLiteral("Lock Device"));
     QVERIFY(QMetaObject::invokeMethod(lockItem, "triggered"));
     QObject *dialog = find("menuLockDialog");
-    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(dialog->property("opened").toBool());
     child(dialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
+    child(dialog, "confirmLockCode")->setProperty("text", QStringLiteral("2468"));
     QVERIFY(click(child(dialog, "lockButton")));
 
-    // The display takes the code and reports itself locked; the tool bar offers to unlock.
+    // The display takes the user's code and reports itself locked; the tool bar offers to unlock.
     QTRY_VERIFY_WITH_TIMEOUT(device->deviceLocked(), 10000);
     QVERIFY(m_sim.isLocked());
     QTRY_COMPARE(find("syncState")->property("text").toString(), QStringLiteral("Device Locked!"));
@@ -186,7 +186,7 @@ void TestDevicePages::lockAndUnlock()
     // A wrong code leaves it locked.
     QVERIFY(click(unlock));
     QObject *toolbarDialog = find("lockDialog");
-    QTRY_VERIFY(toolbarDialog->property("visible").toBool());
+    QTRY_VERIFY(toolbarDialog->property("opened").toBool());
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("0000"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
     QVERIFY(m_sim.waitForRequests(QStringLiteral("Unlock"), 1, 10000));
@@ -194,7 +194,7 @@ void TestDevicePages::lockAndUnlock()
     QVERIFY(device->deviceLocked());
 
     QVERIFY(click(unlock));
-    QTRY_VERIFY(toolbarDialog->property("visible").toBool());
+    QTRY_VERIFY(toolbarDialog->property("opened").toBool());
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!device->deviceLocked(), 10000);
@@ -219,17 +219,37 @@ void TestDevicePages::timeZoneAndOdometer()
     QTRY_COMPARE(zones->property("currentText").toString(), QStringLiteral("Europe/Berlin"));
 
     QObject *odometer = showPage(QStringLiteral("odometerSetup"));
-    // The live reading appears once the stream has delivered it.
-    QTRY_VERIFY_WITH_TIMEOUT(child(odometer, "odometerNow")
-                                     ->property("text")
-                                     .toString()
-                                     .startsWith(QStringLiteral("The display's odometer reads")),
-                             10000);
-    child(odometer, "odometerKilometres")->setProperty("value", 250);
-    child(odometer, "odometerCode")->setProperty("text", QStringLiteral("QWERTY"));
-    QVERIFY(click(child(odometer, "setOdometerButton")));
+    QObject *now = child(odometer, "odometerNow");
+    QObject *kilometres = child(odometer, "odometerKilometres");
+    QObject *code = child(odometer, "odometerCode");
+    QObject *set = child(odometer, "setOdometerButton");
+    // The live reading and the challenge appear once the stream has delivered them; the new
+    // reading starts at the current one, which needs no code.
+    const quint32 current = m_sim.odometerKm();
+    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(),
+                              QStringLiteral("Current ODO: %1 km").arg(current), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(child(odometer, "odometerChallenge")->property("text").toString(),
+                              QStringLiteral("Reset challenge: K7Q2MX4P"), 10000);
+    QCOMPARE(kilometres->property("value").toUInt(), current);
+    QVERIFY(!code->property("visible").toBool());
+
+    // Raised: no code asked for or needed.
+    kilometres->setProperty("value", current + 100);
+    QVERIFY(!code->property("visible").toBool());
+    QVERIFY(click(set));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), current + 100, 10000);
+
+    // Lowered: the code input shows, takes six letters, and the display checks the code.
+    QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(),
+                              QStringLiteral("Current ODO: %1 km").arg(current + 100), 10000);
+    kilometres->setProperty("value", 250);
+    QVERIFY(code->property("visible").toBool());
+    code->setProperty("text", QStringLiteral("abc"));
+    QVERIFY(!set->property("enabled").toBool());
+    code->setProperty("text", m_sim.odometerResetCode().toUpper());
+    QVERIFY(click(set));
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), quint32(250), 10000);
-    QCOMPARE(child(odometer, "odometerCode")->property("text").toString(), QString());
+    QCOMPARE(code->property("text").toString(), QString());
 }
 
 void TestDevicePages::trackFiles()

@@ -1,5 +1,6 @@
 #include "commsharness.h"
 #include "commstimeout.h"
+#include "defaultdevice.h"
 #include "logcapture.h"
 #include "mdnsnetwork.h"
 #include "messages.pb.h"
@@ -637,17 +638,18 @@ void TestCommunications::lockAndOdometerOutcomes_data()
     const auto unlock = [](const char *code) {
         return Operation([code](communications *c) { c->unlockDevice(QString::fromLatin1(code)); });
     };
-    const auto odometer = [](uint km, const char *code) {
-        return Operation(
-                [km, code](communications *c) { c->setOdometer(km, QString::fromLatin1(code)); });
+    const auto odometer = [](uint km, const QString &code) {
+        return Operation([km, code](communications *c) { c->setOdometer(km, code); });
     };
     const QStringList none;
-    // The display starts unlocked with 1000 km; its lock code is 2468, its odometer code 1357.
-    QTest::newRow("lock, right code")
-            << lock("2468") << "Lock" << false << "Device Locked"
+    // The display starts unlocked with 1000 km, locked with 2468 for the unlocking rows; its
+    // odometer challenge is K7Q2MX4P.
+    const QString code = DefaultDevice::odometerCode(QStringLiteral("K7Q2MX4P"));
+    QTest::newRow("lock, a new code")
+            << lock("1357") << "Lock" << false << "Device Locked"
             << QStringList { "deviceLocked", "lockStatusReceived" } << true << 1000u;
-    QTest::newRow("lock, wrong code")
-            << lock("1111") << "Lock" << false << "Lock rpc failed. \"Invalid lock code\" 7 \"\""
+    QTest::newRow("lock, empty code")
+            << lock("") << "Lock" << false << "Lock rpc failed. \"Empty lock code\" 3 \"\""
             << none << false << 1000u;
     QTest::newRow("unlock, right code")
             << unlock("2468") << "Unlock" << false << "Device Unlocked"
@@ -655,13 +657,17 @@ void TestCommunications::lockAndOdometerOutcomes_data()
     QTest::newRow("unlock, wrong code")
             << unlock("0000") << "Unlock" << false
             << "Unlock rpc failed. \"Invalid lock code\" 7 \"\"" << none << true << 1000u;
-    QTest::newRow("odometer, right code") << odometer(0, "1357") << "SetOdometer" << false
-                                          << "Odometer Reset" << none << false << 0u;
-    QTest::newRow("odometer, wrong code")
-            << odometer(0, "9999") << "SetOdometer" << false
+    QTest::newRow("odometer raised, no code") << odometer(1500, QString()) << "SetOdometer"
+                                              << false << "Odometer Reset" << none << false
+                                              << 1500u;
+    QTest::newRow("odometer lowered, challenge's code")
+            << odometer(0, code) << "SetOdometer" << false << "Odometer Reset" << none << false
+            << 0u;
+    QTest::newRow("odometer lowered, wrong code")
+            << odometer(0, QStringLiteral("abcdef")) << "SetOdometer" << false
             << "Odometer Reset Failed - Invalid Code" << none << false << 1000u;
     QTest::newRow("odometer, display not ready")
-            << odometer(0, "1357") << "SetOdometer" << true << "Odometer Reset Failed" << none
+            << odometer(0, code) << "SetOdometer" << true << "Odometer Reset Failed" << none
             << false << 1000u;
 }
 
@@ -677,7 +683,7 @@ void TestCommunications::lockAndOdometerOutcomes()
 
     CommsHarness harness;
     harness.sim.setLockCode(QStringLiteral("2468"));
-    harness.sim.setOdometerCode(QStringLiteral("1357"));
+    harness.sim.setOdometerChallenge(QStringLiteral("K7Q2MX4P"));
     harness.sim.setOdometerKm(1000);
     const bool unlocking = method == QLatin1String("Unlock");
     harness.sim.setLocked(unlocking);

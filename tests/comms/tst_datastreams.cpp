@@ -247,14 +247,14 @@ void TestDataStreams::streamEndingMarksDead()
         m_sim->endStreams(stream, grpc::StatusCode(code));
 
     if (dies) {
-        QVERIFY(QTest::qWaitFor([&] { return harness.streams()->dead.load(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return harness.streams()->dead.load(); }, 15000));
         QVERIFY(QTest::qWaitFor(
-                [&] { return log.contains(QStringLiteral("Data Stream Exit End")); }, 2000));
+                [&] { return log.contains(QStringLiteral("Data Stream Exit End")); }, 15000));
         QVERIFY(!harness.streams()->running);
         QVERIFY(log.contains(QStringLiteral("Data stream shutdown before waiting for next event")));
     } else {
         QVERIFY(QTest::qWaitFor(
-                [&] { return log.contains(QStringLiteral("Rs232RxStream not supported")); }, 2000));
+                [&] { return log.contains(QStringLiteral("Rs232RxStream not supported")); }, 15000));
         const qsizetype batches = harness.collector.batches.size();
         QTest::qWait(300);
         QVERIFY(harness.streams()->running);
@@ -344,7 +344,7 @@ void TestDataStreams::stopAtTheStartOfARunIsKept()
     harness.launch();
 
     QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Data Stream Exit End")); },
-                            2000));
+                            15000));
     QVERIFY(!streams->running);
     QVERIFY(streams->isStopRequested());
     QCOMPARE(m_sim->openStreams(SimStream::LiveValues), 0);

@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -66,6 +67,21 @@ QStringList alarmTexts(ConfigurationPresenter &presenter)
         texts << alarm.toMap().value("message").toString();
     return texts;
 }
+
+/// The folder setting the logging-group dialogs start in and keep.
+class FolderSettings : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl loggingGroupPath MEMBER loggingGroupPath NOTIFY loggingGroupPathChanged)
+
+public:
+    QUrl loggingGroupPath;
+    // The test's folders exist.
+    Q_INVOKABLE QUrl dialogFolder(const QUrl &folder) const { return folder; }
+
+signals:
+    void loggingGroupPathChanged();
+};
 
 /// The row signals of a root, as "insert PATH FIRST LAST" and "inserted PATH".
 class RowSignals : public QObject
@@ -417,6 +433,9 @@ void TestConfigClipboard::fragmentDialogs()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/modules"));
     engine.rootContext()->setContextProperty("config", &presenter);
+    FolderSettings settings;
+    settings.loggingGroupPath = QUrl::fromLocalFile(QDir::tempPath());
+    engine.rootContext()->setContextProperty("settingsPresenter", &settings);
     QQmlComponent component(&engine);
     component.setData(R"qml(
         import QtQuick
@@ -435,11 +454,14 @@ void TestConfigClipboard::fragmentDialogs()
     QCOMPARE(save->property("nameFilters").toStringList(),
              QStringList { "Logging Group (*.lgrp)" });
     QCOMPARE(save->property("defaultSuffix").toString(), QStringLiteral("lgrp"));
+    QCOMPARE(save->property("folder").toUrl(), settings.loggingGroupPath);
 
     const QUrl file = QUrl::fromLocalFile(m_dir.filePath("fast.lgrp"));
     save->setProperty("file", file);
     QMetaObject::invokeMethod(save, "accepted");
     QVERIFY(QFile::exists(file.toLocalFile()));
+    // The logging groups' folder follows the file saved.
+    QCOMPARE(settings.loggingGroupPath, QUrl::fromLocalFile(m_dir.path()));
     load->setProperty("file", file);
     QMetaObject::invokeMethod(load, "accepted");
     QCOMPARE(presenter.size("logging.groups"), 3);

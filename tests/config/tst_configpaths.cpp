@@ -1,5 +1,8 @@
 // Paths into configuration documents and the QVariant mapping of field values.
 
+#include "configroot.h"
+#include "configschema.h"
+#include "constants.pb.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "protobufreflection.h"
@@ -112,6 +115,8 @@ private slots:
     void valueMapping_data();
     void valueMapping();
     void foreignFieldsAreRefused();
+    void schemaSpelling_data();
+    void schemaSpelling();
 };
 
 void TestConfigPaths::paths_data()
@@ -583,6 +588,30 @@ void TestConfigPaths::foreignFieldsAreRefused()
     QCOMPARE(jsonToVariantHash("{\"a\":"), QVariantHash {});
     QCOMPARE(jsonToVariantHash(R"({"a":{"b":[1]}})").value("a").toMap().value("b").toList(),
              QVariantList { 1 });
+}
+
+// The system summary's description paths come in the display's lower-case spelling.
+void TestConfigPaths::schemaSpelling_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("schema spelling") << "canBuses[0].name" << "canBuses[0].name";
+    QTest::newRow("lower case, index kept") << "canbuses[3].name" << "canBuses[3].name";
+    QTest::newRow("message at the root") << "location.startupmethod" << "location.startupMethod";
+    QTest::newRow("no such field") << "canbuses[0].nickname" << "canbuses[0].nickname";
+    QTest::newRow("into a plain field") << "productString.length" << "productString.length";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestConfigPaths::schemaSpelling()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    ConfigRoot root(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
+    ConfigSchema schema;
+    QCOMPARE(schema.schemaPath(&root, path), path); // nothing mounted: nothing to go by
+    root.setMessage(std::make_shared<api::DashFunctionConfig>());
+    QCOMPARE(schema.schemaPath(&root, path), expected);
 }
 
 QTEST_GUILESS_MAIN(TestConfigPaths)

@@ -37,6 +37,9 @@ public:
         emit canPathChanged();
     }
 
+    // The test's folders exist.
+    Q_INVOKABLE QUrl dialogFolder(const QUrl &folder) const { return folder; }
+
 signals:
     void canPathChanged();
 
@@ -196,7 +199,9 @@ private slots:
         const auto made = dialog(settings);
         QVERIFY(made);
         QVERIFY(QMetaObject::invokeMethod(made.get(), "start"));
+        // Every mode starts in the folder of the setting.
         const QUrl folder = m_settings.canPath();
+        QCOMPARE(made->property("folder").toUrl(), folder);
         QVERIFY(TestSupport::chooseInFileDialog(
                 dataFile(QStringLiteral("edges/value-tables.dbc"))));
         QVERIFY(m_presenter->size(list) > before);

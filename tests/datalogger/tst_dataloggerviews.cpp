@@ -56,6 +56,8 @@ public:
 public slots:
     QVariant read(const QString &key) const { return values.value(key); }
     void write(const QString &key, const QVariant &value) { values.insert(key, value); }
+    // The test's folders all exist.
+    QUrl dialogFolder(const QUrl &folder) const { return folder; }
 };
 
 }

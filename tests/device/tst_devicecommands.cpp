@@ -37,7 +37,6 @@ struct Rig
           device(nullptr, &config, harness.comms, &collections.files, &channels)
     {
         harness.sim.setLockCode(QStringLiteral("2468"));
-        harness.sim.setOdometerCode(QStringLiteral("QWERTY"));
         harness.sim.setOdometerKm(1000);
     }
     ~Rig() { harness.stop(); }
@@ -98,6 +97,8 @@ private slots:
     void initTestCase();
     void commandsReachTheDisplay_data();
     void commandsReachTheDisplay();
+    void eventOutcomeReachesThePage_data();
+    void eventOutcomeReachesThePage();
     void noticeWhenTheDisplayTookIt_data();
     void noticeWhenTheDisplayTookIt();
     void diagnosticsOpenInTheBrowser();
@@ -129,16 +130,21 @@ void TestDeviceCommands::commandsReachTheDisplay_data()
     const QVariantList noArgs;
     QTest::newRow("lock") << QByteArray("lockDevice") << QVariantList { "2468" } << "Lock" << ""
                           << "Device Locked" << "locked";
-    QTest::newRow("lock, wrong code") << QByteArray("lockDevice") << QVariantList { "1111" }
+    QTest::newRow("lock, empty code") << QByteArray("lockDevice") << QVariantList { "" }
                                       << "Lock" << "" << "Lock rpc failed." << "unlocked";
     QTest::newRow("unlock") << QByteArray("unlockDevice") << QVariantList { "2468" } << "Unlock"
                             << "" << "Device Unlocked" << "unlocked";
     QTest::newRow("lock status") << QByteArray("getLockStatus") << noArgs << "GetLockStatus" << ""
                                  << "Lock status is" << "unlocked";
-    QTest::newRow("odometer") << QByteArray("setOdometer") << QVariantList { 12345, "QWERTY" }
-                              << "SetOdometer" << "12345 km" << "Odometer Reset" << "12345 km";
-    QTest::newRow("odometer, wrong code")
-            << QByteArray("setOdometer") << QVariantList { 5, "ABCDEF" } << "SetOdometer"
+    // "@code" stands for the one-time code of the display's current challenge.
+    QTest::newRow("odometer raised, no code")
+            << QByteArray("setOdometer") << QVariantList { 12345, "" } << "SetOdometer"
+            << "12345 km" << "Odometer Reset" << "12345 km";
+    QTest::newRow("odometer lowered, challenge's code")
+            << QByteArray("setOdometer") << QVariantList { 5, "@code" } << "SetOdometer" << "5 km"
+            << "Odometer Reset" << "5 km";
+    QTest::newRow("odometer lowered, wrong code")
+            << QByteArray("setOdometer") << QVariantList { 5, "abcdef" } << "SetOdometer"
             << "5 km" << "Odometer Reset Failed - Invalid Code" << "1000 km";
     QTest::newRow("time zone") << QByteArray("setTimeZone") << QVariantList { "Europe/Berlin" }
                                << "SetTimeZone" << "Europe/Berlin" << "" << "zone Europe/Berlin";
@@ -180,6 +186,10 @@ void TestDeviceCommands::commandsReachTheDisplay()
     QFETCH(QString, state);
 
     Rig rig;
+    for (QVariant &arg : args) {
+        if (arg == QVariant(QStringLiteral("@code")))
+            arg = rig.harness.sim.odometerResetCode();
+    }
     if (slot == "unlockDevice")
         rig.harness.sim.setLocked(true);
     QVERIFY(rig.harness.startConnected());
@@ -224,6 +234,31 @@ void TestDeviceCommands::commandsReachTheDisplay()
     } else if (state == QLatin1String("pinged")) {
         QCOMPARE(*rig.pings, pingsBefore + 1);
     }
+}
+
+void TestDeviceCommands::eventOutcomeReachesThePage_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("taken") << false << true;
+    QTest::newRow("refused") << true << false;
+}
+
+void TestDeviceCommands::eventOutcomeReachesThePage()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, sent);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    if (refused)
+        rig.harness.sim.injectFault(QStringLiteral("BroadcastEvent"),
+                                    { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+    QSignalSpy outcome(&rig.device, &DevicePresenter::eventBroadcastFinished);
+    rig.device.broadcastEvent(0x21000bde, 0);
+    QVERIFY(outcome.wait(10000));
+    QCOMPARE(outcome.first(), (QVariantList { 0x21000bde, sent }));
 }
 
 void TestDeviceCommands::noticeWhenTheDisplayTookIt_data()

@@ -293,23 +293,26 @@ void TestDeviceSimGrpc::seededConfigurationMatchesFileStore()
 
 void TestDeviceSimGrpc::lockAndOdometerCodes()
 {
-    m_client.sim->setLockCode(QStringLiteral("2468"));
-    m_client.sim->setOdometerCode(QStringLiteral("1357"));
+    m_client.sim->setOdometerChallenge(QStringLiteral("K7Q2MX4P"));
     m_client.sim->setOdometerKm(1000);
     Empty empty;
     api::LockStatus status;
     QVERIFY_OK(m_client.dash->GetLockStatus(within(3000).get(), empty, &status));
     QVERIFY(!status.islocked());
 
+    // Locking takes the user's own code, never an empty one; unlocking must repeat it.
     api::LockRequest lock;
-    lock.set_lockcode("0000");
     QCOMPARE(m_client.dash->Lock(within(3000).get(), lock, &empty).error_code(),
-             grpc::StatusCode::PERMISSION_DENIED);
+             grpc::StatusCode::INVALID_ARGUMENT);
     QVERIFY(!m_client.sim->isLocked());
     lock.set_lockcode("2468");
     QVERIFY_OK(m_client.dash->Lock(within(3000).get(), lock, &empty));
     QVERIFY_OK(m_client.dash->GetLockStatus(within(3000).get(), empty, &status));
     QVERIFY(status.islocked());
+    lock.set_lockcode("1111");
+    QCOMPARE(m_client.dash->Lock(within(3000).get(), lock, &empty).error_code(),
+             grpc::StatusCode::FAILED_PRECONDITION);
+    QCOMPARE(m_client.sim->lockCode(), QStringLiteral("2468"));
     api::UnlockRequest unlock;
     unlock.set_lockcode("9999");
     QCOMPARE(m_client.dash->Unlock(within(3000).get(), unlock, &empty).error_code(),
@@ -319,20 +322,36 @@ void TestDeviceSimGrpc::lockAndOdometerCodes()
     QVERIFY_OK(m_client.dash->Unlock(within(3000).get(), unlock, &empty));
     QVERIFY(!m_client.sim->isLocked());
 
-    // A wrong odometer code is an answer (false), not an error.
+    // A raise needs no code; a wrong code for a lowering is an answer (false), not an error.
     api::OdometerSetRequest odometer;
-    odometer.set_kilometers(0);
-    odometer.set_password("0000");
     google::protobuf::BoolValue accepted;
+    odometer.set_kilometers(1500);
+    QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
+    QVERIFY(accepted.value());
+    QCOMPARE(m_client.sim->odometerKm(), 1500u);
+    odometer.set_kilometers(0);
     QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
     QVERIFY(!accepted.value());
-    QCOMPARE(m_client.sim->odometerKm(), 1000u);
-    odometer.set_password("1357");
+    odometer.set_password("abcdef");
+    QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
+    QVERIFY(!accepted.value());
+    QCOMPARE(m_client.sim->odometerKm(), 1500u);
+
+    // The challenge's code, in either case, lowers it once; then the challenge changes.
+    const QString code = m_client.sim->odometerResetCode();
+    QVERIFY(QRegularExpression(QStringLiteral("^[a-z]{6}$")).match(code).hasMatch());
+    odometer.set_password(code.toUpper().toStdString());
     QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
     QVERIFY(accepted.value());
     QCOMPARE(m_client.sim->odometerKm(), 0u);
+    QVERIFY(m_client.sim->odometerChallenge() != QStringLiteral("K7Q2MX4P"));
+    m_client.sim->setOdometerKm(10);
+    odometer.set_password(code.toStdString());
+    QVERIFY_OK(m_client.dash->SetOdometer(within(5000).get(), odometer, &accepted));
+    QVERIFY(!accepted.value());
+    QCOMPARE(m_client.sim->odometerKm(), 10u);
     for (const SimRequest &r : m_client.sim->requests()) {
-        QVERIFY2(!r.summary.contains("2468") && !r.summary.contains("1357"), qPrintable(r.summary));
+        QVERIFY2(!r.summary.contains("2468") && !r.summary.contains(code), qPrintable(r.summary));
     }
 }
 

@@ -183,6 +183,7 @@ signals:
     void liveDataRateHzChanged();
     void mismatchChanged();
     void readFailureChanged();
+    void eventBroadcastFinished(int id, bool sent);
 
 private:
     bool m_connected = false;
@@ -291,6 +292,8 @@ private slots:
     void liveDrawer();
     void fileAndHelpItems();
     void lockDialogs();
+    void lockDialogRefusals_data();
+    void lockDialogRefusals();
     void firmwareMismatchNote();
     void closeButtonQuits();
     void releaseNotesPopup();
@@ -919,35 +922,109 @@ void TestMainQml::liveDrawer()
 
 void TestMainQml::lockDialogs()
 {
-    // The tool bar's button unlocks a locked display with the code typed.
+    // The tool bar's button unlocks a locked display with the code typed once.
     setState(true, true, true, false);
     QVERIFY(trigger("unlockButton"));
     QObject *dialog = find("lockDialog");
-    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(dialog->property("opened").toBool());
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Unlock Device"));
+    QVERIFY(!dialog->findChild<QObject *>(QStringLiteral("confirmLockCode"))
+                     ->property("visible")
+                     .toBool());
+    QVERIFY(!dialog->findChild<QObject *>(QStringLiteral("lockWarning"))->property("visible").toBool());
     QObject *code = dialog->findChild<QObject *>(QStringLiteral("lockCode"));
-    QObject *confirm = dialog->findChild<QObject *>(QStringLiteral("lockButton"));
-    QVERIFY(code && confirm);
-    QVERIFY(!confirm->property("enabled").toBool());
+    QVERIFY(code);
     code->setProperty("text", QStringLiteral("2468"));
-    QVERIFY(confirm->property("enabled").toBool());
-    QMetaObject::invokeMethod(confirm, "clicked");
+    QMetaObject::invokeMethod(code, "accepted");
     QCOMPARE(m_device->commands, QStringList { "unlock 2468" });
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
-    // The menu's item locks an unlocked one; the code field starts empty again.
+    // The menu's item locks an unlocked one, asking twice and warning; the fields start empty.
     m_device->commands.clear();
     setState(true, true, false, false);
     QCOMPARE(find("lockItem")->property("text").toString(), QStringLiteral("Lock Device"));
     QVERIFY(trigger("lockItem"));
     QObject *menuDialog = find("menuLockDialog");
-    QTRY_VERIFY(menuDialog->property("visible").toBool());
+    QTRY_VERIFY(menuDialog->property("opened").toBool());
     QCOMPARE(menuDialog->property("title").toString(), QStringLiteral("Lock Device"));
     QObject *menuCode = menuDialog->findChild<QObject *>(QStringLiteral("lockCode"));
+    QObject *menuConfirm = menuDialog->findChild<QObject *>(QStringLiteral("confirmLockCode"));
+    QObject *warning = menuDialog->findChild<QObject *>(QStringLiteral("lockWarning"));
     QCOMPARE(menuCode->property("text").toString(), QString());
+    QVERIFY(menuConfirm->property("visible").toBool());
+    QVERIFY(warning->property("visible").toBool());
+    QCOMPARE(warning->property("text").toString(),
+             QStringLiteral("If this code is lost, a factory reset will be required to regain "
+                            "access."));
     menuCode->setProperty("text", QStringLiteral("1357"));
-    QMetaObject::invokeMethod(menuCode, "accepted");
+    menuConfirm->setProperty("text", QStringLiteral("1357"));
+    QMetaObject::invokeMethod(menuConfirm, "accepted");
     QCOMPARE(m_device->commands, QStringList { "lock 1357" });
+    QTRY_VERIFY(!menuDialog->property("visible").toBool());
+    QCOMPARE(menuCode->property("text").toString(), QString());
+    QCOMPARE(menuConfirm->property("text").toString(), QString());
+}
+
+void TestMainQml::lockDialogRefusals_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("codeAfter");
+    QTest::addColumn<QString>("confirmationAfter");
+
+    QTest::newRow("lock, nothing typed") << false << "" << "" << "Code cannot be empty" << ""
+                                         << "";
+    QTest::newRow("lock, confirmation only")
+            << false << "" << "1357" << "Code cannot be empty" << "" << "1357";
+    QTest::newRow("lock, no confirmation")
+            << false << "1357" << "" << "Please confirm the code" << "1357" << "";
+    // Both inputs are cleared, so neither code can linger.
+    QTest::newRow("lock, codes differ")
+            << false << "1357" << "1375" << "Codes do not match" << "" << "";
+    QTest::newRow("unlock, nothing typed") << true << "" << "" << "Code cannot be empty" << ""
+                                           << "";
+}
+
+void TestMainQml::lockDialogRefusals()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, code);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, refusal);
+    QFETCH(QString, codeAfter);
+    QFETCH(QString, confirmationAfter);
+
+    m_device->commands.clear();
+    setState(true, true, locked, false);
+    QObject *dialog = find("lockDialog");
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QObject *codeField = dialog->findChild<QObject *>(QStringLiteral("lockCode"));
+    QObject *confirmField = dialog->findChild<QObject *>(QStringLiteral("confirmLockCode"));
+    QObject *shown = dialog->findChild<QObject *>(QStringLiteral("lockRefusal"));
+    codeField->setProperty("text", code);
+    confirmField->setProperty("text", confirmation);
+    QObject *button = dialog->findChild<QObject *>(QStringLiteral("lockButton"));
+    QVERIFY(button->property("enabled").toBool());
+    QMetaObject::invokeMethod(button, "clicked");
+
+    // Refused: nothing reaches the display, the dialog stays open and says why.
+    QVERIFY(m_device->commands.isEmpty());
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(shown->property("visible").toBool());
+    QCOMPARE(shown->property("text").toString(), refusal);
+    QCOMPARE(codeField->property("text").toString(), codeAfter);
+    QCOMPARE(confirmField->property("text").toString(), confirmationAfter);
+
+    // Typing again takes the refusal away; closing clears what was typed.
+    codeField->setProperty("text", QStringLiteral("9"));
+    QMetaObject::invokeMethod(codeField, "textEdited");
+    QVERIFY(!shown->property("visible").toBool());
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(codeField->property("text").toString(), QString());
 }
 
 void TestMainQml::fileAndHelpItems()
@@ -969,7 +1046,11 @@ void TestMainQml::fileAndHelpItems()
     // The dialogs start in the configuration folder, follow it, and report the chosen file.
     QObject *saveDialog = find("saveConfigDialog");
     QObject *openDialog = find("openConfigDialog");
-    QCOMPARE(saveDialog->property("folder").toUrl(), m_settings->configPath());
+    // A configuration folder that does not exist (yet) opens at the nearest one above it, never
+    // at the working folder, and stays the setting.
+    const QUrl configFolder = m_settings->configPath();
+    QCOMPARE(saveDialog->property("folder").toUrl(), m_settings->dialogFolder(configFolder));
+    QCOMPARE(m_settings->configPath(), configFolder);
     const QUrl folder = QUrl::fromLocalFile(m_dir.path());
     m_settings->set_configPath(folder);
     QCOMPARE(saveDialog->property("folder").toUrl(), folder);

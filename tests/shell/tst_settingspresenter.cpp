@@ -2,9 +2,11 @@
 #include "temporarysettings.h"
 #include "workspacefolders.h"
 
+#include <QDir>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSettingsPresenter : public QObject
@@ -24,6 +26,8 @@ private slots:
     void unconvertibleStoredValueIsIgnored();
     void screenAndLayerFoldersAreIndependent();
     void freeValues();
+    void dialogFolderIsNeverTheWorkingFolder_data();
+    void dialogFolderIsNeverTheWorkingFolder();
 
 private:
     static QStringList storedKeys() { return QSettings().allKeys(); }
@@ -184,6 +188,36 @@ void TestSettingsPresenter::freeValues()
     QVERIFY(QSettings().contains(QStringLiteral("miscSetting/PIDSelectWidth")));
     // Free values are no properties: writing them saves nothing under "settings/".
     QCOMPARE(storedKeys().filter(QStringLiteral("settings/")).size(), 0);
+}
+
+void TestSettingsPresenter::dialogFolderIsNeverTheWorkingFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // relative to a temporary folder; "" for none
+    QTest::addColumn<QString>("opens"); // likewise; "~" for the home folder
+
+    QTest::newRow("existing") << "Tavrel/Lumaret/CAN" << "Tavrel/Lumaret/CAN";
+    QTest::newRow("missing, parent exists") << "Tavrel/Lumaret/Screens" << "Tavrel/Lumaret";
+    QTest::newRow("missing, grandparent exists") << "Tavrel/Other/Logs" << "Tavrel";
+    QTest::newRow("none") << "" << "~";
+}
+
+void TestSettingsPresenter::dialogFolderIsNeverTheWorkingFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, opens);
+
+    QTemporaryDir documents;
+    QVERIFY(QDir(documents.path()).mkpath(QStringLiteral("Tavrel/Lumaret/CAN")));
+    const auto url = [&](const QString &relative) {
+        return QUrl::fromLocalFile(documents.filePath(relative));
+    };
+    const SettingsPresenter settings;
+    const QUrl asked = folder.isEmpty() ? QUrl() : url(folder);
+    const QUrl expected = opens == u'~' ? QUrl::fromLocalFile(QDir::homePath()) : url(opens);
+    QCOMPARE(settings.dialogFolder(asked), expected);
+    // A relative path would be taken against the working folder: the home folder instead.
+    QCOMPARE(settings.dialogFolder(QUrl(QStringLiteral("Screens"))),
+             QUrl::fromLocalFile(QDir::homePath()));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsPresenter)

@@ -60,6 +60,8 @@ private slots:
     void followsTheFolder();
     void exportTrackFile();
     void trackFileIsNoConfiguration();
+    void recordDetails_data();
+    void recordDetails();
 };
 
 void TestTrackFiles::fullAtConstruction()
@@ -178,6 +180,49 @@ void TestTrackFiles::trackFileIsNoConfiguration()
     presenter.setBinaryConfigurationFromFile(dir.filePath("home.trk"), &config);
     QVERIFY(!config.functionConfiguration());
     QVERIFY(log.contains(QStringLiteral("not mounted")));
+}
+
+void TestTrackFiles::recordDetails_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QVariantMap>("expected");
+
+    api::TrackTimingRecord full;
+    full.mutable_locationdata()->set_locationname("Home Circuit");
+    full.mutable_locationdata()->set_locationlat(52.0712);
+    full.mutable_locationdata()->set_locationlong(-1.0163);
+    full.mutable_timingdata()->set_bestlaptime(92.418);
+    for (double sector : { 30.102, 33.877, 28.439 })
+        full.mutable_timingdata()->add_bestsectortimes(sector);
+    const std::string fullBytes = full.SerializeAsString();
+
+    QTest::newRow("whole record")
+            << QByteArray::fromStdString(fullBytes)
+            << QVariantMap { { "valid", true }, { "location", "Home Circuit" },
+                             { "lat", 52.0712 }, { "long", -1.0163 }, { "bestLapTime", 92.418 },
+                             { "sectorTimes", QVariantList { 30.102, 33.877, 28.439 } } };
+    // An empty file is a record with nothing set.
+    QTest::newRow("empty file")
+            << QByteArray() << QVariantMap { { "valid", true }, { "location", "" }, { "lat", 0.0 },
+                                             { "long", 0.0 }, { "bestLapTime", 0.0 },
+                                             { "sectorTimes", QVariantList() } };
+    QTest::newRow("not a record") << QByteArray("not a record \xff\xff\xff")
+                                  << QVariantMap { { "valid", false } };
+}
+
+void TestTrackFiles::recordDetails()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QVariantMap, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(writeRaw(dir.filePath("home.trk"), bytes));
+    TrackFilesPresenter presenter(dir.path());
+    QCOMPARE(presenter.trackRecord(dir.filePath("home.trk")), expected);
+    // A file that has gone away reads as no record.
+    LogCapture log;
+    QCOMPARE(presenter.trackRecord(dir.filePath("gone.trk")), (QVariantMap { { "valid", false } }));
+    QVERIFY(log.contains(QStringLiteral("Unable to open file: ")));
 }
 
 QTEST_GUILESS_MAIN(TestTrackFiles)

@@ -4,6 +4,8 @@
 
 #include <google/protobuf/wrappers.pb.h>
 
+#include <QDebug>
+
 grpc::ServerUnaryReactor *DashService::GetConfig(Context *context, const Empty *,
                                                  api::DashFunctionConfig *response)
 {
@@ -49,16 +51,33 @@ grpc::ServerUnaryReactor *DashService::SetOdometer(Context *context,
 {
     return m_sim.answer(context, "SetOdometer", QStringLiteral("%1 km").arg(request->kilometers()),
                         [&] {
-                            // A wrong code is an answer, not an error: the display says false.
+                            const QString code = QString::fromStdString(request->password());
+                            QString nextChallenge;
+                            // A raise needs no code; a lowering the one-time code of the current
+                            // challenge, after which the challenge changes. A wrong code is an
+                            // answer, not an error: the display says false.
                             const bool accepted = m_sim.state.write([&](DeviceData &d) {
-                                if (QString::fromStdString(request->password()) != d.odometerCode)
-                                    return false;
+                                if (request->kilometers() < d.odometerKm) {
+                                    if (code.compare(DefaultDevice::odometerCode(d.odometerChallenge),
+                                                     Qt::CaseInsensitive) != 0)
+                                        return false;
+                                    nextChallenge = DefaultDevice::newOdometerChallenge();
+                                    d.odometerChallenge = nextChallenge;
+                                }
                                 d.odometerKm = request->kilometers();
                                 return true;
                             });
                             if (accepted)
                                 m_sim.streams.setChannelBase(DefaultDevice::Odometer,
                                                              request->kilometers());
+                            if (!nextChallenge.isEmpty()) {
+                                m_sim.streams.setChannelTexts(DefaultDevice::OdometerChallenge,
+                                                              { nextChallenge });
+                                if (m_sim.log.echoes())
+                                    qInfo().noquote()
+                                            << "Odometer challenge" << nextChallenge << "- code"
+                                            << DefaultDevice::odometerCode(nextChallenge);
+                            }
                             response->set_value(accepted);
                             return grpc::Status::OK;
                         });
@@ -69,8 +88,12 @@ grpc::ServerUnaryReactor *DashService::Lock(Context *context, const api::LockReq
 {
     return m_sim.answer(context, "Lock", {}, [&] {
         return m_sim.state.write([&](DeviceData &d) {
-            if (QString::fromStdString(request->lockcode()) != d.lockCode)
-                return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "Invalid lock code");
+            // The display takes the code the user chose; unlocking must repeat it.
+            if (request->lockcode().empty())
+                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "Empty lock code");
+            if (d.locked)
+                return grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "Already locked");
+            d.lockCode = QString::fromStdString(request->lockcode());
             d.locked = true;
             return grpc::Status::OK;
         });

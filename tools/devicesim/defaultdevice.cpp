@@ -8,9 +8,11 @@
 #include <numbers>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace {
@@ -285,7 +287,7 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     config.set_imagename(SplashImage.toStdString());
 
     api::CanBus *can1 = config.add_canbuses();
-    can1->set_name("CAN 1");
+    can1->set_name("Powertrain");
     can1->set_address("can0");
     can1->set_type(api::Socket);
     can1->set_bitrate(api::BitRate500kbps);
@@ -309,7 +311,7 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     signal(OilPressure, 24, 8, 4.0, 0.0);
     signal(ThrottlePosition, 32, 8, 0.5, 0.0);
     api::CanBus *can2 = config.add_canbuses();
-    can2->set_name("CAN 2");
+    can2->set_name("Body");
     can2->set_address("can1");
     can2->set_type(api::Socket);
     can2->set_bitrate(api::BitRate250kbps);
@@ -515,7 +517,40 @@ QList<LiveChannel> DefaultDevice::liveChannels()
           5000,
           { QStringLiteral("Home Circuit"), QStringLiteral("Home Circuit (short)") } },
         { LapCompleted, 92.418, 0, 10000, {} },
+        { OdometerChallenge, 0, 0, 60000, {} },
+        // Two CAN buses and the GPS on the serial port at work, the third bus idle, the fourth
+        // and most inputs never reported.
+        { statusChannel(CanBusStatus, 1), 2, 0, 1000, {} },
+        { statusChannel(CanBusStatus, 2), 2, 0, 1000, {} },
+        { statusChannel(CanBusStatus, 3), 1, 0, 1000, {} },
+        { statusChannel(LinBusStatus, 0), 1, 0, 1000, {} },
+        { statusChannel(SerialPortStatus, 1), 2, 0, 1000, {} },
+        { statusChannel(EthernetDeviceStatus, 1), 2, 0, 1000, {} },
+        { statusChannel(EthernetDeviceStatus, 2), 1, 0, 1000, {} },
+        { statusChannel(VoltageInputActivity, 1), 2, 0, 1000, {} },
+        { statusChannel(FrequencyInputActivity, 1), 2, 0, 1000, {} },
     };
+}
+
+QString DefaultDevice::newOdometerChallenge()
+{
+    // No 0/O or 1/I, which a user reading the challenge out could confuse.
+    static constexpr char Alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString challenge;
+    for (int i = 0; i < 8; ++i)
+        challenge.append(QLatin1Char(Alphabet[QRandomGenerator::global()->bounded(
+                int(sizeof(Alphabet) - 1))]));
+    return challenge;
+}
+
+QString DefaultDevice::odometerCode(const QString &challenge)
+{
+    const QByteArray digest = QCryptographicHash::hash("odometer reset:" + challenge.toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    QString code;
+    for (int i = 0; i < 6; ++i)
+        code.append(QLatin1Char(char('a' + quint8(digest.at(i)) % 26)));
+    return code;
 }
 
 QByteArrayList DefaultDevice::serialLines()

@@ -28,8 +28,22 @@ public:
     static constexpr quint32 VehicleSpeed = 0x01000000 | 1501;
     static constexpr quint32 Odometer = 0x01000000 | 1517; ///< follows the odometer setting
     static constexpr quint32 OdometerKm = 12873;
+    /// The challenge a lowering of the odometer answers; string-valued.
+    static constexpr quint32 OdometerChallenge = 0x41000000 | 2345;
     static constexpr quint32 TrackName = 0x41000000 | 1910; ///< string-valued
     static constexpr quint32 LapCompleted = 0x21000000 | 3001; ///< event, value the lap time
+    /// The status channels of the buses and inputs the configuration's system summary names:
+    /// 0 not configured, 1 inactive, 2 active.
+    static constexpr quint32 statusChannel(quint16 base, quint8 instance)
+    {
+        return 0x01000000 | (quint32(instance) << 16) | base;
+    }
+    static constexpr quint16 CanBusStatus = 2728;
+    static constexpr quint16 VoltageInputActivity = 2729;
+    static constexpr quint16 FrequencyInputActivity = 2730;
+    static constexpr quint16 SerialPortStatus = 2731;
+    static constexpr quint16 EthernetDeviceStatus = 2733;
+    static constexpr quint16 LinBusStatus = 3788;
 
     static api::VersionValue version();
     static api::DashFunctionConfig functionConfig();
@@ -40,6 +54,11 @@ public:
     /// Deterministic filler for a log file: the simulator records no real data.
     static QByteArray logContent(const QString &name, int size);
     static QList<LiveChannel> liveChannels();
+    /// A fresh odometer challenge: eight letters and digits that cannot be mistaken for another.
+    static QString newOdometerChallenge();
+    /// The one-time code that lowers the odometer under a challenge, as the maker's support
+    /// gives it: six letters a to z.
+    static QString odometerCode(const QString &challenge);
     /// What the serial port hears from the GPS receiver on it: NMEA sentences with checksums.
     static QByteArrayList serialLines();
     /// The frames the CAN stream repeats, as the bus would carry them.

@@ -204,7 +204,7 @@ DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
         data.deviceConfig = DefaultDevice::deviceConfig();
         data.files = DefaultDevice::files();
         data.lockCode = QStringLiteral("1234");
-        data.odometerCode = QStringLiteral("4321");
+        data.odometerChallenge = DefaultDevice::newOdometerChallenge();
         data.odometerKm = DefaultDevice::OdometerKm;
         data.timeZones = DefaultDevice::timeZones();
         data.timeZone = QStringLiteral("Europe/London");
@@ -214,6 +214,7 @@ DeviceSimulator::DeviceSimulator(const Options &options, QObject *parent)
     });
     d->streams.setLiveInterval(options.liveIntervalMs);
     d->streams.setLiveChannels(DefaultDevice::liveChannels());
+    d->streams.setChannelTexts(DefaultDevice::OdometerChallenge, { odometerChallenge() });
     d->streams.setCanScript(DefaultDevice::canBurst(), options.canBurstPeriodMs);
     d->streams.setCanTraffic(options.canTraffic);
     d->streams.setSerialScript(options.serialLines, options.serialPeriodMs);
@@ -411,6 +412,11 @@ void DeviceSimulator::setLockCode(const QString &code)
     d->state.write([&](DeviceData &s) { s.lockCode = code; });
 }
 
+QString DeviceSimulator::lockCode() const
+{
+    return d->state.read([](const DeviceData &s) { return s.lockCode; });
+}
+
 void DeviceSimulator::setLocked(bool locked)
 {
     d->state.write([&](DeviceData &s) { s.locked = locked; });
@@ -421,9 +427,20 @@ bool DeviceSimulator::isLocked() const
     return d->state.read([](const DeviceData &s) { return s.locked; });
 }
 
-void DeviceSimulator::setOdometerCode(const QString &code)
+void DeviceSimulator::setOdometerChallenge(const QString &challenge)
 {
-    d->state.write([&](DeviceData &s) { s.odometerCode = code; });
+    d->state.write([&](DeviceData &s) { s.odometerChallenge = challenge; });
+    d->streams.setChannelTexts(DefaultDevice::OdometerChallenge, { challenge });
+}
+
+QString DeviceSimulator::odometerChallenge() const
+{
+    return d->state.read([](const DeviceData &s) { return s.odometerChallenge; });
+}
+
+QString DeviceSimulator::odometerResetCode() const
+{
+    return DefaultDevice::odometerCode(odometerChallenge());
 }
 
 void DeviceSimulator::setOdometerKm(quint32 km)

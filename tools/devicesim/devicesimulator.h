@@ -98,11 +98,16 @@ public:
     void setPreferences(const QByteArray &data);
     QByteArray preferences() const;
 
-    // Lock and odometer; the codes are what the display verifies.
+    // Lock and odometer. Locking takes the client's code, which unlocking must repeat; a lowering
+    // of the odometer needs the one-time code of the current challenge, a raise no code.
     void setLockCode(const QString &code);
+    QString lockCode() const;
     void setLocked(bool locked);
     bool isLocked() const;
-    void setOdometerCode(const QString &code);
+    void setOdometerChallenge(const QString &challenge);
+    QString odometerChallenge() const;
+    /// The code that lowers the odometer now, as the maker's support would answer the challenge.
+    QString odometerResetCode() const;
     void setOdometerKm(quint32 km);
     quint32 odometerKm() const;
 

@@ -88,12 +88,6 @@ int main(int argc, char *argv[])
             { QStringLiteral("live-interval-ms"),
               QStringLiteral("Milliseconds between live-value batches."), QStringLiteral("ms"),
               QStringLiteral("50") },
-            { QStringLiteral("lock-code"),
-              QStringLiteral("Code the display accepts for lock and unlock."),
-              QStringLiteral("code"), QStringLiteral("1234") },
-            { QStringLiteral("odometer-code"),
-              QStringLiteral("Code the display accepts for an odometer reset."),
-              QStringLiteral("code"), QStringLiteral("4321") },
             { QStringLiteral("can-buses"),
               QStringLiteral("Comma-separated buses of the steady CAN traffic."),
               QStringLiteral("names"), QStringLiteral("can0,can1") },
@@ -163,8 +157,6 @@ int main(int argc, char *argv[])
         }
         simulator.injectHttpFault(route, fault);
     }
-    simulator.setLockCode(parser.value(QStringLiteral("lock-code")));
-    simulator.setOdometerCode(parser.value(QStringLiteral("odometer-code")));
     QString error;
     if (!simulator.start(&error)) {
         qCritical().noquote() << "lumaret-devicesim:" << error;
@@ -173,6 +165,9 @@ int main(int argc, char *argv[])
     const DeviceSimulator::Ports ports = simulator.ports();
     qInfo().noquote() << "lumaret-devicesim: gRPC" << simulator.grpcTarget() << "firmware"
                       << ports.firmware << "logs" << ports.logs << "diag" << ports.diag;
+    // The simulator also stands in for the maker's support, who answers the odometer challenge.
+    qInfo().noquote() << "lumaret-devicesim: odometer challenge" << simulator.odometerChallenge()
+                      << "- code" << simulator.odometerResetCode();
 
     // Signals reach the event loop through a pipe; the handler itself only writes one byte.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {

@@ -25,6 +25,7 @@ public:
 
     /// Also writes each request as an info message (the standalone simulator does).
     void setEcho(bool echo) { m_echo = echo; }
+    bool echoes() const { return m_echo; }
 
 private:
     mutable std::mutex m_mutex;

@@ -26,7 +26,7 @@ struct DeviceData
 
     QString lockCode;
     bool locked = false;
-    QString odometerCode;
+    QString odometerChallenge; ///< what a lowering's one-time code must answer
     quint32 odometerKm = 0;
 
     QStringList timeZones;

@@ -151,6 +151,15 @@ void StreamHub::setChannelBase(quint32 id, double base)
     }
 }
 
+void StreamHub::setChannelTexts(quint32 id, const QStringList &texts)
+{
+    std::lock_guard lock(m_mutex);
+    for (LiveChannel &channel : m_liveChannels) {
+        if (channel.id == id)
+            channel.texts = texts;
+    }
+}
+
 void StreamHub::addEvent(quint32 id, double value)
 {
     std::lock_guard lock(m_mutex);

@@ -44,6 +44,8 @@ public:
     QList<LiveChannel> liveChannels() const;
     /// Moves a channel's level, as a reading the display keeps (the odometer) changes.
     void setChannelBase(quint32 id, double base);
+    /// Replaces the texts a string channel goes round.
+    void setChannelTexts(quint32 id, const QStringList &texts);
     /// An event occurrence for the next live batch.
     void addEvent(quint32 id, double value);
 

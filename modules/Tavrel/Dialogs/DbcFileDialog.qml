@@ -5,11 +5,10 @@ import Tavrel 1.0
 // The DBC file dialog of the CAN data-set lists and of the user enumeration editor. `mode` is
 // "export" (the data set at `path` written as a DBC file), "import" (a DBC file read as a new data
 // set at the end of the list at `path`) or "enums" (a DBC file's value tables added to the user
-// enumerations); `transmit` selects the transmit wording. Open it with start(): the data-set
-// dialogs begin in the folder of the setting canPath, and the export proposes the data set's name
-// and keeps the chosen folder in canPath. The platform's own dialog (Qt Widgets' where it has
-// none): Qt Quick's fallback dialog of this Qt version cannot take a new file name.
-Platform.FileDialog {
+// enumerations); `transmit` selects the transmit wording. Open it with start(): every DBC dialog
+// begins in the folder of the setting canPath; the export proposes the data set's name and keeps
+// the chosen folder in canPath.
+TvFileDialog {
     id: dialog
 
     property string mode: "export"
@@ -27,10 +26,10 @@ Platform.FileDialog {
     nameFilters: mode === "enums" ? [ qsTr("DBC files (*.dbc)"), qsTr("All files (*)") ]
                                   : [ qsTr("DBC files (*.dbc)") ]
     defaultSuffix: "dbc"
+    folderSetting: "canPath"
+    keepsFolder: mode === "export"
 
     function start() {
-        if (mode !== "enums" && settingsPresenter.canPath.toString() !== "")
-            folder = settingsPresenter.canPath
         open()
         // The dialog takes a proposed name once it is shown.
         if (mode === "export")
@@ -38,10 +37,6 @@ Platform.FileDialog {
     }
 
     onAccepted: {
-        if (mode === "export") {
-            const chosen = file.toString()
-            settingsPresenter.canPath = chosen.substring(0, chosen.lastIndexOf("/"))
-        }
         config.modify(mode === "export" ? ConfigurationCommand.DBCExport
                                         : ConfigurationCommand.DBCImport,
                       mode === "enums" ? "userEnums.enums" : path, file)

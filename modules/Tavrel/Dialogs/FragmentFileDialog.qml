@@ -5,14 +5,22 @@ import Tavrel 1.0
 // Saves one part of the configuration as a fragment file, or reads one back. `kind` is the file
 // type of the content (the extension, "alarm", "lgrp", ...), `path` the message saved or the place
 // the fragment is read into: the list it is appended to, or the field or element it replaces.
-// The platform's own dialog (Qt Widgets' where it has none): Qt Quick's fallback dialog of this
-// Qt version cannot take a new file name to save under.
-Platform.FileDialog {
+// Logging groups, CAN data sets and track set-ups keep their folders in the settings' folders of
+// their own; every other kind its last folder under a free setting named after it.
+TvFileDialog {
     id: dialog
 
     required property string kind
     property string path
     property bool saving: true
+
+    readonly property var kindFolders: ({
+        "lgrp": "loggingGroupPath",
+        "vxcanrx": "canPath",
+        "vxcantx": "canPath",
+        "tvtrk": "trackSetupPath"
+    })
+    folderSetting: kindFolders[kind] || kind + "Path"
 
     readonly property var kindFilters: ({
         "alarm": qsTr("Alarm Config (*.alarm)"),

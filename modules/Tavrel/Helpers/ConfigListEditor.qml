@@ -50,7 +50,6 @@ Item {
     property int maxCount: listInfo.maxCount !== undefined ? listInfo.maxCount : -1
     // The fragment file kind of the element type; empty for none.
     property string fileKind: hints.file || ""
-    property url fileFolder
     property bool canCopy: true
 
     // The values of a new element: the page's function, or the hint table's.
@@ -74,6 +73,26 @@ Item {
 
     // Paste appends to the list instead of inserting after the selected element.
     property bool pasteAtEnd: false
+
+    // The settings key under which the width of the titles pane is kept; with one, the user can
+    // drag the pane wider or narrower.
+    property string paneWidthKey
+    property real paneWidth: 240
+    readonly property real paneMinimumWidth: 120
+
+    function setPaneWidth(width) {
+        list.paneWidth = Math.max(list.paneMinimumWidth,
+                                  Math.min(width, Math.max(list.paneMinimumWidth, list.width - 200)))
+    }
+    function keepPaneWidth() {
+        if (list.paneWidthKey !== "")
+            settingsPresenter.write(list.paneWidthKey, list.paneWidth)
+    }
+    Component.onCompleted: {
+        const kept = list.paneWidthKey !== "" ? settingsPresenter.read(list.paneWidthKey) : undefined
+        if (kept !== undefined && !isNaN(Number(kept)))
+            list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
+    }
 
     signal added(int index)
     signal pasted(int index)
@@ -223,7 +242,6 @@ Item {
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: true
         path: list.currentPath
-        folder: list.fileFolder
     }
 
     FragmentFileDialog {
@@ -231,7 +249,6 @@ Item {
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: false
         path: list.importReplaces ? list.currentPath : list.listPath
-        folder: list.fileFolder
         onAccepted: if (!list.importReplaces) list.currentIndex = list.count - 1
     }
 
@@ -396,10 +413,11 @@ Item {
             visible: list.layout === "detail"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Style.dimensionSpacing * 3
+            spacing: list.paneWidthKey !== "" ? 0 : Style.dimensionSpacing * 3
 
             Rectangle {
-                Layout.preferredWidth: 240
+                objectName: "titlesPane"
+                Layout.preferredWidth: list.paneWidth
                 Layout.fillHeight: true
                 Layout.minimumHeight: 200
                 Layout.alignment: Qt.AlignTop
@@ -468,6 +486,38 @@ Item {
                             event.accepted = true
                         }
                     }
+                }
+            }
+
+            // Drags the titles pane wider or narrower; the width is kept once the drag ends.
+            MouseArea {
+                id: paneHandle
+                objectName: "paneHandle"
+                visible: list.paneWidthKey !== ""
+                Layout.preferredWidth: 16
+                Layout.fillHeight: true
+                cursorShape: Qt.SplitHCursor
+                hoverEnabled: true
+                preventStealing: true
+                property real pressX
+                property real pressWidth
+                onPressed: (mouse) => {
+                    pressX = mapToItem(list, mouse.x, 0).x
+                    pressWidth = list.paneWidth
+                }
+                onPositionChanged: (mouse) => {
+                    if (pressed)
+                        list.setPaneWidth(pressWidth + mapToItem(list, mouse.x, 0).x - pressX)
+                }
+                onReleased: list.keepPaneWidth()
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 2
+                    height: 40
+                    radius: 1
+                    color: paneHandle.pressed || paneHandle.containsMouse ? Style.colorFocusHint
+                                                                          : Style.colorBorder
                 }
             }
 

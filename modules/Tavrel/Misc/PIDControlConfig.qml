@@ -20,6 +20,7 @@ TvPage {
             objectName: "controllerList"
             Layout.fillWidth: true
             listPath: "pidControllers.controllers"
+            paneWidthKey: "PIDSelectWidth"
             addText: qsTr("Add Controller")
             detail: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2

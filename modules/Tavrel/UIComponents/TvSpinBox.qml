@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The whole-number stepper of the pages: compact and dark, the number between its two buttons.
+// The platform's undo and redo keys undo and redo the page's configuration edits, not the typing.
 SpinBox {
     id: box
 
@@ -23,6 +24,19 @@ SpinBox {
         validator: box.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
+
+        Keys.onPressed: (event) => {
+            const undo = event.matches(StandardKey.Undo)
+            if (!undo && !event.matches(StandardKey.Redo))
+                return
+            // What was typed and not taken goes; the box shows the value the edit leaves.
+            text = Qt.binding(() => box.displayText)
+            if (undo)
+                config.undo(box)
+            else
+                config.redo(box)
+            event.accepted = true
+        }
     }
 
     up.indicator: Rectangle {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel.UIComponents
+import Tavrel.Dialogs
 
 // One kind of asset file (images, media or fonts) in the two collections side by side: the
 // display's files, which travel with the next write to it, and the user's own library. Files are
@@ -25,14 +26,14 @@ Item {
         return collectionPath + "/" + category + "/" + name
     }
 
-    Platform.FileDialog {
+    TvFileDialog {
         id: addDialog
         objectName: "addAssetDialog"
         property bool toLibrary: false
         title: toLibrary ? qsTr("Add to the library") : qsTr("Add to the display's files")
         nameFilters: [ view.nameFilter ]
         fileMode: Platform.FileDialog.OpenFiles
-        folder: settingsPresenter.assetsPath
+        folderSetting: "assetsPath"
         onAccepted: {
             for (const chosen of addDialog.files) {
                 if (toLibrary)

@@ -51,8 +51,6 @@ TvPage {
             objectName: "layerExchange"
             listPath: "screens.layers"
             nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
-            folder: settingsPresenter.layerPath
-            onFolderChosen: folder => settingsPresenter.layerPath = folder
             // The layer shown is the one exported.
             currentIndex: layers.currentIndex
             onChosen: index => layers.currentIndex = index

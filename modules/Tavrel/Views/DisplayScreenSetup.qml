@@ -39,8 +39,6 @@ TvPage {
                 objectName: "screenExchange"
                 listPath: "screens.screenConfigs"
                 nameFilter: exportedScreenFileName
-                folder: settingsPresenter.screenPath
-                onFolderChosen: folder => settingsPresenter.screenPath = folder
                 // The screen shown is the one exported; the static screens are not exported.
                 enabled: !staticScreens.checked
                 currentIndex: staticScreens.checked ? -1 : screens.currentIndex

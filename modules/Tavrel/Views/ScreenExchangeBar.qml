@@ -4,6 +4,7 @@ import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
+import Tavrel.Dialogs
 
 // Exports one screen or layer of the configuration, with the images and fonts it uses, to a file
 // another configuration can import, and imports such a file. The element chosen is the one the
@@ -17,19 +18,10 @@ RowLayout {
     /// The file dialogs' filter, such as "Tavrel Screen Files (*.vxscreen)".
     property string nameFilter
     property string suffix: layers ? "vxlayer" : "vxscreen"
-    /// The folder the dialogs start in; the settings keep it.
-    property url folder
     /// The element exported, -1 for none.
     property int currentIndex: -1
-    signal folderChosen(url folder)
     /// The user picked another element in the bar's list.
     signal chosen(int index)
-
-    // The folder of a chosen file, kept for the next dialog.
-    function folderOf(file) {
-        const text = file.toString()
-        return text.substring(0, text.lastIndexOf("/"))
-    }
 
     spacing: Style.dimensionSpacing * 2
 
@@ -39,17 +31,16 @@ RowLayout {
         path: bar.listPath
     }
 
-    // The platform's own dialogs (Qt Widgets' where it has none), which take a new file name.
-    Platform.FileDialog {
+    // The dialogs start in, and keep, the settings' folder of screens or of layers.
+    TvFileDialog {
         id: exportDialog
         objectName: bar.layers ? "exportLayerDialog" : "exportScreenDialog"
         title: bar.layers ? qsTr("Export Layer") : qsTr("Export Screen")
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [ bar.nameFilter ]
         defaultSuffix: bar.suffix
-        folder: bar.folder
+        folderSetting: bar.layers ? "layerPath" : "screenPath"
         onAccepted: {
-            bar.folderChosen(bar.folderOf(exportDialog.file))
             const path = bar.listPath + "[" + bar.currentIndex + "]"
             if (bar.layers)
                 device.exportLayer(path, file)
@@ -58,15 +49,14 @@ RowLayout {
         }
     }
 
-    Platform.FileDialog {
+    TvFileDialog {
         id: importDialog
         objectName: bar.layers ? "importLayerDialog" : "importScreenDialog"
         title: bar.layers ? qsTr("Import Layer") : qsTr("Import Screen")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ bar.nameFilter ]
-        folder: bar.folder
+        folderSetting: bar.layers ? "layerPath" : "screenPath"
         onAccepted: {
-            bar.folderChosen(bar.folderOf(importDialog.file))
             if (bar.layers)
                 device.importLayer(file)
             else

@@ -23,6 +23,7 @@ TvPage {
             objectName: "tableChannelList"
             Layout.fillWidth: true
             listPath: "tableChannels.tableChannels"
+            paneWidthKey: "TableSelectWidth"
             addText: qsTr("Add Table")
             // A new table channel starts with a table of one cell.
             onAdded: (index) => config.modify(tables, ConfigurationCommand.TableResize,

@@ -90,10 +90,11 @@ Rectangle {
         presenter.set_paused(true)
         if (dialog === saveDialog)
             pendingSave = action
-        // The folder of the last dialog, else the logs folder of the settings.
+        // The folder of the last dialog, else the logs folder of the settings; one that exists,
+        // or the dialog would open in the working folder.
         const folder = settings.read("logpath") || settings.logPath
         if (folder)
-            dialog.folder = folder
+            dialog.folder = settings.dialogFolder(folder)
         dialog.open()
     }
 

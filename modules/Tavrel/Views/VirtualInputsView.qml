@@ -16,6 +16,7 @@ TvPage {
             objectName: "virtualGroupList"
             Layout.fillWidth: true
             listPath: "virtualInputs.groups"
+            paneWidthKey: "VirtualInputGroupsWidth"
             addText: qsTr("Add Group")
             exportText: qsTr("Export Group")
             importText: qsTr("Import Group")

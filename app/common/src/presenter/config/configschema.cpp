@@ -487,6 +487,26 @@ QVariantList ConfigSchema::problems(ConfigRoot *root, const QStringList &paths) 
     return list;
 }
 
+QString ConfigSchema::schemaPath(ConfigRoot *root, const QString &path) const
+{
+    if (!root || !root->hasMessage() || path.isEmpty())
+        return path;
+    const Descriptor *type = root->message()->GetDescriptor();
+    QStringList segments = path.split(u'.');
+    for (QString &segment : segments) {
+        const qsizetype bracket = segment.indexOf(u'[');
+        const QString name = bracket < 0 ? segment : segment.left(bracket);
+        const FieldDescriptor *field = type ? type->FindFieldByName(name.toStdString()) : nullptr;
+        if (!field && type)
+            field = type->FindFieldByLowercaseName(name.toLower().toStdString());
+        if (!field)
+            return path;
+        segment = QString::fromStdString(field->name()) + (bracket < 0 ? QString() : segment.mid(bracket));
+        type = field->message_type();
+    }
+    return segments.join(u'.');
+}
+
 QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
 {
     const google::protobuf::EnumDescriptor *enumeration = findEnum(root, enumName);

@@ -92,6 +92,10 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
+    /// The path with each field name spelt as the schema spells it, matched without regard to
+    /// case where the exact name is not a field: the display writes the system summary's
+    /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
+    QString schemaPath(ConfigRoot *root, const QString &path) const;
     /// Text of a value of a schema enumeration, as `enumLabel` gives it; empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;

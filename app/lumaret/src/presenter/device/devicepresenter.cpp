@@ -125,6 +125,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     m_comms->set_canDataStreaming(m_canDataStreaming);
     connect(this, &DevicePresenter::broadcastEventRequest, m_comms,
             &communications::broadcastEvent);
+    connect(m_comms, &communications::eventBroadcastFinished, this,
+            &DevicePresenter::eventBroadcastFinished);
     connect(m_comms, &CommunicationsCommon::liveDataRateHzChanged, this,
             &DevicePresenter::setLiveDataRateHz);
     connect(m_comms, &communications::lockStatusReceived, this, &DevicePresenter::setDeviceLocked);

@@ -236,6 +236,8 @@ signals:
     void setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig> config);
     void channelValueChanged(TavrelId channelID, const QVariant &value);
     void broadcastEventRequest(int id, double value);
+    /// Whether the display took an event that broadcastEvent sent.
+    void eventBroadcastFinished(int id, bool sent);
     void setTimeZoneRequested(const QString &timezone);
     void preferencesUploadRequest(const QByteArray &data);
     void preferencesDownloadRequest();

@@ -2,6 +2,8 @@
 
 #include "workspacefolders.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSettings>
@@ -65,6 +67,20 @@ QVariant SettingsPresenter::read(const QString &key) const
 void SettingsPresenter::write(const QString &key, const QVariant &value)
 {
     QSettings().setValue(miscPrefix + key, value);
+}
+
+QUrl SettingsPresenter::dialogFolder(const QUrl &folder) const
+{
+    QString path = folder.isLocalFile() ? QDir::cleanPath(folder.toLocalFile()) : QString();
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return QUrl::fromLocalFile(QDir::homePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QUrl::fromLocalFile(QDir::homePath());
+        path = parent;
+    }
+    return QUrl::fromLocalFile(path);
 }
 
 bool SettingsPresenter::set_liveDrawerClosed(bool value)

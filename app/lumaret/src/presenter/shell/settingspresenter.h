@@ -84,6 +84,10 @@ public slots:
     /// The free value stored under "miscSetting/" + key; invalid when there is none.
     QVariant read(const QString &key) const;
     void write(const QString &key, const QVariant &value);
+    /// Where a file dialog meant for a folder opens: the folder, or the nearest one above it that
+    /// exists (nothing makes the default folders), or the user's home; never the process's
+    /// working folder, where a dialog given a missing folder would open.
+    QUrl dialogFolder(const QUrl &folder) const;
 
 signals:
     /// Any property changed; the whole set is saved on it.

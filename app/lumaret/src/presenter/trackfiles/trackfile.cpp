@@ -8,15 +8,20 @@
 
 namespace TrackFile {
 
-QString readLocationFromFile(const QString &path)
+std::shared_ptr<api::TrackTimingRecord> readTrackFile(const QString &path, const char *caller)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "readLocationFromFile"
-                << "Unable to open file: " << file.errorString() << file.fileName();
-        return {};
+        qInfo() << caller << "Unable to open file: " << file.errorString() << file.fileName();
+        return nullptr;
     }
-    const std::shared_ptr<api::TrackTimingRecord> record = parseTrackFile(file.readAll());
+    return parseTrackFile(file.readAll());
+}
+
+QString readLocationFromFile(const QString &path)
+{
+    const std::shared_ptr<api::TrackTimingRecord> record =
+            readTrackFile(path, "readLocationFromFile");
     if (!record)
         return {};
     return QString::fromStdString(record->locationdata().locationname());

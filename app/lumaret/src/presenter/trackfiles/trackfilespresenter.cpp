@@ -3,6 +3,8 @@
 #include "trackfile.h"
 #include "trackfileslistmodel.h"
 
+#include "messages_dash.pb.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -72,4 +74,22 @@ void TrackFilesPresenter::exportTrackFile(const QString &srcFilePath, const QUrl
     if (!QFile::copy(srcFilePath, target))
         qInfo() << "TrackFilesPresenter::exportTrackFile"
                 << "Unable to export file";
+}
+
+QVariantMap TrackFilesPresenter::trackRecord(const QString &filePath) const
+{
+    const std::shared_ptr<api::TrackTimingRecord> record =
+            TrackFile::readTrackFile(filePath, "TrackFilesPresenter::trackRecord");
+    if (!record)
+        return { { QStringLiteral("valid"), false } };
+    QVariantList sectors;
+    for (double time : record->timingdata().bestsectortimes())
+        sectors.append(time);
+    const api::LocationData &location = record->locationdata();
+    return { { QStringLiteral("valid"), true },
+             { QStringLiteral("location"), QString::fromStdString(location.locationname()) },
+             { QStringLiteral("lat"), location.locationlat() },
+             { QStringLiteral("long"), location.locationlong() },
+             { QStringLiteral("bestLapTime"), record->timingdata().bestlaptime() },
+             { QStringLiteral("sectorTimes"), sectors } };
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 Q_MOC_INCLUDE("configurationpresenter.h")
 
@@ -39,6 +40,9 @@ public:
                                                     ConfigurationPresenter *cp);
     /// Copies the track file to the chosen place; an existing file there stays untouched.
     Q_INVOKABLE void exportTrackFile(const QString &srcFilePath, const QUrl &destFileUrl);
+    /// What the page shows of a track file's record: "valid" (false when the file cannot be read
+    /// or parsed), "location", "lat", "long", "bestLapTime" and "sectorTimes" (in sector order).
+    Q_INVOKABLE QVariantMap trackRecord(const QString &filePath) const;
 
 private:
     QFileSystemWatcher *m_watcher;

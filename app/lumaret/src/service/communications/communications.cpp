@@ -926,15 +926,20 @@ void communications::sendCanMessage(const QString &device, int address, const QL
 
 bool communications::broadcastEvent(int id, double value)
 {
-    if (!m_connectionContext)
+    // The page that sent it shows the outcome, also when there is no display to send it to.
+    if (!m_connectionContext) {
+        emit eventBroadcastFinished(id, false);
         return false;
+    }
     api::EventWithValue request;
     request.set_id(quint32(id));
     request.set_value(value);
     google::protobuf::Empty response;
-    return unaryCall(m_connectionContext->commonStub.get(),
-                     &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
-                     "BroadcastEvent");
+    const bool sent = unaryCall(m_connectionContext->commonStub.get(),
+                                &api::BackendServiceCommon::Stub::BroadcastEvent, request,
+                                &response, "BroadcastEvent");
+    emit eventBroadcastFinished(id, sent);
+    return sent;
 }
 
 void communications::sendRs232Line(const QByteArray &data)

@@ -169,6 +169,8 @@ signals:
     void deviceLocked();
     void deviceUnlocked();
     void lockStatusReceived(bool isLocked);
+    /// The outcome of broadcastEvent: whether the display took the event.
+    void eventBroadcastFinished(int id, bool sent);
     void finished();
 
 public slots:

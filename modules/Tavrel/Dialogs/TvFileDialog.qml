@@ -1,0 +1,43 @@
+import QtQuick
+import Qt.labs.platform as Platform
+
+// A file dialog that starts in the folder its setting names and keeps there the folder of the
+// file chosen. `folderSetting` is a folder property of the settings ("canPath") or, for a kind of
+// file the settings have no property for, a free settings key; before a free key holds a folder,
+// the dialog starts in the configurations' folder. The platform's own dialog (Qt Widgets' where it
+// has none): Qt Quick's fallback dialog of this Qt version cannot take a new file name.
+Platform.FileDialog {
+    id: dialog
+
+    property string folderSetting
+    // Whether the chosen file's folder becomes the setting's (dialogs that only read from a
+    // folder may leave it as it is).
+    property bool keepsFolder: true
+    // Free settings tell no one of a change; a kept folder bumps this instead.
+    property int keptRevision: 0
+
+    readonly property bool settingIsProperty: folderSetting !== ""
+                                              && settingsPresenter[folderSetting] !== undefined
+    readonly property url settingFolder: {
+        keptRevision
+        if (settingIsProperty)
+            return settingsPresenter[folderSetting]
+        const kept = folderSetting !== "" ? settingsPresenter.read(folderSetting) : undefined
+        return kept !== undefined && String(kept) !== "" ? kept : settingsPresenter.configPath
+    }
+
+    folder: settingsPresenter.dialogFolder(settingFolder)
+
+    onAccepted: {
+        const chosen = (fileMode === Platform.FileDialog.OpenFiles ? files[0] : file).toString()
+        const folder = chosen.substring(0, chosen.lastIndexOf("/"))
+        if (!keepsFolder || folderSetting === "" || folder === "")
+            return
+        if (settingIsProperty) {
+            settingsPresenter[folderSetting] = folder
+        } else {
+            settingsPresenter.write(folderSetting, folder)
+            keptRevision++
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The display's buses and inputs as the configuration's system summary lists them: a column per
+// group, each item with its live status dot (grey not configured, green active, red otherwise),
+// its icon, its name and a description read from elsewhere in the configuration.
+Flow {
+    id: summary
+
+    spacing: Style.dimensionSpacing * 6
+
+    readonly property int rowsPerColumn: 4
+
+    // The status a channel reports: 0 not configured, 1 inactive, 2 active. No channel, or none
+    // reported yet, counts as not configured.
+    function statusOf(channelId, valid, value) {
+        if (channelId === 0 || !valid)
+            return 0
+        const status = Number(value)
+        return status === 0 ? 0 : status === 2 ? 2 : 1
+    }
+
+    Repeater {
+        model: ConfigListModel {
+            root: config.root
+            path: "systemSummary.busGroups"
+        }
+
+        delegate: Column {
+            id: group
+            required property string path
+            required property string name
+
+            objectName: "summaryGroup"
+            spacing: Style.dimensionSpacing * 2
+
+            TvText {
+                objectName: "summaryGroupName"
+                color: Style.colorForegroundActive
+                font.bold: true
+                text: group.name
+            }
+
+            // A long group (a display's many inputs) runs on in further columns, so the summary
+            // stays short and leaves the page's room to the logs below.
+            Grid {
+                flow: Grid.TopToBottom
+                rows: Math.max(1, Math.min(summary.rowsPerColumn, items.count))
+                columnSpacing: Style.dimensionSpacing * 4
+                rowSpacing: Style.dimensionSpacing * 2
+
+                Repeater {
+                    id: items
+                    model: ConfigListModel {
+                        root: config.root
+                        path: group.path + ".busSummary"
+                    }
+
+                    delegate: RowLayout {
+                        id: entry
+                        required property string name
+                        required property string subnamePath
+                        required property var statusChannelId
+                        required property string icon
+
+                        readonly property int status: summary.statusOf(Number(entry.statusChannelId),
+                                                                       live.valid, live.value)
+                        readonly property string description: subname.valid && subname.value !== undefined
+                                                              ? String(subname.value) : ""
+
+                        objectName: "summaryItem"
+                        spacing: Style.dimensionSpacing * 2
+                        opacity: status === 0 ? 0.45 : 1
+
+                        RealtimeChannelValueModel {
+                            id: live
+                            realTimeDataSource: realtimeChannelData
+                            channelId: Number(entry.statusChannelId)
+                        }
+                        ConfigField {
+                            id: subname
+                            root: config.root
+                            path: ConfigSchema.schemaPath(config.root, entry.subnamePath)
+                        }
+
+                        // A tree's branch: the items hang under their group's name.
+                        Rectangle {
+                            Layout.preferredWidth: 8
+                            Layout.preferredHeight: 1
+                            Layout.alignment: Qt.AlignVCenter
+                            color: Style.colorBorder
+                        }
+                        Rectangle {
+                            objectName: "statusDot"
+                            Layout.preferredWidth: 10
+                            Layout.preferredHeight: 10
+                            Layout.alignment: Qt.AlignVCenter
+                            radius: 5
+                            color: entry.status === 2 ? Style.colorGood
+                                 : entry.status === 1 ? Style.colorError : Style.colorForegroundDisabled
+                        }
+                        Image {
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            Layout.alignment: Qt.AlignVCenter
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                            source: "qrc:/assets/" + (entry.icon !== "" ? entry.icon : "home-icon.png")
+                        }
+                        Column {
+                            Layout.alignment: Qt.AlignVCenter
+                            TvText {
+                                color: Style.colorForegroundActive
+                                text: entry.name
+                            }
+                            TvText {
+                                objectName: "summaryDescription"
+                                visible: text !== ""
+                                color: Style.colorForegroundDisabled
+                                font.pixelSize: Style.fontSizeSmallPx
+                                text: entry.description
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

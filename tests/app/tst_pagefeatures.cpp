@@ -1,0 +1,471 @@
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "settingspresenter.h"
+#include "tvquickview.h"
+#include "windowfixture.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+/// An object by name under parent, delegates of views included; the first that is visible
+/// when there are several.
+QQuickItem *child(QObject *parent, const QString &objectName)
+{
+    auto *item = qobject_cast<QQuickItem *>(parent);
+    if (!item)
+        return nullptr;
+    QQuickItem *hidden = nullptr;
+    for (QQuickItem *childItem : item->childItems()) {
+        QQuickItem *found = childItem->objectName() == objectName ? childItem
+                                                                  : child(childItem, objectName);
+        if (found && found->isVisible())
+            return found;
+        if (found && !hidden)
+            hidden = found;
+    }
+    return hidden;
+}
+
+/// Every object by name under parent, in the order of the item tree.
+QList<QQuickItem *> itemsNamed(QQuickItem *parent, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : parent->childItems()) {
+        if (item->objectName() == objectName)
+            found.append(item);
+        found.append(itemsNamed(item, objectName));
+    }
+    return found;
+}
+
+bool click(QObject *button)
+{
+    return button && button->property("enabled").toBool()
+            && QMetaObject::invokeMethod(button, "clicked");
+}
+
+/// The Qt Widgets file dialog that shows, once it does.
+QFileDialog *shownFileDialog()
+{
+    QFileDialog *dialog = nullptr;
+    (void)QTest::qWaitFor(
+            [&dialog] {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    auto *candidate = qobject_cast<QFileDialog *>(window);
+                    if (candidate && candidate->isVisible())
+                        dialog = candidate;
+                }
+                return dialog != nullptr;
+            },
+            5000);
+    return dialog;
+}
+
+}
+
+/// What the pages show beyond their section editors, in the whole application against the display
+/// simulator on loopback: the system summary, the test functions, a track file's record, the
+/// spin boxes' undo keys, the kept pane widths and where the file dialogs start.
+class TestPageFeatures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void testFunctionsShowTheOutcome();
+    void trackRecordDetails();
+    void spinBoxPassesUndoToThePage();
+    void paneWidthsAreKept_data();
+    void paneWidthsAreKept();
+    void fileDialogsStartInTheirFolder_data();
+    void fileDialogsStartInTheirFolder();
+    void systemSummaryFollowsLiveStatus();
+
+private:
+    QQuickItem *showPage(const QString &key);
+    QQuickWindow *window() const { return m_graph->view.get(); }
+    /// A press, a move by dx and a release of the left button on an item, as a user drags.
+    void drag(QQuickItem *item, qreal dx);
+
+    QTemporaryDir m_files;
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+void TestPageFeatures::initTestCase()
+{
+    TestSupport::WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    TestSupport::WindowFixture::writeBaseSettings(settings);
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+}
+
+void TestPageFeatures::init()
+{
+    TestSupport::WindowFixture::failOnQmlWarnings();
+}
+
+void TestPageFeatures::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestPageFeatures::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+void TestPageFeatures::drag(QQuickItem *item, qreal dx)
+{
+    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window(), from + QPoint(int(dx * step / 4), 0));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(int(dx), 0));
+}
+
+void TestPageFeatures::testFunctionsShowTheOutcome()
+{
+    QQuickItem *page = showPage(QStringLiteral("testFunctions"));
+    QVERIFY(page);
+    const quint32 eventBit = 0x20000000 | 0x01000000;
+
+    // Each button raises its own event on the display and says so.
+    QVERIFY(click(child(page, QStringLiteral("audioLeftButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
+                              QStringLiteral("Raised on the display"), 10000);
+    QVERIFY(click(child(page, QStringLiteral("musicNextButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(child(page, QStringLiteral("musicNextResult"))->property("text").toString(),
+                              QStringLiteral("Raised on the display"), 10000);
+    const QList<QPair<quint32, double>> events = m_sim.broadcastEvents();
+    QCOMPARE(events.mid(events.size() - 2),
+             (QList<QPair<quint32, double>> { { eventBit | 3036, 0.0 }, { eventBit | 3041, 0.0 } }));
+
+    // A display that does not take it: told, and the other results stay as they were.
+    m_sim.injectFault(QStringLiteral("BroadcastEvent"),
+                      { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+    QVERIFY(click(child(page, QStringLiteral("musicVolumeUpButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+            child(page, QStringLiteral("musicVolumeUpResult"))->property("text").toString(),
+            QStringLiteral("The display did not take the event"), 10000);
+    QCOMPARE(child(page, QStringLiteral("audioLeftResult"))->property("text").toString(),
+             QStringLiteral("Raised on the display"));
+}
+
+void TestPageFeatures::trackRecordDetails()
+{
+    QQuickItem *page = showPage(QStringLiteral("lapTimingView"));
+    QQuickItem *list = child(page, QStringLiteral("trackList"));
+    QTRY_COMPARE(list->property("count").toInt(), 1);
+    QQuickItem *details = child(page, QStringLiteral("trackRecordDetails"));
+    QVERIFY(!child(details, QStringLiteral("recordLocation"))->isVisible());
+
+    // A click on the file's row shows its record as the display kept it.
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = child(list, QStringLiteral("exportTrackButton"))));
+    row = row->parentItem()->parentItem();
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
+    const auto shown = [details](const char *name) {
+        return child(details, QString::fromLatin1(name))->property("text").toString();
+    };
+    QTRY_COMPARE(shown("recordLocation"), QStringLiteral("Home Circuit"));
+    QCOMPARE(shown("recordLat"), QStringLiteral("52.071200"));
+    QCOMPARE(shown("recordLong"), QStringLiteral("-1.016300"));
+    QCOMPARE(shown("recordBestLap"), QStringLiteral("92.418"));
+    QStringList sectors;
+    for (QQuickItem *sector : itemsNamed(details, QStringLiteral("recordSector")))
+        sectors.append(sector->property("text").toString());
+    QCOMPARE(sectors, (QStringList { "30.102", "33.877", "28.439" }));
+}
+
+void TestPageFeatures::spinBoxPassesUndoToThePage()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    QQuickItem *page = showPage(QStringLiteral("shiftLightView"));
+    QQuickItem *box = child(page, QStringLiteral("gearCount"));
+    QVERIFY(box);
+    auto *input = box->property("contentItem").value<QQuickItem *>();
+    QVERIFY(input);
+    window()->requestActivate();
+    const QString points = QStringLiteral("shiftCalculation.shiftCalcuationPoints[%1].gear");
+    const int first = box->property("value").toInt() + 2;
+    const int second = first + 2;
+
+    // Two gear counts typed into the box, each one edit of the page (its new gears numbered).
+    const auto type = [&](int gears) {
+        input->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+        for (const QChar digit : QString::number(gears))
+            QTest::keyClick(window(), digit.toLatin1());
+        QTest::keyClick(window(), Qt::Key_Return);
+    };
+    type(first);
+    QTRY_COMPARE(config->read(points.arg(first)).toInt(), first);
+    type(second);
+    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
+
+    // Typing not taken yet, then the undo key in the box: the page's last edit goes back, and
+    // only that one (the key goes no further), and the box shows the count the edit leaves
+    // rather than undoing its own typing.
+    input->forceActiveFocus();
+    QTest::keyClick(window(), '9');
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->read(points.arg(second)).toInt(), 0);
+    QCOMPARE(config->read(points.arg(first)).toInt(), first);
+    QCOMPARE(input->property("text").toString(), box->property("displayText").toString());
+    QCOMPARE(box->property("value").toInt(), second);
+
+    // The redo key puts it back.
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
+    QCOMPARE(config->read(points.arg(first)).toInt(), first);
+}
+
+void TestPageFeatures::paneWidthsAreKept_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("PID") << "pidControlConfig" << "controllerList" << "PIDSelectWidth";
+    QTest::newRow("tables") << "tables" << "tableChannelList" << "TableSelectWidth";
+    QTest::newRow("virtual inputs") << "virtualInputs" << "virtualGroupList"
+                                    << "VirtualInputGroupsWidth";
+}
+
+void TestPageFeatures::paneWidthsAreKept()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, list);
+    QFETCH(QString, key);
+
+    SettingsPresenter *settings = m_graph->settings.get();
+    settings->write(key, 310);
+    showPage(QStringLiteral("home"));
+    QQuickItem *editor = child(showPage(page), list);
+    QVERIFY(editor);
+    QQuickItem *pane = child(editor, QStringLiteral("titlesPane"));
+    QTRY_COMPARE(pane->width(), 310.0);
+
+    // Dragged narrower, it is kept, and the page opens with it the next time.
+    drag(child(editor, QStringLiteral("paneHandle")), -60);
+    QTRY_COMPARE(pane->width(), 250.0);
+    QCOMPARE(settings->read(key).toDouble(), 250.0);
+    showPage(QStringLiteral("home"));
+    editor = child(showPage(page), list);
+    QTRY_COMPARE(child(editor, QStringLiteral("titlesPane"))->width(), 250.0);
+}
+
+void TestPageFeatures::fileDialogsStartInTheirFolder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("button"); // object names down to the button
+    QTest::addColumn<QString>("setting"); // a folder property or a free key of the settings
+    QTest::addColumn<QString>("savedFile"); // what a save dialog is given; empty for open dialogs
+
+    QTest::newRow("firmware image") << "firmwareUpgrade" << QStringList { "installFileButton" }
+                                    << "firmwarePath" << "";
+    QTest::newRow("track file import") << "lapTimingView" << QStringList { "importTrackButton" }
+                                       << "trackSetupPath" << "";
+    QTest::newRow("track file export")
+            << "lapTimingView" << QStringList { "trackList", "exportTrackButton" }
+            << "trackSetupPath" << "copy.trk";
+    QTest::newRow("DBC import") << "canBus" << QStringList { "busTabs=1", "importDbcButton" }
+                                << "canPath" << "";
+    QTest::newRow("logging group export")
+            << "logging" << QStringList { "loggingGroupList", "exportButton" }
+            << "loggingGroupPath" << "engine.lgrp";
+    QTest::newRow("alarm export") << "alarmSetup" << QStringList { "alarmList", "exportButton" }
+                                  << "alarmPath" << "first.alarm";
+    QTest::newRow("preferences") << "preferences" << QStringList { "savePreferencesButton" }
+                                 << "tvprefPath" << "mine.tvpref";
+}
+
+void TestPageFeatures::fileDialogsStartInTheirFolder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, button);
+    QFETCH(QString, setting);
+    QFETCH(QString, savedFile);
+
+    SettingsPresenter *settings = m_graph->settings.get();
+    const bool isProperty = settings->metaObject()->indexOfProperty(qPrintable(setting)) >= 0;
+    const auto folderSetting = [&] {
+        return isProperty ? settings->property(qPrintable(setting)).toUrl()
+                          : settings->read(setting).toUrl();
+    };
+    const auto openDialog = [&]() -> QFileDialog * {
+        QQuickItem *item = showPage(page);
+        for (const QString &step : std::as_const(button)) {
+            // "tabs=1": the tab bar's second tab chosen on the way.
+            const QString name = step.section(u'=', 0, 0);
+            QQuickItem *next = nullptr;
+            if (!QTest::qWaitFor([&] { return (next = child(item, name)) != nullptr; }, 5000))
+                return nullptr;
+            if (step.contains(u'='))
+                next->setProperty("currentIndex", step.section(u'=', 1).toInt());
+            // A list whose element the button acts on: its first element selected.
+            else if (next->property("currentIndex").isValid() && next->property("count").toInt() > 0
+                     && next->property("currentIndex").toInt() < 0)
+                next->setProperty("currentIndex", 0);
+            item = step.contains(u'=') ? item : next;
+        }
+        return click(item) ? shownFileDialog() : nullptr;
+    };
+
+    // A free key that holds no folder yet starts in the configurations' folder (or the nearest
+    // folder above it that exists): never the process's working folder.
+    if (!isProperty) {
+        QVERIFY(settings->read(setting).isNull());
+        QFileDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        const QString start = dialog->directory().absolutePath();
+        QCOMPARE(QUrl::fromLocalFile(start), settings->dialogFolder(settings->configPath()));
+        QVERIFY(start != QDir::currentPath());
+        dialog->reject();
+    }
+
+    // The dialog starts in the folder its setting names.
+    const QString folder = m_files.filePath(QStringLiteral("start-") + setting);
+    QVERIFY(QDir().mkpath(folder));
+    if (isProperty)
+        QVERIFY(settings->setProperty(qPrintable(setting), QUrl::fromLocalFile(folder)));
+    else
+        settings->write(setting, QUrl::fromLocalFile(folder).toString());
+    showPage(QStringLiteral("home"));
+    QFileDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(folder).absolutePath());
+    if (savedFile.isEmpty()) {
+        dialog->reject();
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(folderSetting(), QUrl::fromLocalFile(folder));
+        return;
+    }
+
+    // A file saved elsewhere moves the setting to that folder, for the next dialog.
+    const QString elsewhere = m_files.filePath(QStringLiteral("chosen-") + setting);
+    QVERIFY(QDir().mkpath(elsewhere));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(elsewhere + u'/' + savedFile);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QTRY_COMPARE(folderSetting(), QUrl::fromLocalFile(elsewhere));
+    QTRY_VERIFY(QFileInfo::exists(elsewhere + u'/' + savedFile));
+}
+
+void TestPageFeatures::systemSummaryFollowsLiveStatus()
+{
+    QQuickItem *page = showPage(QStringLiteral("home"));
+    QQuickItem *summary = child(page, QStringLiteral("systemSummary"));
+    QVERIFY(summary && summary->isVisible());
+    // The six groups the mount builds, side by side in order.
+    QStringList groups;
+    for (QQuickItem *name : itemsNamed(summary, QStringLiteral("summaryGroupName")))
+        groups.append(name->property("text").toString());
+    QCOMPARE(groups, (QStringList { "CAN", "LIN", "Serial", "Ethernet", "Volt Inputs",
+                                    "Freq Inputs" }));
+
+    const auto canItems = [summary] {
+        QQuickItem *can = itemsNamed(summary, QStringLiteral("summaryGroup")).first();
+        return itemsNamed(can, QStringLiteral("summaryItem"));
+    };
+    const auto statuses = [&] {
+        QList<int> out;
+        for (QQuickItem *item : canItems())
+            out.append(item->property("status").toInt());
+        return out;
+    };
+    // Two buses active (green), the third inactive (red), the fourth never reported (grey).
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<int> { 2, 2, 1, 0 }), 10000);
+    QStringList descriptions;
+    for (QQuickItem *item : canItems())
+        descriptions.append(item->property("description").toString());
+    QCOMPARE(descriptions, (QStringList { "Powertrain", "Body", "", "" }));
+    const QList<QQuickItem *> items = canItems();
+    QCOMPARE(child(items[0], QStringLiteral("statusDot"))->property("color"),
+             QVariant(QColor(QStringLiteral("#3fb950"))));
+    QCOMPARE(child(items[2], QStringLiteral("statusDot"))->property("color"),
+             QVariant(QColor(QStringLiteral("#e5534b"))));
+    QVERIFY(items[3]->opacity() < 1 && items[0]->opacity() == 1);
+
+    // The dots follow the live values: bus 1 drops out, bus 4 comes up, bus 2 says "not
+    // configured".
+    QList<LiveChannel> channels = m_sim.liveChannels();
+    for (LiveChannel &channel : channels) {
+        if (channel.id == DefaultDevice::statusChannel(DefaultDevice::CanBusStatus, 1))
+            channel.base = 1;
+        if (channel.id == DefaultDevice::statusChannel(DefaultDevice::CanBusStatus, 2))
+            channel.base = 0;
+    }
+    channels.append({ DefaultDevice::statusChannel(DefaultDevice::CanBusStatus, 4), 2, 0, 1000, {} });
+    m_sim.setLiveChannels(channels);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<int> { 1, 0, 1, 2 }), 10000);
+
+    // A display configuration without voltage inputs, and with a group of its own whose item
+    // describes itself by a field of a message at the document's root.
+    api::DashFunctionConfig config = m_sim.functionConfig();
+    config.mutable_analog()->clear_voltageconfigs();
+    config.mutable_location()->set_startupmethod(api::AutoSelectUsingGPS);
+    api::SystemSummary *own = config.mutable_systemsummary();
+    while (own->busgroups_size() < 6)
+        own->add_busgroups();
+    api::BusGroup *extra = own->add_busgroups();
+    extra->set_name("Location");
+    extra->add_bussummary()->set_name("Start-up");
+    extra->mutable_bussummary(0)->set_subnamepath("location.startupMethod");
+    m_sim.setFunctionConfig(config);
+    m_graph->device->readConfiguration();
+
+    // A group without items shows its name only; groups after the six are kept.
+    const auto groupItems = [summary](int group) {
+        return itemsNamed(itemsNamed(summary, QStringLiteral("summaryGroup")).at(group),
+                        QStringLiteral("summaryItem"));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(summary, QStringLiteral("summaryGroup")).size(), 7, 20000);
+    QTRY_COMPARE(groupItems(4).size(), 0);
+    QCOMPARE(itemsNamed(summary, QStringLiteral("summaryGroupName")).at(4)->property("text").toString(),
+             QStringLiteral("Volt Inputs"));
+    QCOMPARE(groupItems(6).size(), 1);
+    QCOMPARE(groupItems(6).first()->property("description").toString(),
+             m_graph->config->read(QStringLiteral("location.startupMethod")).toString());
+    QVERIFY(!groupItems(6).first()->property("description").toString().isEmpty());
+    QCOMPARE(groupItems(6).first()->property("status").toInt(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestPageFeatures>(argc, argv);
+}
+
+#include "tst_pagefeatures.moc"
