@@ -1,0 +1,264 @@
+// What the configuration pages show beyond their section editors, in the whole application
+// against the display simulator and a map tile server on loopback: the track setup page's street
+// map (tiles from the configured server, line ends dragged, positions picked, zoom).
+
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "maptilecache.h"
+#include "maptileservice.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "statuspresenter.h"
+#include "trackmap.h"
+#include "tvquickview.h"
+#include "undorecord.h"
+#include "windowfixture.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using Cmd = ConfigurationCommand::Cmd;
+
+namespace {
+
+// The visible items under root, loaded and delegated ones included, in tree order.
+QList<QQuickItem *> visibleItems(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+}
+
+class TestPageExtras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void trackMapOverTilesOfTheConfiguredServer();
+    void dragOfALineEndIsOneUndoStep();
+    void pickAndZoom();
+
+private:
+    QQuickItem *showPage(const QString &key);
+    QQuickView *window() const { return m_app.graph->view.get(); }
+    ConfigurationPresenter *config() const { return m_app.graph->config.get(); }
+    TrackMap *trackMap();
+    void drag(QPoint from, QPoint to);
+    bool readFromDisplay();
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    MapTileService m_tiles;
+};
+
+using TestSupport::WindowFixture;
+
+void TestPageExtras::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_tiles.listen());
+    m_tiles.setPlainColour(QColor(90, 160, 90));
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.setValue(QLatin1String(MapTileCache::urlSetting),
+                      m_tiles.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(config()->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->sync(), 10000);
+}
+
+void TestPageExtras::init()
+{
+    WindowFixture::failOnQmlWarnings();
+}
+
+void TestPageExtras::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestPageExtras::showPage(const QString &key)
+{
+    m_app.graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    // Laid out and drawn, so that what the test reads of places stays true.
+    if (!page || !QTest::qWaitForWindowExposed(window()) || !QQuickTest::qWaitForPolish(window()))
+        return nullptr;
+    window()->grabWindow();
+    return page;
+}
+
+bool TestPageExtras::readFromDisplay()
+{
+    if (m_app.graph->device->sync())
+        return true;
+    m_app.graph->device->readConfiguration();
+    return QTest::qWaitFor([this] { return m_app.graph->device->sync(); }, 20000);
+}
+
+TrackMap *TestPageExtras::trackMap()
+{
+    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    if (!page)
+        return nullptr;
+    TrackMap *map = qobject_cast<TrackMap *>(itemNamed(page, QStringLiteral("trackMap")));
+    return map && map->width() > 100 && map->height() > 100 ? map : nullptr;
+}
+
+// A press, a few moves and a release, as a hand drags.
+void TestPageExtras::drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window(), from + (to - from) * step / 4);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+}
+
+void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    // The display's home circuit at its own zoom, with its lines and its zone.
+    QCOMPARE(map->latitude(), DefaultDevice::TrackLatitude);
+    QCOMPARE(map->longitude(), DefaultDevice::TrackLongitude);
+    QCOMPARE(map->zoom(), 15.0);
+    QCOMPARE(map->lines().size(), 3);
+    QCOMPARE(map->zones().size(), 1);
+    QCOMPARE(map->lines().first().toMap().value("path").toString(),
+             QStringLiteral("location.locations[0].lines[0]"));
+    // Auto-selection by GPS: the detection circle is drawn.
+    QCOMPARE(map->detectionRadius(), 1000.0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(map->tilesDrawn() > 0, 20000);
+    const QPointF world = WebMercator::project(
+            { DefaultDevice::TrackLatitude, DefaultDevice::TrackLongitude }, 15);
+    QTRY_VERIFY(m_tiles.requests().contains(QStringLiteral("GET /tiles/15/%1/%2.png")
+                                                .arg(int(world.x() / 256))
+                                                .arg(int(world.y() / 256))));
+
+    // The simulator reports a fix while it drives laps: the vehicle is on the map.
+    QTRY_VERIFY_WITH_TIMEOUT(map->vehicleVisible(), 20000);
+    QVERIFY(std::abs(map->vehicleLatitude() - DefaultDevice::TrackLatitude) < 0.005);
+}
+
+void TestPageExtras::dragOfALineEndIsOneUndoStep()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    ConfigurationPresenter *configuration = config();
+    const QString end = QStringLiteral("location.locations[0].lines[0].a");
+    const double latitude = configuration->read(end + ".lat").toDouble();
+    const double longitude = configuration->read(end + ".long").toDouble();
+    const QPointF onMap = map->pointOf(latitude, longitude);
+    const QPoint from = map->mapToScene(onMap).toPoint();
+    const QPoint to = from + QPoint(-50, 30);
+    const QString tag = m_app.graph->pagePresenter->currentPage();
+    const qsizetype undoDepth = configuration->undoRecords(tag).size();
+
+    drag(from, to);
+    const QVariantMap expected =
+            map->coordinateAt(map->mapFromScene(QPointF(to)) + (onMap - map->mapFromScene(QPointF(from))));
+    QCOMPARE(configuration->read(end + ".lat").toDouble(), expected.value("latitude").toDouble());
+    QCOMPARE(configuration->read(end + ".long").toDouble(), expected.value("longitude").toDouble());
+    QVERIFY(!m_app.graph->device->sync());
+    // The map follows the document.
+    QTRY_VERIFY(QLineF(map->pointOf(configuration->read(end + ".lat").toDouble(),
+                                    configuration->read(end + ".long").toDouble()),
+                       map->mapFromScene(QPointF(to)) + (onMap - map->mapFromScene(QPointF(from))))
+                        .length() < 0.5);
+
+    // One undo puts the end back where it was.
+    QVERIFY(configuration->undoRecords(tag).size() > undoDepth);
+    configuration->undo(map);
+    QCOMPARE(configuration->read(end + ".lat").toDouble(), latitude);
+    QCOMPARE(configuration->read(end + ".long").toDouble(), longitude);
+    QCOMPARE(configuration->undoRecords(tag).size(), undoDepth);
+}
+
+void TestPageExtras::pickAndZoom()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    const QString track = QStringLiteral("location.locations[0]");
+
+    // The zoom buttons step the track's zoom, stopping at 20.
+    QQuickItem *zoomIn = itemNamed(page, QStringLiteral("zoomIn"));
+    QVERIFY(zoomIn);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(zoomIn));
+    QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 16.0);
+    QTRY_COMPARE(map->zoom(), 16.0);
+    configuration->modify(Cmd::Edit, track + ".mapZoom", 20);
+    QTRY_VERIFY(!zoomIn->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(zoomIn, "clicked"));
+    QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 20.0);
+    configuration->modify(Cmd::Edit, track + ".mapZoom", 15);
+
+    // Pick: the next click on the map places the track there, in one undo step.
+    QQuickItem *pick = itemNamed(page, QStringLiteral("pickTrackPosition"));
+    QVERIFY(pick);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(pick));
+    QCOMPARE(map->pickTarget(), track);
+    const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
+    QTRY_COMPARE(map->zoom(), 15.0);
+    const QVariantMap expected = map->coordinateAt(map->mapFromScene(QPointF(at)));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QCOMPARE(configuration->read(track + ".lat").toDouble(), expected.value("latitude").toDouble());
+    QCOMPARE(configuration->read(track + ".long").toDouble(), expected.value("longitude").toDouble());
+    QVERIFY(map->pickTarget().isEmpty());
+    configuration->undo(map);
+    QCOMPARE(configuration->read(track + ".lat").toDouble(), DefaultDevice::TrackLatitude);
+    QCOMPARE(configuration->read(track + ".long").toDouble(), DefaultDevice::TrackLongitude);
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestPageExtras>(argc, argv);
+}
+
+#include "tst_pageextras.moc"
