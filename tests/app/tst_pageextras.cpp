@@ -1,6 +1,7 @@
 // What the configuration pages show beyond their section editors, in the whole application
 // against the display simulator and a map tile server on loopback: the track setup page's street
-// map (tiles from the configured server, line ends dragged, positions picked, zoom).
+// map (tiles from the configured server, line ends dragged, positions picked, zoom), and the time
+// plots of the PID, maths, IMU and virtual input pages.
 
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -8,6 +9,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "gputimeplot.h"
 #include "maptilecache.h"
 #include "maptileservice.h"
 #include "objectgraph.h"
@@ -75,6 +77,8 @@ private slots:
     void trackMapOverTilesOfTheConfiguredServer();
     void dragOfALineEndIsOneUndoStep();
     void pickAndZoom();
+    void pagePlotsFollowTheFields_data();
+    void pagePlotsFollowTheFields();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -254,6 +258,118 @@ void TestPageExtras::pickAndZoom()
     configuration->undo(map);
     QCOMPARE(configuration->read(track + ".lat").toDouble(), DefaultDevice::TrackLatitude);
     QCOMPARE(configuration->read(track + ".long").toDouble(), DefaultDevice::TrackLongitude);
+}
+
+void TestPageExtras::pagePlotsFollowTheFields_data()
+{
+    QTest::addColumn<QString>("key");
+    // What the test adds to the document first, and the list item to select its last element.
+    QTest::addColumn<QString>("listPath");
+    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("plot");
+    QTest::addColumn<QList<uint>>("channels");
+
+    const uint engine = DefaultDevice::EngineSpeed;
+    const uint throttle = DefaultDevice::ThrottlePosition;
+    const uint speed = DefaultDevice::VehicleSpeed;
+    QTest::newRow("PID: input, set point, output, error")
+            << "pidControlConfig" << "pidControllers.controllers"
+            << QVariantMap { { "name", "Boost" }, { "inputChannelId", engine },
+                             { "setPointChannelId", throttle }, { "errorChannelId", speed } }
+            << "controllerList" << "pidPlot" << QList<uint> { engine, throttle, 0, speed };
+    QTest::newRow("PID: the nine diagnostic channels")
+            << "pidControlConfig" << "pidControllers.controllers"
+            << QVariantMap { { "name", "Idle" }, { "diagnosticFFOutputChannelId", engine },
+                             { "diagnosticAWGainChannelId", throttle } }
+            << "controllerList" << "pidDiagnosticPlot"
+            << QList<uint> { engine, 0, 0, 0, 0, 0, 0, 0, throttle };
+    QTest::newRow("maths: output and inputs")
+            << "mathConfig" << "math.groups"
+            << QVariantMap { { "name", "Plotted" } } << "mathGroupList" << "mathPlot"
+            << QList<uint> { engine, throttle, speed };
+    QTest::newRow("virtual inputs: input and output")
+            << "virtualInputs" << "virtualInputs.groups"
+            << QVariantMap { { "name", "Plotted" } } << "virtualGroupList" << "virtualInputPlot"
+            << QList<uint> { speed, engine };
+    QTest::newRow("IMU: the accelerometer's axes")
+            << "imuConfig" << QString() << QVariantMap() << QString() << "accelPlot"
+            << QList<uint> { DefaultDevice::LongitudinalAcceleration,
+                             DefaultDevice::LateralAcceleration,
+                             DefaultDevice::VerticalAcceleration };
+}
+
+void TestPageExtras::pagePlotsFollowTheFields()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, listPath);
+    QFETCH(QVariantMap, element);
+    QFETCH(QString, listName);
+    QFETCH(QString, plot);
+    QFETCH(QList<uint>, channels);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QString elementPath;
+    if (!listPath.isEmpty()) {
+        configuration->modify(Cmd::Append, listPath, element);
+        elementPath = QStringLiteral("%1[%2]").arg(listPath).arg(configuration->size(listPath) - 1);
+    }
+    // The maths group gets an expression with two inputs; the virtual input group an input.
+    if (key == QLatin1String("mathConfig")) {
+        configuration->modify(Cmd::Append, elementPath + ".expressions",
+                              QVariantMap { { "name", "Sum" }, { "outputChannelId", channels[0] } });
+        configuration->modify(Cmd::Resize, elementPath + ".expressions[0].inputs", 2);
+        configuration->modify(Cmd::Edit, elementPath + ".expressions[0].inputs[0].channelId", channels[1]);
+        configuration->modify(Cmd::Edit, elementPath + ".expressions[0].inputs[1].channelId", channels[2]);
+    } else if (key == QLatin1String("virtualInputs")) {
+        configuration->modify(Cmd::Append, elementPath + ".inputs",
+                              QVariantMap { { "name", "Scaled" }, { "inputChannelId", channels[0] },
+                                            { "outputChannelId", channels[1] } });
+    }
+
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    if (!listName.isEmpty()) {
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemNamed(page, listName)));
+        list->setProperty("currentIndex", configuration->size(listPath) - 1);
+    }
+    GpuTimePlot *gpu = nullptr;
+    QTRY_VERIFY([&] {
+        QQuickItem *wrapper = itemNamed(page, plot);
+        gpu = wrapper ? wrapper->findChild<GpuTimePlot *>() : nullptr;
+        return gpu != nullptr;
+    }());
+    QTRY_COMPARE(gpu->presenter(), m_app.graph->dataLoggerPresenter.get());
+    IdList expected(channels.begin(), channels.end());
+    while (expected.size() < 8)
+        expected.append(0);
+    QTRY_COMPARE(gpu->plottedIds(), expected);
+    QCOMPARE(gpu->autoscaleIndex(), int(std::find_if(channels.begin(), channels.end(),
+                                                     [](uint id) { return id != 0; })
+                                        - channels.begin()));
+
+    // The legend shows the first channel's live value and follows it.
+    QQuickItem *legend = itemNamed(qobject_cast<QQuickItem *>(gpu->parent()), QStringLiteral("legend"));
+    QVERIFY(legend);
+    const auto firstLine = [legend] {
+        for (QQuickItem *line : legend->childItems()) {
+            if (line->isVisible() && line->property("text").isValid())
+                return line->property("text").toString();
+        }
+        return QString();
+    };
+    const QString name = m_app.graph->dataLoggerPresenter->channelName(channels[0]);
+    QTRY_VERIFY(firstLine().startsWith(name));
+    const QString shown = firstLine();
+    QTRY_VERIFY_WITH_TIMEOUT(firstLine() != shown, 20000);
+
+    // An edit of a field changes what is plotted.
+    if (key == QLatin1String("pidControlConfig") && plot == QLatin1String("pidPlot")) {
+        configuration->modify(Cmd::Edit, elementPath + ".outputChannelId", channels[0]);
+        expected[2] = channels[0];
+        QTRY_COMPARE(gpu->plottedIds(), expected);
+    }
 }
 
 int main(int argc, char *argv[])
