@@ -1,7 +1,8 @@
 // What the configuration pages show beyond their section editors, in the whole application
 // against the display simulator and a map tile server on loopback: the track setup page's street
-// map (tiles from the configured server, line ends dragged, positions picked, zoom), and the time
-// plots of the PID, maths, IMU and virtual input pages.
+// map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
+// reordered by dragging their titles and cut, and the time plots of the PID, maths, IMU and
+// virtual input pages.
 
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTest>
@@ -64,6 +67,11 @@ QPoint centreOf(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+QVariantMap named(const QString &name)
+{
+    return { { QStringLiteral("name"), name } };
+}
+
 }
 
 class TestPageExtras : public QObject
@@ -77,6 +85,9 @@ private slots:
     void trackMapOverTilesOfTheConfiguredServer();
     void dragOfALineEndIsOneUndoStep();
     void pickAndZoom();
+    void dragAndDropReorders_data();
+    void dragAndDropReorders();
+    void cutCopiesThenRemoves();
     void pagePlotsFollowTheFields_data();
     void pagePlotsFollowTheFields();
 
@@ -258,6 +269,114 @@ void TestPageExtras::pickAndZoom()
     configuration->undo(map);
     QCOMPARE(configuration->read(track + ".lat").toDouble(), DefaultDevice::TrackLatitude);
     QCOMPARE(configuration->read(track + ".long").toDouble(), DefaultDevice::TrackLongitude);
+}
+
+void TestPageExtras::dragAndDropReorders_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("listPath");
+
+    QTest::newRow("condition sets") << "conditionalLogic" << QStringList() << "conditionSetList"
+                                    << "conditions.conditionTypes.groups[0].conditionSets";
+    QTest::newRow("log groups") << "logging" << QStringList() << "loggingGroupList"
+                                << "logging.groups";
+    QTest::newRow("LIN frames") << "linBusConfig" << QStringList { "linTabs" } << "frameList"
+                                << "lin.schedule";
+    QTest::newRow("expressions") << "mathConfig" << QStringList() << "expressionList"
+                                 << "math.groups[0].expressions";
+    QTest::newRow("data sets") << "canBus" << QStringList { "busTabs" } << "dataSetList"
+                               << "canBuses[0].receiveGroups";
+}
+
+void TestPageExtras::dragAndDropReorders()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, listName);
+    QFETCH(QString, listPath);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    if (listPath.startsWith(QLatin1String("math.")) && configuration->size(QStringLiteral("math.groups")) == 0)
+        configuration->modify(Cmd::Append, QStringLiteral("math.groups"), named("Group"));
+    const int before = configuration->size(listPath);
+    for (const char *name : { "First", "Second", "Third" })
+        configuration->modify(Cmd::Append, listPath, named(QString::fromLatin1(name)));
+    const auto names = [&] {
+        QStringList found;
+        for (int i = before; i < configuration->size(listPath); ++i)
+            found.append(configuration->read(QStringLiteral("%1[%2].name").arg(listPath).arg(i)).toString());
+        return found;
+    };
+    QCOMPARE(names(), (QStringList { "First", "Second", "Third" }));
+
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    for (const QString &tabs : setup) {
+        QQuickItem *bar = itemNamed(page, tabs);
+        QVERIFY2(bar, qPrintable(tabs));
+        bar->setProperty("currentIndex", 1);
+    }
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = itemNamed(page, listName)));
+    const auto title = [&](const QString &name) -> QQuickItem * {
+        for (QQuickItem *item : visibleItems(list)) {
+            if (item->objectName() == QLatin1String("elementTitle")
+                && item->property("text").toString().contains(name))
+                return item;
+        }
+        return nullptr;
+    };
+    QQuickItem *first = nullptr;
+    QTRY_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    const QString tag = m_app.graph->pagePresenter->currentPage();
+    const qsizetype undoDepth = configuration->undoRecords(tag).size();
+
+    // "First" dragged onto "Third" lands in its place.
+    drag(centreOf(first), centreOf(title(QStringLiteral("Third"))));
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+    QCOMPARE(list->property("currentIndex").toInt(), before + 2);
+    QVERIFY(!m_app.graph->device->sync());
+
+    // One undo step puts it back; redo moves it again.
+    QCOMPARE(configuration->undoRecords(tag).size(), undoDepth + 1);
+    configuration->undo(list);
+    QCOMPARE(names(), (QStringList { "First", "Second", "Third" }));
+    configuration->redo(list);
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+
+    // A click without a drag selects and moves nothing.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(title(QStringLiteral("Second"))));
+    QCOMPARE(list->property("currentIndex").toInt(), before);
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+}
+
+void TestPageExtras::cutCopiesThenRemoves()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *list = itemNamed(page, QStringLiteral("alarmList"));
+    QVERIFY(list);
+    const QVariant first = configuration->read(QStringLiteral("alarms.alarms[0]"));
+    const QVariant second = configuration->read(QStringLiteral("alarms.alarms[1]"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 2);
+    list->setProperty("currentIndex", 0);
+    QQuickItem *cut = itemNamed(list, QStringLiteral("cutButton"));
+    QVERIFY(cut && cut->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(cut, "clicked"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 1);
+    QCOMPARE(configuration->read(QStringLiteral("alarms.alarms[0]")), second);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(
+            QStringLiteral("application/Lumaret/Alarm")));
+
+    // Pasted after the one that is left, it is back in the list.
+    list->setProperty("currentIndex", 0);
+    QVERIFY(QMetaObject::invokeMethod(itemNamed(list, QStringLiteral("pasteButton")), "clicked"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 2);
+    QCOMPARE(configuration->read(QStringLiteral("alarms.alarms[1]")), first);
 }
 
 void TestPageExtras::pagePlotsFollowTheFields_data()
