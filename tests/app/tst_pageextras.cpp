@@ -1,8 +1,8 @@
 // What the configuration pages show beyond their section editors, in the whole application
 // against the display simulator and a map tile server on loopback: the track setup page's street
 // map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
-// reordered by dragging their titles and cut, and the time plots of the PID, maths, IMU and
-// virtual input pages.
+// reordered by dragging their titles and cut, live channels dropped onto channel pickers, and the
+// time plots of the PID, maths, IMU and virtual input pages.
 
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTest>
@@ -88,6 +90,8 @@ private slots:
     void dragAndDropReorders_data();
     void dragAndDropReorders();
     void cutCopiesThenRemoves();
+    void liveChannelDropsOntoAPicker_data();
+    void liveChannelDropsOntoAPicker();
     void pagePlotsFollowTheFields_data();
     void pagePlotsFollowTheFields();
 
@@ -377,6 +381,84 @@ void TestPageExtras::cutCopiesThenRemoves()
     QVERIFY(QMetaObject::invokeMethod(itemNamed(list, QStringLiteral("pasteButton")), "clicked"));
     QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 2);
     QCOMPARE(configuration->read(QStringLiteral("alarms.alarms[1]")), first);
+}
+
+void TestPageExtras::liveChannelDropsOntoAPicker_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<uint>("dropped");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("a channel on a channel picker")
+            << "speedFusionView" << "speedFusionConfig.gpsSpeedChannelId"
+            << uint(DefaultDevice::VehicleSpeed) << true;
+    QTest::newRow("an event on a channel picker")
+            << "speedFusionView" << "speedFusionConfig.gpsSpeedChannelId"
+            << uint(DefaultDevice::LapCompleted) << false;
+    QTest::newRow("an event on an event picker")
+            << "alarmSetup" << "alarms.alarms[0].acknowledgeEventId"
+            << uint(DefaultDevice::LapCompleted) << true;
+    QTest::newRow("a channel on an event picker")
+            << "alarmSetup" << "alarms.alarms[0].acknowledgeEventId"
+            << uint(DefaultDevice::EngineSpeed) << false;
+}
+
+void TestPageExtras::liveChannelDropsOntoAPicker()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(uint, dropped);
+    QFETCH(bool, taken);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    // The picker of the field, as the pages bind it.
+    QQuickItem *picker = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *item : visibleItems(page)) {
+            if (item->property("path").toString() == path) {
+                picker = itemNamed(item, QStringLiteral("configChannel"));
+                if (picker)
+                    return true;
+            }
+        }
+        return false;
+    }());
+    const QVariant before = configuration->read(path);
+
+    // A row of the live lists as it is dragged: the key "TavrelID" and the channel in
+    // "draggedChannelID".
+    QQmlComponent component(window()->engine());
+    component.setData("import QtQuick\n"
+                      "Item {\n"
+                      "  id: row\n"
+                      "  width: 10; height: 10\n"
+                      "  property int draggedChannelID: 0\n"
+                      "  Drag.keys: [ 'TavrelID' ]; Drag.hotSpot.x: 5; Drag.hotSpot.y: 5\n"
+                      "  function dropAt(px, py, id) {\n"
+                      "    draggedChannelID = id; row.x = px - 5; row.y = py - 5\n"
+                      "    Drag.active = true; const action = Drag.drop(); Drag.active = false\n"
+                      "    return action !== Qt.IgnoreAction\n"
+                      "  }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/test/LiveRow.qml")));
+    std::unique_ptr<QObject> created(component.create(window()->rootContext()));
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto *row = qobject_cast<QQuickItem *>(created.get());
+    row->setParentItem(window()->contentItem());
+    const QPointF at = picker->mapToScene(QPointF(picker->width() / 2, picker->height() / 2));
+    QVariant accepted;
+    QVERIFY(QMetaObject::invokeMethod(row, "dropAt", Q_RETURN_ARG(QVariant, accepted),
+                                      Q_ARG(QVariant, at.x()), Q_ARG(QVariant, at.y()),
+                                      Q_ARG(QVariant, dropped)));
+    QCOMPARE(accepted.toBool(), taken);
+    if (taken) {
+        QCOMPARE(configuration->read(path).toUInt(), dropped);
+        configuration->undo(picker);
+    }
+    QCOMPARE(configuration->read(path), before);
 }
 
 void TestPageExtras::pagePlotsFollowTheFields_data()
