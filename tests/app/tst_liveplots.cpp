@@ -202,25 +202,29 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     QVERIFY(find("livePauseButton"));
     clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
     QTRY_VERIFY(presenter->paused());
-    QTest::qWait(100);
-    image = grab("liveplots-paused");
     GpuTimePlot *plot = plotOf(1);
-    const QRectF area = plot->mapRectToScene(plot->boundingRect());
-    int matched = 0;
-    int columns = 0;
-    for (double fraction = 0.3; fraction < 0.96; fraction += 0.05, ++columns) {
-        const double x = area.width() * fraction;
-        const double time = presenter->windowStartTimeMs() + fraction * presenter->windowTotalTimeMs();
-        const double value = presenter->getValueAtTime(0, engineSpeed, qint64(time));
-        const double y = area.height() * (1.0 - value / 8000.0);
-        bool found = false;
-        for (int dy = -4; dy <= 4 && !found; ++dy) {
-            for (int dx = -1; dx <= 1 && !found; ++dx)
-                found = near(image.pixel(int(area.left() + x) + dx, int(area.top() + y) + dy), first);
+    // The columns the line must pass through, counted on a fresh frame each time: the frame drawn
+    // just before the pause took effect may still be on screen on a busy machine.
+    const auto unmatchedColumns = [&] {
+        const QImage paused = grab("liveplots-paused");
+        const QRectF area = plot->mapRectToScene(plot->boundingRect());
+        QStringList unmatched;
+        for (double fraction = 0.3; fraction < 0.96; fraction += 0.05) {
+            const double x = area.width() * fraction;
+            const double time = presenter->windowStartTimeMs() + fraction * presenter->windowTotalTimeMs();
+            const double value = presenter->getValueAtTime(0, engineSpeed, qint64(time));
+            const double y = area.height() * (1.0 - value / 8000.0);
+            bool found = false;
+            for (int dy = -4; dy <= 4 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = near(paused.pixel(int(area.left() + x) + dx, int(area.top() + y) + dy), first);
+            }
+            if (!found)
+                unmatched << QString::number(fraction, 'f', 2);
         }
-        matched += found ? 1 : 0;
-    }
-    QCOMPARE(matched, columns);
+        return unmatched;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(unmatchedColumns(), QStringList(), 10000);
 }
 
 void TestLivePlots::pauseZoomAndCursor()

@@ -564,7 +564,9 @@ void TestCommunications::deviceOperations()
     CommsHarness harness;
     QVERIFY(harness.start());
     QVERIFY(harness.waitForConnected());
-    QVERIFY(harness.waitFor(QStringLiteral("timeZoneReceived"), 1));
+    // The connect sequence ends by setting the clock: wait for it, so that its call is never
+    // taken for the one under test.
+    QVERIFY(harness.sim.waitForRequests(QStringLiteral("SetTime"), 1, 5000));
     const int before = harness.sim.requestCount(method);
     harness.post([&harness, operation] { operation(harness.comms); });
     QVERIFY(harness.sim.waitForRequests(method, before + 1, 5000));

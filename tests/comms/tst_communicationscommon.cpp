@@ -419,16 +419,23 @@ void TestCommunicationsCommon::dataRateOfAStream()
     m_comms->context->dataStreams = harness.streams();
     const auto release = qScopeGuard([&] { m_comms->context->dataStreams = nullptr; });
 
+    // The figure is the count of batches that arrived since the last reading, whatever the pace
+    // of a busy machine: each reading is taken with the stream silent and every batch that was
+    // sent delivered, and compared with the batches the consumer saw in between.
+    const auto settle = [&] {
+        m_sim->setStreamSilent(SimStream::LiveValues, true);
+        return QTest::qWaitFor(
+                [&] { return harness.collector.batches.size() == harness.streams()->messageCount; },
+                10000);
+    };
+    QVERIFY(settle());
     m_comms->updateDataRate();
-    QElapsedTimer second;
-    second.start();
-    QTest::qWait(1000);
+    const qsizetype start = harness.collector.batches.size();
+    m_sim->setStreamSilent(SimStream::LiveValues, false);
+    QVERIFY(QTest::qWaitFor([&] { return harness.collector.batches.size() >= start + 25; }, 10000));
+    QVERIFY(settle());
     m_comms->updateDataRate();
-    const double expected = 50.0 * double(second.elapsed()) / 1000.0;
-    QVERIFY2(qAbs(m_comms->liveDataRateHz() - expected) <= 5,
-             qPrintable(QStringLiteral("%1 Hz, expected %2")
-                                .arg(m_comms->liveDataRateHz())
-                                .arg(expected)));
+    QCOMPARE(m_comms->liveDataRateHz(), float(harness.collector.batches.size() - start));
 }
 
 QTEST_GUILESS_MAIN(TestCommunicationsCommon)

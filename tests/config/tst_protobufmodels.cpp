@@ -281,7 +281,8 @@ void TestProtobufModels::workspaceFileThatDoesNotParse()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("broken.space");
-    QVERIFY(TestSupport::writeRaw(path, QByteArray("\x0a\xff\xff\xff\xff\x0f garbage", 16)));
+    static const char broken[] = "\x0a\xff\xff\xff\xff\x0f garbage";
+    QVERIFY(TestSupport::writeRaw(path, QByteArray(broken, sizeof broken - 1)));
     WorkspaceType type;
     ConfigurationPresenter config(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     TextPreferences preferences;

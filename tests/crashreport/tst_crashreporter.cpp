@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTcpServer>
@@ -138,9 +137,9 @@ void TestCrashReporter::cleanup()
 
 bool TestCrashReporter::runSender(AsyncCrashSender &sender)
 {
-    QSignalSpy finished(&sender, &QThread::finished);
+    // QThread::finished is emitted on the sender's own thread; its thread-safe state is asked instead.
     sender.start();
-    return finished.wait(60000);
+    return QTest::qWaitFor([&sender] { return sender.isFinished(); }, 60000);
 }
 
 void TestCrashReporter::againstDeviceAndService_data()

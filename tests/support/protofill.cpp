@@ -71,7 +71,9 @@ void fillMessage(Message *message, int depth, int seed)
     const Reflection *r = message->GetReflection();
     for (int i = 0; i < d->field_count(); ++i) {
         const FieldDescriptor *f = d->field(i);
-        const int v = seed * 100 + f->number();
+        // Modulo a prime, deep nesting neither overflows nor turns negative, and different seeds
+        // still give different values at every depth.
+        const int v = int((qint64(seed) * 100 + f->number()) % 1000000007);
         if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
             if (depth <= 0)
                 continue;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -88,9 +89,10 @@ void TestColorWheel::geometry()
     const double k = double(0.01f) * (outer + 1);
     const QPolygonF hueMarker = wheel.hueMarker();
     QCOMPARE(hueMarker.size(), 3);
-    QCOMPARE(hueMarker.at(0), QPointF(inner, 3 * k));
-    QCOMPARE(hueMarker.at(1), QPointF(inner + 6 * k, 0));
-    QCOMPARE(hueMarker.at(2), QPointF(inner, -3 * k));
+    // The marker's corners are sums of products: compare them within rounding, not bit for bit.
+    const QPointF corners[] = { QPointF(inner, 3 * k), QPointF(inner + 6 * k, 0), QPointF(inner, -3 * k) };
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(QLineF(hueMarker.at(i), corners[i]).length() < 1e-9, qPrintable(QString::number(i)));
 }
 
 void TestColorWheel::ringMapsAngleToHue_data()
