@@ -24,4 +24,15 @@
         <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
     </message>
 </context>
+<context>
+    <name>TrackMap</name>
+    <message>
+        <source>No map tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -535,6 +535,10 @@
         <source>The display has none.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
@@ -1200,6 +1204,14 @@
     </message>
     <message>
         <source>Zero Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2617,6 +2629,45 @@
     </message>
 </context>
 <context>
+    <name>TrackMapView</name>
+    <message>
+        <source>Pick Track Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Line End A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Line End B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Vertex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the map to place the position; Escape cancels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre on the Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
@@ -2684,6 +2735,10 @@
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
