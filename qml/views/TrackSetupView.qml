@@ -90,8 +90,12 @@ TvPage {
         orientation: Qt.Horizontal
 
         ConfigScrollArea {
-            SplitView.preferredWidth: split.width * 0.5
+            // Wide enough for a line's fields beside the track's and the line's lists, while the
+            // map keeps a useful width; a narrower pane scrolls sideways.
+            readonly property real fieldsWidth: 1000
+            SplitView.preferredWidth: Math.max(split.width * 0.5, Math.min(fieldsWidth, split.width - 420))
             SplitView.minimumWidth: 420
+            minimumContentWidth: fieldsWidth
 
             ConfigMessageEditor {
                 objectName: "locationEditor"
