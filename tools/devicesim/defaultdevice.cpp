@@ -488,8 +488,8 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     api::GeoRegion *pits = home->add_zones();
     pits->set_name("Pit Lane");
     pits->set_regionid(1);
-    for (auto [lat, lon] : { std::pair(-0.0010, 0.0045), std::pair(0.0010, 0.0045),
-                             std::pair(0.0010, 0.0051), std::pair(-0.0010, 0.0051) }) {
+    for (auto [lat, lon] : { std::pair(-0.0010, 0.0078), std::pair(0.0010, 0.0078),
+                             std::pair(0.0010, 0.0086), std::pair(-0.0010, 0.0086) }) {
         api::GeoCoordinate *vertex = pits->add_vertices();
         vertex->set_lat(TrackLatitude + lat);
         vertex->set_long_(TrackLongitude + lon);
