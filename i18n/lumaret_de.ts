@@ -2973,6 +2973,10 @@
         <source>Axes Not Configured</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>

@@ -570,6 +570,12 @@ void TestPageExtras::pagePlotsFollowTheFields()
         configuration->modify(Cmd::Edit, elementPath + ".outputChannelId", channels[0]);
         expected[2] = channels[0];
         QTRY_COMPARE(gpu->plottedIds(), expected);
+
+        // The new controller's tables have no cells: the surface pane says so until they have.
+        QQuickItem *hint = nullptr;
+        QTRY_VERIFY((hint = itemNamed(page, QStringLiteral("emptySurfaceHint"))));
+        configuration->modify(Cmd::TableResize, elementPath + ".feedForwardTable", QSize(3, 2));
+        QTRY_VERIFY(!hint->isVisible());
     }
 }
 
