@@ -730,10 +730,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Removed %1 unreferenced font(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Firmware update available: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,6 +743,29 @@
     </message>
     <message>
         <source>Uploading crash report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device settings written to the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device settings could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n unreferenced font(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The display did not answer; nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1150,6 +1169,13 @@
     </message>
 </context>
 <context>
+    <name>GaugeTestSlider</name>
+    <message>
+        <source>Test Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1204,6 +1230,10 @@
     </message>
     <message>
         <source>Zero Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero calibration sent to the display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1346,14 +1376,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1364,6 +1386,20 @@
     <message>
         <source>Clear</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,14 +1496,6 @@
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1589,6 +1617,13 @@
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2341,2937 @@
     </message>
 </context>
 <context>
+    <name>SchemaHints</name>
+    <message>
+        <source>(0=highest, 10=lowest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A*256+B)/4-40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Abort run if speed drops below this threshold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to 15 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to 5 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Mbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 kΩ Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>250 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>29 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>99%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AW Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AW Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AW Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AW Positive Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accel Slip Threshold (m/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometer Filter (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act as Bluetooth Speaker (A2DP Sink)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act as Network Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Inside Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Outside Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Angle-Value Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Color Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Condition Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Enum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Message Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Overlay Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Quick Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Vertex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle-Value Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append Channel Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Acknowledge Duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically erase old logs to make room for new logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch PID Requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate (bps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bg Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast Listen Address (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Byte Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN ID Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CANOpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can Buses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Increments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamp Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamp Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Axis Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition Becoming True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant Channel Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controllers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cropped Circular Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cropped Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Positive Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBC Signal Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBC Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Set Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec. Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative of Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative of Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection Radius (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled Output Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Set Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag Timing Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Bus Termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable LIN Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Speed Fusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Text Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Voice Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endianness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enum Associations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enum Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enumeration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enumeration Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 1 ms (1000 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 10 ms (100 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 100 ms (10 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 ms (500 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 20 ms (50 Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expressions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External pull-up (Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FF Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FL Driven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FL Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FR Driven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FR Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Tx Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Selection on Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash: On Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Foreground Rendering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauge Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic Timers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greater Than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greater Than or Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greater or equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyro Filter (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has MUXor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide After (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Threshold [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Treshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horz Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis Distance (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis Time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Positive Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inertial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input [Hz]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integral Reset When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Tyre Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalman Filter Tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lap Distance Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lap Timing Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lap Timing Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat A (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat B (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Led 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Than or Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Little Endian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log File Name Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic Off Delay (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic On Delay (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long A (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long B (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitudinal Accel (m/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Threshold [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Treshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low and High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowpass Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowpass Frequency Override (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&apos;plexing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MUXed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MUXor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapping Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max 64 Fast Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max 64 Slow Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Band End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Band Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NMEA GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Layer Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norm Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBD2 Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBD2 Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off (External)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Entered Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Exited Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Expired Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Logic False Output Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Logic True Output Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Max Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Timer Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Timer Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Positive Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Scalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Status Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Negative Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Positive Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID (0-63)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID Discovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID Responses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID Width (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIDs for this Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persistent Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pid Controllers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch Angular Rate (deg/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-On Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Layer Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product String</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push to Talk Condition Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P{row1} - {message}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL Driven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RR Driven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RR Speed (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX Address End (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX Address Start (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Hysteresis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Hold Off Duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Interval (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset From Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset From Channel Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset From Channel Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset From Channel Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Value Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Value Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Axis Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat. Max Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat. Min Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Next Track Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Previous Track Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select by GPS Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select by Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Listen Address (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Response Address (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Hosts (Advanced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set LED 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Point Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Static Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Opacity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Ba (m/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Bg (rad/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma CAN (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma GPS (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Theta (rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma V (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Vert (m/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Wheel (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Midpoint (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slip Gate (kph)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Tx Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Drop (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Fusion Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Input (km/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Finish Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Track Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subname Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX Address (hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavrel TPMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Consumer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Consumer Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Provider Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Value Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Value Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Server Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip 1 Reset Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip 2 Reset Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip 3 Reset Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip 4 Reset Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a Specific File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Enums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate SSL Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Reset Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Str</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valve Cap Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vert Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Accel (m/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible on Hover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Server Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage Reference [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yaw Orientation (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>value * 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{channel:channelId|Unknown Channel}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{channel:outputChannelId|Unknown Channel}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{channel:outputChannel|Unknown Channel}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{message|(empty)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|CAN Data Set}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Condition Group}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Logging Group}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Math Group}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Condition}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Group}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Layer}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Overlay}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Screen}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|New Table}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|PID {pid}} ({periodMs} ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Track}{unless:enabled: (Disabled)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Zone}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{pattern|(empty)}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{rangeStart} to {rangeEnd}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
@@ -2857,17 +5823,6 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TvPage</name>
-    <message>
-        <source>Device settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

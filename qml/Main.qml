@@ -304,9 +304,10 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                // Starts in the menu bar's colour, so that no seam shows where the two meet.
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: "black" }
+                    GradientStop { position: 0.0; color: Style.colorBackground }
                     GradientStop { position: 1.0; color: Style.colorLayer2 }
                 }
 
@@ -657,9 +658,12 @@ Rectangle {
         }
     }
 
+    // A notice that comes while the release notes cover the window shows once they close.
     TvToastOverlay {
+        objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
+        held: releaseNotesPopup.visible
     }
 
     Component.onCompleted: {

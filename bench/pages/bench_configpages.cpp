@@ -3,7 +3,7 @@
 // control (typed value taken, document changed, the views bound to it updated, the next frame
 // swapped). The pages: the screen editor of a screen with 200 gauges, and the largest pages of
 // the shared benchmark document (50 screens of 100 gauges, 2,000 user channels, 8 CAN buses of
-// 200 messages).
+// 200 messages); and the test slider of a gauge on a screen of 200 gauges of mixed types.
 
 #include "../config/largedocument.h"
 #include "colorpickertypes.h"
@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 
 #include <QApplication>
@@ -37,9 +38,13 @@ namespace {
 
 std::unique_ptr<ObjectGraph> graph;
 
-// One screen of 200 value gauges over the display's width, as a full screen editor holds them.
-std::shared_ptr<google::protobuf::Message> gauges(int count)
+// One screen of value gauges over the display's width, as a full screen editor holds them; with
+// `mixed`, gauges of the drawn types in turn.
+std::shared_ptr<google::protobuf::Message> gauges(int count, bool mixed = false)
 {
+    static const api::GaugeType types[] = { api::Bar,  api::Dial,       api::Value,
+                                            api::Text, api::Time,       api::ColourFade,
+                                            api::Status, api::Camera };
     auto config = std::make_shared<api::DashFunctionConfig>();
     api::Screens *screens = config->mutable_screens();
     screens->set_screenwidth(1920);
@@ -53,12 +58,28 @@ std::shared_ptr<google::protobuf::Message> gauges(int count)
         gauge->set_type(api::Value);
         gauge->set_channelid(0x01000000u | uint32_t(1001 + g % 50));
         gauge->set_xpos(96 * (g % 20));
-        gauge->set_ypos(72 * (g / 20));
+        gauge->set_ypos(72 * (g / 20 % 10));
         gauge->set_w(90);
         gauge->set_h(60);
         gauge->set_opacity(100);
         gauge->set_testvaluemax(100);
         gauge->mutable_valueconfig()->set_colour("#ffffff");
+        if (!mixed)
+            continue;
+        gauge->set_type(types[g % std::size(types)]);
+        gauge->set_testvalue(g % 100);
+        gauge->mutable_barconfig()->set_maxvalue(100);
+        gauge->mutable_barconfig()->set_colour("#30a0ff");
+        gauge->mutable_dialconfig()->set_maxvalue(100);
+        gauge->mutable_dialconfig()->set_maxangle(240);
+        gauge->mutable_textconfig()->set_text("Coolant");
+        gauge->mutable_textconfig()->set_colour("#c0c0c0");
+        gauge->mutable_timeconfig()->set_colour("#ffffff");
+        gauge->mutable_colourfadeconfig()->set_maxvalue(100);
+        gauge->mutable_colourfadeconfig()->set_maxcolour("#ff0000");
+        api::StatusText *status = gauge->mutable_statusconfig()->add_texts();
+        status->set_value(g % 100);
+        status->set_text("ON");
     }
     return config;
 }
@@ -190,6 +211,11 @@ void BM_OpenScreenEditor(benchmark::State &state)
     openPage(state, gauges(int(state.range(0))), QStringLiteral("displayScreenSetup"));
 }
 
+void BM_OpenScreenEditorMixed(benchmark::State &state)
+{
+    openPage(state, gauges(int(state.range(0)), true), QStringLiteral("displayScreenSetup"));
+}
+
 void BM_OpenLargeDocumentPage(benchmark::State &state, const char *key)
 {
     openPage(state, largeDocument(), QString::fromLatin1(key));
@@ -201,13 +227,57 @@ void BM_EditGaugeOf200(benchmark::State &state)
                   QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
 }
 
+void BM_EditGaugeOf800(benchmark::State &state)
+{
+    editRoundTrip(state, gauges(800), QStringLiteral("displayScreenSetup"),
+                  QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
+}
+
+// The selected gauge's test slider moved by a step, as a drag moves it, to the frame that shows
+// the gauge drawn at the new value: a screen of 200 gauges of mixed types.
+void BM_TestSliderMove(benchmark::State &state)
+{
+    mount(gauges(200, true));
+    graph->pagePresenter->setPage(QStringLiteral("displayScreenSetup"));
+    waitForFrame();
+    QQuickItem *page = currentPage();
+    QQuickItem *slider = nullptr;
+    QList<QQuickItem *> pending { page };
+    while (!pending.isEmpty() && !slider) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("testSlider") && item->isVisible())
+            slider = item;
+        pending.append(item->childItems());
+    }
+    if (!slider) {
+        state.SkipWithError("no test slider");
+        return;
+    }
+    const QString path = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].testValue");
+    int step = 0;
+    for (auto _ : state) {
+        const double value = (++step * 7) % 100 + 0.25;
+        QElapsedTimer clock;
+        clock.start();
+        slider->setProperty("value", value);
+        QMetaObject::invokeMethod(slider, "moved");
+        const bool swapped = waitForFrame();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!swapped || graph->config->read(path).toDouble() != value) {
+            state.SkipWithError("the slider did not reach the document");
+            return;
+        }
+    }
+}
+
 void BM_EditLargeDocumentGauge(benchmark::State &state)
 {
     editRoundTrip(state, largeDocument(), QStringLiteral("displayScreenSetup"),
                   QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
 }
 
-BENCHMARK(BM_OpenScreenEditor)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenScreenEditor)->Arg(1)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenScreenEditorMixed)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, screens, "displayScreenSetup")
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, userChannels, "userChannels")
@@ -218,6 +288,8 @@ BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, logging, "logging")
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_EditGaugeOf200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_EditGaugeOf800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_TestSliderMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_EditLargeDocumentGauge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }

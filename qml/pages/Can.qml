@@ -19,11 +19,12 @@ TvPage {
         path: "canBuses"
     }
 
-    // "CAN 1" to "CAN 4" after the bus's interface name, then its own name.
+    // "CAN 1" to "CAN 4" after the bus's interface name, then its own name where it says more.
     function busTitle(address, name, index) {
         const match = /^can([0-9]+)$/.exec(address || "")
         const title = "CAN " + (match ? Number(match[1]) + 1 : index + 1)
-        return name ? title + " - " + name : title
+        const plain = text => (text || "").replace(/\s+/g, "").toLowerCase()
+        return name && plain(name) !== plain(title) ? title + " - " + name : title
     }
 
     ColumnLayout {

@@ -124,7 +124,8 @@ TvPage {
                                 id: rate
                                 objectName: "addAllRate"
                                 Layout.preferredWidth: 160
-                                model: ConfigEnumListModel { root: config.root; name: "LogRate" }
+                                model: ConfigSchema.enumOptions(config.root, "LogRate").map(option => ({
+                                    "text": qsTranslate("SchemaHints", option.text), "number": option.number }))
                                 textRole: "text"
                                 valueRole: "number"
                                 currentIndex: 2

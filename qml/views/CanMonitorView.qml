@@ -17,6 +17,11 @@ Item {
         return hexadecimal ? value.toString(16).toUpperCase() : value.toString()
     }
 
+    // A data byte: two hexadecimal digits ("0D"), or its decimal value.
+    function byteText(value) {
+        return hexadecimal ? ("0" + value.toString(16).toUpperCase()).slice(-2) : value.toString()
+    }
+
     // A number in the chosen base, or NaN for anything else.
     function parseNumber(text) {
         const t = text.trim()
@@ -126,6 +131,7 @@ Item {
                 required property var value
                 required property bool changed
                 required property bool isNumber
+                required property int column
                 property real glow: 0
 
                 color: Qt.rgba(Style.colorPrimary.r, Style.colorPrimary.g, Style.colorPrimary.b,
@@ -145,7 +151,8 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     font.family: "Courier New"
                     text: cell.value === undefined ? ""
-                          : cell.isNumber ? view.numberText(cell.value) : cell.value
+                          : !cell.isNumber ? cell.value
+                          : cell.column >= 2 ? view.byteText(cell.value) : view.numberText(cell.value)
                     color: Style.colorForeground
                 }
             }

@@ -69,8 +69,10 @@ TvPage {
             exclude: [ "startupFileName" ]
         }
 
+        // Until a file is ticked.
         TvText {
-            visible: page.specificFile
+            objectName: "startupFileHint"
+            visible: page.specificFile && !startupFile.value
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.colorWarning

@@ -102,39 +102,39 @@ TvPage {
                 onValueModified: page.setGearCount(value)
             }
         }
-        GridLayout {
-            columns: 5
-            columnSpacing: Style.dimensionSpacing * 3
-            rowSpacing: Style.dimensionSpacing
-            Repeater {
-                model: [ qsTr("Gear"), qsTr("1%"), qsTr("99%"), qsTr("100%"), qsTr("Disable") ]
-                delegate: TvText {
-                    required property string modelData
-                    color: Style.colorForegroundActive
-                    font.bold: true
-                    text: modelData
+        // The gears' inputs under their headings, each column as wide as its heading.
+        ColumnLayout {
+            spacing: Style.dimensionSpacing
+            RowLayout {
+                spacing: Style.dimensionSpacing * 3
+                Repeater {
+                    model: [ { "text": qsTr("Gear"), "width": 40 }, { "text": qsTr("1%"), "width": 100 },
+                             { "text": qsTr("99%"), "width": 100 }, { "text": qsTr("100%"), "width": 100 },
+                             { "text": qsTr("Disable"), "width": -1 } ]
+                    delegate: TvText {
+                        required property var modelData
+                        Layout.preferredWidth: modelData.width
+                        color: Style.colorForegroundActive
+                        font.bold: true
+                        text: modelData.text
+                    }
                 }
             }
             Repeater {
                 model: gears
-                delegate: Item {
+                delegate: RowLayout {
+                    id: gearRow
                     required property int index
                     required property string path
-                    Layout.columnSpan: 5
-                    Layout.fillWidth: true
-                    implicitHeight: gearRow.implicitHeight
-                    RowLayout {
-                        id: gearRow
-                        spacing: Style.dimensionSpacing * 3
-                        TvText {
-                            Layout.preferredWidth: 40
-                            text: index === 0 ? "N" : String(index)
-                        }
-                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor1PercentOutput" }
-                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor99PercentOutput" }
-                        ConfigNumberField { Layout.preferredWidth: 100; path: parent.parent.path + ".inputFor100PercentOutput" }
-                        ConfigSwitch { path: parent.parent.path + ".disableLEDs" }
+                    spacing: Style.dimensionSpacing * 3
+                    TvText {
+                        Layout.preferredWidth: 40
+                        text: gearRow.index === 0 ? "N" : String(gearRow.index)
                     }
+                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor1PercentOutput" }
+                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor99PercentOutput" }
+                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor100PercentOutput" }
+                    ConfigSwitch { path: gearRow.path + ".disableLEDs" }
                 }
             }
         }

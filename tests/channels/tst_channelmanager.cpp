@@ -451,6 +451,8 @@ private slots:
         api::ChannelProperties *modeChannel =
                 addUserChannel(channels->mutable_channels(), mode, "Mode", "engine_speed");
         modeChannel->set_enumerationtext(" 0=Road;1=Track ");
+        modeChannel->set_units("step");
+        modeChannel->set_unitsid(0);
         modeChannel->set_lowpassfrequencyoverridehz(2);
         addUserChannel(channels->mutable_events(), marker, "Marker", "user_marker");
 
@@ -469,6 +471,8 @@ private slots:
 
         QCOMPARE(m->name(mode), QStringLiteral("Mode"));
         QCOMPARE(m->units(ratio), QStringLiteral("V"));
+        // Units typed as text only, with no id of the unit table, are the channel's units.
+        QCOMPARE(m->units(mode), QStringLiteral("step"));
         QCOMPARE(m->decPlaces(ratio), 2);
         QCOMPARE(m->displayValue(ratio, 1.234), QStringLiteral("1.23"));
         QCOMPARE(m->displayValue(mode, 1), QStringLiteral("Track"));

@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(root->property("unitsOnly").toString(), QStringLiteral("Vehicle Speed"));
         QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Vehicle Speed (m/s)"));
 
-        // An id the catalogue lacks shows its fallback.
+        // An id the catalogue lacks shows its fallback, without empty brackets for its units.
         root->setProperty("channel", int(fixed(258, 3)));
-        QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Unknown - 258 3 ()"));
+        QCOMPARE(root->property("withUnits").toString(), QStringLiteral("Unknown - 258 3"));
     }
 
     void settersReportChanges()

@@ -8,6 +8,7 @@
 #include "messages_dash.pb.h"
 #include "packager.h"
 #include "tarwriter.h"
+#include "toastmanager.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -107,10 +108,16 @@ void TestDeviceArchive::saveThenLoadMovedFile()
 
     QSignalSpy saved(&rig.device, &DevicePresenter::configSaved);
     QSignalSpy saveable(&rig.device, &DevicePresenter::hasSaveablePathChanged);
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
     const QString savedPath = rig.path(QStringLiteral("my dash ü.vxconfig"));
     rig.device.saveConfiguration(QUrl::fromLocalFile(savedPath));
 
     QCOMPARE(saved.count(), 1);
+    // The user is told it is done, by the file's name.
+    QCOMPARE(toasts.count(), 1);
+    QCOMPARE(toasts.at(0).at(0).toString(),
+             QStringLiteral("Configuration saved to my dash ü.vxconfig"));
+    QCOMPARE(toasts.at(0).at(1).toInt(), int(ToastManager::Success));
     QCOMPARE(saved.at(0).at(0).toString(), savedPath);
     QCOMPARE(saveable.count(), 1);
     QVERIFY(rig.device.hasSaveablePath());
@@ -176,10 +183,12 @@ void TestDeviceArchive::failedSaveKeepsLocation()
     QVERIFY(!goodBytes.isEmpty());
 
     QSignalSpy saved(&rig.device, &DevicePresenter::configSaved);
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
     LogCapture log;
     const QString unreachable = rig.path(QStringLiteral("no such folder/x.vxconfig"));
     rig.device.saveConfiguration(QUrl::fromLocalFile(unreachable));
     QCOMPARE(saved.count(), 0);
+    QCOMPARE(toasts.count(), 0);
     QVERIFY2(log.contains(QStringLiteral("Could not save the configuration to ") + unreachable),
              qPrintable(log.lines().join(u'\n')));
     QCOMPARE(rig.config.currentFilename(), good);

@@ -9,12 +9,14 @@
 #include "crashreportservice.h"
 #include "logcapture.h"
 #include "temporarysettings.h"
+#include "toastmanager.h"
 
 #include <atomic>
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QMetaMethod>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -96,6 +98,8 @@ private slots:
     void initTestCase();
     void commandsReachTheDisplay_data();
     void commandsReachTheDisplay();
+    void noticeWhenTheDisplayTookIt_data();
+    void noticeWhenTheDisplayTookIt();
     void diagnosticsOpenInTheBrowser();
     void crashReportStartsFromTheMonitorHost();
 
@@ -220,6 +224,64 @@ void TestDeviceCommands::commandsReachTheDisplay()
     } else if (state == QLatin1String("pinged")) {
         QCOMPARE(*rig.pings, pingsBefore + 1);
     }
+}
+
+void TestDeviceCommands::noticeWhenTheDisplayTookIt_data()
+{
+    // What the user asked for, the call the display answers, whether it refuses, and the notice.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("zero calibration") << "event" << "BroadcastEvent" << false
+                                      << int(ToastManager::Success) << "Zero calibration sent";
+    QTest::newRow("zero calibration refused")
+            << "event" << "BroadcastEvent" << true << int(ToastManager::Error)
+            << "The display did not answer; nothing was done.";
+    QTest::newRow("device settings") << "settings" << "WriteDeviceConfig" << false
+                                     << int(ToastManager::Success)
+                                     << "Device settings written to the display";
+    QTest::newRow("device settings refused")
+            << "settings" << "WriteDeviceConfig" << true << int(ToastManager::Error)
+            << "The device settings could not be written";
+}
+
+void TestDeviceCommands::noticeWhenTheDisplayTookIt()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, method);
+    QFETCH(bool, refused);
+    QFETCH(int, type);
+    QFETCH(QString, notice);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    if (action == QLatin1String("settings")) {
+        communications *comms = rig.harness.comms;
+        rig.harness.call([comms] { comms->readDeviceConfig(); });
+        QCoreApplication::processEvents();
+        QVERIFY(rig.config.deviceConfiguration());
+    }
+    if (refused) {
+        rig.harness.sim.injectFault(method,
+                                    { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 });
+    }
+
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
+    if (action == QLatin1String("event"))
+        rig.device.broadcastEventWithNotice(0x20000005, 0, QStringLiteral("Zero calibration sent"));
+    else
+        rig.device.writeDeviceConfiguration();
+    QVERIFY(rig.harness.sim.waitForRequests(method, 1, 10000));
+    // Said once the display has answered, and only once.
+    QTRY_COMPARE(toasts.size(), 1);
+    rig.settle();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first().at(0).toString(), notice);
+    QCOMPARE(toasts.first().at(1).toInt(), type);
 }
 
 void TestDeviceCommands::diagnosticsOpenInTheBrowser()

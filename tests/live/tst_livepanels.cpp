@@ -3,6 +3,7 @@
 #include "cataloguefixture.h"
 #include "commsharness.h"
 #include "configqmltypes.h"
+#include "englishcatalogue.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "serialconsolepresenter.h"
@@ -83,6 +84,7 @@ class TestLivePanels : public QObject
 
 private:
     QStringList m_warnings;
+    std::unique_ptr<QTranslator> m_english;
 
     /// A view in a window of its own, with the engine's warnings collected.
     std::unique_ptr<QQuickItem> create(QQmlEngine &engine, const char *name, QQuickWindow &window)
@@ -114,6 +116,9 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         registerLiveValueTypes();
         registerConfigModelQmlTypes();
+        // The counted texts read as an English user reads them.
+        m_english = TestSupport::installEnglishCatalogue();
+        QVERIFY(m_english);
     }
     void init() { m_warnings.clear(); }
     void cleanup() { QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n'))); }
@@ -152,11 +157,11 @@ private slots:
         QTRY_VERIFY(!textsUnder(data.get()).contains(QStringLiteral("Engine Speed")));
         QVERIFY(textsUnder(data.get()).contains(QStringLiteral("Battery Voltage")));
 
-        // Age texts of the event list.
+        // Age texts of the event list, one or more of each unit.
         const QList<std::pair<double, QString>> ages {
-            { 999, "just now" }, { 5000, "5 seconds ago" }, { 59400, "59 seconds ago" },
-            { 60000, "1 minutes ago" }, { 3599999, "60 minutes ago" },
-            { 3600000, "over an hour ago" } };
+            { 999, "just now" }, { 1000, "1 second ago" }, { 5000, "5 seconds ago" },
+            { 59400, "59 seconds ago" }, { 60000, "1 minute ago" }, { 120000, "2 minutes ago" },
+            { 3599999, "60 minutes ago" }, { 3600000, "over an hour ago" } };
         for (const auto &[age, text] : ages) {
             QVariant result;
             QMetaObject::invokeMethod(eventPanel.get(), "ageText", Q_RETURN_ARG(QVariant, result),
@@ -337,6 +342,21 @@ private slots:
         QTRY_COMPARE(findNamed(view.get(), QStringLiteral("rowCount"))->property("text").toString(),
                      QStringLiteral("4 / 4"));
         QTRY_VERIFY(textsUnder(view.get()).contains(QStringLiteral("100")));
+        // Data bytes read as two hexadecimal digits each ("0D", never "D").
+        QQuickItem *table = findNamed(view.get(), QStringLiteral("canTable"));
+        QVERIFY(table);
+        QStringList bytes;
+        QList<QQuickItem *> cells { table };
+        while (!cells.isEmpty()) {
+            QQuickItem *cell = cells.takeFirst();
+            cells << cell->childItems();
+            if (cell->property("column").toInt() >= 2 && cell->isVisible())
+                bytes << textsUnder(cell);
+        }
+        QVERIFY(!bytes.isEmpty());
+        static const QRegularExpression twoDigits(QStringLiteral("^[0-9A-F]{2}$"));
+        for (const QString &byte : bytes)
+            QVERIFY2(twoDigits.match(byte).hasMatch(), qPrintable(byte));
 
         findNamed(view.get(), QStringLiteral("idFilter"))->setProperty("text", QStringLiteral("101"));
         QCOMPARE(filter.count(), 2);

@@ -1,3 +1,4 @@
+#include "englishcatalogue.h"
 #include "logdownloadfixture.h"
 #include "settingspresenter.h"
 #include "toastmanager.h"
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<QQuickItem> m_page;
     QList<Toast> m_toasts;
     QStringList m_warnings;
+    std::unique_ptr<QTranslator> m_english;
 };
 
 namespace {
@@ -76,6 +78,9 @@ void TestLogsDownloadPage::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
     qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+    // Durations read as an English user reads them ("1 second", "30 seconds").
+    m_english = TestSupport::installEnglishCatalogue();
+    QVERIFY(m_english);
     // One engine for the whole run: the toast singleton belongs to one engine.
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/modules"));

@@ -28,12 +28,14 @@
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "toastmanager.h"
 #include "trackfilespresenter.h"
 #include "tvquickview.h"
 #include "widgetfiledialog.h"
 
 #include <memory>
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -1041,12 +1043,24 @@ void TestMainQml::releaseNotesPopup()
     QVERIFY(m_releaseNotes->hasNewNotes());
     QTRY_VERIFY(popup->property("visible").toBool());
 
-    // Closing it tells the presenter the notes were seen.
+    // A notice that comes meanwhile (an update available) waits for the notes, not under them.
+    QObject *overlay = find("toastOverlay");
+    QVERIFY(overlay);
+    auto *toasts = overlay->property("toasts").value<QAbstractItemModel *>();
+    QVERIFY(toasts);
+    const int shownBefore = toasts->rowCount();
+    ToastManager::instance()->show(QStringLiteral("Firmware update available: 1.2.0"));
+    QCOMPARE(toasts->rowCount(), shownBefore);
+
+    // Closing it tells the presenter the notes were seen, and the notice shows.
     QObject *close = popup->findChild<QObject *>(QStringLiteral("popupCloseButton"));
     QVERIFY(close);
     QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
     QTRY_VERIFY(!popup->property("visible").toBool());
     QVERIFY(!m_releaseNotes->hasNewNotes());
+    QTRY_COMPARE(toasts->rowCount(), shownBefore + 1);
+    QCOMPARE(toasts->index(0, 0).data(toasts->roleNames().key("message")).toString(),
+             QStringLiteral("Firmware update available: 1.2.0"));
 
     // Help > Release Notes opens it whenever the user asks.
     QVERIFY(trigger("releaseNotesItem"));

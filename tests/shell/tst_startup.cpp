@@ -25,13 +25,15 @@ private slots:
     void terminationEndsInOrder_data();
     void terminationEndsInOrder();
     void storedSettingsAreKept();
+    void systemLanguageOnFirstRun_data();
+    void systemLanguageOnFirstRun();
     void secondInstanceExitsWithFour();
     void lockOfAKilledInstanceDoesNotBlock();
     void missingUserInterfaceExitsWithMinusOne();
     void fatalSignalLeavesADump();
 
 private:
-    QProcess *start(const char *executable);
+    QProcess *start(const char *executable, const QProcessEnvironment &extra = {});
     /// Waits until the process handles `signal` (the handler's mark in /proc), then sends it.
     static bool sendWhenHandled(QProcess *process, int signal);
     /// Sends SIGTERM once the main window is up.
@@ -69,9 +71,10 @@ void TestStartup::init()
     file.write("[settings]\nforceLocalhostConnection=true\n" + TestSupport::loopbackServices());
 }
 
-QProcess *TestStartup::start(const char *executable)
+QProcess *TestStartup::start(const char *executable, const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.insert(QStringLiteral("HOME"), m_home->path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        m_home->filePath(QStringLiteral(".config")));
@@ -244,6 +247,43 @@ void TestStartup::storedSettingsAreKept()
     QSettings settings(conf, QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("settings/forceLocalhostConnection")).toBool(), true);
     QCOMPARE(settings.value(QStringLiteral("settings/locale")).toString(), QStringLiteral("de"));
+}
+
+void TestStartup::systemLanguageOnFirstRun_data()
+{
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("German") << "de_DE.UTF-8" << "de_DE" << "de_DE";
+    // A system without a language runs in English, the language the menu then shows ticked.
+    QTest::newRow("no language") << "C" << "en" << "en_US";
+}
+
+void TestStartup::systemLanguageOnFirstRun()
+{
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, stored);
+    QFETCH(QString, used);
+    const QString conf = m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+    QFile file(conf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[settings]\nforceLocalhostConnection=true\n" + TestSupport::loopbackServices());
+    file.close();
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), systemLocale);
+    environment.insert(QStringLiteral("LANG"), systemLocale);
+    QProcess *app = start(LUMARET_EXECUTABLE, environment);
+    QVERIFY(terminateWhenShown(app));
+    int exitCode = 0;
+    QVERIFY(finish(app, &exitCode));
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(log().contains(QStringLiteral(": Using locale  \"%1\"").arg(used)), qPrintable(log()));
+    // Both catalogues of that language are there.
+    QVERIFY(log().contains(QLatin1String("::-- Success")));
+    QSettings settings(conf, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("settings/locale")).toString(), stored);
 }
 
 void TestStartup::secondInstanceExitsWithFour()

@@ -27,6 +27,7 @@ private slots:
     void warningsAndErrorsAreLogged();
     void logKeepsTheLatestFifty();
     void badgeCountsWhileTheLogIsClosed();
+    void heldNoticesShowOnceReleased();
     void moduleCarriesTheChannelIds();
 
 private:
@@ -219,6 +220,29 @@ void TestUiComponents::badgeCountsWhileTheLogIsClosed()
     QVERIFY(QMetaObject::invokeMethod(m_overlay.get(), "setLogOpen", Q_ARG(QVariant, false)));
     ToastManager::instance()->show(QStringLiteral("later"), ToastManager::Warning);
     QCOMPARE(m_overlay->property("unseenCount").toInt(), 1);
+}
+
+void TestUiComponents::heldNoticesShowOnceReleased()
+{
+    // A pop-up covers the window: notices wait for it to close, then show in the order they came.
+    m_overlay->setProperty("held", true);
+    ToastManager::instance()->show(QStringLiteral("Firmware update available: 1.2.0"));
+    ToastManager::instance()->show(QStringLiteral("Could not save"), ToastManager::Error);
+    QCOMPARE(messages("toasts"), QStringList());
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 0);
+
+    m_overlay->setProperty("held", false);
+    QCOMPARE(messages("toasts"),
+             QStringList({ "Could not save", "Firmware update available: 1.2.0" }));
+    QCOMPARE(cell("toasts", 0, "type").toInt(), int(ToastManager::Error));
+    QCOMPARE(cell("toasts", 1, "durationMs").toInt(), 6000);
+    QCOMPARE(m_overlay->property("unseenCount").toInt(), 1);
+
+    // Released, a notice shows at once; held again, nothing already shown goes away.
+    ToastManager::instance()->show(QStringLiteral("Saved"), ToastManager::Success);
+    QCOMPARE(messages("toasts").size(), 3);
+    m_overlay->setProperty("held", true);
+    QCOMPARE(messages("toasts").size(), 3);
 }
 
 void TestUiComponents::moduleCarriesTheChannelIds()

@@ -361,7 +361,8 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
             ->set_filename(LogoImage.toStdString());
     api::GaugeConfig *face = gauge(main, api::Image, 0, 280, 120, 240, 240);
     face->mutable_imageconfig()->set_filename(DialImage.toStdString());
-    api::GaugeConfig *rpm = gauge(main, api::Dial, EngineSpeed, 280, 120, 240, 240);
+    // The needle (16 by 110, its hub at 8, 100) turns about the centre of the face.
+    api::GaugeConfig *rpm = gauge(main, api::Dial, EngineSpeed, 392, 140, 16, 110);
     api::GaugeConfigDial *dial = rpm->mutable_dialconfig();
     dial->set_filename(NeedleImage.toStdString());
     dial->set_minvalue(0);
@@ -370,6 +371,8 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     dial->set_maxangle(120);
     dial->set_pivotx(8);
     dial->set_pivoty(100);
+    rpm->set_testvaluemax(8000);
+    rpm->set_testvalue(3000);
     api::GaugeConfig *coolant = gauge(main, api::Value, CoolantTemperature, 40, 160, 200, 80);
     api::GaugeConfigValue *value = coolant->mutable_valueconfig();
     value->set_colour("#ffffff");

@@ -25,6 +25,7 @@
 #include "displaytouser.h"
 #include "filecollection.h"
 #include "filespresenter.h"
+#include "gaugetypes.h"
 #include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
@@ -80,8 +81,13 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
     if (!name.isEmpty()) {
         qInfo() << "Using locale from settings: " << name;
     } else {
-        name = QLocale::system().name();
+        const QLocale system = QLocale::system();
+        name = system.name();
         qInfo() << "Default locale " << name;
+        // A system without a language (the POSIX "C" locale) gets the interface in English, so
+        // that counted texts read "1 minute ago" and the language menu has its choice ticked.
+        if (system.language() == QLocale::C)
+            name = QStringLiteral("en");
     }
     settings.set_locale(name);
     const QLocale locale(name);
@@ -308,6 +314,7 @@ void ObjectGraph::registerTypes()
     // The track setup page's street map and its tiles.
     qmlRegisterType<MapTileCache>(tavrelUri, 1, 0, "MapTileCache");
     qmlRegisterType<TrackMap>(tavrelUri, 1, 0, "TrackMap");
+    registerGaugeTypes();
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());
     qmlRegisterUncreatableType<HelpPresenter>(tavrelUri, 1, 0, "HelpPresenter",

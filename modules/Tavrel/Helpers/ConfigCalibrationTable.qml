@@ -33,7 +33,7 @@ ColumnLayout {
         root: calibration.root
         path: ConfigPaths.child(ConfigPaths.parent(calibration.path), "typeConfig.type")
     }
-    readonly property string inputLabel: info.inputLabel !== undefined ? info.inputLabel
+    readonly property string inputLabel: info.inputLabel !== undefined ? ConfigPaths.text(info.inputLabel)
                                          : inputType.value === 1 ? qsTr("Input [Ω]") : qsTr("Input [V]")
 
     ConfigField {
@@ -62,6 +62,8 @@ ColumnLayout {
         saving: false
     }
 
+    // The name and the number of points, with the file buttons on a line of their own, so that
+    // they keep their room beside the live data drawer.
     RowLayout {
         spacing: Style.dimensionSpacing * 2
         TvText { text: qsTr("Name") }
@@ -83,6 +85,9 @@ ColumnLayout {
             onValueModified: config.modify(calibration, ConfigurationCommand.Resize,
                                            calibration.valuesPath, value, calibration.configType)
         }
+    }
+    RowLayout {
+        spacing: Style.dimensionSpacing * 2
         TvButton {
             objectName: "importCalTable"
             text: qsTr("Import Cal Table")
@@ -116,7 +121,7 @@ ColumnLayout {
             }
             TvText {
                 Layout.preferredWidth: 110
-                text: (calibration.info.outputLabel || qsTr("Output"))
+                text: (ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output"))
                       + (calibration.outputId !== 0 ? " [" + channelManager.units(calibration.outputId) + "]" : "")
             }
 

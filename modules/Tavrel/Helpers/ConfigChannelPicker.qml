@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A channel or event field: the catalogue picker bound to the field, with the page's button that
 // switches the input off ("clearText") or sets its default channel ("defaultValue") where the
@@ -34,7 +35,7 @@ ConfigControl {
             objectName: "clearChannel"
             visible: control.info.clearText !== undefined
             enabled: !picker.none && !control.readOnly
-            text: control.info.clearText || ""
+            text: ConfigPaths.text(control.info.clearText)
             onClicked: control.write(0)
         }
 

@@ -23,18 +23,16 @@ ConfigControl {
 
         RowLayout {
             spacing: Style.dimensionSpacing * 2
-            RadioButton {
+            TvRadioButton {
                 objectName: "standardEnums"
                 text: qsTr("Standard Enums")
                 checked: !control.user
-                palette.windowText: Style.colorForeground
                 onClicked: control.user = false
             }
-            RadioButton {
+            TvRadioButton {
                 objectName: "userEnums"
                 text: qsTr("User Enums")
                 checked: control.user
-                palette.windowText: Style.colorForeground
                 onClicked: control.user = true
             }
         }

@@ -1,30 +1,23 @@
 import QtQuick
 import Tavrel
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A field of a schema enumeration as a choice list of the enumeration's values, in declaration
-// order and named in words. A number the enumeration lacks shows no choice and is kept.
+// order, each under its label in the user's language. A number the enumeration lacks shows no
+// choice and is kept.
 ConfigControl {
     id: control
 
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
-    ConfigEnumListModel {
-        id: values
-        root: control.root
-        name: control.info.enumName || ""
-    }
-    // The values a page offers when it leaves some out ("excludeValues").
+    // The values offered, less those a page leaves out ("excludeValues").
     readonly property var offered: {
-        const list = []
         const excluded = control.info.excludeValues || []
-        for (let row = 0; row < values.rowCount(); ++row) {
-            const number = values.data(values.index(row, 0), Qt.UserRole)
-            if (excluded.indexOf(number) < 0)
-                list.push({ "text": values.data(values.index(row, 0), Qt.UserRole + 1), "number": number })
-        }
-        return list
+        return ConfigSchema.enumOptions(control.root, control.info.enumName || "")
+                .filter(option => excluded.indexOf(option.number) < 0)
+                .map(option => ({ "text": ConfigPaths.text(option.text), "number": option.number }))
     }
 
     TvComboBox {
@@ -34,7 +27,7 @@ ConfigControl {
         focus: true
         implicitWidth: 200
         enabled: !control.readOnly
-        model: control.info.excludeValues === undefined ? values : control.offered
+        model: control.offered
         textRole: "text"
         valueRole: "number"
         currentIndex: count, indexOfValue(control.value === undefined ? -1 : control.value)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrel
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // One field of the configuration on a row of its own, label and control, for pages that lay
 // out some fields themselves. The label is the schema's unless the page gives its own.
@@ -27,17 +28,25 @@ RowLayout {
         function onMessageChanged() { row.revision++ }
     }
 
+    // Label and control give way together where the row is narrower than both want.
     TvText {
+        Layout.fillWidth: true
         Layout.preferredWidth: row.labelWidth
+        Layout.maximumWidth: row.labelWidth
+        Layout.minimumWidth: Math.min(row.labelWidth, 80)
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         color: row.enabled ? Style.colorForeground : Style.colorForegroundDisabled
-        text: row.label !== "" ? row.label : (row.fieldInfo.label || "")
+        text: row.label !== "" ? row.label : ConfigPaths.text(row.fieldInfo.label)
     }
 
     ConfigFieldEditor {
         objectName: "field_" + (row.fieldInfo.name || "")
-        Layout.preferredWidth: item ? Math.max(item.implicitWidth, 220) : 220
+        readonly property real wantedWidth: item ? Math.max(item.implicitWidth, 220) : 220
+        Layout.fillWidth: true
+        Layout.preferredWidth: wantedWidth
+        Layout.maximumWidth: wantedWidth
+        Layout.minimumWidth: Math.min(wantedWidth, 100)
         configType: row.configType
         fieldInfo: row.fieldInfo
     }

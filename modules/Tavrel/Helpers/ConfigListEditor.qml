@@ -41,8 +41,8 @@ Item {
     property string layout: listInfo.layout
                             || (elementFields.length <= 6
                                 && elementFields.every(f => !isBlockKind(f.kind)) ? "rows" : "detail")
-    property string addText: listInfo.addText || qsTr("Add")
-    property string removeText: listInfo.removeText || qsTr("Remove")
+    property string addText: ConfigPaths.text(listInfo.addText) || qsTr("Add")
+    property string removeText: ConfigPaths.text(listInfo.removeText) || qsTr("Remove")
     property string exportText: qsTr("Export")
     property string importText: qsTr("Import")
     property bool fixedCount: listInfo.fixedCount === true
@@ -163,7 +163,7 @@ Item {
         const template = list.hints.title
         if (!template)
             return qsTr("Item %1").arg(row + 1)
-        return ConfigPaths.title(template, {
+        return ConfigPaths.title(ConfigPaths.text(template), {
             read: read,
             row: row,
             channelName: id => channelManager.name(id),
@@ -235,7 +235,7 @@ Item {
                 text: list.addText
                 onClicked: list.add()
                 ToolTip.visible: hovered && !enabled && list.listInfo.maxTip !== undefined
-                ToolTip.text: list.listInfo.maxTip || ""
+                ToolTip.text: ConfigPaths.text(list.listInfo.maxTip)
             }
             TvButton {
                 objectName: "duplicateButton"
@@ -357,7 +357,7 @@ Item {
                                     messagePath: rowItem.path
                                     condition: modelData.when
                                 }
-                                TvText { text: modelData.label }
+                                TvText { text: ConfigPaths.text(modelData.label) }
                                 ConfigFieldEditor {
                                     objectName: "rowField_" + modelData.name
                                     Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
@@ -426,7 +426,8 @@ Item {
                         required property int index
                         required property var model
                         width: ListView.view.width
-                        implicitHeight: 26
+                        // A long title takes a second line rather than being cut short.
+                        implicitHeight: Math.max(26, implicitContentHeight + topPadding + bottomPadding)
                         topPadding: 2
                         bottomPadding: 2
                         leftPadding: 6
@@ -440,6 +441,9 @@ Item {
                         }
                         contentItem: TvText {
                             objectName: "elementTitle"
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
                             color: Style.colorForegroundActive
                             text: list.titleFor(name => entry.model[name], entry.index)
                         }

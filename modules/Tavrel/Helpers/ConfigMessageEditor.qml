@@ -81,7 +81,7 @@ ColumnLayout {
                 Layout.topMargin: Style.dimensionSpacing * 2
                 color: Style.colorPrimary
                 font.bold: true
-                text: row.group
+                text: ConfigPaths.text(row.group)
             }
 
             // A message, list or table: its label above it and the block below.
@@ -90,31 +90,39 @@ ColumnLayout {
                 Layout.topMargin: Style.dimensionSpacing
                 color: Style.colorForegroundActive
                 font.pixelSize: Style.fontSizeLargePx
-                text: editor.labels[row.modelData.name] || row.modelData.label
+                text: ConfigPaths.text(editor.labels[row.modelData.name] || row.modelData.label)
             }
 
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Style.dimensionSpacing * 3
 
+                // Label and control keep their widths while there is room, and give way together
+                // (down to their minimums) where there is not, instead of running off the page.
                 TvText {
                     objectName: "fieldLabel"
                     visible: !fieldEditor.block
+                    Layout.fillWidth: true
                     Layout.preferredWidth: editor.labelWidth
+                    Layout.maximumWidth: editor.labelWidth
+                    Layout.minimumWidth: Math.min(editor.labelWidth, 80)
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 6
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                     color: enabledRule.holds ? Style.colorForeground : Style.colorForegroundDisabled
-                    text: editor.labels[row.modelData.name] || row.modelData.label
+                    text: ConfigPaths.text(editor.labels[row.modelData.name] || row.modelData.label)
                 }
 
                 ConfigFieldEditor {
                     id: fieldEditor
                     objectName: "field_" + row.modelData.name
-                    Layout.fillWidth: block
+                    readonly property real wantedWidth: Math.min(item ? Math.max(item.implicitWidth, 220) : 220, 420)
+                    Layout.fillWidth: true
                     Layout.leftMargin: block && kind === "message" ? Style.dimensionSpacing * 4 : 0
-                    Layout.preferredWidth: block ? -1 : Math.min(item ? Math.max(item.implicitWidth, 220) : 220, 420)
+                    Layout.preferredWidth: block ? -1 : wantedWidth
+                    Layout.maximumWidth: block ? Number.POSITIVE_INFINITY : wantedWidth
+                    Layout.minimumWidth: block ? 0 : Math.min(wantedWidth, 100)
                     enabled: enabledRule.holds
                     wanted: shownRule.holds
                     configType: editor.configType
@@ -126,7 +134,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     color: Style.colorForegroundDisabled
-                    text: row.modelData.help || ""
+                    text: ConfigPaths.text(row.modelData.help)
                 }
 
                 Item {

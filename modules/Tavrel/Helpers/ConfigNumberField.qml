@@ -63,7 +63,7 @@ ConfigControl {
             return ""
         const number = toShown(Number(value))
         if (control.info.zeroText !== undefined && number === 0)
-            return control.info.zeroText
+            return ConfigPaths.text(control.info.zeroText)
         if (control.integral)
             return String(Math.round(number))
         if (control.info.decimals !== undefined)

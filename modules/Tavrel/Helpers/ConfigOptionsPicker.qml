@@ -1,5 +1,6 @@
 import QtQuick
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A field whose page lists its own texts for the stored values (the hint table's "options",
 // each a text and the value it stores), also for a boolean shown as two choices.
@@ -27,7 +28,7 @@ ConfigControl {
         focus: true
         implicitWidth: 200
         enabled: !control.readOnly
-        model: control.options.map(option => option.text)
+        model: control.options.map(option => ConfigPaths.text(option.text))
         currentIndex: control.indexOf(control.value)
         onActivated: (index) => control.write(control.options[index].value)
     }

@@ -1,7 +1,14 @@
 .pragma library
 
 // Dotted configuration paths ("screens.layers[2].gaugeConfigs[0].xPos") as the section editors
-// build them, the visibility rules of the schema hint table, and list titles.
+// build them, the visibility rules of the schema hint table, list titles, and the table's texts in
+// the user's language.
+
+// A text of the hint table (a label, a list's add text, an enumeration value's label) in the
+// user's language. A binding that shows it is evaluated again when the language changes.
+function text(source) {
+    return source ? qsTranslate("SchemaHints", source) : ""
+}
 
 function child(messagePath, name) {
     return messagePath === "" ? name : messagePath + "." + name

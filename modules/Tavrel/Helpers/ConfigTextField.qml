@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel.UIComponents
+import "ConfigPaths.js" as ConfigPaths
 
 // A text field, written when editing ends. With the hint table's pattern only an acceptable text
 // is written. A secret shows masked, with a button that shows and hides it; several lines
@@ -32,7 +33,7 @@ ConfigControl {
             undoContext: control
             shownText: control.shown
             text: control.shown
-            placeholderText: control.info.placeholder || ""
+            placeholderText: ConfigPaths.text(control.info.placeholder)
             echoMode: control.secret && !control.revealed ? TextInput.Password : TextInput.Normal
             validator: RegularExpressionValidator {
                 regularExpression: control.info.pattern ? new RegExp(control.info.pattern) : /[\s\S]*/

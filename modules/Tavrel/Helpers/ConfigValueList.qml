@@ -103,7 +103,7 @@ ColumnLayout {
         TvText {
             visible: values.full && values.listInfo.maxTip !== undefined
             color: Style.colorWarning
-            text: values.listInfo.maxTip || ""
+            text: ConfigPaths.text(values.listInfo.maxTip)
         }
     }
 }

@@ -103,7 +103,9 @@ Item {
         objectName: "channelPickerPopup"
         y: picker.height + 2
         width: Math.max(picker.width, 320)
-        height: 360
+        // Kept inside the window: pushed up, and shorter in a short window.
+        margins: 6
+        height: picker.Window.height > 0 ? Math.min(360, picker.Window.height - 2 * margins) : 360
         padding: 6
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -164,7 +166,7 @@ Item {
                     pattern: search.text
                     filterDelayMs: 150
                 }
-                ScrollBar.vertical: TvScrollBar { }
+                ScrollBar.vertical: TvScrollBar { id: listScrollBar }
                 delegate: ItemDelegate {
                     id: entry
                     required property var channelId
@@ -175,7 +177,8 @@ Item {
                     topPadding: 2
                     bottomPadding: 2
                     leftPadding: 6
-                    rightPadding: 6
+                    // The units stay clear of the scroll bar.
+                    rightPadding: 6 + listScrollBar.width
                     highlighted: entry.channelId === picker.channelId
                     background: Rectangle {
                         color: entry.highlighted ? Style.colorPrimary

@@ -22,7 +22,12 @@ FocusScope {
     readonly property int exportWidth: 60
     readonly property int baseUnitWidth: 90
     readonly property int unitWidth: 110
+    readonly property int changeUnitWidth: 260
     readonly property int columnSpacing: Style.dimensionSpacing * 3
+    // The whole table; narrower pages (the live data drawer open) scroll it sideways.
+    readonly property int tableWidth: nameWidth + decimalsWidth + lowpassWidth + exportWidth
+                                      + baseUnitWidth + unitWidth + changeUnitWidth
+                                      + 6 * columnSpacing + 2
 
     implicitHeight: 400
 
@@ -82,14 +87,15 @@ FocusScope {
                                                        changeToBox.currentText)
             }
 
-            Item {
-                Layout.fillWidth: true
-            }
-
             TvButton {
+                Layout.leftMargin: Style.dimensionSpacing * 4
                 objectName: "resetFiltersButton"
                 text: qsTr("Reset all filters to default")
                 onClicked: root.presenter.resetAllFilters()
+            }
+
+            Item {
+                Layout.fillWidth: true
             }
         }
 
@@ -106,250 +112,273 @@ FocusScope {
             color: Style.colorForegroundActive
         }
 
-        // Headings, with the two filter fields under the columns they narrow.
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 7
-            columnSpacing: root.columnSpacing
-            rowSpacing: Style.dimensionSpacing
-
-            Heading {
-                Layout.preferredWidth: root.nameWidth
-                text: qsTr("Channel")
-            }
-            Heading {
-                Layout.preferredWidth: root.decimalsWidth
-                text: qsTr("Decimal Places")
-            }
-            Heading {
-                Layout.preferredWidth: root.lowpassWidth
-                text: qsTr("LP Filter (Hz)")
-            }
-            Heading {
-                Layout.preferredWidth: root.exportWidth
-                text: qsTr("Export")
-            }
-            Heading {
-                Layout.preferredWidth: root.baseUnitWidth
-                text: qsTr("Base Unit")
-            }
-            Heading {
-                Layout.preferredWidth: root.unitWidth
-                text: qsTr("Current Unit")
-            }
-            Heading {
-                Layout.fillWidth: true
-                text: qsTr("Change Unit")
-            }
-
-            RowLayout {
-                Layout.preferredWidth: root.nameWidth
-                Layout.maximumWidth: root.nameWidth
-                spacing: Style.dimensionSpacing * 2
-
-                TvText {
-                    text: qsTr("Filters:")
-                }
-
-                TvTextField {
-                    id: nameFilterField
-                    objectName: "nameFilter"
-                    Layout.fillWidth: true
-                }
-            }
-            Item {
-                Layout.columnSpan: 4
-                Layout.fillWidth: false
-                Layout.preferredWidth: root.decimalsWidth + root.lowpassWidth + root.exportWidth
-                                       + root.baseUnitWidth + 3 * root.columnSpacing
-            }
-            TvTextField {
-                id: unitFilterField
-                objectName: "unitFilter"
-                Layout.preferredWidth: root.unitWidth
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-        }
-
-        ListView {
-            id: channelList
-            objectName: "channelPreferencesList"
+        Flickable {
+            id: tableScroll
+            objectName: "channelTable"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             visible: root.catalogue.ready
-            // Rows are made as they scroll into sight: a row made ahead of time waits at the top of
-            // the list, over the first row, until the next layout places it.
-            cacheBuffer: 0
+            clip: true
+            contentWidth: Math.max(width, root.tableWidth)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: TvScrollBar { }
+            ScrollBar.horizontal: TvScrollBar { }
 
-            model: BossModelFilter {
-                id: unitFilter
-                objectName: "unitFilterModel"
-                filterTextRoleName: "units"
-                pattern: unitFilterField.text
-                sourceModel: BossModelFilter {
-                    id: nameFilter
-                    objectName: "nameFilterModel"
-                    filterTextRoleName: "name"
-                    pattern: nameFilterField.text
-                    sourceModel: root.presenter.channels
-                }
-            }
+            ColumnLayout {
+                width: tableScroll.contentWidth
+                height: tableScroll.height
+                spacing: Style.dimensionSpacing * 2
 
-            delegate: Item {
-                id: row
+                // Headings, with the two filter fields under the columns they narrow.
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 7
+                    columnSpacing: root.columnSpacing
+                    rowSpacing: Style.dimensionSpacing
 
-                required property int index
-                required property var channelId
-                required property string name
-                required property string baseUnits
-                required property string units
-                required property var availableUnits
-                required property double lowpassFilterHz
-                required property int decimalPlaces
-                required property bool exportEnabled
-
-                objectName: "channelRow_" + channelId
-                width: ListView.view.width
-                height: 30
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: row.index % 2 ? Style.colorLayer2 : "transparent"
-                }
-
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 2
-                    spacing: root.columnSpacing
-
-                    TvText {
-                        objectName: "nameText"
+                    Heading {
                         Layout.preferredWidth: root.nameWidth
-                        text: row.name
+                        text: qsTr("Channel")
                     }
-
-                    RowLayout {
+                    Heading {
                         Layout.preferredWidth: root.decimalsWidth
-                        Layout.maximumWidth: root.decimalsWidth
-                        spacing: Style.dimensionSpacing
-
-                        TvTextField {
-                            id: decimalsField
-                            objectName: "decimalPlacesField"
-                            Layout.fillWidth: true
-                            shownText: String(row.decimalPlaces)
-                            text: shownText
-                            horizontalAlignment: TextInput.AlignRight
-                            validator: IntValidator { bottom: 0; top: 12 }
-                            onEditingFinished: {
-                                const places = parseInt(text)
-                                if (places !== row.decimalPlaces)
-                                    root.presenter.overrideDecimalPlaces(row.channelId, places)
-                                text = Qt.binding(() => shownText)
-                            }
-                            // A value left half typed shows the channel's places again.
-                            onActiveFocusChanged: if (!activeFocus)
-                                                      text = Qt.binding(() => shownText)
-                        }
-
-                        TvFontIconButton {
-                            objectName: "resetDecimalPlacesButton"
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            iconPixelSize: 16
-                            glyph: FontIcons.refresh
-                            toolTipText: qsTr("Reset decimal places")
-                            onClicked: root.presenter.resetDecimalPlaces(row.channelId)
-                        }
+                        text: qsTr("Decimal Places")
+                    }
+                    Heading {
+                        Layout.preferredWidth: root.lowpassWidth
+                        text: qsTr("LP Filter (Hz)")
+                    }
+                    Heading {
+                        Layout.preferredWidth: root.exportWidth
+                        text: qsTr("Export")
+                    }
+                    Heading {
+                        Layout.preferredWidth: root.baseUnitWidth
+                        text: qsTr("Base Unit")
+                    }
+                    Heading {
+                        Layout.preferredWidth: root.unitWidth
+                        text: qsTr("Current Unit")
+                    }
+                    Heading {
+                        Layout.fillWidth: true
+                        text: qsTr("Change Unit")
                     }
 
                     RowLayout {
-                        Layout.preferredWidth: root.lowpassWidth
-                        Layout.maximumWidth: root.lowpassWidth
-                        spacing: Style.dimensionSpacing
+                        Layout.preferredWidth: root.nameWidth
+                        Layout.maximumWidth: root.nameWidth
+                        spacing: Style.dimensionSpacing * 2
+
+                        TvText {
+                            text: qsTr("Filters:")
+                        }
 
                         TvTextField {
-                            id: lowpassField
-                            objectName: "lowpassField"
+                            id: nameFilterField
+                            objectName: "nameFilter"
                             Layout.fillWidth: true
-                            shownText: String(row.lowpassFilterHz)
-                            text: shownText
-                            horizontalAlignment: TextInput.AlignRight
-                            validator: DoubleValidator {
-                                bottom: 0
-                                notation: DoubleValidator.StandardNotation
-                                locale: "C"
-                            }
-                            onEditingFinished: {
-                                const hz = Number(text)
-                                if (hz !== row.lowpassFilterHz)
-                                    root.presenter.overrideLowpassFilterHz(row.channelId, hz)
-                                text = Qt.binding(() => shownText)
-                            }
-                            onActiveFocusChanged: if (!activeFocus)
-                                                      text = Qt.binding(() => shownText)
-                        }
-
-                        TvFontIconButton {
-                            objectName: "clearLowpassButton"
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            iconPixelSize: 16
-                            glyph: FontIcons.close
-                            toolTipText: qsTr("Clear filter")
-                            onClicked: root.presenter.clearLowpassFilterHz(row.channelId)
                         }
                     }
-
                     Item {
-                        Layout.preferredWidth: root.exportWidth
-                        implicitHeight: exportBox.implicitHeight
+                        Layout.columnSpan: 4
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: root.decimalsWidth + root.lowpassWidth + root.exportWidth
+                                               + root.baseUnitWidth + 3 * root.columnSpacing
+                    }
+                    TvTextField {
+                        id: unitFilterField
+                        objectName: "unitFilter"
+                        Layout.preferredWidth: root.unitWidth
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                }
 
-                        TvCheckBox {
-                            id: exportBox
-                            objectName: "exportCheckBox"
-                            checked: row.exportEnabled
-                            onToggled: root.presenter.setExportEnabled(row.channelId, checked)
+                ListView {
+                    id: channelList
+                    objectName: "channelPreferencesList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    visible: root.catalogue.ready
+                    // Rows are made as they scroll into sight: a row made ahead of time waits at the top of
+                    // the list, over the first row, until the next layout places it.
+                    cacheBuffer: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: TvScrollBar { }
+
+                    model: BossModelFilter {
+                        id: unitFilter
+                        objectName: "unitFilterModel"
+                        filterTextRoleName: "units"
+                        pattern: unitFilterField.text
+                        sourceModel: BossModelFilter {
+                            id: nameFilter
+                            objectName: "nameFilterModel"
+                            filterTextRoleName: "name"
+                            pattern: nameFilterField.text
+                            sourceModel: root.presenter.channels
                         }
                     }
 
-                    TvText {
-                        objectName: "baseUnitText"
-                        Layout.preferredWidth: root.baseUnitWidth
-                        font.italic: true
-                        text: row.baseUnits
-                    }
+                    delegate: Item {
+                        id: row
 
-                    TvText {
-                        objectName: "unitText"
-                        Layout.preferredWidth: root.unitWidth
-                        font.bold: row.units !== row.baseUnits
-                        color: row.units !== row.baseUnits ? Style.colorForegroundActive
-                                                           : Style.colorForeground
-                        text: row.units
-                    }
+                        required property int index
+                        required property var channelId
+                        required property string name
+                        required property string baseUnits
+                        required property string units
+                        required property var availableUnits
+                        required property double lowpassFilterHz
+                        required property int decimalPlaces
+                        required property bool exportEnabled
 
-                    Row {
-                        Layout.fillWidth: true
-                        spacing: Style.dimensionSpacing
-                        clip: true
+                        objectName: "channelRow_" + channelId
+                        width: ListView.view.width
+                        height: 30
 
-                        Repeater {
-                            model: row.availableUnits
-                            delegate: TvButton {
-                                required property string modelData
-                                objectName: "unitButton_" + modelData
-                                implicitHeight: 24
-                                leftPadding: 8
-                                rightPadding: 8
-                                text: modelData
-                                onClicked: root.presenter.overrideChannelUnit(row.channelId,
-                                                                              modelData)
+                        Rectangle {
+                            anchors.fill: parent
+                            color: row.index % 2 ? Style.colorLayer2 : "transparent"
+                        }
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 2
+                            spacing: root.columnSpacing
+
+                            TvText {
+                                objectName: "nameText"
+                                Layout.preferredWidth: root.nameWidth
+                                text: row.name
+                            }
+
+                            RowLayout {
+                                Layout.preferredWidth: root.decimalsWidth
+                                Layout.maximumWidth: root.decimalsWidth
+                                spacing: Style.dimensionSpacing
+
+                                TvTextField {
+                                    id: decimalsField
+                                    objectName: "decimalPlacesField"
+                                    Layout.fillWidth: true
+                                    shownText: String(row.decimalPlaces)
+                                    text: shownText
+                                    horizontalAlignment: TextInput.AlignRight
+                                    validator: IntValidator { bottom: 0; top: 12 }
+                                    onEditingFinished: {
+                                        const places = parseInt(text)
+                                        if (places !== row.decimalPlaces)
+                                            root.presenter.overrideDecimalPlaces(row.channelId, places)
+                                        text = Qt.binding(() => shownText)
+                                    }
+                                    // A value left half typed shows the channel's places again.
+                                    onActiveFocusChanged: if (!activeFocus)
+                                                              text = Qt.binding(() => shownText)
+                                }
+
+                                TvFontIconButton {
+                                    objectName: "resetDecimalPlacesButton"
+                                    implicitWidth: 26
+                                    implicitHeight: 26
+                                    iconPixelSize: 16
+                                    glyph: FontIcons.refresh
+                                    toolTipText: qsTr("Reset decimal places")
+                                    onClicked: root.presenter.resetDecimalPlaces(row.channelId)
+                                }
+                            }
+
+                            RowLayout {
+                                Layout.preferredWidth: root.lowpassWidth
+                                Layout.maximumWidth: root.lowpassWidth
+                                spacing: Style.dimensionSpacing
+
+                                TvTextField {
+                                    id: lowpassField
+                                    objectName: "lowpassField"
+                                    Layout.fillWidth: true
+                                    shownText: String(row.lowpassFilterHz)
+                                    text: shownText
+                                    horizontalAlignment: TextInput.AlignRight
+                                    validator: DoubleValidator {
+                                        bottom: 0
+                                        notation: DoubleValidator.StandardNotation
+                                        locale: "C"
+                                    }
+                                    onEditingFinished: {
+                                        const hz = Number(text)
+                                        if (hz !== row.lowpassFilterHz)
+                                            root.presenter.overrideLowpassFilterHz(row.channelId, hz)
+                                        text = Qt.binding(() => shownText)
+                                    }
+                                    onActiveFocusChanged: if (!activeFocus)
+                                                              text = Qt.binding(() => shownText)
+                                }
+
+                                TvFontIconButton {
+                                    objectName: "clearLowpassButton"
+                                    implicitWidth: 26
+                                    implicitHeight: 26
+                                    iconPixelSize: 16
+                                    glyph: FontIcons.close
+                                    toolTipText: qsTr("Clear filter")
+                                    onClicked: root.presenter.clearLowpassFilterHz(row.channelId)
+                                }
+                            }
+
+                            Item {
+                                Layout.preferredWidth: root.exportWidth
+                                implicitHeight: exportBox.implicitHeight
+
+                                TvCheckBox {
+                                    id: exportBox
+                                    objectName: "exportCheckBox"
+                                    checked: row.exportEnabled
+                                    onToggled: root.presenter.setExportEnabled(row.channelId, checked)
+                                }
+                            }
+
+                            TvText {
+                                objectName: "baseUnitText"
+                                Layout.preferredWidth: root.baseUnitWidth
+                                font.italic: true
+                                text: row.baseUnits
+                            }
+
+                            TvText {
+                                objectName: "unitText"
+                                Layout.preferredWidth: root.unitWidth
+                                font.bold: row.units !== row.baseUnits
+                                color: row.units !== row.baseUnits ? Style.colorForegroundActive
+                                                                   : Style.colorForeground
+                                text: row.units
+                            }
+
+                            // As wide as its column, however many units it offers: the
+                            // columns before it stay under their headings.
+                            Row {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: root.changeUnitWidth
+                                spacing: Style.dimensionSpacing
+                                clip: true
+
+                                Repeater {
+                                    model: row.availableUnits
+                                    delegate: TvButton {
+                                        required property string modelData
+                                        objectName: "unitButton_" + modelData
+                                        implicitHeight: 24
+                                        leftPadding: 8
+                                        rightPadding: 8
+                                        text: modelData
+                                        onClicked: root.presenter.overrideChannelUnit(row.channelId,
+                                                                                      modelData)
+                                    }
+                                }
                             }
                         }
                     }

@@ -45,7 +45,8 @@ TvPage {
             objectName: "zeroCalibrateButton"
             text: qsTr("Zero Calibrate")
             enabled: device.connected
-            onClicked: device.broadcastEvent(TavrelIds.idIMUCalibrate, 0)
+            onClicked: device.broadcastEventWithNotice(TavrelIds.idIMUCalibrate, 0,
+                                                       qsTr("Zero calibration sent to the display"))
         }
 
         // The unit's axes as it measures them: the accelerometer, then the gyroscope.

@@ -147,12 +147,12 @@ Dialog {
             }
         }
 
-        TabBar {
+        TvTabBar {
             id: tabs
             objectName: "modeTabs"
             Layout.fillWidth: true
-            TabButton { text: "RGB" }
-            TabButton { text: "HSV" }
+            TvTabButton { text: "RGB" }
+            TvTabButton { text: "HSV" }
         }
 
         StackLayout {
@@ -173,16 +173,16 @@ Dialog {
         }
     }
 
-    Menu {
+    TvMenu {
         id: historyMenu
 
         property int colorIndex: -1
 
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Delete")
             onTriggered: ColorHistoryModel.removeRows(historyMenu.colorIndex, 1)
         }
-        MenuItem {
+        TvMenuItem {
             text: qsTr("Clear History")
             onTriggered: ColorHistoryModel.clear()
         }

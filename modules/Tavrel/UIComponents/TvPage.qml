@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrel
 
-// A page of the main window: its title and the sections of a configuration document it edits,
-// given as dotted paths ("alarms", "analog.voltageConfigs"). A page that edits no section shows
-// its title only. What a page shows beyond that is declared inside it.
+// A page of the main window: its title above what it shows. `sections` names, as dotted paths
+// ("alarms", "analog.voltageConfigs"), the sections of a configuration document the page edits;
+// they are the page's data, never shown. What a page shows is declared inside it.
 FocusScope {
     id: page
 
@@ -12,10 +12,6 @@ FocusScope {
     property var sections: []
     property int configType: ConfigurationPresenter.Function
     default property alias content: body.data
-
-    readonly property string documentName: configType === ConfigurationPresenter.Device
-                                           ? qsTr("Device settings")
-                                           : qsTr("Display configuration")
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,16 +24,6 @@ FocusScope {
             font.pixelSize: Style.fontSizeExtraLargePx
             color: Style.colorForegroundActive
             text: page.title
-        }
-
-        Repeater {
-            model: page.sections
-            delegate: TvText {
-                required property string modelData
-                Layout.fillWidth: true
-                color: Style.colorForegroundDisabled
-                text: page.documentName + ": " + modelData
-            }
         }
 
         Item {

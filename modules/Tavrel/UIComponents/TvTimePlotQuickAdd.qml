@@ -19,8 +19,9 @@ TvPopup {
         anchors.fill: parent
         spacing: 2 * Style.dimensionSpacing
 
-        TextField {
+        TvTextField {
             id: search
+            undoesConfiguration: false
             objectName: "channelSearch"
             Layout.fillWidth: true
             placeholderText: qsTr("Search")

@@ -14,7 +14,8 @@ RowLayout {
         text: qsTr("Min")
     }
 
-    TextField {
+    TvTextField {
+        undoesConfiguration: false
         objectName: "valueMinField"
         Layout.preferredWidth: 80
         text: row.plot.valueMin
@@ -27,7 +28,8 @@ RowLayout {
         text: qsTr("Max")
     }
 
-    TextField {
+    TvTextField {
+        undoesConfiguration: false
         objectName: "valueMaxField"
         Layout.preferredWidth: 80
         text: row.plot.valueMax
@@ -40,7 +42,7 @@ RowLayout {
         text: qsTr("Autoscale")
     }
 
-    ComboBox {
+    TvComboBox {
         objectName: "autoscaleChoice"
         Layout.preferredWidth: 120
         model: [qsTr("Off")].concat(Array.from({ length: row.plot.slotCount },

@@ -34,7 +34,8 @@ TvPopup {
                            ? settings.plot.plottedColors[slotRow.index] : "white"
                 }
 
-                ComboBox {
+                TvComboBox {
+                    id: channelChoice
                     objectName: "channelChoice" + slotRow.index
                     Layout.preferredWidth: 280
                     model: typeof channelManager !== "undefined" && channelManager
@@ -47,6 +48,18 @@ TvPopup {
                                                          ? settings.plot.presenter.channelName(slotRow.channel)
                                                          : currentText
                     onActivated: settings.plot.setSlot(slotRow.index, Number(currentValue))
+                    // The catalogue's entry of no channel reads as the choice it is.
+                    delegate: ItemDelegate {
+                        required property var model
+                        required property int index
+                        width: ListView.view.width
+                        text: model.channelId === 0 ? qsTr("None") : model.name
+                        font.weight: channelChoice.currentIndex === index ? Font.DemiBold : Font.Normal
+                        highlighted: channelChoice.highlightedIndex === index
+                        hoverEnabled: channelChoice.hoverEnabled
+                        palette.text: channelChoice.palette.text
+                        palette.highlightedText: channelChoice.palette.highlightedText
+                    }
                 }
 
                 TvFontIconButton {

@@ -4,7 +4,8 @@ import Tavrel
 
 // Draws the notices that ToastManager forwards: at most five, stacked upwards from the bottom-right
 // corner, each gone after its own duration. Warnings and errors are also kept in a log that the
-// bell button opens.
+// bell button opens. While `held` (a pop-up covers the window) notices wait, and show once it is
+// released, one after the other.
 Item {
     id: overlay
 
@@ -20,6 +21,18 @@ Item {
     readonly property string badgeText: unseenCount > 9 ? "9+" : String(unseenCount)
 
     property int nextToastId: 0
+    property bool held: false
+    // Requests that came while held, oldest first.
+    property var waiting: []
+
+    onHeldChanged: {
+        if (held)
+            return
+        const requests = waiting
+        waiting = []
+        for (const request of requests)
+            addToast(request.message, request.type, request.durationMs)
+    }
 
     function addToast(message, type, durationMs) {
         const kind = (type >= ToastManager.Success && type <= ToastManager.Info) ? type : ToastManager.Info
@@ -61,7 +74,10 @@ Item {
     Connections {
         target: ToastManager
         function onToastRequested(message, type, durationMs) {
-            overlay.addToast(message, type, durationMs)
+            if (overlay.held)
+                overlay.waiting = overlay.waiting.concat([ { message: message, type: type, durationMs: durationMs } ])
+            else
+                overlay.addToast(message, type, durationMs)
         }
     }
 

@@ -12,7 +12,7 @@ TvPage {
         libraryFiles: files.libraryFonts
         nameFilter: qsTr("Fonts (*.ttf)")
 
-        extraActions: Button {
+        extraActions: TvButton {
             objectName: "removeUnusedFontsButton"
             text: qsTr("Remove Unused Fonts")
             enabled: config.active && files.deviceFonts.length > 0

@@ -53,6 +53,9 @@ TvPage {
             nameFilter: qsTr("Tavrel Layer Files (*.vxlayer)")
             folder: settingsPresenter.layerPath
             onFolderChosen: folder => settingsPresenter.layerPath = folder
+            // The layer shown is the one exported.
+            currentIndex: layers.currentIndex
+            onChosen: index => layers.currentIndex = index
         }
 
         ConfigTabbedList {

@@ -41,6 +41,10 @@ TvPage {
                 nameFilter: exportedScreenFileName
                 folder: settingsPresenter.screenPath
                 onFolderChosen: folder => settingsPresenter.screenPath = folder
+                // The screen shown is the one exported; the static screens are not exported.
+                enabled: !staticScreens.checked
+                currentIndex: staticScreens.checked ? -1 : screens.currentIndex
+                onChosen: index => screens.currentIndex = index
             }
             TvCheckBox {
                 id: staticScreens

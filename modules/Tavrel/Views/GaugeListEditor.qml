@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Gauges
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
-// The gauges of a screen or a layer: the area with the gauges at their places beside the gauge
-// list and the selected gauge's settings. A new gauge is centred in the area with the type of the
+// The gauges of a screen or a layer: the area drawn as the display draws it, above the gauge list
+// and the selected gauge's settings. A new gauge is centred in the area with the type of the
 // selected one; a pasted gauge lands 20 pixels right of and below the one it copies. The selected
 // gauge's menu (a right click on it, or the menu button) centres and nudges a dial's pivot and
 // sets an image, multi-image or layer group gauge to the size of what it shows.
@@ -23,7 +24,7 @@ ColumnLayout {
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
         const type = read("type") || 0
-        const typeText = ConfigSchema.enumText(config.root, "GaugeType", type)
+        const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
         if (type === 0)
             return typeText
         if (type === 4)
@@ -178,7 +179,6 @@ ColumnLayout {
         areaHeight: editor.areaHeight
         snapToGrid: snap.checked
         currentIndex: gauges.currentIndex
-        titleOf: editor.gaugeTitle
         onSelected: (index) => gauges.currentIndex = index
         onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
     }
@@ -194,6 +194,10 @@ ColumnLayout {
         titleOf: editor.gaugeTitle
         fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
                                                         : ({})
+        detail: GaugeSettings {
+            path: gauges.currentPath
+            overrides: gauges.fieldOverrides
+        }
         newElement: function (count) {
             const type = gauges.currentIndex >= 0
                     ? (ConfigSchema.value(config.root, gauges.currentPath + ".type") || 0) : 0

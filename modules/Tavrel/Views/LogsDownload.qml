@@ -29,7 +29,7 @@ FocusScope {
     }
 
     function durationText(seconds) {
-        return seconds === 1 ? qsTr("%1 second").arg(seconds) : qsTr("%1 seconds").arg(seconds)
+        return qsTr("%n second(s)", "", seconds)
     }
 
     Component.onCompleted: attempt(() => presenter.refreshAvailableLogs(),

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Gauges
 import Tavrel.UIComponents
 
 // An overlay over a screen the user picks, drawn at half of 1920 by 720: the screen shaded at the
@@ -56,10 +57,33 @@ ColumnLayout {
         Layout.preferredWidth: 1920 * preview.scale
         Layout.preferredHeight: 720 * preview.scale
 
-        ScreenCanvas {
-            anchors.fill: parent
-            listPath: screenChoice.currentIndex >= 0 ? "screens.screenConfigs[" + screenChoice.currentIndex + "].gaugeConfigs" : ""
-            enabled: false
+        // The screen at its own size, on the overlay's scale.
+        Rectangle {
+            id: screenArea
+            readonly property string screenPath: screenChoice.currentIndex >= 0
+                                                 ? "screens.screenConfigs[" + screenChoice.currentIndex + "]" : ""
+            width: (screenWidth.value || 1920) * preview.scale
+            height: (screenHeight.value || 720) * preview.scale
+            color: "black"
+            clip: true
+
+            ConfigField {
+                id: screenWidth
+                root: config.root
+                path: screenArea.screenPath !== "" ? screenArea.screenPath + ".screenWidth" : ""
+            }
+            ConfigField {
+                id: screenHeight
+                root: config.root
+                path: screenArea.screenPath !== "" ? screenArea.screenPath + ".screenHeight" : ""
+            }
+            ScreenView {
+                objectName: "overlayScreen"
+                anchors.fill: parent
+                path: screenArea.screenPath !== "" ? screenArea.screenPath + ".gaugeConfigs" : ""
+                areaWidth: screenWidth.value || 1920
+                areaHeight: screenHeight.value || 720
+            }
         }
         Rectangle {
             anchors.fill: parent

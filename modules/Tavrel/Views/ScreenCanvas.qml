@@ -1,13 +1,15 @@
 import QtQuick
-import QtQuick.Layouts
 import Tavrel
+import Tavrel.Gauges
 import Tavrel.UIComponents
 
-// The area of a screen or layer with its gauges as rectangles at their places, drawn in the
-// order of their Z positions: a click selects a gauge, a drag moves it (keeping at least 10
-// pixels of it inside the area, on a 10-pixel grid when asked), the arrow keys move the selected
-// one by a pixel. One drag is one undo step. A right click on a gauge selects it and asks for its
-// menu at the place clicked.
+// The area of a screen or layer as the display draws it, scaled to the canvas. A click selects the
+// gauge drawn topmost under the pointer and a drag moves that gauge (keeping at least 10 pixels of
+// it inside the area, on a 10-pixel grid when asked); the arrow keys move the selected one by a
+// pixel. The selected gauge's edges size it, inside the area and never below nothing; a dial or
+// cropped circular image keeps its image's size instead, and a dial shows its pivot, which drags
+// on the half-pixel grid. Each drag is one undo step, which the window's undo keys revert like any
+// other edit of the page. A right click on a gauge selects it and asks for its menu there.
 Rectangle {
     id: canvas
 
@@ -16,22 +18,33 @@ Rectangle {
     property int areaHeight: 720
     property int currentIndex: -1
     property bool snapToGrid: false
-    property var titleOf: (read, row) => ""
-    readonly property real scale: width / areaWidth
+    // The item that draws the selected gauge.
+    readonly property Item currentItem: {
+        view.itemsRevision
+        return view.gaugeItem(canvas.currentIndex)
+    }
+    // The gauge being dragged, and where it stood when the drag began.
+    property int dragIndex: -1
+    property point dragStart
 
     signal selected(int index)
     signal menuRequested(int index, real x, real y)
 
     implicitHeight: Math.round(width * areaHeight / areaWidth)
     color: "black"
-    border.color: Style.colorBorder
     clip: true
     focus: true
 
+    readonly property string currentPath: canvas.currentIndex >= 0
+                                          ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
+    readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : 0
+    function snap(v) {
+        return canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
+    }
+
     function moveTo(path, x, y, w, h) {
-        const snap = v => canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
-        const nx = Math.max(10 - w, Math.min(canvas.areaWidth - 10, snap(x)))
-        const ny = Math.max(10 - h, Math.min(canvas.areaHeight - 10, snap(y)))
+        const nx = Math.max(10 - w, Math.min(canvas.areaWidth - 10, canvas.snap(x)))
+        const ny = Math.max(10 - h, Math.min(canvas.areaHeight - 10, canvas.snap(y)))
         config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", nx)
         config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", ny)
     }
@@ -43,92 +56,235 @@ Rectangle {
                        [Qt.Key_Up]: [ 0, -1 ], [Qt.Key_Down]: [ 0, 1 ] }[event.key]
         if (!step)
             return
-        const item = gauges.itemAt(canvas.currentIndex)
-        if (item) {
-            config.modify(canvas, ConfigurationCommand.Edit, item.path + ".xPos", (item.xPos || 0) + step[0])
-            config.modify(canvas, ConfigurationCommand.Edit, item.path + ".yPos", (item.yPos || 0) + step[1])
-        }
+        const path = canvas.listPath + "[" + canvas.currentIndex + "]"
+        config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
+                      (ConfigSchema.value(config.root, path + ".xPos") || 0) + step[0])
+        config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
+                      (ConfigSchema.value(config.root, path + ".yPos") || 0) + step[1])
         event.accepted = true
     }
 
-    ConfigListModel {
-        id: model
-        root: config.root
+    ScreenView {
+        id: view
+        objectName: "screenView"
+        anchors.fill: parent
         path: canvas.listPath
+        areaWidth: canvas.areaWidth
+        areaHeight: canvas.areaHeight
     }
 
-    TapHandler { onTapped: canvas.forceActiveFocus() }
+    Rectangle {
+        id: outline
+        objectName: "selectionOutline"
+        visible: canvas.currentItem !== null
+        x: canvas.currentItem ? canvas.currentItem.x * view.scaleFactor - 1 : 0
+        y: canvas.currentItem ? canvas.currentItem.y * view.scaleFactor - 1 : 0
+        width: canvas.currentItem ? canvas.currentItem.width * view.scaleFactor + 2 : 0
+        height: canvas.currentItem ? canvas.currentItem.height * view.scaleFactor + 2 : 0
+        color: "transparent"
+        border.width: 2
+        border.color: Style.colorFocusHint
 
-    Repeater {
-        id: gauges
-        model: model
-        delegate: Rectangle {
-            id: gauge
-            required property int index
-            required property string path
-            required property var model
-            readonly property var xPos: model.xPos
-            readonly property var yPos: model.yPos
-            readonly property int gaugeWidth: model.w || 0
-            readonly property int gaugeHeight: model.h || 0
-            readonly property bool current: index === canvas.currentIndex
-            property bool dragging: false
+        // Each edge of the selected gauge: a strip along it that sizes the gauge when dragged.
+        // Dials and cropped circular images are as large as their image.
+        Repeater {
+            model: canvas.currentType === 3 || canvas.currentType === 12 ? [] : [ "left", "right", "top", "bottom" ]
+            delegate: Item {
+                id: grip
 
-            x: (dragging ? dragX : (xPos || 0)) * canvas.scale
-            y: (dragging ? dragY : (yPos || 0)) * canvas.scale
-            width: Math.max(2, gaugeWidth * canvas.scale)
-            height: Math.max(2, gaugeHeight * canvas.scale)
-            z: (model.zLayer || 0) + (current ? 10000 : 0)
-            color: current ? Qt.rgba(0.24, 0.55, 0.99, 0.35) : Qt.rgba(1, 1, 1, 0.08)
-            border.width: current ? 2 : 1
-            border.color: current ? Style.colorFocusHint : "#7d8590"
-            property real dragX: 0
-            property real dragY: 0
+                required property string modelData
+                readonly property bool horizontal: modelData === "left" || modelData === "right"
+                // The gauge's sides in the area's pixels when the drag began, and as dragged.
+                property var start: ({})
+                property var last: ({})
 
-            TvText {
-                anchors.fill: parent
-                anchors.margins: 2
-                font.pixelSize: Style.fontSizeSmallPx
-                color: "white"
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                text: canvas.titleOf(name => gauge.model[name], gauge.index)
-            }
+                objectName: "edge_" + modelData
+                x: modelData === "right" ? outline.width - width / 2 : horizontal ? -width / 2 : 0
+                y: modelData === "bottom" ? outline.height - height / 2 : horizontal ? 0 : -height / 2
+                width: horizontal ? 8 : outline.width
+                height: horizontal ? outline.height : 8
 
-            DragHandler {
-                id: drag
-                target: null
-                onActiveChanged: {
-                    if (active) {
-                        canvas.selected(gauge.index)
-                        gauge.dragX = gauge.xPos || 0
-                        gauge.dragY = gauge.yPos || 0
-                        gauge.dragging = true
-                    } else if (gauge.dragging) {
-                        config.startUndoGroup(canvas)
-                        canvas.moveTo(gauge.path, gauge.dragX, gauge.dragY, gauge.gaugeWidth, gauge.gaugeHeight)
-                        config.endUndoGroup(canvas)
-                        gauge.dragging = false
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 6
+                    height: 6
+                    color: Style.colorFocusHint
+                }
+
+                DragHandler {
+                    target: null
+                    grabPermissions: PointerHandler.CanTakeOverFromAnything
+                    cursorShape: grip.horizontal ? Qt.SizeHorCursor : Qt.SizeVerCursor
+                    onActiveChanged: {
+                        const item = canvas.currentItem
+                        if (active && item) {
+                            canvas.forceActiveFocus()
+                            canvas.dragIndex = canvas.currentIndex
+                            grip.start = { "left": item.x, "top": item.y, "right": item.x + item.width,
+                                           "bottom": item.y + item.height }
+                            grip.last = grip.start
+                        } else if (!active && canvas.dragIndex >= 0) {
+                            const index = canvas.dragIndex
+                            const sides = grip.last
+                            canvas.dragIndex = -1
+                            const path = canvas.listPath + "[" + index + "]"
+                            config.startUndoGroup(canvas)
+                            config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", sides.left)
+                            config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", sides.top)
+                            config.modify(canvas, ConfigurationCommand.Edit, path + ".w", sides.right - sides.left)
+                            config.modify(canvas, ConfigurationCommand.Edit, path + ".h", sides.bottom - sides.top)
+                            config.endUndoGroup(canvas)
+                            view.restoreGauge(index)
+                        }
+                    }
+                    onTranslationChanged: {
+                        if (!active || canvas.dragIndex < 0)
+                            return
+                        const sides = grip.sides(translation)
+                        grip.last = sides
+                        view.previewRect(canvas.dragIndex, sides.left, sides.top, sides.right - sides.left,
+                                         sides.bottom - sides.top)
                     }
                 }
-                onTranslationChanged: {
-                    if (active) {
-                        gauge.dragX = (gauge.xPos || 0) + translation.x / canvas.scale
-                        gauge.dragY = (gauge.yPos || 0) + translation.y / canvas.scale
-                    }
+
+                // The sides after moving this edge by `moved` canvas pixels: the edge stays inside the
+                // area and never crosses the opposite one.
+                function sides(moved) {
+                    const s = Object.assign({}, grip.start)
+                    const side = grip.modelData
+                    const along = (grip.horizontal ? moved.x : moved.y) / view.scaleFactor
+                    const limit = grip.horizontal ? canvas.areaWidth : canvas.areaHeight
+                    const edge = Math.max(0, Math.min(limit, canvas.snap(s[side] + along)))
+                    if (side === "left" || side === "top")
+                        s[side] = Math.min(edge, side === "left" ? s.right : s.bottom)
+                    else
+                        s[side] = Math.max(edge, side === "right" ? s.left : s.top)
+                    return s
                 }
             }
-            TapHandler {
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onTapped: (eventPoint, button) => {
+        }
+    }
+
+    // A dial's pivot: dragged, it moves on the half-pixel grid.
+    Item {
+        id: pivot
+        objectName: "pivotHandle"
+        readonly property real pivotX: pivotXField.value || 0
+        readonly property real pivotY: pivotYField.value || 0
+        property point start
+        property bool grouping: false
+
+        visible: canvas.currentType === 3
+        x: outline.x + 1 + pivotX * view.scaleFactor - width / 2
+        y: outline.y + 1 + pivotY * view.scaleFactor - height / 2
+        width: 14
+        height: 14
+
+        ConfigField {
+            id: pivotXField
+            root: config.root
+            path: canvas.currentType === 3 ? canvas.currentPath + ".dialConfig.pivotX" : ""
+        }
+        ConfigField {
+            id: pivotYField
+            root: config.root
+            path: canvas.currentType === 3 ? canvas.currentPath + ".dialConfig.pivotY" : ""
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 2
+            color: Style.colorFocusHint
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 2
+            height: parent.height
+            color: Style.colorFocusHint
+        }
+
+        DragHandler {
+            target: null
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
+            cursorShape: Qt.CrossCursor
+            onActiveChanged: {
+                if (active) {
                     canvas.forceActiveFocus()
-                    canvas.selected(gauge.index)
-                    if (button === Qt.RightButton) {
-                        const at = gauge.mapToItem(canvas, eventPoint.position)
-                        canvas.menuRequested(gauge.index, at.x, at.y)
-                    }
+                    pivot.start = Qt.point(pivot.pivotX, pivot.pivotY)
+                } else if (pivot.grouping) {
+                    config.endUndoGroup(canvas)
+                    pivot.grouping = false
                 }
             }
+            onTranslationChanged: {
+                if (!active)
+                    return
+                const halfPixel = v => Math.round(v * 2) / 2
+                const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
+                const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
+                if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
+                    config.startUndoGroup(canvas)
+                    pivot.grouping = true
+                }
+                if (nx !== pivot.pivotX)
+                    config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
+                if (ny !== pivot.pivotY)
+                    config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: Style.colorBorder
+    }
+
+    // The gauge grabbed is the one under the pointer, whichever is selected.
+    DragHandler {
+        target: null
+        acceptedButtons: Qt.LeftButton
+        // The page does not scroll away under a gauge being dragged.
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
+        onActiveChanged: {
+            if (active) {
+                canvas.forceActiveFocus()
+                const at = centroid.pressPosition
+                canvas.dragIndex = view.gaugeAt(at.x, at.y)
+                if (canvas.dragIndex < 0)
+                    return
+                canvas.selected(canvas.dragIndex)
+                const item = view.gaugeItem(canvas.dragIndex)
+                canvas.dragStart = Qt.point(item.x, item.y)
+            } else if (canvas.dragIndex >= 0) {
+                const index = canvas.dragIndex
+                const item = view.gaugeItem(index)
+                canvas.dragIndex = -1
+                config.startUndoGroup(canvas)
+                canvas.moveTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
+                config.endUndoGroup(canvas)
+                view.restoreGauge(index)
+            }
+        }
+        onTranslationChanged: {
+            if (active && canvas.dragIndex >= 0)
+                view.previewRect(canvas.dragIndex, canvas.dragStart.x + translation.x / view.scaleFactor,
+                                 canvas.dragStart.y + translation.y / view.scaleFactor,
+                                 view.gaugeItem(canvas.dragIndex).width, view.gaugeItem(canvas.dragIndex).height)
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onTapped: (eventPoint, button) => {
+            canvas.forceActiveFocus()
+            const at = eventPoint.position
+            const index = view.gaugeAt(at.x, at.y)
+            if (index < 0)
+                return
+            canvas.selected(index)
+            if (button === Qt.RightButton)
+                canvas.menuRequested(index, at.x, at.y)
         }
     }
 }

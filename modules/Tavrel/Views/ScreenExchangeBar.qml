@@ -6,7 +6,8 @@ import Tavrel
 import Tavrel.UIComponents
 
 // Exports one screen or layer of the configuration, with the images and fonts it uses, to a file
-// another configuration can import, and imports such a file.
+// another configuration can import, and imports such a file. The element chosen is the one the
+// page shows: the page binds `currentIndex` to it and follows `chosen`.
 RowLayout {
     id: bar
 
@@ -18,7 +19,11 @@ RowLayout {
     property string suffix: layers ? "vxlayer" : "vxscreen"
     /// The folder the dialogs start in; the settings keep it.
     property url folder
+    /// The element exported, -1 for none.
+    property int currentIndex: -1
     signal folderChosen(url folder)
+    /// The user picked another element in the bar's list.
+    signal chosen(int index)
 
     // The folder of a chosen file, kept for the next dialog.
     function folderOf(file) {
@@ -45,7 +50,7 @@ RowLayout {
         folder: bar.folder
         onAccepted: {
             bar.folderChosen(bar.folderOf(exportDialog.file))
-            const path = bar.listPath + "[" + chooser.currentIndex + "]"
+            const path = bar.listPath + "[" + bar.currentIndex + "]"
             if (bar.layers)
                 device.exportLayer(path, file)
             else
@@ -76,11 +81,13 @@ RowLayout {
         Layout.preferredWidth: 240
         model: elements
         textRole: "name"
+        currentIndex: bar.currentIndex < elements.length ? bar.currentIndex : -1
+        onActivated: (index) => bar.chosen(index)
     }
     TvButton {
         objectName: "exportButton"
         text: bar.layers ? qsTr("Export Layer...") : qsTr("Export Screen...")
-        enabled: chooser.currentIndex >= 0
+        enabled: bar.currentIndex >= 0 && bar.currentIndex < elements.length
         onClicked: exportDialog.open()
     }
     TvButton {

@@ -29,8 +29,9 @@ Rectangle {
             text: qsTr("Window (ms)")
         }
 
-        TextField {
+        TvTextField {
             id: windowField
+            undoesConfiguration: false
             objectName: "dataLogWindowField"
             Layout.preferredWidth: 90
             text: Math.round(root.presenter.defaultRealTimeWindowMs)
@@ -39,13 +40,13 @@ Rectangle {
             onEditingFinished: root.presenter.set_defaultRealTimeWindowMs(Number(text))
         }
 
-        Button {
+        TvButton {
             objectName: "dataLogClearButton"
             text: qsTr("Clear Logged Data")
             onClicked: root.presenter.clearDataLogger()
         }
 
-        Button {
+        TvButton {
             objectName: "dataLogPauseButton"
             text: root.presenter.paused ? qsTr("Resume") : qsTr("Pause")
             onClicked: root.presenter.set_paused(!root.presenter.paused)
@@ -63,19 +64,19 @@ Rectangle {
             color: Style.colorForegroundDisabled
         }
 
-        Button {
+        TvButton {
             objectName: "dataLogSaveButton"
             text: qsTr("Save Log")
             onClicked: root.openDialog(saveDialog, "save")
         }
 
-        Button {
+        TvButton {
             objectName: "dataLogSaveVisibleButton"
             text: qsTr("Save Visible")
             onClicked: root.openDialog(saveDialog, "saveVisible")
         }
 
-        Button {
+        TvButton {
             objectName: "dataLogReadButton"
             text: qsTr("Read Log")
             onClicked: root.openDialog(readDialog, "read")

@@ -9,6 +9,7 @@
 #include <google/protobuf/message.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -21,21 +22,34 @@ using google::protobuf::Reflection;
 
 namespace {
 
-// The pages' own texts and rules, keyed by message type and field name.
-const QJsonObject &hintTable()
+// The pages' own texts and rules: "messages" keyed by message type and field name, "enums" the
+// labels of enumeration values keyed by enumeration and value name.
+const QJsonObject &hintDocument()
 {
-    static const QJsonObject table = [] {
+    static const QJsonObject document = [] {
         QFile file(QStringLiteral(":/config/schemahints.json"));
         if (!file.open(QIODevice::ReadOnly)) {
             qWarning() << "The schema hint table is missing";
             return QJsonObject();
         }
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        if (!document.isObject())
+        const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll(), &error);
+        if (!parsed.isObject())
             qWarning() << "The schema hint table does not parse:" << error.errorString();
-        return document.object().value(QLatin1String("messages")).toObject();
+        return parsed.object();
     }();
+    return document;
+}
+
+const QJsonObject &hintTable()
+{
+    static const QJsonObject table = hintDocument().value(QLatin1String("messages")).toObject();
+    return table;
+}
+
+const QJsonObject &enumHintTable()
+{
+    static const QJsonObject table = hintDocument().value(QLatin1String("enums")).toObject();
     return table;
 }
 
@@ -189,6 +203,16 @@ double defaultMaximum(const FieldDescriptor *field)
     default:
         return std::numeric_limits<double>::max();
     }
+}
+
+// An enumeration of the root's schema by its name without the package; null when there is none.
+const google::protobuf::EnumDescriptor *findEnum(ConfigRoot *root, const QString &enumName)
+{
+    const google::protobuf::EnumDescriptor *anchor = root ? root->descriptorAnchor() : nullptr;
+    if (!anchor || enumName.isEmpty())
+        return nullptr;
+    const QString fullName = root->packageName() + u'.' + enumName;
+    return anchor->file()->pool()->FindEnumTypeByName(fullName.toStdString());
 }
 
 } // namespace
@@ -435,14 +459,108 @@ QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const
 
 QString ConfigSchema::enumText(ConfigRoot *root, const QString &enumName, int number) const
 {
-    const google::protobuf::EnumDescriptor *anchor = root ? root->descriptorAnchor() : nullptr;
-    if (!anchor)
-        return {};
-    const QString fullName = root->packageName() + u'.' + enumName;
-    const google::protobuf::EnumDescriptor *enumeration =
-            anchor->file()->pool()->FindEnumTypeByName(fullName.toStdString());
+    const google::protobuf::EnumDescriptor *enumeration = findEnum(root, enumName);
     const google::protobuf::EnumValueDescriptor *value =
             enumeration ? enumeration->FindValueByNumber(number) : nullptr;
-    return value ? ConfigEnumListModel::enumDisplayText(QString::fromStdString(value->name()))
-                 : QString();
+    return value ? enumLabel(value) : QString();
+}
+
+QVariantList ConfigSchema::enumOptions(ConfigRoot *root, const QString &enumName) const
+{
+    QVariantList options;
+    const google::protobuf::EnumDescriptor *enumeration = findEnum(root, enumName);
+    for (int i = 0; enumeration && i < enumeration->value_count(); ++i) {
+        const google::protobuf::EnumValueDescriptor *value = enumeration->value(i);
+        options.append(QVariantMap { { QStringLiteral("number"), value->number() },
+                                     { QStringLiteral("text"), enumLabel(value) } });
+    }
+    return options;
+}
+
+QString ConfigSchema::enumLabel(const google::protobuf::EnumValueDescriptor *value)
+{
+    if (!value)
+        return {};
+    const QString name = QString::fromStdString(value->name());
+    const QString hinted = enumHintTable()
+                                   .value(QString::fromStdString(value->type()->name()))
+                                   .toObject()
+                                   .value(name)
+                                   .toString();
+    return hinted.isEmpty() ? ConfigEnumListModel::enumDisplayText(name) : hinted;
+}
+
+QJsonObject ConfigSchema::hints()
+{
+    return hintDocument();
+}
+
+QStringList ConfigSchema::shownTexts(const QList<const Descriptor *> &roots)
+{
+    QSet<QString> texts;
+    const auto add = [&texts](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts.insert(text);
+    };
+
+    // The fields the editors show, and the values of the enumerations among them.
+    QSet<const Descriptor *> seen;
+    QList<const Descriptor *> pending = roots;
+    while (!pending.isEmpty()) {
+        const Descriptor *type = pending.takeFirst();
+        if (!type || seen.contains(type))
+            continue;
+        seen.insert(type);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor *field = type->field(i);
+            if (kind(field) == QLatin1String("hidden"))
+                continue;
+            add(label(field));
+            if (field->message_type())
+                pending.append(field->message_type());
+            const google::protobuf::EnumDescriptor *enumeration = field->enum_type();
+            for (int v = 0; enumeration && v < enumeration->value_count(); ++v)
+                add(enumLabel(enumeration->value(v)));
+        }
+    }
+
+    // The table's own texts, of every message it names.
+    static const QRegularExpression plainToken(
+            QStringLiteral("\\{[A-Za-z0-9_]+(:[A-Za-z0-9_]+)?\\}"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QLatin1String textKeys[] = {
+        QLatin1String("label"),       QLatin1String("addText"),    QLatin1String("removeText"),
+        QLatin1String("clearText"),   QLatin1String("zeroText"),   QLatin1String("placeholder"),
+        QLatin1String("help"),        QLatin1String("inputLabel"), QLatin1String("outputLabel"),
+        QLatin1String("maxTip"),      QLatin1String("group"),
+    };
+    const QJsonObject &messages = hintTable();
+    for (auto message = messages.begin(); message != messages.end(); ++message) {
+        const QJsonObject messageHints = message.value().toObject();
+        // A title that is only values ("{name}", "{lat}, {long}") has nothing to translate.
+        const QString title = messageHints.value(QLatin1String("title")).toString();
+        if (QString(title).remove(plainToken).contains(letter))
+            add(title);
+        const QJsonObject fields = messageHints.value(QLatin1String("fields")).toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            const QJsonObject hints = field.value().toObject();
+            for (const QLatin1String key : textKeys)
+                add(hints.value(key).toString());
+            for (const QJsonValue option : hints.value(QLatin1String("options")).toArray())
+                add(option.toObject().value(QLatin1String("text")).toString());
+            const QJsonObject fieldLabels = hints.value(QLatin1String("fieldLabels")).toObject();
+            for (auto label = fieldLabels.begin(); label != fieldLabels.end(); ++label)
+                add(label.value().toString());
+        }
+    }
+    const QJsonObject &enums = enumHintTable();
+    for (auto enumeration = enums.begin(); enumeration != enums.end(); ++enumeration) {
+        const QJsonObject values = enumeration.value().toObject();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            add(value.value().toString());
+    }
+
+    QStringList sorted(texts.begin(), texts.end());
+    sorted.sort();
+    return sorted;
 }

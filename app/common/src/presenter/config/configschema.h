@@ -2,12 +2,14 @@
 
 #include "configroot.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 namespace google::protobuf {
 class Descriptor;
+class EnumValueDescriptor;
 class FieldDescriptor;
 class Message;
 }
@@ -59,6 +61,18 @@ public:
 
     /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
     static QString readableName(const QString &name);
+    /// What a page shows for a value of an enumeration: the table's label ("NMEA GPS"), or where
+    /// it has none the value's name in words.
+    static QString enumLabel(const google::protobuf::EnumValueDescriptor *value);
+    /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
+    /// are the source texts; the pages translate them where they show them.
+    static QJsonObject hints();
+    /// Every text the section editors show for the message types reachable from the roots: the
+    /// labels of the fields they show (the table's or those made from the names), the labels of
+    /// their enumerations' values, and the table's other texts (titles with words of their own,
+    /// add texts, options, help…), once each and sorted. The translation catalogues take them
+    /// from here.
+    static QStringList shownTexts(const QList<const google::protobuf::Descriptor *> &roots);
 
 public slots:
     /// The fields of the message at the path as the pages show them, in declaration order, each as
@@ -73,7 +87,10 @@ public slots:
     QVariantMap messageHints(ConfigRoot *root, const QString &path) const;
     /// The value at the path, read without changing the document, as QML reads it.
     QVariant value(ConfigRoot *root, const QString &path) const;
-    /// Text of a value of a schema enumeration: its name in words, or empty for a number the
+    /// Text of a value of a schema enumeration, as `enumLabel` gives it; empty for a number the
     /// enumeration lacks.
     QString enumText(ConfigRoot *root, const QString &enumName, int number) const;
+    /// The values of a schema enumeration in declaration order, each as "number" and "text" (as
+    /// `enumLabel` gives it); empty for a name the schema lacks.
+    QVariantList enumOptions(ConfigRoot *root, const QString &enumName) const;
 };

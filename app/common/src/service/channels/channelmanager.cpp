@@ -446,6 +446,9 @@ void ChannelManager::applyUnitOverride(ChannelDefinition &c, uint overrideUnitsI
     } else {
         c.unitsId = c.baseUnitsId;
         c.units = m_unitConversion.unitSymbol(int(c.baseUnitsId));
+        // A user channel's units are often typed as text only, with no id of the unit table.
+        if (c.units.isEmpty())
+            c.units = c.baseUnits;
         c.decPlaces = c.baseDecPlaces;
     }
 }

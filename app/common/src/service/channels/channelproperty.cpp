@@ -76,9 +76,13 @@ void ChannelProperty::update()
     case Units:
         m_target.write(catalogue->units(id));
         break;
-    case NameWithUnits:
-        m_target.write(QStringLiteral("%1 (%2)").arg(catalogue->name(id), catalogue->units(id)));
+    case NameWithUnits: {
+        // A channel without units reads as its name alone, never "Name ()".
+        const QString units = catalogue->units(id);
+        m_target.write(units.isEmpty() ? catalogue->name(id)
+                                       : QStringLiteral("%1 (%2)").arg(catalogue->name(id), units));
         break;
+    }
     case DecPlaces:
         m_target.write(catalogue->decPlaces(id));
         break;

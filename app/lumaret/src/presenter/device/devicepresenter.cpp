@@ -184,6 +184,12 @@ void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
 {
     if (written && changeCount == m_settingsChangeCount)
         setSettingsHeld(true);
+    if (written)
+        ToastManager::instance()->show(tr("Device settings written to the display"),
+                                       ToastManager::Success, 3000);
+    else
+        ToastManager::instance()->show(tr("The device settings could not be written"),
+                                       ToastManager::Error);
 }
 
 void DevicePresenter::setConfigurationHeld(bool held)
@@ -244,6 +250,9 @@ void DevicePresenter::saveConfiguration(const QUrl &fileUrl)
     }
     m_saveLocation = fileUrl;
     setHasSaveablePath(true);
+    ToastManager::instance()->show(
+            tr("Configuration saved to %1").arg(QFileInfo(localPath).fileName()),
+            ToastManager::Success, 3000);
     emit configSaved(localPath);
 }
 
@@ -403,7 +412,7 @@ void DevicePresenter::removeUnreferencedFonts()
         m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font);
         ++removed;
     }
-    qCInfo(displayToUser).noquote() << tr("Removed %1 unreferenced font(s)").arg(removed);
+    qCInfo(displayToUser).noquote() << tr("Removed %n unreferenced font(s)", nullptr, removed);
 }
 
 void DevicePresenter::saveImageFileToLibrary(const QUrl &fileUrl)
@@ -565,6 +574,27 @@ void DevicePresenter::setTimeZone(const QString &timeZone)
 void DevicePresenter::broadcastEvent(int id, double value)
 {
     emit broadcastEventRequest(id, value);
+}
+
+void DevicePresenter::broadcastEventWithNotice(int id, double value, const QString &notice)
+{
+    QMetaObject::invokeMethod(
+            m_comms,
+            [comms = m_comms.data(), id, value, notice] {
+                const bool taken = comms->broadcastEvent(id, value);
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [taken, notice] {
+                            if (taken)
+                                ToastManager::instance()->show(notice, ToastManager::Success, 3000);
+                            else
+                                ToastManager::instance()->show(
+                                        tr("The display did not answer; nothing was done."),
+                                        ToastManager::Error);
+                        },
+                        Qt::QueuedConnection);
+            },
+            Qt::AutoConnection);
 }
 
 void DevicePresenter::setActiveScreen(int screen_index)

@@ -176,6 +176,9 @@ public slots:
     void setOdometer(uint newKms, const QString &password);
     void setTimeZone(const QString &timeZone);
     void broadcastEvent(int id, double value);
+    /// Broadcasts the event as `broadcastEvent` does, then tells the user in a short notice that
+    /// the display took it (`notice`), or that it did not.
+    void broadcastEventWithNotice(int id, double value, const QString &notice);
     void setActiveScreen(int screen_index);
     void sendCanMessage(const QString &device, int address, const QList<uint> &data,
                         bool testReceive);

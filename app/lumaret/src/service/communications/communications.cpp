@@ -903,17 +903,17 @@ void communications::sendCanMessage(const QString &device, int address, const QL
     sendCanMessage(device, address, data, false);
 }
 
-void communications::broadcastEvent(int id, double value)
+bool communications::broadcastEvent(int id, double value)
 {
     if (!m_connectionContext)
-        return;
+        return false;
     api::EventWithValue request;
     request.set_id(quint32(id));
     request.set_value(value);
     google::protobuf::Empty response;
-    unaryCall(m_connectionContext->commonStub.get(),
-              &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
-              "BroadcastEvent");
+    return unaryCall(m_connectionContext->commonStub.get(),
+                     &api::BackendServiceCommon::Stub::BroadcastEvent, request, &response,
+                     "BroadcastEvent");
 }
 
 void communications::sendRs232Line(const QByteArray &data)

@@ -184,7 +184,8 @@ public slots:
     void sendCanMessage(const QString &device, int address, const QList<uint> &data,
                         bool testReceive);
     void sendCanMessage(const QString &device, int address, const QList<uint> &data);
-    void broadcastEvent(int id, double value);
+    /// Whether the display took the event.
+    bool broadcastEvent(int id, double value);
     void sendRs232Line(const QByteArray &data);
     void hardReset();
     void setDateTime(const QString &iso8601);

@@ -1,0 +1,20 @@
+import QtQuick
+import Tavrel.Gauges
+
+// The gauges of a screen or layer as the display draws them, with the display's image and font
+// files, or the library's where the display has no such file. Drawn again when those files change.
+GaugeScene {
+    id: view
+
+    root: config.root
+    imageFolders: [ files.deviceAssetsPath + "/images", files.libraryAssetsPath + "/images" ]
+    fontFolder: files.fontCachePath
+
+    Connections {
+        target: files
+        function onDeviceImagesChanged() { view.reloadAssets() }
+        function onLibraryImagesChanged() { view.reloadAssets() }
+        function onDeviceFontsChanged() { view.reloadAssets() }
+        function onLibraryFontsChanged() { view.reloadAssets() }
+    }
+}

@@ -1,0 +1,52 @@
+#include "croppedcirculargauge.h"
+
+#include "gaugeassets.h"
+#include "gaugerules.h"
+#include "messages.pb.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPainterPath>
+
+CroppedCircularGauge::CroppedCircularGauge(GaugeScene *scene, QQuickItem *parent)
+    : GaugeItem(api::CroppedCircularImage, scene, parent)
+{
+}
+
+void CroppedCircularGauge::draw(QList<Piece> &pieces) const
+{
+    const api::GaugeConfigCroppedCircularImage &config = gauge().croppedcircularimageconfig();
+    const QString fileName = QString::fromStdString(config.filename());
+    const QImage image = assets().image(fileName);
+    if (image.isNull()) {
+        pieces.append(missingFile(fileName));
+        return;
+    }
+    QList<GaugeRules::AnglePoint> points;
+    for (const api::AngleToValueMap &point : config.map())
+        points.append({ point.value(), point.angle() });
+    const double sweep = GaugeRules::mappedAngle(value(), { config.minvalue(), 0 },
+                                                 { config.maxvalue(), config.sweepangle() }, points,
+                                                 config.mappingtype() == api::NonLinear);
+    if (sweep == 0)
+        return;
+    // Painter angles run anticlockwise from three o'clock; the gauge's from twelve o'clock in
+    // its own direction.
+    const bool clockwise = config.direction() != api::AntiClockwise;
+    const double start = clockwise ? 90 - config.startangle() : 90 + config.startangle();
+    const double span = clockwise ? -sweep : sweep;
+    const QPointF centre(width() / 2, height() / 2);
+    const double radius = std::max(width(), height()) / 2;
+    QPainterPath sector(centre);
+    sector.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start,
+                 std::clamp(span, -360.0, 360.0));
+    sector.closeSubpath();
+
+    const QRectF place((width() - image.width()) / 2, (height() - image.height()) / 2,
+                       image.width(), image.height());
+    pieces.append(painted(place, [&](QPainter &painter) {
+        painter.setClipPath(sector);
+        painter.drawImage(place, image);
+    }));
+}

@@ -1,0 +1,427 @@
+// The screen and layer editors of the whole application against the display simulator on
+// loopback: the canvas draws the display's screens, the pointer grabs the gauge drawn under it, a
+// drag undoes with the window's keys, the test slider moves the drawing, and the export bar
+// follows the screen or layer shown.
+#include "colorpickertypes.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "devicepresenter.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "tvquickview.h"
+#include "windowfixture.h"
+
+#include <cmath>
+#include <memory>
+
+#include <QApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+namespace {
+
+const QString screenGauges = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (item->objectName() == objectName)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
+{
+    return object && QMetaObject::invokeMethod(object, method, argument);
+}
+
+// Scrolls the page so that the item's top shows, as a user scrolls to it.
+void bringIntoView(QQuickItem *item)
+{
+    QQuickItem *flickable = item->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    if (!flickable)
+        return;
+    QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", std::clamp(top - 20, 0.0, most));
+}
+
+api::GaugeConfig bar(int x, int y, int z)
+{
+    api::GaugeConfig g;
+    g.set_type(api::Bar);
+    g.set_xpos(x);
+    g.set_ypos(y);
+    g.set_w(400);
+    g.set_h(300);
+    g.set_zlayer(z);
+    g.set_opacity(100);
+    g.set_testvaluemax(100);
+    g.set_testvalue(50);
+    g.mutable_barconfig()->set_maxvalue(100);
+    g.mutable_barconfig()->set_colour("#3080ff");
+    return g;
+}
+
+}
+
+class TestScreenEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void displayScreensAreDrawn();
+    void dragGrabsTheGaugeUnderThePointer();
+    void undoKeyRevertsADrag();
+    void edgeDrags_data();
+    void edgeDrags();
+    void pivotDragsOnTheHalfPixelGrid();
+    void testSliderMovesTheDrawing();
+    void exportFollowsTheElementShown();
+
+private:
+    QQuickItem *showPage(const QString &key);
+    void mount(const std::shared_ptr<google::protobuf::Message> &document);
+    QPoint onCanvas(QQuickItem *canvas, const QPointF &areaPoint) const;
+    QQuickItem *showScreenOf(const api::GaugeConfig &gauge);
+    void drag(const QPoint &from, const QPoint &by);
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+using TestSupport::WindowFixture;
+
+void TestScreenEditor::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+}
+
+void TestScreenEditor::init()
+{
+    WindowFixture::failOnQmlWarnings();
+}
+
+void TestScreenEditor::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestScreenEditor::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+void TestScreenEditor::mount(const std::shared_ptr<google::protobuf::Message> &document)
+{
+    m_graph->pagePresenter->setPage(QStringLiteral("home"));
+    m_graph->config->setBinaryConfiguration(document);
+    m_graph->config->setActive(true);
+}
+
+// The window's point of a point of the screen's area.
+QPoint TestScreenEditor::onCanvas(QQuickItem *canvas, const QPointF &areaPoint) const
+{
+    const qreal scale = canvas->width() / canvas->property("areaWidth").toReal();
+    return canvas->mapToScene(areaPoint * scale).toPoint();
+}
+
+// The screen editor on a screen of the one gauge, selected, with the canvas in view.
+QQuickItem *TestScreenEditor::showScreenOf(const api::GaugeConfig &gauge)
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    *screen->add_gaugeconfigs() = gauge;
+    mount(document);
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *canvas = page ? itemNamed(page, QStringLiteral("screenCanvas")) : nullptr;
+    if (!canvas)
+        return nullptr;
+    itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", 0);
+    bringIntoView(canvas);
+    m_graph->view->grabWindow();
+    return canvas;
+}
+
+// A drag of the left button in steps, as a hand moves.
+void TestScreenEditor::drag(const QPoint &from, const QPoint &by)
+{
+    QTest::mousePress(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_graph->view.get(), from + by * step / 10);
+    QTest::mouseRelease(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, from + by);
+}
+
+// The display's screens as it draws them: one drawing item per gauge, of the gauge's type, with
+// the display's images.
+void TestScreenEditor::displayScreensAreDrawn()
+{
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *view = nullptr;
+    QTRY_VERIFY((view = itemNamed(page, QStringLiteral("screenView"))));
+    const auto *document = static_cast<const api::DashFunctionConfig *>(
+            m_graph->config->functionConfiguration().get());
+    const api::ScreenConfig &screen = document->screens().screenconfigs(0);
+    QTRY_COMPARE(view->property("count").toInt(), screen.gaugeconfigs_size());
+    const QHash<int, const char *> classes {
+        { api::Image, "ImageGauge" }, { api::Dial, "DialGauge" }, { api::Value, "ValueGauge" },
+        { api::Text, "TextGauge" }, { api::Time, "TimeGauge" }, { api::Bar, "BarGauge" },
+    };
+    for (int i = 0; i < screen.gaugeconfigs_size(); ++i) {
+        QQuickItem *item = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(view, "gaugeItem", Q_RETURN_ARG(QQuickItem *, item),
+                                          Q_ARG(int, i)));
+        QVERIFY(item && item->inherits(classes.value(screen.gaugeconfigs(i).type())));
+    }
+
+    // The display's banner image across the top of the screen is drawn, not an outline.
+    bringIntoView(view);
+    const QImage window = m_graph->view->grabWindow();
+    const qreal scale = view->property("scaleFactor").toReal();
+    const QRect banner = view->mapRectToScene(QRectF(20 * scale, 20 * scale, 760 * scale, 40 * scale))
+                                 .toRect();
+    QVERIFY(window.rect().contains(banner));
+    int coloured = 0;
+    for (int y = banner.top(); y <= banner.bottom(); ++y)
+        for (int x = banner.left(); x <= banner.right(); ++x)
+            coloured += QColor(window.pixel(x, y)).saturation() > 60 ? 1 : 0;
+    QVERIFY2(coloured > banner.width() * banner.height() / 2, qPrintable(QString::number(coloured)));
+}
+
+// A drag that starts where a higher gauge covers the selected one moves the higher one.
+void TestScreenEditor::dragGrabsTheGaugeUnderThePointer()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_name("Overlapping");
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    *screen->add_gaugeconfigs() = bar(100, 100, 0);
+    *screen->add_gaugeconfigs() = bar(300, 200, 5);
+    mount(document);
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *canvas = nullptr;
+    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    QQuickItem *gauges = itemNamed(page, QStringLiteral("gaugeList"));
+    QVERIFY(gauges);
+    gauges->setProperty("currentIndex", 0);
+    bringIntoView(canvas);
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    m_graph->view->grabWindow();
+
+    // Both gauges lie under (400, 300) of the area; the second is drawn over the first.
+    const QPoint start = onCanvas(canvas, QPointF(400, 300));
+    QVERIFY(QRect(QPoint(0, 0), m_graph->view->size()).contains(start));
+    QTest::mousePress(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_graph->view.get(), start + QPoint(8 * step, 4 * step));
+    QTest::mouseRelease(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(80, 40));
+
+    QCOMPARE(config->read(screenGauges + "[0].xPos").toInt(), 100);
+    QCOMPARE(config->read(screenGauges + "[0].yPos").toInt(), 100);
+    QVERIFY(config->read(screenGauges + "[1].xPos").toInt() > 330);
+    QVERIFY(config->read(screenGauges + "[1].yPos").toInt() > 215);
+    QCOMPARE(gauges->property("currentIndex").toInt(), 1);
+}
+
+// The window's undo key reverts a drag at once, with the focus where the page put it.
+void TestScreenEditor::undoKeyRevertsADrag()
+{
+    QQuickItem *canvas = showScreenOf(bar(300, 200, 0));
+    QVERIFY(canvas);
+    QVERIFY(!canvas->hasActiveFocus());
+    drag(onCanvas(canvas, QPointF(400, 300)), QPoint(80, 40));
+    ConfigurationPresenter *config = m_graph->config.get();
+    QVERIFY(config->read(screenGauges + "[0].xPos").toInt() > 330);
+
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->read(screenGauges + "[0].xPos").toInt(), 300);
+    QCOMPARE(config->read(screenGauges + "[0].yPos").toInt(), 200);
+}
+
+void TestScreenEditor::edgeDrags_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<QPointF>("moved");
+    QTest::addColumn<QRect>("expected");
+    // The gauge stands at (100, 100), 400 by 300, in an area of 1920 by 720.
+    QTest::newRow("right edge out") << "right" << QPointF(300, 0) << QRect(100, 100, 700, 300);
+    QTest::newRow("right edge beyond the area") << "right" << QPointF(3000, 0) << QRect(100, 100, 1820, 300);
+    QTest::newRow("left edge past the right") << "left" << QPointF(1000, 0) << QRect(500, 100, 0, 300);
+    QTest::newRow("top edge beyond the area") << "top" << QPointF(0, -500) << QRect(100, 0, 400, 400);
+    QTest::newRow("bottom edge up") << "bottom" << QPointF(0, -100) << QRect(100, 100, 400, 200);
+}
+
+// Dragging an edge sizes the gauge, keeping the edge inside the area and the size not negative;
+// one undo step.
+void TestScreenEditor::edgeDrags()
+{
+    QFETCH(QString, edge);
+    QFETCH(QPointF, moved);
+    QFETCH(QRect, expected);
+    QQuickItem *canvas = showScreenOf(bar(100, 100, 0));
+    QVERIFY(canvas);
+    QQuickItem *grip = nullptr;
+    QTRY_VERIFY((grip = itemNamed(canvas, QStringLiteral("edge_") + edge)));
+    const qreal scale = itemNamed(canvas, QStringLiteral("screenView"))->property("scaleFactor").toReal();
+    const QPoint from = grip->mapToScene(QPointF(grip->width() / 2, grip->height() / 2)).toPoint();
+    QVERIFY(QRect(QPoint(0, 0), m_graph->view->size()).contains(from));
+    drag(from, (moved * scale).toPoint());
+
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QRect sized(config->read(screenGauges + "[0].xPos").toInt(), config->read(screenGauges + "[0].yPos").toInt(),
+                      config->read(screenGauges + "[0].w").toInt(), config->read(screenGauges + "[0].h").toInt());
+    // A canvas pixel is two of the area's: the edge lands within that of where it was taken.
+    QVERIFY2(std::abs(sized.x() - expected.x()) <= 2 && std::abs(sized.y() - expected.y()) <= 2
+                     && std::abs(sized.width() - expected.width()) <= 2
+                     && std::abs(sized.height() - expected.height()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(sized.x()).arg(sized.y()).arg(sized.width()).arg(sized.height())));
+    QVERIFY(sized.width() >= 0 && sized.height() >= 0);
+    QVERIFY(sized.left() >= 0 && sized.left() + sized.width() <= 1920);
+
+    config->undo(canvas);
+    QCOMPARE(config->read(screenGauges + "[0].w").toInt(), 400);
+    QCOMPARE(config->read(screenGauges + "[0].xPos").toInt(), 100);
+}
+
+// A dial shows its pivot, which a drag moves in half pixels; a dial has no edges to drag.
+void TestScreenEditor::pivotDragsOnTheHalfPixelGrid()
+{
+    api::GaugeConfig dial = bar(100, 100, 0);
+    dial.set_type(api::Dial);
+    dial.mutable_dialconfig()->set_pivotx(10);
+    dial.mutable_dialconfig()->set_pivoty(20);
+    QQuickItem *canvas = showScreenOf(dial);
+    QVERIFY(canvas);
+    QQuickItem *handle = nullptr;
+    QTRY_VERIFY((handle = itemNamed(canvas, QStringLiteral("pivotHandle"))));
+    QVERIFY(!itemNamed(canvas, QStringLiteral("edge_left")));
+    const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    drag(from, QPoint(33, 17));
+
+    ConfigurationPresenter *config = m_graph->config.get();
+    const double x = config->read(screenGauges + "[0].dialConfig.pivotX").toDouble();
+    const double y = config->read(screenGauges + "[0].dialConfig.pivotY").toDouble();
+    QVERIFY2(x > 40 && y > 40, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    QCOMPARE(std::round(x * 2) / 2, x);
+    QCOMPARE(std::round(y * 2) / 2, y);
+    config->undo(canvas);
+    QCOMPARE(config->read(screenGauges + "[0].dialConfig.pivotX").toDouble(), 10.0);
+    QCOMPARE(config->read(screenGauges + "[0].dialConfig.pivotY").toDouble(), 20.0);
+}
+
+// The test slider writes the test value rounded to two decimals, the gauge is drawn at it, and
+// one drag of the slider is one undo step.
+void TestScreenEditor::testSliderMovesTheDrawing()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_name("Slider");
+    *screen->add_gaugeconfigs() = bar(100, 100, 0);
+    screen->mutable_gaugeconfigs(0)->set_testvalue(10);
+    screen->mutable_gaugeconfigs(0)->set_testvaluemax(7);
+    mount(document);
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *slider = nullptr;
+    QTRY_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
+    QCOMPARE(slider->property("to").toDouble(), 7.0);
+    bringIntoView(slider);
+    QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
+    m_graph->view->grabWindow();
+
+    const QPoint left = slider->mapToScene(QPointF(slider->width() * 0.3, slider->height() / 2)).toPoint();
+    QVERIFY(QRect(QPoint(0, 0), m_graph->view->size()).contains(left));
+    QTest::mousePress(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, left);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(m_graph->view.get(), left + QPoint(int(slider->width() * 0.08 * step), 0));
+    QTest::mouseRelease(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier,
+                        left + QPoint(int(slider->width() * 0.4), 0));
+
+    const double value = config->read(screenGauges + "[0].testValue").toDouble();
+    QVERIFY2(value > 3.5 && value < 7, qPrintable(QString::number(value)));
+    QCOMPARE(std::round(value * 100) / 100, value);
+    QQuickItem *view = itemNamed(page, QStringLiteral("screenView"));
+    QQuickItem *drawing = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(view, "gaugeItem", Q_RETURN_ARG(QQuickItem *, drawing), Q_ARG(int, 0)));
+    QCOMPARE(drawing->property("value").toDouble(), value);
+
+    config->undo(slider);
+    QCOMPARE(config->read(screenGauges + "[0].testValue").toDouble(), 10.0);
+}
+
+// The export bar exports the screen or layer the page shows: a new layer is at once the one
+// chosen, and picking a screen in the bar shows it.
+void TestScreenEditor::exportFollowsTheElementShown()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    for (const char *name : { "First", "Second" })
+        document->mutable_screens()->add_screenconfigs()->set_name(name);
+    mount(document);
+
+    QQuickItem *page = showPage(QStringLiteral("displayLayersSetup"));
+    QVERIFY(page);
+    QQuickItem *chooser = nullptr;
+    QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
+    QQuickItem *exportButton = itemNamed(page, QStringLiteral("exportButton"));
+    QVERIFY(exportButton && !exportButton->isEnabled());
+    QVERIFY(invoke(itemNamed(page, QStringLiteral("addTabButton")), "clicked"));
+    QCOMPARE(m_graph->config->size(QStringLiteral("screens.layers")), 1);
+    QTRY_COMPARE(chooser->property("currentIndex").toInt(), 0);
+    QVERIFY(exportButton->isEnabled());
+
+    page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("screenTabs"))));
+    chooser = itemNamed(page, QStringLiteral("exchangeChooser"));
+    QVERIFY(chooser);
+    QCOMPARE(chooser->property("currentIndex").toInt(), 0);
+    tabs->setProperty("currentIndex", 1);
+    QCOMPARE(chooser->property("currentIndex").toInt(), 1);
+    QVERIFY(invoke(chooser, "activated", Q_ARG(int, 0)));
+    QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestScreenEditor>(argc, argv, true);
+}
+
+#include "tst_screeneditor.moc"

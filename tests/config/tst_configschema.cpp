@@ -1,0 +1,366 @@
+#include "configroot.h"
+#include "configschema.h"
+#include "constants.pb.h"
+#include "messages_dash.pb.h"
+
+#include <google/protobuf/descriptor.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using google::protobuf::Descriptor;
+using google::protobuf::EnumDescriptor;
+using google::protobuf::FieldDescriptor;
+
+namespace {
+
+// What the section editors understand of a message's entry and of a field's entry in the table.
+const QSet<QString> messageKeys = { "fields", "title", "new", "file" };
+const QSet<QString> fieldKeys = {
+    "label",        "hidden",     "kind",        "when",        "enabledWhen",   "min",
+    "max",          "decimals",   "step",        "options",     "sets",          "help",
+    "group",        "tab",        "fields",      "fieldLabels", "addText",       "removeText",
+    "clearText",    "zeroText",   "placeholder", "inputLabel",  "outputLabel",   "maxTip",
+    "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
+    "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
+    "layout",
+};
+// The field kinds the editors have a control or block for.
+const QSet<QString> kinds = {
+    "switch",      "integer",       "real",      "text",         "multiline",   "secret",
+    "expression",  "enum",          "channel",   "event",        "enumId",      "colour",
+    "image",       "font",          "trackFile", "hex",          "screenIndex", "layerId",
+    "locationId",  "message",       "condition", "conditionList", "list",       "mathInputs",
+    "valueList",   "channelList",   "table",     "calibration",  "hidden",
+};
+const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
+                                 "notIn", "nonZero", "truthy",    "falsy" };
+const QSet<QString> setKeys = { "path",         "value",      "whenValue",
+                                "whenNotValue", "onlyIfZero", "variableNameOfValue" };
+
+const google::protobuf::DescriptorPool *pool()
+{
+    return api::DashFunctionConfig::descriptor()->file()->pool();
+}
+
+const Descriptor *messageNamed(const QString &name)
+{
+    return pool()->FindMessageTypeByName("api." + name.toStdString());
+}
+
+// Every message type that holds a field of the given type.
+QList<const Descriptor *> holdersOf(const Descriptor *type)
+{
+    QList<const Descriptor *> holders;
+    QSet<const Descriptor *> seen;
+    QList<const Descriptor *> pending { api::DashFunctionConfig::descriptor(),
+                                        api::DashDeviceConfig::descriptor() };
+    while (!pending.isEmpty()) {
+        const Descriptor *message = pending.takeFirst();
+        if (seen.contains(message))
+            continue;
+        seen.insert(message);
+        for (int i = 0; i < message->field_count(); ++i) {
+            const Descriptor *inner = message->field(i)->message_type();
+            if (!inner)
+                continue;
+            if (inner == type && !holders.contains(message))
+                holders.append(message);
+            pending.append(inner);
+        }
+    }
+    return holders;
+}
+
+// Whether a path of the table ("type", "typeConfig.type", "../hwConfig.range") leads to a field
+// from the message type: each leading "../" climbs to a message that holds it.
+bool resolves(const Descriptor *type, QString path)
+{
+    if (!path.startsWith(QLatin1String("../")))
+        return ConfigSchema::locate(type, path).field != nullptr;
+    path.remove(0, 3);
+    for (const Descriptor *holder : holdersOf(type)) {
+        if (resolves(holder, path))
+            return true;
+    }
+    return false;
+}
+
+// The problems of one rule (or list of rules) of "when" or "enabledWhen".
+QStringList ruleProblems(const Descriptor *type, const QJsonValue &rule, const QString &where)
+{
+    QStringList problems;
+    if (rule.isArray()) {
+        for (const QJsonValue &each : rule.toArray())
+            problems += ruleProblems(type, each, where);
+        return problems;
+    }
+    const QJsonObject object = rule.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!ruleKeys.contains(it.key()))
+            problems += where + ": unknown rule key " + it.key();
+    }
+    if (!resolves(type, object.value(QLatin1String("field")).toString()))
+        problems +=
+                where + ": rule reads no field " + object.value(QLatin1String("field")).toString();
+    return problems;
+}
+
+// The fields a list title's template reads: "{name|New}", "{channel:channelId}", "{arrow:a:b}",
+// "{when:enabled: (On)}"; "row" and "row1" are the element's place.
+QStringList titleFields(const QString &title)
+{
+    QStringList fields;
+    static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9_]+)(?::([A-Za-z0-9_]+))?"
+                                                         "(?::([A-Za-z0-9_]+))?"));
+    static const QSet<QString> ops = { "channel", "event", "hex2",  "layer",
+                                       "arrow",   "when",  "unless" };
+    for (auto match = token.globalMatch(title); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QString first = m.captured(1);
+        if (!ops.contains(first)) {
+            if (first != QLatin1String("row") && first != QLatin1String("row1"))
+                fields += first;
+            continue;
+        }
+        fields += m.captured(2);
+        if (first == QLatin1String("arrow"))
+            fields += m.captured(3);
+    }
+    return fields;
+}
+
+}
+
+/// The schema's table of the pages' texts and rules against the schema itself, the labels of the
+/// enumeration values, and the texts the translation catalogues take from them.
+class TestConfigSchema : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyHintNamesASchemaField();
+    void everyEnumerationLabelNamesAValue();
+    void everyShownEnumerationValueHasALabel();
+    void enumerationTexts_data();
+    void enumerationTexts();
+    void shownTexts_data();
+    void shownTexts();
+};
+
+void TestConfigSchema::everyHintNamesASchemaField()
+{
+    const QJsonObject messages = ConfigSchema::hints().value(QLatin1String("messages")).toObject();
+    QVERIFY(messages.size() > 50);
+    QStringList problems;
+    for (auto message = messages.begin(); message != messages.end(); ++message) {
+        const Descriptor *type = messageNamed(message.key());
+        if (!type) {
+            problems += message.key() + ": no such message";
+            continue;
+        }
+        const QJsonObject entry = message.value().toObject();
+        for (auto key = entry.begin(); key != entry.end(); ++key) {
+            if (!messageKeys.contains(key.key()))
+                problems += message.key() + ": unknown key " + key.key();
+        }
+        const QJsonObject fresh = entry.value(QLatin1String("new")).toObject();
+        for (auto value = fresh.begin(); value != fresh.end(); ++value) {
+            if (!resolves(type, value.key()))
+                problems += message.key() + ": a new element sets no field " + value.key();
+        }
+        for (const QString &field : titleFields(entry.value(QLatin1String("title")).toString())) {
+            if (!type->FindFieldByName(field.toStdString()))
+                problems += message.key() + ": the title reads no field " + field;
+        }
+
+        const QJsonObject fields = entry.value(QLatin1String("fields")).toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            const QString where = message.key() + u'.' + field.key();
+            const FieldDescriptor *descriptor = type->FindFieldByName(field.key().toStdString());
+            if (!descriptor) {
+                problems += where + ": no such field";
+                continue;
+            }
+            const QJsonObject hints = field.value().toObject();
+            for (auto key = hints.begin(); key != hints.end(); ++key) {
+                if (!fieldKeys.contains(key.key()))
+                    problems += where + ": unknown key " + key.key();
+            }
+            if (hints.contains(QLatin1String("kind")) &&
+                !kinds.contains(hints.value(QLatin1String("kind")).toString()))
+                problems +=
+                        where + ": unknown kind " + hints.value(QLatin1String("kind")).toString();
+            for (const char *rule : { "when", "enabledWhen" }) {
+                if (hints.contains(QLatin1String(rule)))
+                    problems += ruleProblems(type, hints.value(QLatin1String(rule)), where);
+            }
+            for (const QJsonValue set : hints.value(QLatin1String("sets")).toArray()) {
+                const QJsonObject object = set.toObject();
+                for (auto key = object.begin(); key != object.end(); ++key) {
+                    if (!setKeys.contains(key.key()))
+                        problems += where + ": unknown key of a set " + key.key();
+                }
+                if (!resolves(type, object.value(QLatin1String("path")).toString()))
+                    problems += where + ": sets no field " +
+                            object.value(QLatin1String("path")).toString();
+            }
+            for (const char *sibling : { "minField", "maxField" }) {
+                const QString name = hints.value(QLatin1String(sibling)).toString();
+                if (!name.isEmpty() && !type->FindFieldByName(name.toStdString()))
+                    problems += where + ": " + sibling + " names no field " + name;
+            }
+            const QString rangeBy = hints.value(QLatin1String("rangeBy"))
+                                            .toObject()
+                                            .value(QLatin1String("field"))
+                                            .toString();
+            if (hints.contains(QLatin1String("rangeBy")) &&
+                !type->FindFieldByName(rangeBy.toStdString()))
+                problems += where + ": rangeBy names no field " + rangeBy;
+            for (const QJsonValue option : hints.value(QLatin1String("options")).toArray()) {
+                if (option.toObject().value(QLatin1String("text")).toString().isEmpty() ||
+                    !option.toObject().contains(QLatin1String("value")))
+                    problems += where + ": an option without text or value";
+            }
+            // Names of the fields of the field's own message type.
+            const Descriptor *inner = descriptor->message_type();
+            QStringList innerNames;
+            for (const QJsonValue name : hints.value(QLatin1String("fields")).toArray())
+                innerNames += name.toString();
+            innerNames += hints.value(QLatin1String("fieldLabels")).toObject().keys();
+            for (const QString &name : innerNames) {
+                if (!inner || !inner->FindFieldByName(name.toStdString()))
+                    problems += where + ": names no field " + name + " of its message";
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestConfigSchema::everyEnumerationLabelNamesAValue()
+{
+    const QJsonObject enums = ConfigSchema::hints().value(QLatin1String("enums")).toObject();
+    QVERIFY(!enums.isEmpty());
+    QStringList problems;
+    for (auto enumeration = enums.begin(); enumeration != enums.end(); ++enumeration) {
+        const EnumDescriptor *type =
+                pool()->FindEnumTypeByName("api." + enumeration.key().toStdString());
+        if (!type) {
+            problems += enumeration.key() + ": no such enumeration";
+            continue;
+        }
+        const QJsonObject values = enumeration.value().toObject();
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            if (!type->FindValueByName(value.key().toStdString()))
+                problems += enumeration.key() + u'.' + value.key() + ": no such value";
+            if (value.value().toString().trimmed().isEmpty())
+                problems += enumeration.key() + u'.' + value.key() + ": no label";
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestConfigSchema::everyShownEnumerationValueHasALabel()
+{
+    // Every enumeration field the editors show as a choice list, through both documents.
+    const QJsonObject enums = ConfigSchema::hints().value(QLatin1String("enums")).toObject();
+    QStringList unlabelled;
+    QSet<const Descriptor *> seen;
+    QList<const Descriptor *> pending { api::DashFunctionConfig::descriptor(),
+                                        api::DashDeviceConfig::descriptor() };
+    while (!pending.isEmpty()) {
+        const Descriptor *type = pending.takeFirst();
+        if (seen.contains(type))
+            continue;
+        seen.insert(type);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor *field = type->field(i);
+            if (ConfigSchema::kind(field) == QLatin1String("hidden"))
+                continue;
+            if (field->message_type())
+                pending.append(field->message_type());
+            const QVariantMap described = ConfigSchema::describe(field, QString());
+            const EnumDescriptor *enumeration = field->enum_type();
+            if (!enumeration || described.contains(QStringLiteral("options")))
+                continue;
+            const QJsonObject labels =
+                    enums.value(QString::fromStdString(enumeration->name())).toObject();
+            for (int v = 0; v < enumeration->value_count(); ++v) {
+                const QString name = QString::fromStdString(enumeration->value(v)->name());
+                if (!labels.contains(name))
+                    unlabelled += QString::fromStdString(enumeration->name()) + u'.' + name;
+            }
+        }
+    }
+    unlabelled.removeDuplicates();
+    QVERIFY2(unlabelled.isEmpty(), qPrintable(unlabelled.join(u'\n')));
+}
+
+void TestConfigSchema::enumerationTexts_data()
+{
+    QTest::addColumn<QString>("enumeration");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a label of the table") << "SerialDecodeMode" << 1 << "NMEA GPS";
+    QTest::newRow("another") << "CanBitRate" << 3 << "500 kbit/s";
+    QTest::newRow("a value no page shows, in words") << "SerialMessageId" << 1 << "Can Rx Msg";
+    QTest::newRow("a number the enumeration lacks") << "SerialDecodeMode" << 99 << "";
+    QTest::newRow("no such enumeration") << "NoSuchEnumeration" << 0 << "";
+}
+
+void TestConfigSchema::enumerationTexts()
+{
+    QFETCH(QString, enumeration);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    ConfigRoot root(0, QStringLiteral("api"), api::CanBitRate_descriptor());
+    ConfigSchema schema;
+    QCOMPARE(schema.enumText(&root, enumeration, number), text);
+
+    // The choice list holds the same texts, every value in declaration order.
+    const QVariantList options = schema.enumOptions(&root, enumeration);
+    const EnumDescriptor *type = pool()->FindEnumTypeByName("api." + enumeration.toStdString());
+    QCOMPARE(options.size(), type ? type->value_count() : 0);
+    for (int i = 0; i < options.size(); ++i) {
+        const QVariantMap option = options.at(i).toMap();
+        QCOMPARE(option.value(QStringLiteral("number")).toInt(), type->value(i)->number());
+        QCOMPARE(option.value(QStringLiteral("text")).toString(),
+                 schema.enumText(&root, enumeration, type->value(i)->number()));
+    }
+}
+
+void TestConfigSchema::shownTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a label of the table") << "Auto Acknowledge" << true;
+    QTest::newRow("a label made from a field's name") << "Logic On Delay (ms)" << true;
+    QTest::newRow("a label of an enumeration value") << "NMEA GPS" << true;
+    QTest::newRow("an option") << "Fixed Message" << true;
+    QTest::newRow("a list's add text") << "Add Condition Set" << true;
+    QTest::newRow("a group heading") << "Diagnostics" << true;
+    QTest::newRow("a help text")
+            << "When the Control Channel value is 0, low brightness is used; any other value "
+               "results in high brightness being used."
+            << true;
+    QTest::newRow("a title with words of its own") << "{name|New Condition}" << true;
+    QTest::newRow("a title of values only") << "{value} = {name}" << false;
+    QTest::newRow("a hidden field's name") << "Units Id" << false;
+    QTest::newRow("the raw name of a value") << "Serial Decode NEMAGps" << false;
+}
+
+void TestConfigSchema::shownTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    static const QStringList texts = ConfigSchema::shownTexts(
+            { api::DashFunctionConfig::descriptor(), api::DashDeviceConfig::descriptor() });
+    QCOMPARE(texts.contains(text), shown);
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+}
+
+QTEST_GUILESS_MAIN(TestConfigSchema)
+#include "tst_configschema.moc"

@@ -1,0 +1,687 @@
+// The gauges drawn as the display draws them, read back as pixels: on the test X server when
+// there is one, offscreen otherwise. Each row draws a small screen of one or two gauges.
+#include "configroot.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "gaugescene.h"
+#include "messages_dash.pb.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString gaugeList = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+
+api::GaugeConfig gauge(api::GaugeType type, int x, int y, int w, int h, double value = 0)
+{
+    api::GaugeConfig g;
+    g.set_type(type);
+    g.set_xpos(x);
+    g.set_ypos(y);
+    g.set_w(w);
+    g.set_h(h);
+    g.set_opacity(100);
+    g.set_testvalue(value);
+    return g;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+            && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int countNear(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (near(image.pixelColor(x, y), colour))
+                ++count;
+        }
+    }
+    return count;
+}
+
+QString describe(const QColor &colour)
+{
+    return colour.name();
+}
+
+}
+
+class TestGaugeDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void valueColourByThresholds_data();
+    void valueColourByThresholds();
+    void timeText_data();
+    void timeText();
+    void textAlignment_data();
+    void textAlignment();
+    void dialNeedle_data();
+    void dialNeedle();
+    void barFill_data();
+    void barFill();
+    void colourFadeBlend_data();
+    void colourFadeBlend();
+    void entryChosen_data();
+    void entryChosen();
+    void croppedImage_data();
+    void croppedImage();
+    void croppedCircularImage_data();
+    void croppedCircularImage();
+    void imageOrItsOutline();
+    void cameraPicture();
+    void layerGroup_data();
+    void layerGroup();
+    void stackingAndOpacity_data();
+    void stackingAndOpacity();
+    void oneEditRedrawsItsGauge();
+
+private:
+    QImage draw(const QList<api::GaugeConfig> &gauges, const QList<api::Layer> &layers = {});
+    QImage grab();
+    void saveImage(const QString &name, const QSize &size, const QColor &colour);
+
+    QTemporaryDir m_images;
+    QQuickWindow m_window;
+    std::unique_ptr<ConfigRoot> m_root;
+    GaugeScene *m_scene = nullptr;
+};
+
+void TestGaugeDrawing::saveImage(const QString &name, const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(m_images.filePath(name)));
+}
+
+void TestGaugeDrawing::initTestCase()
+{
+    QVERIFY(m_images.isValid());
+    saveImage(QStringLiteral("needle.png"), QSize(10, 80), Qt::red);
+    saveImage(QStringLiteral("red.png"), QSize(20, 20), Qt::red);
+    saveImage(QStringLiteral("blue.png"), QSize(20, 20), Qt::blue);
+    saveImage(QStringLiteral("square.png"), QSize(100, 100), Qt::green);
+
+    m_root = std::make_unique<ConfigRoot>(ConfigurationPresenter::Function, QStringLiteral("api"),
+                                          api::EnumReflectionAnchor_descriptor());
+    m_window.resize(400, 300);
+    m_window.setColor(Qt::black);
+    m_scene = new GaugeScene(m_window.contentItem());
+    m_scene->setSize(QSizeF(400, 300));
+    m_scene->setAreaWidth(400);
+    m_scene->setAreaHeight(300);
+    m_scene->setImageFolders({ QStringLiteral("/nonexistent"), m_images.path() });
+    m_scene->setRoot(m_root.get());
+    m_scene->setPath(gaugeList);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+// The window as its next frame shows it.
+QImage TestGaugeDrawing::grab()
+{
+    QSharedPointer<QQuickItemGrabResult> result = m_window.contentItem()->grabToImage();
+    if (!result)
+        return {};
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(10000))
+        return {};
+    return result->image().convertToFormat(QImage::Format_RGB32);
+}
+
+// A screen of 400 by 300 holding the gauges, drawn.
+QImage TestGaugeDrawing::draw(const QList<api::GaugeConfig> &gauges, const QList<api::Layer> &layers)
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(400);
+    screen->set_screenheight(300);
+    for (const api::GaugeConfig &g : gauges)
+        *screen->add_gaugeconfigs() = g;
+    for (const api::Layer &layer : layers)
+        *document->mutable_screens()->add_layers() = layer;
+    m_root->setMessage(document);
+    if (m_scene->count() != gauges.size())
+        return {};
+    return grab();
+}
+
+void TestGaugeDrawing::valueColourByThresholds_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QColor>("colour");
+    const QColor lowColour(0, 0, 255), norm(255, 255, 255), highColour(255, 0, 0);
+    QTest::newRow("below low") << 5.0 << 10.0 << 20.0 << lowColour;
+    QTest::newRow("at low") << 10.0 << 10.0 << 20.0 << norm;
+    QTest::newRow("between") << 15.0 << 10.0 << 20.0 << norm;
+    QTest::newRow("at high") << 20.0 << 10.0 << 20.0 << norm;
+    QTest::newRow("above high") << 25.0 << 10.0 << 20.0 << highColour;
+    QTest::newRow("zero thresholds, negative") << -1.0 << 0.0 << 0.0 << lowColour;
+    QTest::newRow("zero thresholds, zero") << 0.0 << 0.0 << 0.0 << norm;
+    QTest::newRow("zero thresholds, positive") << 1.0 << 0.0 << 0.0 << highColour;
+}
+
+// The number in the colour the thresholds choose, and in no other.
+void TestGaugeDrawing::valueColourByThresholds()
+{
+    QFETCH(double, value);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QColor, colour);
+    api::GaugeConfig g = gauge(api::Value, 0, 0, 400, 300, value);
+    api::GaugeConfigValue *config = g.mutable_valueconfig();
+    config->set_pixelsize(150);
+    config->set_colour("#ffffff");
+    config->set_lowcolour("#0000ff");
+    config->set_lowcolourthreshold(low);
+    config->set_highcolour("#ff0000");
+    config->set_highcolourthreshold(high);
+    config->set_horizalign(api::AlignHCenter);
+    config->set_vertalign(api::AlignVCenter);
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    for (const QColor &candidate : { QColor(0, 0, 255), QColor(255, 255, 255), QColor(255, 0, 0) }) {
+        const int count = countNear(image, image.rect(), candidate);
+        if (candidate == colour)
+            QVERIFY2(count > 200, qPrintable(describe(candidate)));
+        else
+            QVERIFY2(count == 0, qPrintable(describe(candidate)));
+    }
+}
+
+void TestGaugeDrawing::timeText_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("75.5 s") << 75.5 << "1:15.500";
+    QTest::newRow("negative") << -75.5 << "-1:15.500";
+    QTest::newRow("minutes within the hour") << 3725.042 << "2:05.042";
+}
+
+// A time gauge draws exactly what a text gauge of its time text draws.
+void TestGaugeDrawing::timeText()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    api::GaugeConfig time = gauge(api::Time, 0, 0, 300, 60, seconds);
+    time.mutable_timeconfig()->set_pixelsize(40);
+    // Thresholds at zero: a positive time takes the high colour, a negative one the low.
+    time.mutable_timeconfig()->set_lowcolour("#ffffff");
+    time.mutable_timeconfig()->set_highcolour("#ffffff");
+    api::GaugeConfig reference = gauge(api::Text, 0, 150, 300, 60);
+    reference.mutable_textconfig()->set_pixelsize(40);
+    reference.mutable_textconfig()->set_colour("#ffffff");
+    reference.mutable_textconfig()->set_text(text.toStdString());
+    const QImage image = draw({ time, reference });
+    QVERIFY(!image.isNull());
+    const QImage drawn = image.copy(0, 0, 300, 60);
+    QVERIFY(countNear(drawn, drawn.rect(), Qt::white) > 50);
+    QCOMPARE(drawn, image.copy(0, 150, 300, 60));
+}
+
+void TestGaugeDrawing::textAlignment_data()
+{
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<int>("sameAsHorizontal");
+    QTest::addColumn<int>("sameAsVertical");
+    QTest::newRow("none aligns like left and top")
+            << int(api::AlignHNone) << int(api::AlignVNone) << int(api::AlignLeft) << int(api::AlignTop);
+    QTest::newRow("right and bottom") << int(api::AlignRight) << int(api::AlignBottom)
+                                      << int(api::AlignRight) << int(api::AlignBottom);
+}
+
+// Alignments place the text alike; an unset colour draws black.
+void TestGaugeDrawing::textAlignment()
+{
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(int, sameAsHorizontal);
+    QFETCH(int, sameAsVertical);
+    const auto text = [](int y, int h, int v) {
+        api::GaugeConfig g = gauge(api::Text, 0, y, 400, 100);
+        g.mutable_textconfig()->set_text("Coolant");
+        g.mutable_textconfig()->set_pixelsize(30);
+        g.mutable_textconfig()->set_horizalign(api::GaugeHAlignment(h));
+        g.mutable_textconfig()->set_vertalign(api::GaugeVAlignment(v));
+        return g;
+    };
+    // On a white ground, below the texts.
+    api::GaugeConfig ground = gauge(api::ColourFade, 0, 0, 400, 300);
+    ground.set_zlayer(-1);
+    ground.mutable_colourfadeconfig()->set_midcolour("#ffffff");
+    const QImage image = draw({ ground, text(0, horizontal, vertical), text(150, sameAsHorizontal, sameAsVertical) });
+    QVERIFY(!image.isNull());
+    const QImage first = image.copy(0, 0, 400, 100);
+    QVERIFY(countNear(first, first.rect(), Qt::black) > 30);
+    QCOMPARE(first, image.copy(0, 150, 400, 100));
+    // The ink lies on the side the alignment names.
+    const QRect leftHalf(0, 0, 200, 100);
+    const bool right = sameAsHorizontal == api::AlignRight;
+    QCOMPARE(countNear(first, leftHalf, Qt::black) == 0, right);
+}
+
+void TestGaugeDrawing::dialNeedle_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("nonLinear");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("minimum") << 0.0 << int(api::Clockwise) << false << -90.0;
+    QTest::newRow("middle") << 50.0 << int(api::Clockwise) << false << 0.0;
+    QTest::newRow("three quarters") << 75.0 << int(api::Clockwise) << false << 45.0;
+    QTest::newRow("beyond the maximum") << 140.0 << int(api::Clockwise) << false << 90.0;
+    QTest::newRow("anticlockwise") << 75.0 << int(api::AntiClockwise) << false << -45.0;
+    QTest::newRow("through the map point") << 50.0 << int(api::Clockwise) << true << 60.0;
+}
+
+// The needle, a red bar pivoting near its foot, points at the angle the mapping gives.
+void TestGaugeDrawing::dialNeedle()
+{
+    QFETCH(double, value);
+    QFETCH(int, direction);
+    QFETCH(bool, nonLinear);
+    QFETCH(double, angle);
+    // The needle is 10 by 80 with its pivot (5, 75) on the screen's point (200, 150).
+    api::GaugeConfig g = gauge(api::Dial, 195, 75, 10, 80, value);
+    api::GaugeConfigDial *dial = g.mutable_dialconfig();
+    dial->set_filename("needle.png");
+    dial->set_minvalue(0);
+    dial->set_maxvalue(100);
+    dial->set_minangle(-90);
+    dial->set_maxangle(90);
+    dial->set_pivotx(5);
+    dial->set_pivoty(75);
+    dial->set_direction(api::GaugeAngularDirection(direction));
+    dial->set_mappingtype(nonLinear ? api::NonLinear : api::Linear);
+    api::AngleToValueMap *point = dial->add_map();
+    point->set_value(50);
+    point->set_angle(60);
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    const auto along = [](double degrees, double distance) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return QPoint(int(std::lround(200 + distance * std::sin(radians))),
+                      int(std::lround(150 - distance * std::cos(radians))));
+    };
+    for (const double distance : { 30.0, 60.0 })
+        QVERIFY2(near(image.pixelColor(along(angle, distance)), Qt::red),
+                 qPrintable(describe(image.pixelColor(along(angle, distance)))));
+    // Nowhere else: 40 degrees to either side stays dark.
+    for (const double offset : { -40.0, 40.0 })
+        QVERIFY(near(image.pixelColor(along(angle + offset, 60)), Qt::black));
+}
+
+void TestGaugeDrawing::barFill_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<QPoint>("outside");
+    QTest::addColumn<QColor>("colour");
+    // The bar stands at (100, 100) and measures 200 by 100; 25 of 0 to 100 fills a quarter.
+    const QColor green(0, 255, 0);
+    QTest::newRow("right") << int(api::Right) << false << 25.0 << QPoint(145, 150) << QPoint(155, 150) << green;
+    QTest::newRow("left") << int(api::Left) << false << 25.0 << QPoint(255, 150) << QPoint(245, 150) << green;
+    QTest::newRow("up") << int(api::Up) << false << 25.0 << QPoint(200, 180) << QPoint(200, 170) << green;
+    QTest::newRow("down") << int(api::Down) << false << 25.0 << QPoint(200, 120) << QPoint(200, 130) << green;
+    QTest::newRow("up left") << int(api::UpLeft) << false << 25.0 << QPoint(255, 180) << QPoint(245, 180) << green;
+    QTest::newRow("up left, height") << int(api::UpLeft) << false << 25.0 << QPoint(255, 180) << QPoint(255, 170) << green;
+    QTest::newRow("down right") << int(api::DownRight) << false << 25.0 << QPoint(145, 120) << QPoint(145, 130) << green;
+    QTest::newRow("inverted") << int(api::Right) << true << 25.0 << QPoint(245, 150) << QPoint(255, 150) << green;
+    QTest::newRow("below the range is empty") << int(api::Right) << false << -10.0 << QPoint(0, 0) << QPoint(102, 150) << green;
+    // A multi-colour bar takes its colour from the value, beyond the range too.
+    QTest::newRow("bands, full") << -1 << false << 150.0 << QPoint(295, 150) << QPoint(305, 150) << QColor(0, 0, 255);
+    QTest::newRow("bands, middle") << -1 << false << 30.0 << QPoint(155, 150) << QPoint(165, 150) << QColor(0, 255, 0);
+}
+
+void TestGaugeDrawing::barFill()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, invert);
+    QFETCH(double, value);
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+    QFETCH(QColor, colour);
+    api::GaugeConfig g = gauge(api::Bar, 100, 100, 200, 100, value);
+    api::GaugeConfigBar *bar = g.mutable_barconfig();
+    bar->set_minvalue(0);
+    bar->set_maxvalue(100);
+    bar->set_invert(invert);
+    bar->set_colour("#00ff00");
+    if (direction < 0) {
+        bar->set_direction(api::Right);
+        bar->set_colourtype(api::MultiColour);
+        bar->set_midlowervalue(20);
+        bar->set_miduppervalue(60);
+        bar->set_mincolour("#ff0000");
+        bar->set_midcolour("#00ff00");
+        bar->set_maxcolour("#0000ff");
+    } else {
+        bar->set_direction(api::GaugeDirection(direction));
+    }
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    if (inside != QPoint(0, 0))
+        QVERIFY2(near(image.pixelColor(inside), colour), qPrintable(describe(image.pixelColor(inside))));
+    QVERIFY2(near(image.pixelColor(outside), Qt::black), qPrintable(describe(image.pixelColor(outside))));
+}
+
+void TestGaugeDrawing::colourFadeBlend_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QColor>("colour");
+    // 0 red, 40 to 60 green, 100 blue.
+    QTest::newRow("half way to the band") << 20.0 << QColor(128, 128, 0);
+    QTest::newRow("in the band") << 50.0 << QColor(0, 255, 0);
+    QTest::newRow("half way from the band") << 80.0 << QColor(0, 128, 128);
+    QTest::newRow("beyond the maximum") << 300.0 << QColor(0, 0, 255);
+}
+
+void TestGaugeDrawing::colourFadeBlend()
+{
+    QFETCH(double, value);
+    QFETCH(QColor, colour);
+    api::GaugeConfig g = gauge(api::ColourFade, 50, 50, 100, 100, value);
+    api::GaugeConfigColourFade *fade = g.mutable_colourfadeconfig();
+    fade->set_minvalue(0);
+    fade->set_midlowervalue(40);
+    fade->set_miduppervalue(60);
+    fade->set_maxvalue(100);
+    fade->set_mincolour("#ff0000");
+    fade->set_midcolour("#00ff00");
+    fade->set_maxcolour("#0000ff");
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    QVERIFY2(near(image.pixelColor(100, 100), colour, 2), qPrintable(describe(image.pixelColor(100, 100))));
+    QVERIFY(near(image.pixelColor(160, 100), Qt::black));
+}
+
+void TestGaugeDrawing::entryChosen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("image of the second entry") << int(api::MultiImage) << 2.0 << QColor(0, 0, 255);
+    QTest::newRow("image of the first entry") << int(api::MultiImage) << 1.0 << QColor(255, 0, 0);
+    QTest::newRow("no image between entries") << int(api::MultiImage) << 1.5 << QColor(0, 0, 0);
+    QTest::newRow("status of the second entry") << int(api::Status) << 2.0 << QColor(0, 0, 255);
+    QTest::newRow("first of two equal entries") << int(api::Status) << 1.0 << QColor(255, 0, 0);
+    QTest::newRow("no status between entries") << int(api::Status) << 1.5 << QColor(0, 0, 0);
+}
+
+// The entry equal to the value, the first such, is the one drawn: an image stretched to the
+// gauge, or a status's background.
+void TestGaugeDrawing::entryChosen()
+{
+    QFETCH(int, type);
+    QFETCH(double, value);
+    QFETCH(QColor, colour);
+    api::GaugeConfig g = gauge(api::GaugeType(type), 100, 100, 100, 100, value);
+    for (const auto &[entryValue, file, background] :
+         { std::tuple(1.0, "red.png", "#ff0000"), std::tuple(2.0, "blue.png", "#0000ff"),
+           std::tuple(1.0, "blue.png", "#0000ff") }) {
+        api::ValueWithFilename *image = g.mutable_multiimageconfig()->add_images();
+        image->set_value(entryValue);
+        image->set_filename(file);
+        api::StatusText *status = g.mutable_statusconfig()->add_texts();
+        status->set_value(entryValue);
+        status->set_text("On");
+        status->set_textcolour("#ffffff");
+        status->set_backgroundcolour(background);
+    }
+    g.mutable_statusconfig()->set_pixelsize(20);
+    g.mutable_statusconfig()->set_horizalign(api::AlignHCenter);
+    g.mutable_statusconfig()->set_vertalign(api::AlignVCenter);
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    // A corner, clear of the status text; the image fills the whole gauge.
+    for (const QPoint &at : { QPoint(103, 103), QPoint(196, 196) })
+        QVERIFY2(near(image.pixelColor(at), colour), qPrintable(describe(image.pixelColor(at))));
+}
+
+void TestGaugeDrawing::croppedImage_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QPoint>("shown");
+    QTest::addColumn<QPoint>("covered");
+    // The image is as large as the gauge at (100, 100), so it stays in place.
+    QTest::newRow("right, half") << int(api::Right) << 50.0 << QPoint(140, 150) << QPoint(160, 150);
+    QTest::newRow("left, half") << int(api::Left) << 50.0 << QPoint(160, 150) << QPoint(140, 150);
+    QTest::newRow("up, quarter") << int(api::Up) << 25.0 << QPoint(150, 185) << QPoint(150, 165);
+    QTest::newRow("down right, quarter") << int(api::DownRight) << 25.0 << QPoint(110, 110) << QPoint(110, 140);
+}
+
+void TestGaugeDrawing::croppedImage()
+{
+    QFETCH(int, direction);
+    QFETCH(double, value);
+    QFETCH(QPoint, shown);
+    QFETCH(QPoint, covered);
+    api::GaugeConfig g = gauge(api::CroppedImage, 100, 100, 100, 100, value);
+    api::GaugeConfigCroppedImage *cropped = g.mutable_croppedimageconfig();
+    cropped->set_filename("square.png");
+    cropped->set_minvalue(0);
+    cropped->set_maxvalue(100);
+    cropped->set_direction(api::GaugeDirection(direction));
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    QVERIFY2(near(image.pixelColor(shown), Qt::green), qPrintable(describe(image.pixelColor(shown))));
+    QVERIFY2(near(image.pixelColor(covered), Qt::black), qPrintable(describe(image.pixelColor(covered))));
+}
+
+void TestGaugeDrawing::croppedCircularImage_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QPoint>("shown");
+    QTest::addColumn<QPoint>("covered");
+    // The image fills the gauge at (100, 100); the full sweep is 180 degrees at 100.
+    QTest::newRow("clockwise half") << int(api::Clockwise) << 0.0 << 100.0 << QPoint(175, 150) << QPoint(125, 150);
+    QTest::newRow("clockwise quarter") << int(api::Clockwise) << 0.0 << 50.0 << QPoint(175, 125) << QPoint(175, 175);
+    QTest::newRow("anticlockwise half") << int(api::AntiClockwise) << 0.0 << 100.0 << QPoint(125, 150) << QPoint(175, 150);
+    QTest::newRow("from three o'clock") << int(api::Clockwise) << 90.0 << 50.0 << QPoint(175, 175) << QPoint(175, 125);
+}
+
+void TestGaugeDrawing::croppedCircularImage()
+{
+    QFETCH(int, direction);
+    QFETCH(double, start);
+    QFETCH(double, value);
+    QFETCH(QPoint, shown);
+    QFETCH(QPoint, covered);
+    api::GaugeConfig g = gauge(api::CroppedCircularImage, 100, 100, 100, 100, value);
+    api::GaugeConfigCroppedCircularImage *circular = g.mutable_croppedcircularimageconfig();
+    circular->set_filename("square.png");
+    circular->set_minvalue(0);
+    circular->set_maxvalue(100);
+    circular->set_startangle(start);
+    circular->set_sweepangle(180);
+    circular->set_direction(api::GaugeAngularDirection(direction));
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    QVERIFY2(near(image.pixelColor(shown), Qt::green), qPrintable(describe(image.pixelColor(shown))));
+    QVERIFY2(near(image.pixelColor(covered), Qt::black), qPrintable(describe(image.pixelColor(covered))));
+}
+
+// An image stretched to the gauge; one whose file is missing draws an outline and the name.
+void TestGaugeDrawing::imageOrItsOutline()
+{
+    api::GaugeConfig present = gauge(api::Image, 20, 20, 150, 60);
+    present.mutable_imageconfig()->set_filename("red.png");
+    api::GaugeConfig missing = gauge(api::Image, 20, 150, 300, 100);
+    missing.mutable_imageconfig()->set_filename("absent.png");
+    const QImage image = draw({ present, missing });
+    QVERIFY(!image.isNull());
+    QCOMPARE(countNear(image, QRect(20, 20, 150, 60), Qt::red), 150 * 60);
+    // Lit pixels along the outline's edges and inside, where the name is.
+    const auto lit = [&image](const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y).lightness() > 100 ? 1 : 0;
+        return count;
+    };
+    QVERIFY(lit(QRect(20, 150, 300, 1)) > 100);
+    QVERIFY(lit(QRect(20, 150, 1, 100)) > 30);
+    QVERIFY(lit(QRect(60, 180, 220, 40)) > 20);
+}
+
+// The camera's test picture fitted with its aspect ratio kept, and mirrored when asked.
+void TestGaugeDrawing::cameraPicture()
+{
+    api::GaugeConfig plain = gauge(api::Camera, 0, 0, 200, 300);
+    api::GaugeConfig flipped = gauge(api::Camera, 200, 0, 200, 300);
+    flipped.mutable_cameraconfig()->set_fliphorizontal(true);
+    const QImage image = draw({ plain, flipped });
+    QVERIFY(!image.isNull());
+    // 640 by 360 fitted into 200 by 300: 200 by 112.5, from y = 93.75.
+    QVERIFY(near(image.pixelColor(100, 80), Qt::black));
+    QVERIFY(!near(image.pixelColor(100, 150), Qt::black));
+    QVERIFY(near(image.pixelColor(100, 220), Qt::black));
+    // The marker in the picture's top-left corner, and mirrored in the top-right one.
+    QVERIFY(near(image.pixelColor(7, 100), Qt::black));
+    QVERIFY(!near(image.pixelColor(193, 100), Qt::black));
+    QVERIFY(near(image.pixelColor(393, 100), Qt::black));
+    QVERIFY(!near(image.pixelColor(207, 100), Qt::black));
+}
+
+void TestGaugeDrawing::layerGroup_data()
+{
+    QTest::addColumn<int>("defaultLayer");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the default layer") << 7 << true;
+    QTest::newRow("a layer that does not exist") << 8 << false;
+    QTest::newRow("no default entry") << -1 << false;
+}
+
+// The default layer's gauges at the layer's size, from the gauge's corner, cut to the gauge.
+void TestGaugeDrawing::layerGroup()
+{
+    QFETCH(int, defaultLayer);
+    QFETCH(bool, shown);
+    api::Layer layer;
+    layer.set_layerid(7);
+    layer.set_width(200);
+    layer.set_height(200);
+    api::GaugeConfig fill = gauge(api::ColourFade, 0, 0, 200, 200);
+    fill.mutable_colourfadeconfig()->set_midcolour("#00ff00");
+    fill.mutable_colourfadeconfig()->set_miduppervalue(100);
+    *layer.add_gaugeconfigs() = fill;
+
+    api::GaugeConfig group = gauge(api::LayerGroup, 100, 50, 100, 100);
+    api::LayerConfig *entry = group.mutable_layergroupconfig()->add_layerconfigs();
+    entry->set_layerid(defaultLayer < 0 ? 7 : defaultLayer);
+    entry->set_isdefaultlayer(defaultLayer >= 0);
+    const QImage image = draw({ group }, { layer });
+    QVERIFY(!image.isNull());
+    QCOMPARE(near(image.pixelColor(150, 100), Qt::green), shown);
+    // Cut to the gauge.
+    QVERIFY(near(image.pixelColor(250, 100), Qt::black));
+    QVERIFY(near(image.pixelColor(150, 200), Qt::black));
+}
+
+void TestGaugeDrawing::stackingAndOpacity_data()
+{
+    QTest::addColumn<int>("firstZ");
+    QTest::addColumn<int>("secondZ");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<float>("secondOpacity");
+    QTest::addColumn<QColor>("colour");
+    // A red bar first in the list, then a blue gauge over the same place.
+    QTest::newRow("higher Z on top") << 2 << 1 << int(api::Bar) << 100.f << QColor(255, 0, 0);
+    QTest::newRow("equal Z, later in the list") << 1 << 1 << int(api::Bar) << 100.f << QColor(0, 0, 255);
+    QTest::newRow("equal Z, higher type") << 1 << 1 << int(api::ColourFade) << 100.f << QColor(0, 0, 255);
+    QTest::newRow("half opaque") << 1 << 2 << int(api::Bar) << 50.f << QColor(128, 0, 128);
+    QTest::newRow("invisible") << 1 << 2 << int(api::Bar) << 0.f << QColor(255, 0, 0);
+}
+
+void TestGaugeDrawing::stackingAndOpacity()
+{
+    QFETCH(int, firstZ);
+    QFETCH(int, secondZ);
+    QFETCH(int, secondType);
+    QFETCH(float, secondOpacity);
+    QFETCH(QColor, colour);
+    const auto full = [](api::GaugeType type, int z, const char *colour) {
+        api::GaugeConfig g = gauge(type, 100, 100, 100, 100, 1);
+        g.set_zlayer(z);
+        g.mutable_barconfig()->set_maxvalue(1);
+        g.mutable_barconfig()->set_direction(api::Right);
+        g.mutable_barconfig()->set_colour(colour);
+        g.mutable_colourfadeconfig()->set_midcolour(colour);
+        g.mutable_colourfadeconfig()->set_miduppervalue(100);
+        return g;
+    };
+    api::GaugeConfig second = full(api::GaugeType(secondType), secondZ, "#0000ff");
+    second.set_opacity(secondOpacity);
+    // The ColourFade gauge comes first in the list so that only its type can raise it.
+    const QList<api::GaugeConfig> gauges = secondType == api::ColourFade
+            ? QList<api::GaugeConfig> { second, full(api::Bar, firstZ, "#ff0000") }
+            : QList<api::GaugeConfig> { full(api::Bar, firstZ, "#ff0000"), second };
+    const QImage image = draw(gauges);
+    QVERIFY(!image.isNull());
+    QVERIFY2(near(image.pixelColor(150, 150), colour, 3), qPrintable(describe(image.pixelColor(150, 150))));
+}
+
+// An edit of one gauge's test value redraws that gauge and leaves the others' items alone.
+void TestGaugeDrawing::oneEditRedrawsItsGauge()
+{
+    api::GaugeConfig bar = gauge(api::Bar, 0, 0, 200, 100, 25);
+    bar.mutable_barconfig()->set_maxvalue(100);
+    bar.mutable_barconfig()->set_direction(api::Right);
+    bar.mutable_barconfig()->set_colour("#00ff00");
+    api::GaugeConfig image = gauge(api::Image, 250, 0, 20, 20);
+    image.mutable_imageconfig()->set_filename("red.png");
+    QVERIFY(!draw({ bar, image }).isNull());
+    QQuickItem *other = m_scene->gaugeItem(1);
+    const int revision = m_scene->itemsRevision();
+
+    auto *document = static_cast<api::DashFunctionConfig *>(m_root->message());
+    document->mutable_screens()->mutable_screenconfigs(0)->mutable_gaugeconfigs(0)->set_testvalue(75);
+    emit m_root->dataChanged(gaugeList + QStringLiteral("[0].testValue"));
+    const QImage drawn = grab();
+    QVERIFY(near(drawn.pixelColor(145, 50), Qt::green));
+    QCOMPARE(m_scene->gaugeItem(1), other);
+    QCOMPARE(m_scene->itemsRevision(), revision);
+    QCOMPARE(m_scene->gaugeItem(0)->property("value").toDouble(), 75.0);
+}
+
+int main(int argc, char *argv[])
+{
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QGuiApplication app(argc, argv);
+    TestGaugeDrawing test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_gaugedrawing.moc"
