@@ -41,17 +41,20 @@ set_default_setting() {
 }
 
 # The demo never looks for a display beyond this machine, and asks the stand-ins on loopback of
-# the firmware update, release-history and crash-report services.
+# the firmware update, release-history and crash-report services and of a street-map tile server.
 conf="$profile/config/Tavrel/Lumaret.conf"
 update_port=8090
 crash_port=8091
 release_port=8092
+tile_port=8093
 crash_key=$(printf 'lumaret demo crash reports' | sha256sum | cut -d' ' -f1)
 set_setting settings forceLocalhostConnection true
 set_setting services firmwareUpdateUrl "http://127.0.0.1:$update_port/updates"
 set_setting services releaseHistoryUrl "http://127.0.0.1:$release_port"
 set_setting services crashReportUrl "http://127.0.0.1:$crash_port"
 set_setting services crashReportKey "$crash_key"
+set_setting services mapTileUrl "http://127.0.0.1:$tile_port/tiles/{z}/{x}/{y}.png"
+set_setting services mapTileAttribution "Made-up town tiles served on loopback"
 # The live plots start with some of the simulator's channels: engine speed; throttle and vehicle
 # speed; coolant temperature, autoscaled.
 set_default_setting miscSetting liveplot1ids '"[16778217,0,0,0,0,0,0,0]"'
@@ -111,9 +114,10 @@ fi
 webservices="$build_dir/tools/webservices/lumaret-webservices"
 if [ -x "$webservices" ]; then
   "$webservices" --crash-port "$crash_port" --crash-key "$crash_key" --release-port "$release_port" \
-    >"$profile/webservices.log" 2>&1 &
+    --tile-port "$tile_port" >"$profile/webservices.log" 2>&1 &
   pids+=($!)
-  echo "run.sh: release-history and crash-report services on 127.0.0.1:$release_port and :$crash_port"
+  echo "run.sh: release-history, crash-report and map tile services on 127.0.0.1:$release_port," \
+    ":$crash_port and :$tile_port"
 fi
 
 # A changed HOME must not cost the X server's cookie.

@@ -35,4 +35,15 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TrackMap</name>
+    <message>
+        <source>No map tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -539,6 +539,10 @@
         <source>The display has none.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
@@ -1177,6 +1181,13 @@
     </message>
 </context>
 <context>
+    <name>GaugeTestSlider</name>
+    <message>
+        <source>Test Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1235,6 +1246,14 @@
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyroscope</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5592,6 +5611,45 @@
     </message>
 </context>
 <context>
+    <name>TrackMapView</name>
+    <message>
+        <source>Pick Track Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Line End A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Line End B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick Vertex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the map to place the position; Escape cancels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre on the Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
@@ -5659,6 +5717,10 @@
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5880,6 +5942,10 @@
     </message>
     <message>
         <source>Axes Not Configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

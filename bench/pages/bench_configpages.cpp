@@ -337,6 +337,8 @@ int main(int argc, char *argv[])
                           QStringLiteral("http://127.0.0.1:9/updates"));
         settings.setValue(QStringLiteral("services/documentationUrl"),
                           QStringLiteral("http://127.0.0.1:9/docs/"));
+        settings.setValue(QStringLiteral("services/mapTileUrl"),
+                          QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
     }
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -173,7 +173,8 @@ int main(int argc, char *argv[])
     if (settings.open(QIODevice::WriteOnly))
         settings.write("[settings]\nforceLocalhostConnection=true\n"
                        "[services]\nfirmwareUpdateUrl=http://127.0.0.1:9/updates\n"
-                       "documentationUrl=http://127.0.0.1:9/docs/\n");
+                       "documentationUrl=http://127.0.0.1:9/docs/\n"
+                       "mapTileUrl=http://127.0.0.1:9/tiles/{z}/{x}/{y}.png\n");
     settings.close();
 
     QProcess xvfb;

@@ -80,6 +80,9 @@ Rectangle {
                     Drag.active: dragArea.drag.active
                     Drag.keys: [ "TavrelID" ]
                     Drag.dragType: Drag.Automatic
+                    // A drag the window system carries is known to drop areas by its data's
+                    // formats, not by its keys.
+                    Drag.mimeData: ({ "TavrelID": String(row.channelID) })
                     property int draggedChannelID: row.channelID
 
                     MouseArea {

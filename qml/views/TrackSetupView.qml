@@ -16,6 +16,12 @@ TvPage {
     readonly property var beaconEvents: ({ 0: TavrelIds.idLapBeacon2, 1: TavrelIds.idLapBeacon2,
                                            2: TavrelIds.idFinishBeacon2, 3: TavrelIds.idSectorBeacon2 })
 
+    // What the selected track's lists have selected, for the map beside them.
+    property int trackTab: 0
+    property int selectedLine: -1
+    property int selectedZone: -1
+    property int selectedVertex: -1
+
     // Removes a track; a default location that named it names none from then on.
     function removeTrack(index) {
         const id = ConfigSchema.value(config.root, "location.locations[" + index + "].id") || 0
@@ -79,97 +85,136 @@ TvPage {
         }
     }
 
-    ConfigScrollArea {
+    TvSplitView {
+        id: split
         anchors.fill: parent
+        orientation: Qt.Horizontal
 
-        ConfigMessageEditor {
-            objectName: "locationEditor"
-            Layout.fillWidth: true
-            path: "location"
-            exclude: [ "locations" ]
-        }
+        ConfigScrollArea {
+            // Wide enough for a line's fields beside the track's and the line's lists, while the
+            // map keeps a useful width; a narrower pane scrolls sideways.
+            readonly property real fieldsWidth: 1000
+            SplitView.preferredWidth: Math.max(split.width * 0.5, Math.min(fieldsWidth, split.width - 420))
+            SplitView.minimumWidth: 420
+            minimumContentWidth: fieldsWidth
 
-        TvText {
-            color: Style.colorForegroundActive
-            font.pixelSize: Style.fontSizeLargePx
-            text: qsTr("Tracks")
-        }
-        ConfigListEditor {
-            id: tracks
-            objectName: "trackList"
-            Layout.fillWidth: true
-            listPath: "location.locations"
-            addText: qsTr("Add Track")
-            exportText: qsTr("Export Track")
-            importText: qsTr("Import Track")
-            newElement: function (count) {
-                return { "name": qsTr("New Track"), "id": count, "lat": -33.7925835, "long": 150.8847052,
-                         "mapZoom": 4, "enabled": true }
+            ConfigMessageEditor {
+                objectName: "locationEditor"
+                Layout.fillWidth: true
+                path: "location"
+                exclude: [ "locations" ]
             }
-            removeElement: function (index) { page.removeTrack(index) }
-            detail: ColumnLayout {
-                spacing: Style.dimensionSpacing * 2
-                ConfigMessageEditor {
-                    Layout.fillWidth: true
-                    path: tracks.currentPath
-                    exclude: [ "lines", "zones" ]
+
+            TvText {
+                color: Style.colorForegroundActive
+                font.pixelSize: Style.fontSizeLargePx
+                text: qsTr("Tracks")
+            }
+            ConfigListEditor {
+                id: tracks
+                objectName: "trackList"
+                Layout.fillWidth: true
+                listPath: "location.locations"
+                addText: qsTr("Add Track")
+                exportText: qsTr("Export Track")
+                importText: qsTr("Import Track")
+                newElement: function (count) {
+                    return { "name": qsTr("New Track"), "id": count, "lat": -33.7925835, "long": 150.8847052,
+                             "mapZoom": 4, "enabled": true }
                 }
-                TvTabBar {
-                    id: trackTabs
-                    TvTabButton { text: qsTr("Sectors") }
-                    TvTabButton { text: qsTr("Zones") }
-                }
-                ColumnLayout {
-                    visible: trackTabs.currentIndex === 0
-                    Layout.fillWidth: true
-                    TvButton {
-                        objectName: "importGeoJson"
-                        text: qsTr("Import lines from track map (geoJSON)")
-                        onClicked: geoJsonDialog.open()
+                removeElement: function (index) { page.removeTrack(index) }
+                detail: ColumnLayout {
+                    spacing: Style.dimensionSpacing * 2
+                    ConfigMessageEditor {
+                        Layout.fillWidth: true
+                        path: tracks.currentPath
+                        exclude: [ "lines", "zones" ]
+                    }
+                    TvTabBar {
+                        id: trackTabs
+                        objectName: "trackTabs"
+                        currentIndex: page.trackTab
+                        onCurrentIndexChanged: page.trackTab = currentIndex
+                        TvTabButton { text: qsTr("Sectors") }
+                        TvTabButton { text: qsTr("Zones") }
+                    }
+                    ColumnLayout {
+                        visible: trackTabs.currentIndex === 0
+                        Layout.fillWidth: true
+                        TvButton {
+                            objectName: "importGeoJson"
+                            text: qsTr("Import lines from track map (geoJSON)")
+                            onClicked: geoJsonDialog.open()
+                        }
+                        ConfigListEditor {
+                            id: lines
+                            objectName: "lineList"
+                            Layout.fillWidth: true
+                            layout: "detail"
+                            listPath: tracks.currentPath + ".lines"
+                            onCurrentIndexChanged: page.selectedLine = currentIndex
+                            Component.onCompleted: page.selectedLine = currentIndex
+                            addText: qsTr("Add Line")
+                            newElement: function (count) {
+                                const first = count === 0
+                                const type = first ? 0 : 3
+                                return { "name": first ? qsTr("Start Line") : qsTr("Sector %1").arg(count + 1),
+                                         "lineType": type, "eventId": page.beaconEvents[type],
+                                         "hysType": 2, "hysTime": 1.0 }
+                            }
+                        }
                     }
                     ConfigListEditor {
-                        id: lines
-                        objectName: "lineList"
+                        id: zones
+                        objectName: "zoneList"
+                        visible: trackTabs.currentIndex === 1
                         Layout.fillWidth: true
                         layout: "detail"
-                        listPath: tracks.currentPath + ".lines"
-                        addText: qsTr("Add Line")
-                        newElement: function (count) {
-                            const first = count === 0
-                            const type = first ? 0 : 3
-                            return { "name": first ? qsTr("Start Line") : qsTr("Sector %1").arg(count + 1),
-                                     "lineType": type, "eventId": page.beaconEvents[type],
-                                     "hysType": 2, "hysTime": 1.0 }
-                        }
-                    }
-                }
-                ConfigListEditor {
-                    id: zones
-                    objectName: "zoneList"
-                    visible: trackTabs.currentIndex === 1
-                    Layout.fillWidth: true
-                    layout: "detail"
-                    listPath: tracks.currentPath + ".zones"
-                    addText: qsTr("Add Zone")
-                    newElement: function (count) { return { "name": qsTr("Zone") + " " + (count + 1) } }
-                    detail: ColumnLayout {
-                        ConfigMessageEditor {
-                            Layout.fillWidth: true
-                            path: zones.currentPath
-                        }
-                        ConfigListModel {
-                            id: vertices
-                            root: config.root
-                            path: zones.currentPath + ".vertices"
-                        }
-                        TvText {
-                            visible: vertices.length < 3
-                            color: Style.colorWarning
-                            text: qsTr("Zone requires at least 3 vertices")
+                        listPath: tracks.currentPath + ".zones"
+                        onCurrentIndexChanged: page.selectedZone = currentIndex
+                        Component.onCompleted: page.selectedZone = currentIndex
+                        addText: qsTr("Add Zone")
+                        newElement: function (count) { return { "name": qsTr("Zone") + " " + (count + 1) } }
+                        detail: ColumnLayout {
+                            ConfigMessageEditor {
+                                Layout.fillWidth: true
+                                path: zones.currentPath
+                                exclude: [ "vertices" ]
+                            }
+                            TvText {
+                                color: Style.colorForegroundActive
+                                text: qsTr("Vertices")
+                            }
+                            ConfigListEditor {
+                                id: vertices
+                                objectName: "vertexList"
+                                Layout.fillWidth: true
+                                listPath: zones.currentPath + ".vertices"
+                                onCurrentIndexChanged: page.selectedVertex = currentIndex
+                                Component.onCompleted: page.selectedVertex = currentIndex
+                                Component.onDestruction: page.selectedVertex = -1
+                            }
+                            TvText {
+                                visible: vertices.count < 3
+                                color: Style.colorWarning
+                                text: qsTr("Zone requires at least 3 vertices")
+                            }
                         }
                     }
                 }
             }
+        }
+
+        TrackMapView {
+            objectName: "trackMapView"
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: 320
+            visible: tracks.currentPath !== ""
+            trackPath: tracks.currentPath
+            showingZones: page.trackTab === 1
+            selectedLine: page.selectedLine
+            selectedZone: page.selectedZone
+            selectedVertex: page.selectedVertex
         }
     }
 }

@@ -145,7 +145,7 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
         "ConfigEnumListModel", "ConfigListModel", "ConfigMapModel", "ConfigFieldListModel",
         "ConfigModel", "ConfigVariantListModel", "BossModelFilter", "ColorValue",
         "GpuTimePlot", "StaticPlotPresenter", "PlotConfig", "PlotSeriesConfig", "PlotAxisConfig",
-        "ChannelProperty", "TableSurfacePlot", "PlotXYView",
+        "ChannelProperty", "TableSurfacePlot", "PlotXYView", "MapTileCache", "TrackMap",
     };
     for (const char *type : creatable) {
         QQmlComponent component(m_graph->view->engine());

@@ -68,6 +68,7 @@ private:
 
 /// Runs one step of a scenario:
 ///   "e TAG PATH=VALUE"  Edit from the item of TAG ("@PATH" edits the device settings)
+///   "mv TAG PATH=INDEX" Move from the item of TAG
 ///   "u TAG", "r TAG"    undo, redo;  "s TAG", "x TAG"  start, end a group
 ///   "rm PATH", "cp PATH", "p PATH", "a PATH"  Remove, Copy, Paste, Append (not undoable)
 ///   "au TAG PATH"       an append recorded for undo, from the item of TAG
@@ -83,6 +84,9 @@ void runStep(ConfigurationPresenter &presenter, Items &items, const QString &ste
             path.remove(0, 1);
         presenter.modify(items.item(words.at(1)), Cmd::Edit, path, value,
                          device ? Type::Device : Type::Function);
+    } else if (verb == QLatin1String("mv")) {
+        presenter.modify(items.item(words.at(1)), Cmd::Move, words.at(2).section(u'=', 0, 0),
+                         words.at(2).section(u'=', 1).toInt());
     } else if (verb == u'u') {
         presenter.undo(items.item(words.at(1)));
     } else if (verb == u'r') {
@@ -223,6 +227,28 @@ void TestConfigUndo::scenarios_data()
             << QStringList { edit0, "au t alarms.alarms", "e t alarms.alarms[4].message=new",
                              "u t" }
             << QStringList { edit0, "a alarms.alarms" } << 2 << 1;
+    // A move is one step of the history, so an edit before it comes back on its own element.
+    QTest::newRow("a move undone") << QStringList { "mv t alarms.alarms[0]=2", "u t" }
+                                   << QStringList {} << 0 << 1;
+    QTest::newRow("a move undone and redone")
+            << QStringList { "mv t alarms.alarms[3]=1", "u t", "r t" }
+            << QStringList { "mv - alarms.alarms[3]=1" } << 1 << 0;
+    QTest::newRow("an edit, a move, two undos")
+            << QStringList { edit0, "mv t alarms.alarms[0]=3", "u t", "u t" } << QStringList {}
+            << 0 << 2;
+    QTest::newRow("an edit, a move, one undo")
+            << QStringList { edit0, "mv t alarms.alarms[0]=3", "u t" } << QStringList { edit0 }
+            << 1 << 1;
+    QTest::newRow("a move after an undo empties the redo history")
+            << QStringList { edit0, "u t", "mv t alarms.alarms[1]=0", "r t" }
+            << QStringList { "mv - alarms.alarms[1]=0" } << 1 << 0;
+    QTest::newRow("a move in place or out of the list records nothing")
+            << QStringList { "mv t alarms.alarms[1]=1", "mv t alarms.alarms[1]=9", "u t" }
+            << QStringList {} << 0 << 0;
+    QTest::newRow("a drag that moves twice is one undo")
+            << QStringList { "s t", "mv t alarms.alarms[0]=1", "mv t alarms.alarms[1]=3", "x t",
+                             edit1, "u t", "u t" }
+            << QStringList {} << 0 << 5;
     // A record whose element went away is stepped over: moved, nothing changed.
     QTest::newRow("undo of an element removed since")
             << QStringList { "e t alarms.alarms[3].message=gone", "rm alarms.alarms[0]", "u t" }

@@ -17,6 +17,7 @@
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "logdownloadpresenter.h"
+#include "maptilecache.h"
 #include "objectgraph.h"
 #include "objectserializer.h"
 #include "packager.h"
@@ -388,6 +389,9 @@ void TestMainQml::init()
     QSettings().setValue(QLatin1String(ReleaseNotesPresenter::serviceUrlSetting),
                          m_releaseHistory->baseUrl());
     QSettings().setValue(QLatin1String(ReleaseNotesPresenter::manifestHashSetting), m_seenHistory);
+    // The street map's tiles from a closed port on loopback.
+    QSettings().setValue(QLatin1String(MapTileCache::urlSetting),
+                         QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
     m_releaseHistory->setItems(ReleaseHistoryService::demoItems());
     m_releaseHistory->setStatus(0);
     // Every warning fails, but the offscreen platform's own about the widget file dialogs.

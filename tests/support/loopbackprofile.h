@@ -12,7 +12,8 @@ inline QByteArray loopbackServices()
     return QByteArrayLiteral("[services]\n"
                              "firmwareUpdateUrl=http://127.0.0.1:9/updates\n"
                              "releaseHistoryUrl=http://127.0.0.1:9\n"
-                             "crashReportUrl=http://127.0.0.1:9\n");
+                             "crashReportUrl=http://127.0.0.1:9\n"
+                             "mapTileUrl=http://127.0.0.1:9/tiles/{z}/{x}/{y}.png\n");
 }
 
 }

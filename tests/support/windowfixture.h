@@ -60,6 +60,8 @@ public:
                           QStringLiteral("http://127.0.0.1:9"));
         settings.setValue(QStringLiteral("services/documentationUrl"),
                           QStringLiteral("http://127.0.0.1:9/docs/"));
+        settings.setValue(QStringLiteral("services/mapTileUrl"),
+                          QStringLiteral("http://127.0.0.1:9/tiles/{z}/{x}/{y}.png"));
     }
 
     /// The application's data folder, made if missing.

@@ -132,8 +132,8 @@ QByteArray trackFile()
     record.mutable_versiondata()->set_version("1");
     api::LocationData *location = record.mutable_locationdata();
     location->set_locationname("Home Circuit");
-    location->set_locationlat(52.0712);
-    location->set_locationlong(-1.0163);
+    location->set_locationlat(DefaultDevice::TrackLatitude);
+    location->set_locationlong(DefaultDevice::TrackLongitude);
     api::TimingData *timing = record.mutable_timingdata();
     timing->set_bestlaptime(92.418);
     for (double sector : { 30.102, 33.877, 28.439 })
@@ -143,8 +143,8 @@ QByteArray trackFile()
         point->set_distance(i * 250.0);
         point->set_time(i * 4.62);
         point->set_speed(150 + 40 * std::sin(i / 3.0));
-        point->set_lat(52.0712 + 0.004 * std::sin(i * std::numbers::pi / 10));
-        point->set_long_(-1.0163 + 0.006 * std::cos(i * std::numbers::pi / 10));
+        point->set_lat(DefaultDevice::TrackLatitude + 0.004 * std::sin(i * std::numbers::pi / 10));
+        point->set_long_(DefaultDevice::TrackLongitude + 0.006 * std::cos(i * std::numbers::pi / 10));
     }
     const std::string bytes = record.SerializeAsString();
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
@@ -460,6 +460,54 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     lap->set_speedchannelid(VehicleSpeed);
     lap->set_startupmethod(api::UseSpecificFile);
     lap->set_startupfilename(TrackFile.toStdString());
+
+    // The home circuit, an ellipse around its centre: the start line and two sector lines across
+    // it, and the pit lane as a zone.
+    api::LocationConfig *locations = config.mutable_location();
+    locations->set_startupmethod(api::AutoSelectUsingGPS);
+    locations->set_detectionradius(1000);
+    locations->set_defaultlocationid(-1);
+    api::Location *home = locations->add_locations();
+    home->set_name("Home Circuit");
+    home->set_lat(TrackLatitude);
+    home->set_long_(TrackLongitude);
+    home->set_mapzoom(15);
+    home->set_enabled(true);
+    const auto line = [home](const char *name, api::SectorLineType type, quint32 event,
+                             double angle) {
+        api::GeoLine *crossing = home->add_lines();
+        crossing->set_name(name);
+        crossing->set_linetype(type);
+        crossing->set_eventid(event);
+        crossing->set_hystype(api::ByTime);
+        crossing->set_hystime(1.0);
+        for (auto [end, scale] : { std::pair(crossing->mutable_a(), 0.8),
+                                   std::pair(crossing->mutable_b(), 1.2) }) {
+            end->set_lat(TrackLatitude + scale * 0.004 * std::sin(angle));
+            end->set_long_(TrackLongitude + scale * 0.006 * std::cos(angle));
+        }
+    };
+    line("Start Line", api::StartFinishLine, 553716354, 0);
+    line("Sector 2", api::SectorLine, 553716355, 0.7 * std::numbers::pi);
+    line("Sector 3", api::SectorLine, 553716355, 1.4 * std::numbers::pi);
+    api::GeoRegion *pits = home->add_zones();
+    pits->set_name("Pit Lane");
+    pits->set_regionid(1);
+    for (auto [lat, lon] : { std::pair(-0.0010, 0.0078), std::pair(0.0010, 0.0078),
+                             std::pair(0.0010, 0.0086), std::pair(-0.0010, 0.0086) }) {
+        api::GeoCoordinate *vertex = pits->add_vertices();
+        vertex->set_lat(TrackLatitude + lat);
+        vertex->set_long_(TrackLongitude + lon);
+    }
+
+    // The inertial unit's axes: acceleration along, across and up; roll, pitch and yaw rates.
+    api::InertialConfig *inertial = config.mutable_inertial();
+    inertial->mutable_accel()->set_xchannelid(LongitudinalAcceleration);
+    inertial->mutable_accel()->set_ychannelid(LateralAcceleration);
+    inertial->mutable_accel()->set_zchannelid(VerticalAcceleration);
+    inertial->mutable_gyro()->set_xchannelid(RollRate);
+    inertial->mutable_gyro()->set_ychannelid(PitchRate);
+    inertial->mutable_gyro()->set_zchannelid(YawRate);
     return config;
 }
 
@@ -529,6 +577,13 @@ QList<LiveChannel> DefaultDevice::liveChannels()
         { statusChannel(EthernetDeviceStatus, 2), 1, 0, 1000, {} },
         { statusChannel(VoltageInputActivity, 1), 2, 0, 1000, {} },
         { statusChannel(FrequencyInputActivity, 1), 2, 0, 1000, {} },
+        // A 3-D fix, and laps of the home circuit at its best lap time.
+        { GnssFix, 2, 0, 60000, {} },
+        { GnssLatitude, TrackLatitude, 0.004, 92418, {} },
+        { GnssLongitude, TrackLongitude, 0.006, 92418, {}, std::numbers::pi / 2 },
+        { LateralAcceleration, 0, 1.2, 9000, {} },
+        { LongitudinalAcceleration, 0, 0.6, 5000, {} },
+        { YawRate, 0, 40, 9000, {} },
     };
 }
 

@@ -26,6 +26,15 @@ public:
     static constexpr quint32 BatteryVoltage = 0x01000000 | 1301;
     static constexpr quint32 Gear = 0x01000000 | 1401;
     static constexpr quint32 VehicleSpeed = 0x01000000 | 1501;
+    static constexpr quint32 LongitudinalAcceleration = 0x01000000 | 1503;
+    static constexpr quint32 LateralAcceleration = 0x01000000 | 1504;
+    static constexpr quint32 VerticalAcceleration = 0x01000000 | 1505;
+    static constexpr quint32 YawRate = 0x01000000 | 1506;
+    static constexpr quint32 PitchRate = 0x01000000 | 1507;
+    static constexpr quint32 RollRate = 0x01000000 | 1508;
+    static constexpr quint32 GnssLatitude = 0x01000000 | 1801;
+    static constexpr quint32 GnssLongitude = 0x01000000 | 1802;
+    static constexpr quint32 GnssFix = 0x01000000 | 1807;
     static constexpr quint32 Odometer = 0x01000000 | 1517; ///< follows the odometer setting
     static constexpr quint32 OdometerKm = 12873;
     /// The challenge a lowering of the odometer answers; string-valued.
@@ -44,6 +53,9 @@ public:
     static constexpr quint16 SerialPortStatus = 2731;
     static constexpr quint16 EthernetDeviceStatus = 2733;
     static constexpr quint16 LinBusStatus = 3788;
+    /// The home circuit's centre: its track file and location, and the vehicle's laps around it.
+    static constexpr double TrackLatitude = 52.0712;
+    static constexpr double TrackLongitude = -1.0163;
 
     static api::VersionValue version();
     static api::DashFunctionConfig functionConfig();

@@ -39,8 +39,9 @@ struct CanTraffic
 };
 
 /// One channel of the live-value stream. A number channel follows
-/// base + amplitude * sin(2 pi t / periodMs); a string channel (id with bit 30) cycles through
-/// texts, one step per period; an event (id with bit 29) occurs once per period with value base.
+/// base + amplitude * sin(2 pi t / periodMs + phase); a string channel (id with bit 30) cycles
+/// through texts, one step per period; an event (id with bit 29) occurs once per period with value
+/// base.
 struct LiveChannel
 {
     quint32 id = 0;
@@ -48,6 +49,7 @@ struct LiveChannel
     double amplitude = 0;
     int periodMs = 1000;
     QStringList texts;
+    double phase = 0;
 };
 
 /// One firmware upload as the device's HTTP server parsed it.

@@ -311,7 +311,8 @@ api::SignalValues StreamHub::liveBatch(quint64 ms)
             v->set_value(
                     channel.base +
                     channel.amplitude *
-                            std::sin(2 * std::numbers::pi * double(ms % period) / double(period)));
+                            std::sin(2 * std::numbers::pi * double(ms % period) / double(period)
+                                     + channel.phase));
         }
     }
     for (const auto &[id, value] : std::as_const(m_events)) {

@@ -1,7 +1,8 @@
-// lumaret-webservices: the crash-report and release-history services on 127.0.0.1, for running
-// the application against them on this machine.
+// lumaret-webservices: the crash-report and release-history services and a street-map tile server
+// on 127.0.0.1, for running the application against them on this machine.
 
 #include "crashreportservice.h"
+#include "maptileservice.h"
 #include "releasehistoryservice.h"
 
 #include <QCommandLineParser>
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-            "Serves the crash-report and release-history services on 127.0.0.1."));
+            "Serves the crash-report and release-history services and map tiles on 127.0.0.1."));
     parser.addHelpOption();
     const QCommandLineOption crashPortOption(QStringLiteral("crash-port"),
                                              QStringLiteral("Port of the crash-report service."),
@@ -24,7 +25,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption releasePortOption(
             QStringLiteral("release-port"), QStringLiteral("Port of the release-history service."),
             QStringLiteral("port"), QStringLiteral("8092"));
-    parser.addOptions({ crashPortOption, crashKeyOption, releasePortOption });
+    const QCommandLineOption tilePortOption(
+            QStringLiteral("tile-port"), QStringLiteral("Port of the map tile server."),
+            QStringLiteral("port"), QStringLiteral("8093"));
+    parser.addOptions({ crashPortOption, crashKeyOption, releasePortOption, tilePortOption });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -39,8 +43,14 @@ int main(int argc, char *argv[])
         err << "Cannot listen on port " << parser.value(releasePortOption) << '\n';
         return 1;
     }
+    MapTileService tiles;
+    if (!tiles.listen(quint16(parser.value(tilePortOption).toUInt()))) {
+        err << "Cannot listen on port " << parser.value(tilePortOption) << '\n';
+        return 1;
+    }
     QTextStream out(stdout);
     out << "Crash-report service at " << crashReports.baseUrl() << Qt::endl;
     out << "Release-history service at " << releaseHistory.baseUrl() << Qt::endl;
+    out << "Map tiles at " << tiles.baseUrl() << "/tiles/{z}/{x}/{y}.png" << Qt::endl;
     return QCoreApplication::exec();
 }

@@ -34,6 +34,7 @@
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
 #include "logdownloadpresenter.h"
+#include "maptilecache.h"
 #include "objectserializer.h"
 #include "pagepresenter.h"
 #include "plotconfig.h"
@@ -50,6 +51,7 @@
 #include "tavrelenum.h"
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
+#include "trackmap.h"
 #include "translationloader.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -309,6 +311,9 @@ void ObjectGraph::registerTypes()
     qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
     qmlRegisterType<PlotAxisConfig>(tavrelUri, 1, 0, "PlotAxisConfig");
     qmlRegisterType<ChannelProperty>(tavrelUri, 1, 0, "ChannelProperty");
+    // The track setup page's street map and its tiles.
+    qmlRegisterType<MapTileCache>(tavrelUri, 1, 0, "MapTileCache");
+    qmlRegisterType<TrackMap>(tavrelUri, 1, 0, "TrackMap");
     registerGaugeTypes();
     QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
     qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());

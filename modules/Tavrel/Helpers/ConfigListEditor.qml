@@ -8,7 +8,8 @@ import "ConfigPaths.js" as ConfigPaths
 
 // A repeated message field of the configuration: its elements listed by title beside the editor
 // of the selected one, with the list verbs as buttons: add, duplicate, remove, move up and down,
-// copy and paste, and the fragment file's export and import where the element type has one.
+// cut, copy and paste, and the fragment file's export and import where the element type has one.
+// A title dragged up or down the list moves its element there.
 // Elements of a few plain fields are edited in place instead, one row each ("rows" layout).
 // A page changes what it must: the new element's values, the titles, the element editor.
 Item {
@@ -51,6 +52,8 @@ Item {
     // The fragment file kind of the element type; empty for none.
     property string fileKind: hints.file || ""
     property bool canCopy: true
+    // Whether titles are dragged to move their elements.
+    readonly property bool canReorder: !fixedCount && count > 1
 
     // The values of a new element: the page's function, or the hint table's.
     property var newElement: function (count) { return list.hints["new"] || {} }
@@ -146,16 +149,28 @@ Item {
     }
 
     function move(step) {
-        const to = list.currentIndex + step
-        if (list.currentIndex < 0 || to < 0 || to >= list.count)
+        moveTo(list.currentIndex, list.currentIndex + step)
+    }
+
+    // One move of one element, wherever it lands: a single step of the page's undo history.
+    function moveTo(from, to) {
+        if (from < 0 || from >= list.count || to < 0 || to >= list.count || from === to)
             return
-        modify(ConfigurationCommand.Move, list.currentPath, to)
+        modify(ConfigurationCommand.Move, ConfigPaths.element(list.listPath, from), to)
         list.currentIndex = to
     }
 
     function copy() {
         if (list.currentIndex >= 0)
             modify(ConfigurationCommand.Copy, list.currentPath)
+    }
+
+    // Cut is a copy, then a remove.
+    function cut() {
+        if (list.currentIndex < 0)
+            return
+        copy()
+        remove()
     }
 
     function paste() {
@@ -297,6 +312,13 @@ Item {
                 enabled: list.currentIndex >= 0 && list.currentIndex < list.count - 1
                 text: qsTr("Down")
                 onClicked: list.move(1)
+            }
+            TvButton {
+                objectName: "cutButton"
+                visible: list.canCopy && !list.fixedCount
+                enabled: list.currentIndex >= 0
+                text: qsTr("Cut")
+                onClicked: list.cut()
             }
             TvButton {
                 objectName: "copyButton"
@@ -444,6 +466,10 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
+                    // While a title is dragged: the row it came from and the row it would land on.
+                    property int dragFrom: -1
+                    property int dragTo: -1
+
                     delegate: ItemDelegate {
                         id: entry
                         required property int index
@@ -456,6 +482,7 @@ Item {
                         leftPadding: 6
                         rightPadding: 6
                         highlighted: list.currentIndex === index
+                        opacity: titles.dragFrom === index ? 0.6 : 1
                         background: Rectangle {
                             color: entry.highlighted ? Style.colorPrimary
                                                      : entry.hovered ? Style.colorLayer2 : "transparent"
@@ -471,12 +498,65 @@ Item {
                             text: list.titleFor(name => entry.model[name], entry.index)
                         }
                         onClicked: list.currentIndex = index
+
+                        // Where a dragged title would land: a bar above or below this row.
+                        Rectangle {
+                            visible: titles.dragTo === entry.index && titles.dragFrom !== entry.index
+                            width: parent.width
+                            height: 2
+                            y: titles.dragTo > titles.dragFrom ? parent.height - height : 0
+                            color: Style.colorFocusHint
+                        }
+
+                        // A press that moves up or down the list drags the title; one that
+                        // does not is a click. The list may not take the drag for a scroll.
+                        MouseArea {
+                            id: dragArea
+                            objectName: "titleDragArea"
+                            anchors.fill: parent
+                            enabled: list.canReorder
+                            preventStealing: true
+                            property real pressY: 0
+                            onPressed: (mouse) => {
+                                pressY = mouse.y
+                                titles.dragFrom = -1
+                                titles.dragTo = -1
+                            }
+                            onPositionChanged: (mouse) => {
+                                if (titles.dragFrom < 0) {
+                                    if (Math.abs(mouse.y - pressY) < Qt.styleHints.startDragDistance)
+                                        return
+                                    titles.dragFrom = entry.index
+                                    list.currentIndex = entry.index
+                                }
+                                const y = mapToItem(titles.contentItem, mouse.x, mouse.y).y
+                                titles.dragTo = Math.max(0, Math.min(list.count - 1,
+                                                                     Math.floor(y / entry.height)))
+                            }
+                            onReleased: {
+                                const from = titles.dragFrom
+                                const to = titles.dragTo
+                                titles.dragFrom = -1
+                                titles.dragTo = -1
+                                if (from < 0)
+                                    list.currentIndex = entry.index
+                                else
+                                    list.moveTo(from, to)
+                            }
+                            onCanceled: {
+                                titles.dragFrom = -1
+                                titles.dragTo = -1
+                            }
+                        }
                     }
                     Keys.onUpPressed: if (list.currentIndex > 0) list.currentIndex--
                     Keys.onDownPressed: if (list.currentIndex < list.count - 1) list.currentIndex++
                     Keys.onPressed: (event) => {
                         if (event.matches(StandardKey.Copy)) {
                             list.copy()
+                            event.accepted = true
+                        } else if (event.matches(StandardKey.Cut) && !list.fixedCount) {
+                            list.cut()
                             event.accepted = true
                         } else if (event.matches(StandardKey.Paste)) {
                             list.paste()

@@ -30,8 +30,8 @@ Item {
         anchors.fill: parent
         radius: Style.dimensionControlRadius
         color: picker.enabled && !picker.readOnly ? "#11151a" : Style.colorBackground
-        border.width: picker.activeFocus || picker.faulty ? 2 : 1
-        border.color: picker.activeFocus ? Style.colorFocusHint
+        border.width: picker.activeFocus || channelDrop.containsDrag || picker.faulty ? 2 : 1
+        border.color: picker.activeFocus || channelDrop.containsDrag ? Style.colorFocusHint
                                          : picker.faulty ? Style.colorError : Style.colorBorder
 
         TvText {
@@ -60,6 +60,27 @@ Item {
             enabled: picker.enabled && !picker.readOnly
             cursorShape: Qt.PointingHandCursor
             onClicked: popup.open()
+        }
+    }
+
+    // A channel dragged from the live lists is picked where it drops: a value channel on a
+    // channel picker, an event on an event picker.
+    DropArea {
+        id: channelDrop
+        objectName: "channelDropArea"
+        anchors.fill: parent
+        keys: [ "TavrelID" ]
+        enabled: picker.enabled && !picker.readOnly
+        function takes(source) {
+            const id = source ? Number(source.draggedChannelID) : 0
+            return id > 0 && ((id & 0x20000000) !== 0) === (picker.mode === "event")
+        }
+        onEntered: (drag) => drag.accepted = takes(drag.source)
+        onDropped: (drop) => {
+            if (!takes(drop.source))
+                return
+            picker.choose(Number(drop.source.draggedChannelID))
+            drop.acceptProposedAction()
         }
     }
 

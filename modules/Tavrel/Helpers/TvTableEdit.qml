@@ -307,6 +307,18 @@ ColumnLayout {
                 }
                 onCellValueDragFinished: config.endUndoGroup(surface)
             }
+
+            // A table without cells draws nothing: the pane says why rather than stand empty.
+            TvText {
+                objectName: "emptySurfaceHint"
+                anchors.centerIn: parent
+                width: parent.width - 40
+                visible: grid.rows === 0 || grid.columns === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Style.colorForegroundDisabled
+                text: qsTr("The table has no cells yet. Configure Axes gives it its rows and columns.")
+            }
         }
     }
 

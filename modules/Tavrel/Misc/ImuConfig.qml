@@ -1,11 +1,21 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("IMU")
     sections: [ "inertial" ]
+
+    // The channels the display gives the unit's axes.
+    ConfigModel {
+        id: inertial
+        root: config.root
+        path: "inertial"
+    }
+    readonly property var axes: inertial.data || ({})
 
     ConfigScrollArea {
         anchors.fill: parent
@@ -37,6 +47,25 @@ TvPage {
             enabled: device.connected
             onClicked: device.broadcastEventWithNotice(TavrelIds.idIMUCalibrate, 0,
                                                        qsTr("Zero calibration sent to the display"))
+        }
+
+        // The unit's axes as it measures them: the accelerometer, then the gyroscope.
+        TvText {
+            Layout.topMargin: Style.dimensionSpacing * 3
+            color: Style.colorForegroundActive
+            text: qsTr("Accelerometer")
+        }
+        ConfigTimePlot {
+            objectName: "accelPlot"
+            channels: [ page.axes.accel_xChannelId, page.axes.accel_yChannelId, page.axes.accel_zChannelId ]
+        }
+        TvText {
+            color: Style.colorForegroundActive
+            text: qsTr("Gyroscope")
+        }
+        ConfigTimePlot {
+            objectName: "gyroPlot"
+            channels: [ page.axes.gyro_xChannelId, page.axes.gyro_yChannelId, page.axes.gyro_zChannelId ]
         }
     }
 }

@@ -7,7 +7,8 @@ import Tavrel.UIComponents
 
 // One maths expression: its name, output and evaluation, its inputs (0 to 10, each a variable
 // bound to a channel), the expression text coloured as the language's tokens with the inputs'
-// variables, and the display's current result and compiler output for it.
+// variables, and the display's current result and compiler output for it, with a plot of the
+// result and the inputs.
 ColumnLayout {
     id: editor
 
@@ -171,5 +172,11 @@ ColumnLayout {
         channelId: editor.compileErrorChannel(errorIndex.value || 0)
         missing: ""
         format: value => String(value)
+    }
+
+    // The result with the inputs that make it.
+    ConfigTimePlot {
+        objectName: "mathPlot"
+        channels: [ output.value || 0 ].concat(inputValues.list.map(input => input.channelId || 0))
     }
 }

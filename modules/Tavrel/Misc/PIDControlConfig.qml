@@ -11,6 +11,12 @@ TvPage {
 
     readonly property var tableFields: [ "feedForwardTable", "pGainTable", "iGainTable", "dGainTable",
                                          "awGainTable" ]
+    // The channels that receive the terms and gains, shown below the plots.
+    readonly property var diagnosticFields: [ "diagnosticFFOutputChannelId", "diagnosticPOutputChannelId",
+                                              "diagnosticIOutputChannelId", "diagnosticDOutputChannelId",
+                                              "diagnosticPGainChannelId", "diagnosticIGainChannelId",
+                                              "diagnosticDGainChannelId", "diagnosticAWOutputChannelId",
+                                              "diagnosticAWGainChannelId" ]
 
     ConfigScrollArea {
         anchors.fill: parent
@@ -24,10 +30,15 @@ TvPage {
             addText: qsTr("Add Controller")
             detail: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2
+                ConfigModel {
+                    id: controller
+                    root: config.root
+                    path: controllers.currentPath
+                }
                 ConfigMessageEditor {
                     Layout.fillWidth: true
                     path: controllers.currentPath
-                    exclude: page.tableFields
+                    exclude: page.tableFields.concat(page.diagnosticFields)
                 }
                 TvTabBar {
                     id: tableTabs
@@ -42,6 +53,23 @@ TvPage {
                     objectName: "pidTableEditor"
                     Layout.fillWidth: true
                     path: controllers.currentPath + "." + page.tableFields[tableTabs.currentIndex]
+                }
+                // The controller at work: its input, set point, output and error, then the terms
+                // and gains it reports.
+                ConfigTimePlot {
+                    objectName: "pidPlot"
+                    readonly property var c: controller.data || ({})
+                    channels: [ c.inputChannelId, c.setPointChannelId, c.outputChannelId, c.errorChannelId ]
+                }
+                ConfigTimePlot {
+                    objectName: "pidDiagnosticPlot"
+                    readonly property var c: controller.data || ({})
+                    channels: page.diagnosticFields.map(field => c[field])
+                }
+                ConfigMessageEditor {
+                    Layout.fillWidth: true
+                    path: controllers.currentPath
+                    only: page.diagnosticFields
                 }
             }
         }

@@ -20,6 +20,8 @@ Item {
     // The compact pop-up that adds channels from a list, in place of the one with a row per slot.
     property bool quickAddMode: false
     property bool hasSettings: false
+    // Channels dragged from the live lists are added to the plot.
+    property bool acceptsChannels: true
     property int fontSize: Style.fontSizeSmallPx
     property font font: Qt.font({ pixelSize: fontSize })
     property font captionFont: Qt.font({ pixelSize: fontSize, bold: true })
@@ -27,10 +29,11 @@ Item {
     // A settings pop-up was closed; the page stores the settings.
     signal settingsChanged()
 
-    readonly property int slotCount: 8
+    // Eight channel slots, or more where a page plots more channels.
+    property int slotCount: 8
 
     // Takes the members "plottedIds", "valueMin", "valueMax" and "autoscaleIndex" that the object
-    // has; the ids always fill the eight slots.
+    // has; the ids always fill the slots.
     function loadSettings(settings) {
         if (!settings)
             return
@@ -165,6 +168,7 @@ Item {
     DropArea {
         objectName: "channelDropArea"
         anchors.fill: parent
+        enabled: root.acceptsChannels
         keys: ["TavrelID"]
         onDropped: drop => {
             if (drop.source && root.addChannel(Number(drop.source.draggedChannelID)))

@@ -26,10 +26,23 @@ TvPage {
                     path: groups.currentPath + ".name"
                 }
                 ConfigListEditor {
+                    id: inputs
                     objectName: "virtualInputList"
                     Layout.fillWidth: true
                     listPath: groups.currentPath + ".inputs"
                     addText: qsTr("Add Input")
+                }
+                ConfigModel {
+                    id: input
+                    root: config.root
+                    path: inputs.currentPath
+                }
+                // The selected input's channel and what the display makes of it.
+                ConfigTimePlot {
+                    objectName: "virtualInputPlot"
+                    visible: inputs.currentPath !== ""
+                    readonly property var i: input.data || ({})
+                    channels: [ i.inputChannelId, i.outputChannelId ]
                 }
             }
         }

@@ -108,6 +108,22 @@ QString listPath(const QString &messagePath, const QString &name)
     return messagePath.isEmpty() ? name : messagePath + u'.' + name;
 }
 
+QString elementPath(const QString &fieldPath, int index)
+{
+    return fieldPath + u'[' + QString::number(index) + u']';
+}
+
+// The move that undoes a recorded move: from where it put the element back to where it took it.
+UndoRecord reversedMove(const UndoRecord &record)
+{
+    const PathParts parts = splitPath(record.path);
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    UndoRecord reverse = record;
+    reverse.path = elementPath(listPath(parts.messagePath, element.name), record.value.toInt());
+    reverse.value = element.index;
+    return reverse;
+}
+
 QString elementFieldPath(const QString &fieldPath, int index, const QString &key)
 {
     return fieldPath + u'[' + QString::number(index) + QStringLiteral("].") + key;
@@ -693,6 +709,9 @@ UndoRecord ConfigurationPresenter::reverseOf(ConfigRoot *root, const UndoRecord 
         reverse.value = QVariant();
         reverse.command = ConfigurationCommand::Remove;
         break;
+    case ConfigurationCommand::Move:
+        reverse = reversedMove(record);
+        break;
     default:
         break;
     }
@@ -776,7 +795,13 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         duplicateElement(root, path, value.toMap());
         break;
     case ConfigurationCommand::Move:
-        moveElement(root, path, value);
+        // A move is undone as one step too: an edit recorded before it names its element by
+        // place, and undone across the move it would land on another element.
+        if (const std::optional<UndoRecord> back = moveElement(root, path, value);
+            back && !replaying) {
+            (*m_undoStacks)[undoTag].append(*back);
+            (*m_redoStacks)[undoTag].clear();
+        }
         break;
     case ConfigurationCommand::TableResize:
         resizeTable(root, path, value);
@@ -995,19 +1020,19 @@ void ConfigurationPresenter::duplicateElement(ConfigRoot *root, const QString &p
     emit root->endInsertRows(fieldPath);
 }
 
-void ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
-                                         const QVariant &value)
+std::optional<UndoRecord> ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
+                                                             const QVariant &value)
 {
     const PathParts parts = splitPath(path);
     Message *message = owningMessage(root, parts, path);
     if (!message)
-        return;
+        return std::nullopt;
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const QString fieldPath = listPath(parts.messagePath, element.name);
     const FieldDescriptor *field = findField(*message, element.name);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal move on non-repeated field : " << parts.segment;
-        return;
+        return std::nullopt;
     }
     bool ok = false;
     const int destination = value.toInt(&ok);
@@ -1016,11 +1041,13 @@ void ConfigurationPresenter::moveElement(ConfigRoot *root, const QString &path,
     const int from = element.index;
     if (!ok || destination == from || from < 0 || from >= size || destination < 0 ||
         destination >= size)
-        return;
+        return std::nullopt;
     const int step = from < destination ? 1 : -1;
     for (int at = from; at != destination; at += step)
         reflection->SwapElements(message, field, at, at + step);
     emit root->dataChanged(fieldPath);
+    return UndoRecord { elementPath(fieldPath, destination), from, ConfigurationCommand::Move,
+                        ConfigType(root->type()), false };
 }
 
 void ConfigurationPresenter::resizeTable(ConfigRoot *root, const QString &path,

@@ -4,6 +4,7 @@
 #include "configurationcommand.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QHash>
@@ -180,7 +181,9 @@ private:
     void removeElement(ConfigRoot *root, const QString &path);
     void resizeField(ConfigRoot *root, const QString &path, const QVariant &value);
     void duplicateElement(ConfigRoot *root, const QString &path, const QVariantMap &overrides);
-    void moveElement(ConfigRoot *root, const QString &path, const QVariant &value);
+    /// The record of the move that puts the element back, when it moved.
+    std::optional<UndoRecord> moveElement(ConfigRoot *root, const QString &path,
+                                          const QVariant &value);
     void resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
     void sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
     void overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);

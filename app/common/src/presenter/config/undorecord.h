@@ -6,7 +6,8 @@
 #include <QString>
 #include <QVariant>
 
-/// One entry of an undo or redo history: the value to put back at a path, or a group marker.
+/// One entry of an undo or redo history: the value to put back at a path, the place an element
+/// moves back to (its path then names where it is now), or a group marker.
 struct UndoRecord
 {
     QString path; ///< as the command received it, negative indices included

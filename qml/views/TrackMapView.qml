@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrel
+import Tavrel.UIComponents
+
+// The street map of the selected track: its position, detection circle, lines and zones and,
+// while the display reports a GPS fix, the vehicle. Line ends and zone vertices are dragged on
+// the map (each drag one undo step); a pick button makes the next click on the map the position
+// of the track, of an end of the selected line or of the selected vertex. The zoom buttons step
+// the track's map zoom.
+ColumnLayout {
+    id: view
+
+    // The track's path; empty when no track is selected.
+    property string trackPath
+    property int selectedLine: -1
+    property int selectedZone: -1
+    property int selectedVertex: -1
+    // Which of the track's lists the page shows: the lines ("Sectors") or the zones.
+    property bool showingZones: false
+    readonly property alias map: map
+
+    readonly property real minZoom: 1
+    readonly property real maxZoom: 20
+
+    spacing: Style.dimensionSpacing
+
+    // Bumped by every change of the location section, so the geometry is read again.
+    property int revision: 0
+    Connections {
+        target: config.root
+        function onDataChanged(path) { if (path.indexOf("location") === 0) view.revision++ }
+        function onMessageChanged() { view.revision++ }
+        function onEndInsertRows(path) { if (path.indexOf("location") === 0) view.revision++ }
+        function onEndRemoveRows(path) { if (path.indexOf("location") === 0) view.revision++ }
+    }
+
+    readonly property var track: {
+        revision
+        return trackPath !== "" ? (ConfigSchema.value(config.root, trackPath) || {}) : ({})
+    }
+    readonly property real detectionRadius: {
+        revision
+        // The circle only matters where the display picks its track by GPS.
+        return ConfigSchema.value(config.root, "location.startupMethod") === 2
+                ? (ConfigSchema.value(config.root, "location.detectionRadius") || 0) : 0
+    }
+    readonly property real mapZoom: track.mapZoom || 0
+
+    // Each element with the path of its message, for the map to report positions by; a line also
+    // with its type's number (the document's text names it).
+    function withPaths(list, name) {
+        const result = []
+        const elements = list || []
+        for (let i = 0; i < elements.length; ++i) {
+            const path = trackPath + "." + name + "[" + i + "]"
+            const element = Object.assign({}, elements[i], { "path": path })
+            if (name === "lines")
+                element.lineType = ConfigSchema.value(config.root, path + ".lineType") || 0
+            result.push(element)
+        }
+        return result
+    }
+
+    function setPosition(path, latitude, longitude) {
+        config.modify(map, ConfigurationCommand.Edit, path + ".lat", latitude)
+        config.modify(map, ConfigurationCommand.Edit, path + ".long", longitude)
+    }
+
+    function stepZoom(step) {
+        const zoom = Math.min(maxZoom, Math.max(minZoom, Math.round(mapZoom) + step))
+        config.modify(map, ConfigurationCommand.Edit, trackPath + ".mapZoom", zoom)
+    }
+
+    function pick(path) {
+        map.pickTarget = map.pickTarget === path ? "" : path
+    }
+
+    onTrackPathChanged: {
+        map.pickTarget = ""
+        map.recentre()
+    }
+
+    readonly property string lineEndA: selectedLine >= 0 ? trackPath + ".lines[" + selectedLine + "].a" : ""
+    readonly property string lineEndB: selectedLine >= 0 ? trackPath + ".lines[" + selectedLine + "].b" : ""
+    readonly property string vertexPath: selectedZone >= 0 && selectedVertex >= 0
+                                         ? trackPath + ".zones[" + selectedZone + "].vertices[" + selectedVertex + "]"
+                                         : ""
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: Style.dimensionSpacing
+
+        TvButton {
+            objectName: "pickTrackPosition"
+            text: qsTr("Pick Track Position")
+            onClicked: view.pick(view.trackPath)
+        }
+        TvButton {
+            objectName: "pickLineEndA"
+            visible: !view.showingZones
+            enabled: view.lineEndA !== ""
+            text: qsTr("Pick Line End A")
+            onClicked: view.pick(view.lineEndA)
+        }
+        TvButton {
+            objectName: "pickLineEndB"
+            visible: !view.showingZones
+            enabled: view.lineEndB !== ""
+            text: qsTr("Pick Line End B")
+            onClicked: view.pick(view.lineEndB)
+        }
+        TvButton {
+            objectName: "pickVertex"
+            visible: view.showingZones
+            enabled: view.vertexPath !== ""
+            text: qsTr("Pick Vertex")
+            onClicked: view.pick(view.vertexPath)
+        }
+    }
+
+    TvText {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: Style.colorForegroundDisabled
+        text: map.pickTarget !== "" ? qsTr("Click the map to place the position; Escape cancels.")
+                                    : qsTr("Drag a line end or a vertex to move it; drag the map to look around.")
+    }
+
+    MapTileCache {
+        id: tiles
+    }
+
+    RealtimeChannelValueModel {
+        id: gnssFix
+        realTimeDataSource: realtimeChannelData
+        channelId: TavrelIds.idGNSSFix
+    }
+    RealtimeChannelValueModel {
+        id: gnssLatitude
+        realTimeDataSource: realtimeChannelData
+        channelId: TavrelIds.idGNSSLatitude
+    }
+    RealtimeChannelValueModel {
+        id: gnssLongitude
+        realTimeDataSource: realtimeChannelData
+        channelId: TavrelIds.idGNSSLongitude
+    }
+
+    TrackMap {
+        id: map
+        objectName: "trackMap"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 240
+        focus: true
+        tiles: tiles
+        latitude: view.track.lat || 0
+        longitude: view.track.long || 0
+        zoom: Math.max(view.minZoom, view.mapZoom)
+        detectionRadius: view.detectionRadius
+        lines: view.withPaths(view.track.lines, "lines")
+        zones: view.withPaths(view.track.zones, "zones")
+        selectedLine: view.showingZones ? -1 : view.selectedLine
+        selectedZone: view.showingZones ? view.selectedZone : -1
+        // A position while the display has a 2-D fix or better, from values still coming in.
+        vehicleVisible: gnssFix.valid && !gnssFix.timedOut && Number(gnssFix.value) >= 1
+                        && gnssLatitude.valid && gnssLongitude.valid
+        vehicleLatitude: gnssLatitude.valid ? Number(gnssLatitude.value) : 0
+        vehicleLongitude: gnssLongitude.valid ? Number(gnssLongitude.value) : 0
+
+        onPositionPicked: (path, latitude, longitude) => {
+            config.startUndoGroup(map)
+            view.setPosition(path, latitude, longitude)
+            config.endUndoGroup(map)
+            map.pickTarget = ""
+        }
+        onDragStarted: config.startUndoGroup(map)
+        onPositionDragged: (path, latitude, longitude) => view.setPosition(path, latitude, longitude)
+        onDragFinished: config.endUndoGroup(map)
+
+        Keys.onEscapePressed: (event) => {
+            if (map.pickTarget === "") {
+                event.accepted = false
+                return
+            }
+            map.pickTarget = ""
+        }
+
+        // Picking: the map framed in the focus colour until the click.
+        Rectangle {
+            anchors.fill: parent
+            visible: map.pickTarget !== ""
+            color: "transparent"
+            border.width: 2
+            border.color: Style.colorFocusHint
+        }
+
+        Column {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: Style.dimensionSpacing * 2
+            spacing: Style.dimensionSpacing
+
+            TvButton {
+                objectName: "zoomIn"
+                width: 32
+                text: "+"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Zoom In")
+                enabled: view.mapZoom < view.maxZoom
+                onClicked: view.stepZoom(1)
+            }
+            TvButton {
+                objectName: "zoomOut"
+                width: 32
+                text: "\u2212"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Zoom Out")
+                enabled: view.mapZoom > view.minZoom
+                onClicked: view.stepZoom(-1)
+            }
+            TvButton {
+                objectName: "recentre"
+                width: 32
+                text: "\u25ce"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Centre on the Track")
+                onClicked: map.recentre()
+            }
+        }
+    }
+}

@@ -1,0 +1,587 @@
+// What the configuration pages show beyond their section editors, in the whole application
+// against the display simulator and a map tile server on loopback: the track setup page's street
+// map (tiles from the configured server, line ends dragged, positions picked, zoom), lists
+// reordered by dragging their titles and cut, live channels dropped onto channel pickers, and the
+// time plots of the PID, maths, IMU and virtual input pages.
+
+#include "colorpickertypes.h"
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "gputimeplot.h"
+#include "maptilecache.h"
+#include "maptileservice.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "statuspresenter.h"
+#include "trackmap.h"
+#include "tvquickview.h"
+#include "undorecord.h"
+#include "windowfixture.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using Cmd = ConfigurationCommand::Cmd;
+
+namespace {
+
+// The visible items under root, loaded and delegated ones included, in tree order.
+QList<QQuickItem *> visibleItems(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QVariantMap named(const QString &name)
+{
+    return { { QStringLiteral("name"), name } };
+}
+
+}
+
+class TestPageExtras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void trackMapOverTilesOfTheConfiguredServer();
+    void dragOfALineEndIsOneUndoStep();
+    void pickAndZoom();
+    void dragAndDropReorders_data();
+    void dragAndDropReorders();
+    void cutCopiesThenRemoves();
+    void liveChannelDropsOntoAPicker_data();
+    void liveChannelDropsOntoAPicker();
+    void pagePlotsFollowTheFields_data();
+    void pagePlotsFollowTheFields();
+
+private:
+    QQuickItem *showPage(const QString &key);
+    QQuickView *window() const { return m_app.graph->view.get(); }
+    ConfigurationPresenter *config() const { return m_app.graph->config.get(); }
+    TrackMap *trackMap();
+    void drag(QPoint from, QPoint to);
+    bool readFromDisplay();
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    MapTileService m_tiles;
+};
+
+using TestSupport::WindowFixture;
+
+void TestPageExtras::initTestCase()
+{
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_tiles.listen());
+    m_tiles.setPlainColour(QColor(90, 160, 90));
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.setValue(QLatin1String(MapTileCache::urlSetting),
+                      m_tiles.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(config()->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->sync(), 10000);
+}
+
+void TestPageExtras::init()
+{
+    WindowFixture::failOnQmlWarnings();
+}
+
+void TestPageExtras::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QQuickItem *TestPageExtras::showPage(const QString &key)
+{
+    m_app.graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    // Laid out and drawn, so that what the test reads of places stays true.
+    if (!page || !QTest::qWaitForWindowExposed(window()) || !QQuickTest::qWaitForPolish(window()))
+        return nullptr;
+    window()->grabWindow();
+    return page;
+}
+
+bool TestPageExtras::readFromDisplay()
+{
+    if (m_app.graph->device->sync())
+        return true;
+    m_app.graph->device->readConfiguration();
+    return QTest::qWaitFor([this] { return m_app.graph->device->sync(); }, 20000);
+}
+
+TrackMap *TestPageExtras::trackMap()
+{
+    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    if (!page)
+        return nullptr;
+    TrackMap *map = qobject_cast<TrackMap *>(itemNamed(page, QStringLiteral("trackMap")));
+    return map && map->width() > 100 && map->height() > 100 ? map : nullptr;
+}
+
+// A press, a few moves and a release, as a hand drags.
+void TestPageExtras::drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window(), from + (to - from) * step / 4);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+}
+
+void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    // The display's home circuit at its own zoom, with its lines and its zone.
+    QCOMPARE(map->latitude(), DefaultDevice::TrackLatitude);
+    QCOMPARE(map->longitude(), DefaultDevice::TrackLongitude);
+    QCOMPARE(map->zoom(), 15.0);
+    QCOMPARE(map->lines().size(), 3);
+    QCOMPARE(map->zones().size(), 1);
+    QCOMPARE(map->lines().first().toMap().value("path").toString(),
+             QStringLiteral("location.locations[0].lines[0]"));
+    // Auto-selection by GPS: the detection circle is drawn.
+    QCOMPARE(map->detectionRadius(), 1000.0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(map->tilesDrawn() > 0, 20000);
+    const QPointF world = WebMercator::project(
+            { DefaultDevice::TrackLatitude, DefaultDevice::TrackLongitude }, 15);
+    QTRY_VERIFY(m_tiles.requests().contains(QStringLiteral("GET /tiles/15/%1/%2.png")
+                                                .arg(int(world.x() / 256))
+                                                .arg(int(world.y() / 256))));
+
+    // The simulator reports a fix while it drives laps: the vehicle is on the map.
+    QTRY_VERIFY_WITH_TIMEOUT(map->vehicleVisible(), 20000);
+    QVERIFY(std::abs(map->vehicleLatitude() - DefaultDevice::TrackLatitude) < 0.005);
+}
+
+void TestPageExtras::dragOfALineEndIsOneUndoStep()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    ConfigurationPresenter *configuration = config();
+    const QString end = QStringLiteral("location.locations[0].lines[0].a");
+    const double latitude = configuration->read(end + ".lat").toDouble();
+    const double longitude = configuration->read(end + ".long").toDouble();
+    const QPointF onMap = map->pointOf(latitude, longitude);
+    const QPoint from = map->mapToScene(onMap).toPoint();
+    const QPoint to = from + QPoint(-50, 30);
+    const QString tag = m_app.graph->pagePresenter->currentPage();
+    const qsizetype undoDepth = configuration->undoRecords(tag).size();
+
+    drag(from, to);
+    const QVariantMap expected =
+            map->coordinateAt(map->mapFromScene(QPointF(to)) + (onMap - map->mapFromScene(QPointF(from))));
+    QCOMPARE(configuration->read(end + ".lat").toDouble(), expected.value("latitude").toDouble());
+    QCOMPARE(configuration->read(end + ".long").toDouble(), expected.value("longitude").toDouble());
+    QVERIFY(!m_app.graph->device->sync());
+    // The map follows the document.
+    QTRY_VERIFY(QLineF(map->pointOf(configuration->read(end + ".lat").toDouble(),
+                                    configuration->read(end + ".long").toDouble()),
+                       map->mapFromScene(QPointF(to)) + (onMap - map->mapFromScene(QPointF(from))))
+                        .length() < 0.5);
+
+    // One undo puts the end back where it was.
+    QVERIFY(configuration->undoRecords(tag).size() > undoDepth);
+    configuration->undo(map);
+    QCOMPARE(configuration->read(end + ".lat").toDouble(), latitude);
+    QCOMPARE(configuration->read(end + ".long").toDouble(), longitude);
+    QCOMPARE(configuration->undoRecords(tag).size(), undoDepth);
+}
+
+void TestPageExtras::pickAndZoom()
+{
+    QVERIFY(readFromDisplay());
+    TrackMap *map = trackMap();
+    QVERIFY(map);
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    const QString track = QStringLiteral("location.locations[0]");
+
+    // The zoom buttons step the track's zoom, stopping at 20.
+    QQuickItem *zoomIn = itemNamed(page, QStringLiteral("zoomIn"));
+    QVERIFY(zoomIn);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(zoomIn));
+    QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 16.0);
+    QTRY_COMPARE(map->zoom(), 16.0);
+    configuration->modify(Cmd::Edit, track + ".mapZoom", 20);
+    QTRY_VERIFY(!zoomIn->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(zoomIn, "clicked"));
+    QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 20.0);
+    configuration->modify(Cmd::Edit, track + ".mapZoom", 15);
+
+    // Pick: the next click on the map places the track there, in one undo step.
+    QQuickItem *pick = itemNamed(page, QStringLiteral("pickTrackPosition"));
+    QVERIFY(pick);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(pick));
+    QCOMPARE(map->pickTarget(), track);
+    const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
+    QTRY_COMPARE(map->zoom(), 15.0);
+    const QVariantMap expected = map->coordinateAt(map->mapFromScene(QPointF(at)));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QCOMPARE(configuration->read(track + ".lat").toDouble(), expected.value("latitude").toDouble());
+    QCOMPARE(configuration->read(track + ".long").toDouble(), expected.value("longitude").toDouble());
+    QVERIFY(map->pickTarget().isEmpty());
+    configuration->undo(map);
+    QCOMPARE(configuration->read(track + ".lat").toDouble(), DefaultDevice::TrackLatitude);
+    QCOMPARE(configuration->read(track + ".long").toDouble(), DefaultDevice::TrackLongitude);
+}
+
+void TestPageExtras::dragAndDropReorders_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("listPath");
+
+    QTest::newRow("condition sets") << "conditionalLogic" << QStringList() << "conditionSetList"
+                                    << "conditions.conditionTypes.groups[0].conditionSets";
+    QTest::newRow("log groups") << "logging" << QStringList() << "loggingGroupList"
+                                << "logging.groups";
+    QTest::newRow("LIN frames") << "linBusConfig" << QStringList { "linTabs" } << "frameList"
+                                << "lin.schedule";
+    QTest::newRow("expressions") << "mathConfig" << QStringList() << "expressionList"
+                                 << "math.groups[0].expressions";
+    QTest::newRow("data sets") << "canBus" << QStringList { "busTabs" } << "dataSetList"
+                               << "canBuses[0].receiveGroups";
+}
+
+void TestPageExtras::dragAndDropReorders()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, listName);
+    QFETCH(QString, listPath);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    if (listPath.startsWith(QLatin1String("math.")) && configuration->size(QStringLiteral("math.groups")) == 0)
+        configuration->modify(Cmd::Append, QStringLiteral("math.groups"), named("Group"));
+    const int before = configuration->size(listPath);
+    for (const char *name : { "First", "Second", "Third" })
+        configuration->modify(Cmd::Append, listPath, named(QString::fromLatin1(name)));
+    const auto names = [&] {
+        QStringList found;
+        for (int i = before; i < configuration->size(listPath); ++i)
+            found.append(configuration->read(QStringLiteral("%1[%2].name").arg(listPath).arg(i)).toString());
+        return found;
+    };
+    QCOMPARE(names(), (QStringList { "First", "Second", "Third" }));
+
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    for (const QString &tabs : setup) {
+        QQuickItem *bar = itemNamed(page, tabs);
+        QVERIFY2(bar, qPrintable(tabs));
+        bar->setProperty("currentIndex", 1);
+    }
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = itemNamed(page, listName)));
+    const auto title = [&](const QString &name) -> QQuickItem * {
+        for (QQuickItem *item : visibleItems(list)) {
+            if (item->objectName() == QLatin1String("elementTitle")
+                && item->property("text").toString().contains(name))
+                return item;
+        }
+        return nullptr;
+    };
+    QQuickItem *first = nullptr;
+    QTRY_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    const QString tag = m_app.graph->pagePresenter->currentPage();
+    const qsizetype undoDepth = configuration->undoRecords(tag).size();
+
+    // "First" dragged onto "Third" lands in its place.
+    drag(centreOf(first), centreOf(title(QStringLiteral("Third"))));
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+    QCOMPARE(list->property("currentIndex").toInt(), before + 2);
+    QVERIFY(!m_app.graph->device->sync());
+
+    // One undo step puts it back; redo moves it again.
+    QCOMPARE(configuration->undoRecords(tag).size(), undoDepth + 1);
+    configuration->undo(list);
+    QCOMPARE(names(), (QStringList { "First", "Second", "Third" }));
+    configuration->redo(list);
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+
+    // A click without a drag selects and moves nothing.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(title(QStringLiteral("Second"))));
+    QCOMPARE(list->property("currentIndex").toInt(), before);
+    QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
+}
+
+void TestPageExtras::cutCopiesThenRemoves()
+{
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *list = itemNamed(page, QStringLiteral("alarmList"));
+    QVERIFY(list);
+    const QVariant first = configuration->read(QStringLiteral("alarms.alarms[0]"));
+    const QVariant second = configuration->read(QStringLiteral("alarms.alarms[1]"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 2);
+    list->setProperty("currentIndex", 0);
+    QQuickItem *cut = itemNamed(list, QStringLiteral("cutButton"));
+    QVERIFY(cut && cut->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(cut, "clicked"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 1);
+    QCOMPARE(configuration->read(QStringLiteral("alarms.alarms[0]")), second);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(
+            QStringLiteral("application/Lumaret/Alarm")));
+
+    // Pasted after the one that is left, it is back in the list.
+    list->setProperty("currentIndex", 0);
+    QVERIFY(QMetaObject::invokeMethod(itemNamed(list, QStringLiteral("pasteButton")), "clicked"));
+    QCOMPARE(configuration->size(QStringLiteral("alarms.alarms")), 2);
+    QCOMPARE(configuration->read(QStringLiteral("alarms.alarms[1]")), first);
+}
+
+void TestPageExtras::liveChannelDropsOntoAPicker_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<uint>("dropped");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("a channel on a channel picker")
+            << "speedFusionView" << "speedFusionConfig.gpsSpeedChannelId"
+            << uint(DefaultDevice::VehicleSpeed) << true;
+    QTest::newRow("an event on a channel picker")
+            << "speedFusionView" << "speedFusionConfig.gpsSpeedChannelId"
+            << uint(DefaultDevice::LapCompleted) << false;
+    QTest::newRow("an event on an event picker")
+            << "alarmSetup" << "alarms.alarms[0].acknowledgeEventId"
+            << uint(DefaultDevice::LapCompleted) << true;
+    QTest::newRow("a channel on an event picker")
+            << "alarmSetup" << "alarms.alarms[0].acknowledgeEventId"
+            << uint(DefaultDevice::EngineSpeed) << false;
+}
+
+void TestPageExtras::liveChannelDropsOntoAPicker()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(uint, dropped);
+    QFETCH(bool, taken);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    // The picker of the field, as the pages bind it.
+    QQuickItem *picker = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *item : visibleItems(page)) {
+            if (item->property("path").toString() == path) {
+                picker = itemNamed(item, QStringLiteral("configChannel"));
+                if (picker)
+                    return true;
+            }
+        }
+        return false;
+    }());
+    const QVariant before = configuration->read(path);
+
+    // A row of the live lists as it is dragged: the key "TavrelID" and the channel in
+    // "draggedChannelID".
+    QQmlComponent component(window()->engine());
+    component.setData("import QtQuick\n"
+                      "Item {\n"
+                      "  id: row\n"
+                      "  width: 10; height: 10\n"
+                      "  property int draggedChannelID: 0\n"
+                      "  Drag.keys: [ 'TavrelID' ]; Drag.hotSpot.x: 5; Drag.hotSpot.y: 5\n"
+                      "  function dropAt(px, py, id) {\n"
+                      "    draggedChannelID = id; row.x = px - 5; row.y = py - 5\n"
+                      "    Drag.active = true; const action = Drag.drop(); Drag.active = false\n"
+                      "    return action !== Qt.IgnoreAction\n"
+                      "  }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/test/LiveRow.qml")));
+    std::unique_ptr<QObject> created(component.create(window()->rootContext()));
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto *row = qobject_cast<QQuickItem *>(created.get());
+    row->setParentItem(window()->contentItem());
+    const QPointF at = picker->mapToScene(QPointF(picker->width() / 2, picker->height() / 2));
+    QVariant accepted;
+    QVERIFY(QMetaObject::invokeMethod(row, "dropAt", Q_RETURN_ARG(QVariant, accepted),
+                                      Q_ARG(QVariant, at.x()), Q_ARG(QVariant, at.y()),
+                                      Q_ARG(QVariant, dropped)));
+    QCOMPARE(accepted.toBool(), taken);
+    if (taken) {
+        QCOMPARE(configuration->read(path).toUInt(), dropped);
+        configuration->undo(picker);
+    }
+    QCOMPARE(configuration->read(path), before);
+}
+
+void TestPageExtras::pagePlotsFollowTheFields_data()
+{
+    QTest::addColumn<QString>("key");
+    // What the test adds to the document first, and the list item to select its last element.
+    QTest::addColumn<QString>("listPath");
+    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("plot");
+    QTest::addColumn<QList<uint>>("channels");
+
+    const uint engine = DefaultDevice::EngineSpeed;
+    const uint throttle = DefaultDevice::ThrottlePosition;
+    const uint speed = DefaultDevice::VehicleSpeed;
+    QTest::newRow("PID: input, set point, output, error")
+            << "pidControlConfig" << "pidControllers.controllers"
+            << QVariantMap { { "name", "Boost" }, { "inputChannelId", engine },
+                             { "setPointChannelId", throttle }, { "errorChannelId", speed } }
+            << "controllerList" << "pidPlot" << QList<uint> { engine, throttle, 0, speed };
+    QTest::newRow("PID: the nine diagnostic channels")
+            << "pidControlConfig" << "pidControllers.controllers"
+            << QVariantMap { { "name", "Idle" }, { "diagnosticFFOutputChannelId", engine },
+                             { "diagnosticAWGainChannelId", throttle } }
+            << "controllerList" << "pidDiagnosticPlot"
+            << QList<uint> { engine, 0, 0, 0, 0, 0, 0, 0, throttle };
+    QTest::newRow("maths: output and inputs")
+            << "mathConfig" << "math.groups"
+            << QVariantMap { { "name", "Plotted" } } << "mathGroupList" << "mathPlot"
+            << QList<uint> { engine, throttle, speed };
+    QTest::newRow("virtual inputs: input and output")
+            << "virtualInputs" << "virtualInputs.groups"
+            << QVariantMap { { "name", "Plotted" } } << "virtualGroupList" << "virtualInputPlot"
+            << QList<uint> { speed, engine };
+    QTest::newRow("IMU: the accelerometer's axes")
+            << "imuConfig" << QString() << QVariantMap() << QString() << "accelPlot"
+            << QList<uint> { DefaultDevice::LongitudinalAcceleration,
+                             DefaultDevice::LateralAcceleration,
+                             DefaultDevice::VerticalAcceleration };
+}
+
+void TestPageExtras::pagePlotsFollowTheFields()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, listPath);
+    QFETCH(QVariantMap, element);
+    QFETCH(QString, listName);
+    QFETCH(QString, plot);
+    QFETCH(QList<uint>, channels);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *configuration = config();
+    QString elementPath;
+    if (!listPath.isEmpty()) {
+        configuration->modify(Cmd::Append, listPath, element);
+        elementPath = QStringLiteral("%1[%2]").arg(listPath).arg(configuration->size(listPath) - 1);
+    }
+    // The maths group gets an expression with two inputs; the virtual input group an input.
+    if (key == QLatin1String("mathConfig")) {
+        configuration->modify(Cmd::Append, elementPath + ".expressions",
+                              QVariantMap { { "name", "Sum" }, { "outputChannelId", channels[0] } });
+        configuration->modify(Cmd::Resize, elementPath + ".expressions[0].inputs", 2);
+        configuration->modify(Cmd::Edit, elementPath + ".expressions[0].inputs[0].channelId", channels[1]);
+        configuration->modify(Cmd::Edit, elementPath + ".expressions[0].inputs[1].channelId", channels[2]);
+    } else if (key == QLatin1String("virtualInputs")) {
+        configuration->modify(Cmd::Append, elementPath + ".inputs",
+                              QVariantMap { { "name", "Scaled" }, { "inputChannelId", channels[0] },
+                                            { "outputChannelId", channels[1] } });
+    }
+
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    if (!listName.isEmpty()) {
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = itemNamed(page, listName)));
+        list->setProperty("currentIndex", configuration->size(listPath) - 1);
+    }
+    GpuTimePlot *gpu = nullptr;
+    QTRY_VERIFY([&] {
+        QQuickItem *wrapper = itemNamed(page, plot);
+        gpu = wrapper ? wrapper->findChild<GpuTimePlot *>() : nullptr;
+        return gpu != nullptr;
+    }());
+    QTRY_COMPARE(gpu->presenter(), m_app.graph->dataLoggerPresenter.get());
+    IdList expected(channels.begin(), channels.end());
+    while (expected.size() < 8)
+        expected.append(0);
+    QTRY_COMPARE(gpu->plottedIds(), expected);
+    QCOMPARE(gpu->autoscaleIndex(), int(std::find_if(channels.begin(), channels.end(),
+                                                     [](uint id) { return id != 0; })
+                                        - channels.begin()));
+
+    // The legend shows the first channel's live value and follows it.
+    QQuickItem *legend = itemNamed(qobject_cast<QQuickItem *>(gpu->parent()), QStringLiteral("legend"));
+    QVERIFY(legend);
+    const auto firstLine = [legend] {
+        for (QQuickItem *line : legend->childItems()) {
+            if (line->isVisible() && line->property("text").isValid())
+                return line->property("text").toString();
+        }
+        return QString();
+    };
+    const QString name = m_app.graph->dataLoggerPresenter->channelName(channels[0]);
+    QTRY_VERIFY(firstLine().startsWith(name));
+    const QString shown = firstLine();
+    QTRY_VERIFY_WITH_TIMEOUT(firstLine() != shown, 20000);
+
+    // An edit of a field changes what is plotted.
+    if (key == QLatin1String("pidControlConfig") && plot == QLatin1String("pidPlot")) {
+        configuration->modify(Cmd::Edit, elementPath + ".outputChannelId", channels[0]);
+        expected[2] = channels[0];
+        QTRY_COMPARE(gpu->plottedIds(), expected);
+
+        // The new controller's tables have no cells: the surface pane says so until they have.
+        QQuickItem *hint = nullptr;
+        QTRY_VERIFY((hint = itemNamed(page, QStringLiteral("emptySurfaceHint"))));
+        configuration->modify(Cmd::TableResize, elementPath + ".feedForwardTable", QSize(3, 2));
+        QTRY_VERIFY(!hint->isVisible());
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestPageExtras>(argc, argv);
+}
+
+#include "tst_pageextras.moc"
