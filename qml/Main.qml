@@ -28,10 +28,15 @@ Rectangle {
     property alias notificationsVisible: notificationIcon.notificationsVisible
     property alias notificationsModelList: notificationIcon.notificationsModelList
 
-    // The component of a page key, or null for a key that names no page.
-    function pageComponent(key) {
-        const component = pageTable[key]
-        return component && typeof component.createObject === "function" ? component : null
+    // Shows the page of a key in the page area; a key that names no page shows the error.
+    function showPage(key) {
+        const entry = key ? pageTable[key] : undefined
+        if (entry && typeof entry.createObject === "function")
+            pageLoader.sourceComponent = entry
+        else if (entry && typeof entry.source === "string")
+            pageLoader.setSource(entry.source, entry.properties || {})
+        else
+            pageLoader.sourceComponent = null
     }
 
     // Moves the keyboard focus away from a field being edited, so its value is written first.
@@ -150,80 +155,90 @@ Rectangle {
         }
     }
 
-    // The page components by page key. Declaring them here compiles every page when the window
-    // loads; a page is created only while it is shown.
+    // The pages by page key: the file a page is made from, and the properties it is made with.
+    // A page's file is loaded when the page is first shown, so the window loads none of them
+    // before it appears. An entry may also be a component.
     Item {
         id: pageTable
         objectName: "pageTable"
 
-        property Component displayScreenSetup: DisplayScreenSetup {
-            showZoomSlider: true
-            exportedScreenFileName: "Tavrel Screen Files (*.vxscreen)"
-        }
-        property Component displayLayersSetup: DisplayLayersSetup {}
-        property Component displayNavigationSetup: DisplayNavigationSetup {}
-        property Component displayOverlaySetup: DisplayOverlaySetup {}
-        property Component displayAssetSetup: DisplayAssetSetup {}
-        property Component displayFontSetup: DisplayFontSetup {}
-        property Component displayMediaSetup: DisplayMediaSetup {}
-        property Component displayBrightnessSetup: DisplayBrightnessSetup {}
+        property var displayScreenSetup: ({
+            source: "../modules/Tavrel/Views/DisplayScreenSetup.qml",
+            properties: {
+                showZoomSlider: true,
+                exportedScreenFileName: "Tavrel Screen Files (*.vxscreen)"
+            }
+        })
+        property var displayLayersSetup: ({ source: "../modules/Tavrel/Views/DisplayLayersSetup.qml" })
+        property var displayNavigationSetup: ({
+            source: "../modules/Tavrel/Views/DisplayNavigationSetup.qml"
+        })
+        property var displayOverlaySetup: ({ source: "../modules/Tavrel/Views/DisplayOverlaySetup.qml" })
+        property var displayAssetSetup: ({ source: "../modules/Tavrel/Views/DisplayAssetSetup.qml" })
+        property var displayFontSetup: ({ source: "../modules/Tavrel/Views/DisplayFontSetup.qml" })
+        property var displayMediaSetup: ({ source: "../modules/Tavrel/Views/DisplayMediaSetup.qml" })
+        property var displayBrightnessSetup: ({
+            source: "../modules/Tavrel/Views/DisplayBrightnessSetup.qml"
+        })
 
-        property Component testFunctions: Diagnostics {}
-        property Component liveData: LiveData {}
+        property var testFunctions: ({ source: "pages/Diagnostics.qml" })
+        property var liveData: ({ source: "pages/LiveData.qml" })
 
-        property Component shiftLightView: ShiftLightView {}
-        property Component lapTimingView: LapTimingView {}
-        property Component dragTimingView: DragTimingView {}
-        property Component speedFusionView: SpeedFusionView {}
-        property Component countersSetup: CountersSetup {}
-        property Component cameraInputSelector: CameraInputSelector {}
-        property Component audioSetup: AudioSetup {}
-        property Component odometerSetup: OdometerSetup {}
+        property var shiftLightView: ({ source: "views/ShiftLightView.qml" })
+        property var lapTimingView: ({ source: "views/LapTimingView.qml" })
+        property var dragTimingView: ({ source: "views/DragTimingView.qml" })
+        property var speedFusionView: ({ source: "views/SpeedFusionView.qml" })
+        property var countersSetup: ({ source: "../modules/Tavrel/Misc/CountersSetup.qml" })
+        property var cameraInputSelector: ({ source: "views/CameraInputSelector.qml" })
+        property var audioSetup: ({ source: "../modules/Tavrel/Views/AudioSetup.qml" })
+        property var odometerSetup: ({ source: "views/OdometerSetup.qml" })
 
-        property Component telemetrySetup: TelemetrySetup {}
-        property Component telemetryCredentials: TelemetryCredentials {}
-        property Component voiceCommunicationSetup: VoiceCommunicationSetup {}
-        property Component textCommunicationSetup: TextCommunicationSetup {}
-        property Component switchesConfig: SwitchesConfig {}
-        property Component timersConfig: TimersConfig {}
+        property var telemetrySetup: ({ source: "views/TelemetrySetup.qml" })
+        property var telemetryCredentials: ({ source: "views/TelemetryCredentials.qml" })
+        property var voiceCommunicationSetup: ({ source: "views/VoiceCommunicationSetup.qml" })
+        property var textCommunicationSetup: ({ source: "views/TextCommunicationSetup.qml" })
+        property var switchesConfig: ({ source: "../modules/Tavrel/Misc/SwitchesConfig.qml" })
+        property var timersConfig: ({ source: "../modules/Tavrel/Misc/TimersConfig.qml" })
 
-        property Component home: Home {}
-        property Component details: Details {}
-        property Component userEvents: UserChannels {
-            basePath: "userChannels.events"
-            isEvent: true
-        }
-        property Component userChannels: UserChannels {
-            basePath: "userChannels.channels"
-            isEvent: false
-        }
-        property Component enumAssociations: EnumAssociations {}
-        property Component userEnumEditor: UserEnumEditor {}
+        property var home: ({ source: "pages/Home.qml" })
+        property var details: ({ source: "pages/Details.qml" })
+        property var userEvents: ({
+            source: "../modules/Tavrel/Misc/UserChannels.qml",
+            properties: { basePath: "userChannels.events", isEvent: true }
+        })
+        property var userChannels: ({
+            source: "../modules/Tavrel/Misc/UserChannels.qml",
+            properties: { basePath: "userChannels.channels", isEvent: false }
+        })
+        property var enumAssociations: ({ source: "../modules/Tavrel/Misc/EnumAssociations.qml" })
+        property var userEnumEditor: ({ source: "../modules/Tavrel/Misc/UserEnumEditor.qml" })
 
-        property Component frequencyInputs: FrequencyChannelView {}
-        property Component analogInputs: AnalogChannelView {}
-        property Component virtualInputs: VirtualInputsView {}
-        property Component canBus: Can {}
-        property Component linBusConfig: Lin {}
-        property Component rs232: SerialBusView {}
-        property Component serialConsole: SerialConsole {}
+        property var frequencyInputs: ({ source: "views/FrequencyChannelView.qml" })
+        property var analogInputs: ({ source: "views/AnalogChannelView.qml" })
+        property var virtualInputs: ({ source: "../modules/Tavrel/Views/VirtualInputsView.qml" })
+        property var canBus: ({ source: "pages/Can.qml" })
+        property var linBusConfig: ({ source: "pages/Lin.qml" })
+        property var rs232: ({ source: "views/SerialBusView.qml" })
+        property var serialConsole: ({ source: "pages/SerialConsole.qml" })
 
-        property Component logging: Logging {}
-        property Component conditionalLogic: ConditionalLogic {}
-        property Component trackSetupView: TrackSetupView {}
-        property Component mathConfig: MathsConfig {}
-        property Component tables: TablesSetup {}
+        property var logging: ({ source: "pages/Logging.qml" })
+        property var conditionalLogic: ({ source: "../modules/Tavrel/Misc/ConditionalLogic.qml" })
+        property var trackSetupView: ({ source: "views/TrackSetupView.qml" })
+        property var mathConfig: ({ source: "../modules/Tavrel/Misc/MathsConfig.qml" })
+        property var tables: ({ source: "../modules/Tavrel/Views/TablesSetup.qml" })
 
-        property Component wifiSettings: WifiSettings {}
-        property Component bluetoothSettings: BluetoothSettings {}
-        property Component firmwareUpgrade: FirmwareUpgrade {}
-        property Component preferences: Preferences {}
-        property Component deviceSettings: DeviceSettings {}
+        property var wifiSettings: ({ source: "pages/WifiSettings.qml" })
+        property var bluetoothSettings: ({ source: "pages/BluetoothSettings.qml" })
+        property var firmwareUpgrade: ({ source: "pages/FirmwareUpgrade.qml" })
+        property var preferences: ({ source: "pages/Preferences.qml" })
+        property var deviceSettings: ({ source: "pages/DeviceSettings.qml" })
 
-        property Component alarmSetup: AlarmSetup {}
-        property Component persistentChannelsConfig: PersistentChannelsConfig {}
-        property Component pidControlConfig: PIDControlConfig {}
-        property Component imuConfig: ImuConfig {}
+        property var alarmSetup: ({ source: "views/AlarmSetup.qml" })
+        property var persistentChannelsConfig: ({
+            source: "../modules/Tavrel/Misc/PersistentChannelsConfig.qml"
+        })
+        property var pidControlConfig: ({ source: "../modules/Tavrel/Misc/PIDControlConfig.qml" })
+        property var imuConfig: ({ source: "../modules/Tavrel/Misc/ImuConfig.qml" })
     }
 
     LockUnlockDialog {
@@ -482,8 +497,15 @@ Rectangle {
                             objectName: "pageLoader"
                             anchors.fill: parent
                             asynchronous: false
-                            sourceComponent: root.pageComponent(pagePresenter.currentPage)
                             onLoaded: pageScope.forceActiveFocus()
+                            Component.onCompleted: root.showPage(pagePresenter.currentPage)
+
+                            Connections {
+                                target: pagePresenter
+                                function onCurrentPageChanged() {
+                                    root.showPage(pagePresenter.currentPage)
+                                }
+                            }
                         }
 
                         TvText {
@@ -515,24 +537,39 @@ Rectangle {
                     closed = settingsPresenter.liveDrawerClosed
                 }
 
-                // The live values above, the events below.
-                TvSplitView {
-                    id: liveSplit
+                // The live values above, the events below; made when the drawer first shows,
+                // since it stays hidden until a display is connected.
+                Loader {
+                    id: liveContent
                     anchors.fill: parent
-                    orientation: Qt.Vertical
+                    active: false
 
-                    LiveDataPanel {
-                        objectName: "liveDataPanel"
-                        SplitView.minimumHeight: 200
-                        SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
-                        onHeightChanged: {
-                            if (liveSplit.resizing)
-                                settingsPresenter.liveValuesListHeight = height
+                    Connections {
+                        target: liveDrawer
+                        function onVisibleChanged() {
+                            if (liveDrawer.visible)
+                                liveContent.active = true
                         }
                     }
-                    LiveEventPanel {
-                        objectName: "liveEventPanel"
-                        SplitView.minimumHeight: 200
+                    Component.onCompleted: active = liveDrawer.visible
+
+                    sourceComponent: TvSplitView {
+                        id: liveSplit
+                        orientation: Qt.Vertical
+
+                        LiveDataPanel {
+                            objectName: "liveDataPanel"
+                            SplitView.minimumHeight: 200
+                            SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
+                            onHeightChanged: {
+                                if (liveSplit.resizing)
+                                    settingsPresenter.liveValuesListHeight = height
+                            }
+                        }
+                        LiveEventPanel {
+                            objectName: "liveEventPanel"
+                            SplitView.minimumHeight: 200
+                        }
                     }
                 }
             }
@@ -697,10 +734,16 @@ Rectangle {
         height: T.Overlay.overlay ? T.Overlay.overlay.height * 0.85 : 600
         onAboutToHide: releaseNotesPresenter.dismissNewNotes()
 
-        TvReleaseNotesView {
+        // Made when the notes are first shown.
+        Loader {
+            id: releaseNotesContent
             anchors.fill: parent
-            presenter: releaseNotesPresenter
+            active: false
+            sourceComponent: TvReleaseNotesView {
+                presenter: releaseNotesPresenter
+            }
         }
+        onAboutToShow: releaseNotesContent.active = true
     }
 
     // A history that changed since it was last seen opens by itself.

@@ -1,6 +1,6 @@
 // Start-up to the first rendered frame: the whole application window (the object graph, Main.qml
-// with every page in its table, the channel-id singleton) against a bare Qt Quick window of the
-// same size. Each sample is a fresh process of this program started the same way; the time runs
+// showing the Home page, the channel-id singleton) against a bare Qt Quick window of the same
+// size. Each sample is a fresh process of this program started the same way; the time runs
 // from starting the process to its report of the first frame swapped on screen.
 
 #include "colorpickertypes.h"
