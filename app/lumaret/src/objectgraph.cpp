@@ -62,7 +62,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -73,7 +72,6 @@ const char *const windowTitle = "Tavrel Lumaret";
 const char *const releaseNotesProductId = "tavrellumaret";
 const char *const crashDumpName = "lumaret_";
 const QSize windowSize(1250, 720);
-const int repaintIntervalMs = 40;
 
 QLocale chooseStartupLocale(SettingsPresenter &settings)
 {
@@ -364,13 +362,9 @@ void ObjectGraph::showWindow()
     view->setFlag(Qt::CustomizeWindowHint);
     WindowSaver::attach(view.get(), QStringLiteral("window"));
 
-    // The scene is repainted 25 times a second whether or not anything changed.
-    repaintTimer = std::make_unique<QTimer>();
-    repaintTimer->setInterval(repaintIntervalMs);
-    TvQuickView *window = view.get();
-    QObject::connect(repaintTimer.get(), &QTimer::timeout, window, [window] { window->update(); });
+    // No repaint timer: the scene is drawn when one of its items changed, and the plots ask for a
+    // frame when their data, window or cursor moves.
     view->setVisible(true);
-    repaintTimer->start();
 }
 
 void ObjectGraph::startThreads()

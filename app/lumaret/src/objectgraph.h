@@ -33,7 +33,6 @@ class ObjectSerializer;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
-class QTimer;
 class RealtimeChannelData;
 class ReleaseNotesPresenter;
 class SerialConsolePresenter;
@@ -77,7 +76,7 @@ public:
     bool loadInterface(const QUrl &source = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     /// Applies the saved style to the loaded interface and wires the language switch.
     void finishOnInterface();
-    /// Titles, sizes and shows the main window with its saved geometry, and starts repainting it.
+    /// Titles, sizes and shows the main window with its saved geometry.
     void showWindow();
     /// Starts the communications thread, which stops when the application is about to quit.
     void startThreads();
@@ -125,7 +124,6 @@ public:
     std::unique_ptr<ReleaseNotesPresenter> releaseNotes;
     std::unique_ptr<LogDownloadPresenter> logDownload;
     // The process monitor is a singleton published with the others.
-    std::unique_ptr<QTimer> repaintTimer;
 
 private:
     void publish(const char *name, QObject *object);
