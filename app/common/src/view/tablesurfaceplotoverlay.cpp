@@ -88,10 +88,12 @@ private:
 
     void paintGrid()
     {
-        // Separate segments with square caps: stroking one path of thousands of crossing segments,
-        // or giving each segment round caps, costs many times more, and at under two pixels the
-        // caps look the same.
-        use(m_painter, true, pen(QColor(0, 0, 0, 210), 1.8, Qt::SquareCap));
+        // A cosmetic pen of one pixel: the painter draws it with its line algorithm, several
+        // times faster than stroking thousands of wider segments, which the overlay repaints on
+        // every step of an orbit.
+        QPen gridPen(QColor(0, 0, 0, 210), 1);
+        gridPen.setCosmetic(true);
+        use(m_painter, true, gridPen);
         QList<QLineF> lines;
         lines.reserve(2 * m_grid.columns() * m_grid.rows());
         for (int r = 0; r < m_grid.rows(); ++r)
