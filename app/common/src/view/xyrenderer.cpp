@@ -162,107 +162,118 @@ void XYRenderer::synchronize(QQuickFramebufferObject *item)
         return;
     }
 
+    copyViewState(*view);
+    PlotDataSource *source = view->plotData();
+    if (PlotConfig *config = view->plotConfig())
+        copyPlotConfig(*config, source);
+    copySources(*view);
+    copyHover(*view);
+    copyCursor(*view, source);
+    m_readyToRender = true;
+}
+
+void XYRenderer::copyViewState(PlotXYView &view)
+{
     if (m_plotRect.height() == 0)
-        m_plotRect = view->boundingRect().toRect();
-    if (QQuickWindow *window = view->window()) {
+        m_plotRect = view.boundingRect().toRect();
+    if (QQuickWindow *window = view.window()) {
         m_devicePixelRatio = window->devicePixelRatio();
         if (m_devicePixelRatio == 0)
             m_devicePixelRatio = 1.0;
-        view->storePlottingSurfaceRect(surfaceRect(m_plotRect, m_devicePixelRatio));
+        view.storePlottingSurfaceRect(surfaceRect(m_plotRect, m_devicePixelRatio));
     }
 
     // The font's real pixel size, also for a font whose size was given in points.
-    m_fontPixelSize = int(QFontInfo(view->font()).pixelSize() * m_devicePixelRatio);
-    m_backgroundColor = view->backgroundColor();
+    m_fontPixelSize = int(QFontInfo(view.font()).pixelSize() * m_devicePixelRatio);
+    m_backgroundColor = view.backgroundColor();
     m_darkBackground = m_backgroundColor.toHsl().lightnessF() < 0.5;
-    m_foregroundColor = view->foregroundColor();
-    m_focusColor = view->focusColor();
-    m_hasFocus = view->hasFocus();
+    m_foregroundColor = view.foregroundColor();
+    m_focusColor = view.focusColor();
+    m_hasFocus = view.hasFocus();
     m_majorGridColor = m_foregroundColor;
     m_majorGridColor.setAlphaF(0.35f);
     m_minorGridColor = m_foregroundColor;
     m_minorGridColor.setAlphaF(0.1f);
-    m_cursorColor = view->cursorColor();
-    m_realTimeTracesVisible = view->realTimeTracesVisible();
-    m_referenceBestTracesVisible = view->referenceBestTracesVisible();
-    m_showXAxisLabel = view->showXAxisLabel();
-    m_showYAxisLabel = view->showYAxisLabel();
-    m_showLegend = view->showLegend();
-    m_legendDataIndex = view->legendDataIndex();
-    m_cursorDataIndex = view->cursorDataIndex();
-    m_selectedDataIndex = view->selectedDataIndex();
-    m_dataLineWidth = view->dataLineWidth();
+    m_cursorColor = view.cursorColor();
+    m_realTimeTracesVisible = view.realTimeTracesVisible();
+    m_referenceBestTracesVisible = view.referenceBestTracesVisible();
+    m_showXAxisLabel = view.showXAxisLabel();
+    m_showYAxisLabel = view.showYAxisLabel();
+    m_showLegend = view.showLegend();
+    m_legendDataIndex = view.legendDataIndex();
+    m_cursorDataIndex = view.cursorDataIndex();
+    m_selectedDataIndex = view.selectedDataIndex();
+    m_dataLineWidth = view.dataLineWidth();
+}
 
-    PlotDataSource *source = view->plotData();
-    if (PlotConfig *config = view->plotConfig()) {
-        m_scaleAllYSeriesOffFirstChannel = config->scaleAllYSeriesOffFirstChannel();
-        const PlotAxisConfig *xAxis = config->xAxis();
-        const PlotAxisConfig *yAxis = config->yAxis();
-        if (config->xSeries() && !config->xSeries()->elements().isEmpty()) {
-            if (const PlotSeriesConfig *x = config->xSeries()->elements().first()) {
-                copySeries(*x, m_xSeriesInfo, source);
-                m_xSeriesInfo.decPlaces = int(x->decPlaces());
-                m_xSeriesInfo.additionalScaleVisible =
-                        x->additionalScaleVisible() && xAxis && xAxis->additionalScaleVisible();
-                m_xSeriesInfo.additionalScaleMultiplier = x->additionalScaleMultiplier();
-                QString scaleLabel = x->additionalScaleName();
-                if (!x->additionalScaleUnits().isEmpty())
-                    scaleLabel +=
-                            QStringLiteral(" (") + x->additionalScaleUnits() + QStringLiteral(")");
-                setStaticText(m_xSeriesInfo.additionalScaleLabel, scaleLabel);
-            }
-        }
-        m_ySeriesCount = 0;
-        if (config->ySeries()) {
-            for (const PlotSeriesConfig *y : std::as_const(config->ySeries()->elements())) {
-                if (m_ySeriesCount == MaxYSeries)
-                    break;
-                if (!y)
-                    continue;
-                SeriesRenderInfo &info = m_ySeriesInfo.at(std::size_t(m_ySeriesCount));
-                copySeries(*y, info, source);
-                // Without a source the series' own setting is all there is.
-                info.decPlaces = source ? source->decPlaces(info.seriesId) : int(y->decPlaces());
-                ++m_ySeriesCount;
-            }
-        }
-        if (xAxis) {
-            m_xMajorDivisions = int(xAxis->majorDivisions());
-            m_xMinorDivisions = int(xAxis->minorDivisions());
-            m_xAxisVisible = xAxis->isVisible();
-        }
-        if (yAxis) {
-            m_yMajorDivisions = int(yAxis->majorDivisions());
-            m_yMinorDivisions = int(yAxis->minorDivisions());
-            m_yAxisVisible = yAxis->isVisible();
+void XYRenderer::copyPlotConfig(PlotConfig &config, PlotDataSource *source)
+{
+    m_scaleAllYSeriesOffFirstChannel = config.scaleAllYSeriesOffFirstChannel();
+    const PlotAxisConfig *xAxis = config.xAxis();
+    const PlotAxisConfig *yAxis = config.yAxis();
+    if (config.xSeries() && !config.xSeries()->elements().isEmpty()) {
+        if (const PlotSeriesConfig *x = config.xSeries()->elements().first()) {
+            copySeries(*x, m_xSeriesInfo, source);
+            m_xSeriesInfo.decPlaces = int(x->decPlaces());
+            m_xSeriesInfo.additionalScaleVisible =
+                    x->additionalScaleVisible() && xAxis && xAxis->additionalScaleVisible();
+            m_xSeriesInfo.additionalScaleMultiplier = x->additionalScaleMultiplier();
+            QString scaleLabel = x->additionalScaleName();
+            if (!x->additionalScaleUnits().isEmpty())
+                scaleLabel += QStringLiteral(" (") + x->additionalScaleUnits() + QStringLiteral(")");
+            setStaticText(m_xSeriesInfo.additionalScaleLabel, scaleLabel);
         }
     }
-
-    copySources(*view);
-
-    m_hovering = view->hovering();
-    if (m_hovering) {
-        const QPointF hover = QPointF(view->hoverPosition()) * m_devicePixelRatio;
-        if (!qFuzzyCompare(hover.x(), m_hoverPosition.x()) ||
-            !qFuzzyCompare(hover.y(), m_hoverPosition.y())) {
-            m_hoverPosition = hover;
-            const QPointF value = pixelToSeriesValue(wholePixels(hover), 0);
-            m_hoverXText = QStringLiteral("%1").arg(value.x(), 0, 'f', 1);
-            m_hoverYText = QStringLiteral("%1").arg(value.y(), 0, 'f',
-                                                    std::max(m_ySeriesInfo[0].decPlaces, 0));
+    m_ySeriesCount = 0;
+    if (config.ySeries()) {
+        for (const PlotSeriesConfig *y : std::as_const(config.ySeries()->elements())) {
+            if (m_ySeriesCount == MaxYSeries)
+                break;
+            if (!y)
+                continue;
+            SeriesRenderInfo &info = m_ySeriesInfo.at(std::size_t(m_ySeriesCount));
+            copySeries(*y, info, source);
+            // Without a source the series' own setting is all there is.
+            info.decPlaces = source ? source->decPlaces(info.seriesId) : int(y->decPlaces());
+            ++m_ySeriesCount;
         }
     }
-
-    if (view->cursorPosition() != m_cursorPosition) {
-        m_cursorPosition = view->cursorPosition();
-        const QPoint scaled = wholePixels(QPointF(m_cursorPosition) * m_devicePixelRatio);
-        const QPointF value = pixelToSeriesValue(scaled, 0);
-        if (source)
-            source->setCursorFromValue(PlotDataSource::INDEX_ADDITIONAL_REFERENCE_FIRST,
-                                       m_xSeriesInfo.seriesId, value.x());
+    if (xAxis) {
+        m_xMajorDivisions = int(xAxis->majorDivisions());
+        m_xMinorDivisions = int(xAxis->minorDivisions());
+        m_xAxisVisible = xAxis->isVisible();
     }
+    if (yAxis) {
+        m_yMajorDivisions = int(yAxis->majorDivisions());
+        m_yMinorDivisions = int(yAxis->minorDivisions());
+        m_yAxisVisible = yAxis->isVisible();
+    }
+}
 
-    m_readyToRender = true;
+void XYRenderer::copyHover(PlotXYView &view)
+{
+    m_hovering = view.hovering();
+    if (!m_hovering)
+        return;
+    const QPointF hover = QPointF(view.hoverPosition()) * m_devicePixelRatio;
+    if (qFuzzyCompare(hover.x(), m_hoverPosition.x()) && qFuzzyCompare(hover.y(), m_hoverPosition.y()))
+        return;
+    m_hoverPosition = hover;
+    const QPointF value = pixelToSeriesValue(wholePixels(hover), 0);
+    m_hoverXText = QStringLiteral("%1").arg(value.x(), 0, 'f', 1);
+    m_hoverYText = QStringLiteral("%1").arg(value.y(), 0, 'f', std::max(m_ySeriesInfo[0].decPlaces, 0));
+}
+
+void XYRenderer::copyCursor(PlotXYView &view, PlotDataSource *source)
+{
+    if (view.cursorPosition() == m_cursorPosition)
+        return;
+    m_cursorPosition = view.cursorPosition();
+    const QPoint scaled = wholePixels(QPointF(m_cursorPosition) * m_devicePixelRatio);
+    const QPointF value = pixelToSeriesValue(scaled, 0);
+    if (source)
+        source->setCursorFromValue(PlotDataSource::INDEX_ADDITIONAL_REFERENCE_FIRST,
+                                   m_xSeriesInfo.seriesId, value.x());
 }
 
 void XYRenderer::copySources(PlotXYView &view)
@@ -356,25 +367,13 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
         font.setPixelSize(m_fontPixelSize);
     painter.setFont(font);
     const QFontMetrics metrics(painter.font());
-    const int fontHeight = metrics.height();
-    const int ascent = metrics.ascent();
-    const int overline = metrics.overlinePos();
-
-    const double leftWidth = m_yAxisVisible ? fontHeight * 2.5 : 0.0;
-    const int left = int(leftWidth);
-    int bottom = 0;
-    if (m_xAxisVisible)
-        bottom = m_xSeriesInfo.additionalScaleVisible ? fontHeight * 3 : fontHeight * 2;
-    m_plotRect = QRect(left, 0, int(size.width() - leftWidth), size.height() - bottom);
-    m_xAxisRect = QRect(left, m_plotRect.height(), m_plotRect.width(), bottom);
-    m_yAxisRect = QRect(0, 0, left, m_plotRect.height());
+    layOut(size, metrics.height());
 
     painter.fillRect(QRect(QPoint(0, 0), size), m_backgroundColor);
     if (m_hasFocus) {
         painter.setPen(solidPen(m_focusColor, 2));
         painter.drawRect(1, 1, size.width() - 2, size.height() - 2);
     }
-    const QPen axisPen = solidPen(m_foregroundColor, 2);
 
     const SeriesRenderInfo &y0 = m_ySeriesInfo[0];
     const AxisTicks xTicks =
@@ -386,7 +385,33 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
     Q_ASSERT(xTicks.majorTickPixelPositions.size() == xTicks.majorTickValues.size());
     Q_ASSERT(yTicks.majorTickPixelPositions.size() == yTicks.majorTickValues.size());
 
-    // Grid.
+    paintGrid(painter, xTicks, yTicks);
+    paintReferenceLines(painter);
+    paintAxes(painter, metrics, xTicks, yTicks);
+    paintAxisTitles(painter, metrics);
+    // Traces, legend and hover stay inside the plot.
+    painter.setClipRect(m_plotRect);
+    paintTraces(painter, metrics.height());
+    if (m_showLegend)
+        paintLegend(painter, metrics);
+    if (m_hovering)
+        paintHover(painter, size);
+}
+
+void XYRenderer::layOut(const QSize &size, int fontHeight)
+{
+    const double leftWidth = m_yAxisVisible ? fontHeight * 2.5 : 0.0;
+    const int left = int(leftWidth);
+    int bottom = 0;
+    if (m_xAxisVisible)
+        bottom = m_xSeriesInfo.additionalScaleVisible ? fontHeight * 3 : fontHeight * 2;
+    m_plotRect = QRect(left, 0, int(size.width() - leftWidth), size.height() - bottom);
+    m_xAxisRect = QRect(left, m_plotRect.height(), m_plotRect.width(), bottom);
+    m_yAxisRect = QRect(0, 0, left, m_plotRect.height());
+}
+
+void XYRenderer::paintGrid(QPainter &painter, const AxisTicks &xTicks, const AxisTicks &yTicks)
+{
     const double top = m_plotRect.y();
     const double bottomEdge = m_plotRect.y() + m_plotRect.height();
     const double leftEdge = m_plotRect.x();
@@ -413,8 +438,11 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
     painter.strokePath(verticals(xTicks.minorTickPixelPositions), minorPen);
     painter.strokePath(horizontals(yTicks.majorTickPixelPositions), majorPen);
     painter.strokePath(horizontals(yTicks.minorTickPixelPositions), minorPen);
+}
 
-    // Reference lines.
+void XYRenderer::paintReferenceLines(QPainter &painter)
+{
+    const SeriesRenderInfo &y0 = m_ySeriesInfo[0];
     painter.save();
     QPen referencePen(m_foregroundColor, 3, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(referencePen);
@@ -436,9 +464,16 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
                              map(m_xSeriesInfo.displayMax, series.referenceLineMax, k));
     }
     painter.restore();
+}
 
-    // Axis lines, tick marks and tick labels; the marks go in one path drawn after the labels.
-    painter.setPen(axisPen);
+void XYRenderer::paintAxes(QPainter &painter, const QFontMetrics &metrics, const AxisTicks &xTicks,
+                           const AxisTicks &yTicks)
+{
+    const int fontHeight = metrics.height();
+    const int ascent = metrics.ascent();
+    const int overline = metrics.overlinePos();
+    // The marks go in one path drawn after the labels.
+    painter.setPen(solidPen(m_foregroundColor, 2));
     painter.drawLine(m_xAxisRect.topLeft(), m_xAxisRect.topRight());
     painter.drawLine(m_yAxisRect.topRight(), m_yAxisRect.bottomRight());
     const int majorMark = m_fontPixelSize;
@@ -480,8 +515,14 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
         }
     }
     painter.drawPath(marks);
+}
 
-    // Axis titles.
+void XYRenderer::paintAxisTitles(QPainter &painter, const QFontMetrics &metrics)
+{
+    const int fontHeight = metrics.height();
+    const int ascent = metrics.ascent();
+    const int overline = metrics.overlinePos();
+    const SeriesRenderInfo &y0 = m_ySeriesInfo[0];
     painter.setPen(solidPen(m_majorGridColor, 1));
     if (m_xAxisVisible && m_showXAxisLabel) {
         const int titleRight = m_xAxisRect.x() + m_xAxisRect.width() - 5;
@@ -507,8 +548,10 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
                                y0.label);
         painter.restore();
     }
+}
 
-    painter.setClipRect(m_plotRect);
+void XYRenderer::paintTraces(QPainter &painter, int fontHeight)
+{
     for (int index : drawOrder()) {
         if (index == PlotDataSource::INDEX_ADDITIONAL_REFERENCE_BEST &&
             !m_referenceBestTracesVisible)
@@ -520,10 +563,6 @@ void XYRenderer::paint(QPainter &painter, const QSize &size)
         if (index == m_cursorDataIndex)
             paintCursor(painter, index, fontHeight);
     }
-    if (m_showLegend)
-        paintLegend(painter, metrics);
-    if (m_hovering)
-        paintHover(painter, size);
 }
 
 void XYRenderer::paintTrace(QPainter &painter, int index, int series)

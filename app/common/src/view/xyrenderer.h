@@ -15,6 +15,7 @@
 
 class QFontMetrics;
 class QPainter;
+class PlotConfig;
 class PlotSeriesConfig;
 class PlotXYView;
 
@@ -89,12 +90,25 @@ public:
 
 private:
     void copySeries(const PlotSeriesConfig &config, SeriesRenderInfo &info, PlotDataSource *source);
+    void copyViewState(PlotXYView &view);
+    void copyPlotConfig(PlotConfig &config, PlotDataSource *source);
     void copySources(PlotXYView &view);
+    void copyHover(PlotXYView &view);
+    void copyCursor(PlotXYView &view, PlotDataSource *source);
     QPointF pixelToSeriesValue(const QPoint &point, int series) const;
     QPoint map(double x, double y, int series) const;
     QColor seriesColour(const SeriesRenderInfo &series) const;
     QColor traceColour(int index, const SeriesRenderInfo &series) const;
 
+    /// The plot, axis and label rectangles of a frame.
+    void layOut(const QSize &size, int fontHeight);
+    void paintGrid(QPainter &painter, const AxisTicks &xTicks, const AxisTicks &yTicks);
+    void paintReferenceLines(QPainter &painter);
+    void paintAxes(QPainter &painter, const QFontMetrics &metrics, const AxisTicks &xTicks,
+                   const AxisTicks &yTicks);
+    void paintAxisTitles(QPainter &painter, const QFontMetrics &metrics);
+    /// Each source's traces, the selected source last.
+    void paintTraces(QPainter &painter, int fontHeight);
     void paintTrace(QPainter &painter, int index, int series);
     void paintCursor(QPainter &painter, int index, int fontHeight);
     void paintLegend(QPainter &painter, const QFontMetrics &metrics);

@@ -1,5 +1,6 @@
 #include "channelmanager.h"
 
+#include "databasefile.h"
 #include "databasereaddeadline.h"
 #include "displaytouser.h"
 #include "enumparser.h"
@@ -21,15 +22,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-const QByteArray sqliteHeader("SQLite format 3\0", 16);
-
-const QStringList preferenceTables = {
-    QStringLiteral("units_override"),
-    QStringLiteral("lowpass_filter_override"),
-    QStringLiteral("decimal_places_override"),
-    QStringLiteral("export_enabled"),
-};
 
 QString languageForLocale(const QString &locale)
 {
@@ -67,41 +59,6 @@ private:
 QString text(const QSqlQuery &query, int column)
 {
     return query.value(column).toString().trimmed();
-}
-
-// Runs `check` on a read-only connection of its own to the database file at `path`, with the
-// reads bounded in time. False with the reason when the file does not open, a statement fails,
-// reading takes too long, or the check refuses the file.
-template<typename Check>
-bool checkDatabaseFile(const QString &path, const QString &connection, QString *reason,
-                       Check check)
-{
-    bool acceptable = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            *reason = db.lastError().text();
-            acceptable = false;
-        } else {
-            const DatabaseReadDeadline deadline(db);
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.exec(QStringLiteral("PRAGMA trusted_schema=OFF"))) {
-                *reason = query.lastError().text();
-                acceptable = false;
-            } else {
-                acceptable = check(query, reason);
-            }
-            if (deadline.expired())
-                *reason = QStringLiteral("reading it takes too long");
-            query.finish();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return acceptable;
 }
 
 // A channel database reads whole: the file is not damaged, and every view it holds (the
@@ -147,11 +104,13 @@ ChannelManager::ChannelManager(const QString &viewPrefix, const QString &locale,
       m_allChannels(new ListModelConcatenator(this)), m_allEvents(new ListModelConcatenator(this)),
       m_allUnits(new QStringListModel(this)), m_fixedEnums(new EnumListModel(this)),
       m_userEnums(new EnumListModel(this)), m_queryResult(new QSqlQueryModel(this)),
-      m_viewPrefix(viewPrefix), m_language(languageForLocale(locale))
+      m_viewPrefix(viewPrefix),
+      m_preferences(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                    QStringLiteral("/channels-prefs.db")),
+      m_language(languageForLocale(locale))
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     m_channelsDatabasePath = QStringLiteral("%1/device/channels.db").arg(dataFolder);
-    m_preferencesDatabasePath = QStringLiteral("%1/channels-prefs.db").arg(dataFolder);
     QDir().mkpath(dataFolder + QStringLiteral("/device"));
 
     m_fixedChannels->setSourceModel(m_fixedChannelsAndEvents);
@@ -201,7 +160,7 @@ void ChannelManager::setChannelsDatabaseFilePath(const QString &filePath)
 
 void ChannelManager::setPreferencesDatabaseFilePath(const QString &filePath)
 {
-    m_preferencesDatabasePath = filePath;
+    m_preferences.setPath(filePath);
 }
 
 void ChannelManager::closeDatabase()
@@ -233,32 +192,7 @@ bool ChannelManager::setupDatabase()
     if (!query.exec(QStringLiteral("PRAGMA trusted_schema=OFF")))
         qInfo() << "Could not restrict the database schema:" << query.lastError().text();
 
-    query.prepare(QStringLiteral("ATTACH DATABASE :path AS prefs"));
-    query.bindValue(QStringLiteral(":path"), m_preferencesDatabasePath);
-    if (!query.exec()) {
-        qInfo() << "Prefs attach failed" << query.lastQuery() << query.lastError().text();
-        return false;
-    }
-    static const char *const createStatements[] = {
-        "CREATE TABLE IF NOT EXISTS prefs.units_override (     channel_base_id INTEGER PRIMARY KEY "
-        "      "
-        "                      NOT NULL,     units_id         INTEGER NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.lowpass_filter_override (channel_base_id INTEGER PRIMARY "
-        "KEY NOT "
-        "NULL, lowpass_frequency_hz REAL NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.decimal_places_override (channel_base_id INTEGER PRIMARY "
-        "KEY NOT "
-        "NULL, dec_places_offset INTEGER NOT NULL )",
-        "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL "
-        ")",
-    };
-    for (const char *statement : createStatements) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            qInfo() << "Prefs create table failed" << query.lastQuery() << query.lastError().text();
-            return false;
-        }
-    }
-    return true;
+    return m_preferences.attach(query);
 }
 
 void ChannelManager::loadFixedChannelsFromDatabaseFile()
@@ -542,7 +476,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
     // would leave no catalogue at all, so the previous one stays.
     WholeFileWriter file(m_channelsDatabasePath);
     QString reason;
-    if (!fileData.isEmpty() && !fileData.startsWith(sqliteHeader)) {
+    if (!DatabaseFile::looksLikeSqlite(fileData)) {
         reason = QStringLiteral("not an SQLite database");
     } else if (!file.open() || !file.write(fileData)) {
         qCInfo(displayToUser).noquote()
@@ -551,10 +485,8 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
         loadFixedChannelsFromDatabaseFile();
         return;
     } else {
-        checkDatabaseFile(file.temporaryPath(), QStringLiteral("lumaret-channels-check"), &reason,
-                          [](QSqlQuery &query, QString *why) {
-                              return channelDatabaseReadable(query, why);
-                          });
+        DatabaseFile::check(file.temporaryPath(), QStringLiteral("lumaret-channels-check"), &reason,
+                            channelDatabaseReadable);
     }
     if (!reason.isEmpty()) {
         qCInfo(displayToUser).noquote()
@@ -857,13 +789,7 @@ QHash<uint, QList<int>> ChannelManager::fixedRowsById() const
 
 void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 {
-    // A symbol the units table lacks inserts nothing and leaves an existing override alone.
-    execPreference(QStringLiteral("INSERT INTO prefs.units_override (channel_base_id, units_id) "
-                                  "SELECT :channel_base_id, id FROM units WHERE symbol=:unit_name "
-                                  "ON CONFLICT(channel_base_id) DO UPDATE SET "
-                                  "units_id=(SELECT id FROM units WHERE symbol=:unit_name)"),
-                   { { QStringLiteral(":channel_base_id"), baseId },
-                     { QStringLiteral(":unit_name"), unitSymbol } });
+    m_preferences.setUnitOverride(baseId, unitSymbol);
 
     QSqlQuery query(QSqlDatabase::database());
     const QString statement =
@@ -913,22 +839,13 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
             break;
         }
     }
-    // Stored as an offset, so the places follow the precision of a later unit change.
-    if (execPreference(
-                QStringLiteral("INSERT INTO prefs.decimal_places_override (channel_base_id, "
-                               "dec_places_offset) SELECT :channel_base_id, :dec_places_offset "
-                               "ON CONFLICT(channel_base_id) DO UPDATE SET "
-                               "dec_places_offset=:dec_places_offset"),
-                { { QStringLiteral(":channel_base_id"), baseId },
-                  { QStringLiteral(":dec_places_offset"), places - current } }))
+    if (m_preferences.setDecimalPlacesOffset(baseId, places - current))
         reloadDecimalPlacesOffsets();
 }
 
 void ChannelManager::clearDecimalPlaces(uint baseId)
 {
-    if (execPreference(QStringLiteral("DELETE FROM prefs.decimal_places_override WHERE "
-                                      "channel_base_id=:channel_base_id"),
-                       { { QStringLiteral(":channel_base_id"), baseId } }))
+    if (m_preferences.clearDecimalPlaces(baseId))
         reloadDecimalPlacesOffsets();
 }
 
@@ -963,40 +880,20 @@ void ChannelManager::reloadDecimalPlacesOffsets()
 
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 {
-    if (execPreference(
-                QStringLiteral("INSERT INTO prefs.lowpass_filter_override (channel_base_id, "
-                               "lowpass_frequency_hz) SELECT :channel_base_id, "
-                               ":lowpass_frequency_hz ON CONFLICT(channel_base_id) DO UPDATE "
-                               "SET lowpass_frequency_hz=:lowpass_frequency_hz"),
-                { { QStringLiteral(":channel_base_id"), baseId },
-                  { QStringLiteral(":lowpass_frequency_hz"), frequencyHz } }))
+    if (m_preferences.setLowpassFilter(baseId, frequencyHz))
         reloadLowpassOverrides();
 }
 
 void ChannelManager::clearLowpassFilter(uint baseId)
 {
-    if (execPreference(QStringLiteral("DELETE FROM prefs.lowpass_filter_override WHERE "
-                                      "channel_base_id=:channel_base_id"),
-                       { { QStringLiteral(":channel_base_id"), baseId } }))
+    if (m_preferences.clearLowpassFilter(baseId))
         reloadLowpassOverrides();
 }
 
 void ChannelManager::clearAllLowpassFilters()
 {
-    if (execPreference(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"), {}))
+    if (m_preferences.clearAllLowpassFilters())
         reloadLowpassOverrides();
-}
-
-bool ChannelManager::execPreference(const QString &statement, const Bindings &bindings) const
-{
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(statement);
-    for (const auto &[name, value] : bindings)
-        query.bindValue(name, value);
-    if (query.exec())
-        return true;
-    qInfo() << query.lastError().text();
-    return false;
 }
 
 void ChannelManager::reloadLowpassOverrides()
@@ -1033,17 +930,8 @@ void ChannelManager::reloadLowpassOverrides()
 
 void ChannelManager::setExportEnabled(uint channelId, bool enabled)
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(
-            enabled ? QStringLiteral("INSERT OR IGNORE INTO prefs.export_enabled (channel_id) "
-                                     "VALUES (:id)")
-                    : QStringLiteral("DELETE FROM prefs.export_enabled WHERE channel_id = :id"));
-    query.bindValue(QStringLiteral(":id"), channelId);
-    if (!query.exec()) {
-        qInfo() << "Failed to set export enabled for channel" << channelId
-                << query.lastError().text();
+    if (!m_preferences.setExportEnabled(channelId, enabled))
         return;
-    }
     reloadExportedChannels();
     emit channelExportedChanged(TavrelId(channelId));
     emit channelPropertiesChanged();
@@ -1051,15 +939,8 @@ void ChannelManager::setExportEnabled(uint channelId, bool enabled)
 
 void ChannelManager::reloadExportedChannels()
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT channel_id FROM prefs.export_enabled"))) {
-        qInfo() << "Failed to get exported channels" << query.lastError().text();
-        return;
-    }
-    m_exportedChannels.clear();
-    while (query.next())
-        m_exportedChannels.insert(query.value(0).toUInt());
+    if (std::optional<QSet<uint>> exported = m_preferences.exportedChannels())
+        m_exportedChannels = std::move(*exported);
 }
 
 bool ChannelManager::exportEnabled(TavrelId::Raw id) const
@@ -1069,10 +950,7 @@ bool ChannelManager::exportEnabled(TavrelId::Raw id) const
 
 QByteArray ChannelManager::preferencesDatabaseFileData() const
 {
-    QFile file(m_preferencesDatabasePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return m_preferences.fileData();
 }
 
 QByteArray ChannelManager::getPreferencesDatabaseAsBytes() const
@@ -1090,52 +968,12 @@ void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
     replacePreferencesDatabase(fileData);
 }
 
-bool ChannelManager::preferencesFileAcceptable(const QString &path, QString *reason) const
-{
-    return checkDatabaseFile(
-            path, QStringLiteral("lumaret-preferences-check"), reason,
-            [](QSqlQuery &query, QString *why) {
-                if (!query.exec(QStringLiteral(
-                            "SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
-                    *why = query.lastError().text();
-                    return false;
-                }
-                while (query.next()) {
-                    const QString type = query.value(0).toString();
-                    const QString name = query.value(1).toString();
-                    const QString table = query.value(2).toString();
-                    const QString sql = query.value(3).toString();
-                    const bool internal = name.startsWith(QLatin1String("sqlite_"));
-                    bool acceptable = false;
-                    if (type == u"table") {
-                        acceptable = internal ||
-                                (preferenceTables.contains(name) &&
-                                 !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"),
-                                                           Qt::CaseInsensitive));
-                    } else if (type == u"index") {
-                        acceptable = preferenceTables.contains(table);
-                    }
-                    if (!acceptable) {
-                        *why = QStringLiteral("unexpected %1 \"%2\"").arg(type, name);
-                        return false;
-                    }
-                }
-                return true;
-            });
-}
-
 void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
 {
     // Checked where it is written, beside the old file, which it replaces only once accepted.
-    WholeFileWriter file(m_preferencesDatabasePath);
+    WholeFileWriter file(m_preferences.path());
     QString reason;
-    if (!fileData.isEmpty() && !fileData.startsWith(sqliteHeader))
-        reason = QStringLiteral("not an SQLite database");
-    else if (!file.open() || !file.write(fileData))
-        reason = file.errorString();
-    else if (!fileData.isEmpty())
-        preferencesFileAcceptable(file.temporaryPath(), &reason);
-    if (!reason.isEmpty()) {
+    if (!m_preferences.stage(fileData, file, &reason)) {
         qCInfo(displayToUser).noquote() << tr("The channel preferences were not loaded (%1); the "
                                               "previous preferences are kept.")
                                                    .arg(reason);
@@ -1160,10 +998,9 @@ void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
-    const QByteArray data = preferencesDatabaseFileData();
     // The file is replaced only once written whole: a full disk leaves the user's old file.
     QString error;
-    if (!WholeFileWriter::replace(filepath.toLocalFile(), data, &error))
+    if (!m_preferences.exportTo(filepath.toLocalFile(), &error))
         qWarning().noquote() << "Could not write the channel preferences to"
                              << filepath.toLocalFile() << error;
 }

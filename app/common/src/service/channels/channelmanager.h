@@ -8,6 +8,7 @@
 #include "eventonlyfilter.h"
 #include "listmodelconcatenator.h"
 #include "persistentfilter.h"
+#include "preferencestore.h"
 #include "unitconversion.h"
 
 #include <memory>
@@ -93,7 +94,7 @@ public:
     void setLanguage(const QString &locale);
     QString language() const { return m_language; }
     QString channelsDatabasePath() const { return m_channelsDatabasePath; }
-    QString preferencesDatabasePath() const { return m_preferencesDatabasePath; }
+    QString preferencesDatabasePath() const { return m_preferences.path(); }
 
     /// The whole channel database file; empty when it cannot be read.
     QByteArray channelsDatabaseFileData() const;
@@ -144,14 +145,11 @@ signals:
 
 private:
     using EnumValues = QMap<uint, QMap<int, QString>>;
-    using Bindings = QList<std::pair<QString, QVariant>>;
 
     void setReady(bool ready);
     bool setupDatabase();
     void loadFixedEnums();
     QList<ChannelDefinition> loadChannelRows();
-    /// Runs one statement on the preference tables; on failure logs the error.
-    bool execPreference(const QString &statement, const Bindings &bindings) const;
     void reloadExportedChannels();
     void reloadDecimalPlacesOffsets();
     void reloadLowpassOverrides();
@@ -159,7 +157,6 @@ private:
     QString viewName() const;
     QHash<uint, QList<int>> fixedRowsById() const;
     void replacePreferencesDatabase(const QByteArray &fileData);
-    bool preferencesFileAcceptable(const QString &path, QString *reason) const;
 
     bool m_ready = false;
     ChannelListModel *m_fixedChannelsAndEvents;
@@ -191,7 +188,7 @@ private:
     QList<ChannelDefinition> m_userChannelList;
     QHash<uint, int> m_userChannelIndex;
     QString m_channelsDatabasePath;
-    QString m_preferencesDatabasePath;
+    PreferenceStore m_preferences;
     QSet<uint> m_exportedChannels;
     QString m_language;
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include <QHash>
 #include <QHostInfo>
 #include <QList>
 #include <QLoggingCategory>
@@ -229,6 +230,23 @@ private:
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);
+
+    /// A file the display lists: a name usable in the cache and its hash.
+    struct DeviceFile
+    {
+        QString name;
+        QString sha1sum;
+    };
+    // The steps of a configuration read; each reports its own failure and returns false.
+    void failRead(const QString &reason);
+    bool readChannelDatabase();
+    std::optional<QList<DeviceFile>> readFileList();
+    void dropFilesNotOnDevice(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+                              const QHash<QString, QString> &cacheHashes);
+    bool readDeviceFiles(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+                         const QHash<QString, QString> &libraryHashes,
+                         const QHash<QString, QString> &cacheHashes);
+    bool readConfiguration();
 
     void setConnected(bool connected);
     void setRespondingToPing(bool respondingToPing);

@@ -1,0 +1,103 @@
+#include "communications.h"
+
+#include "communicationsdetail.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QMutexLocker>
+#include <QNetworkRequest>
+#include <QThread>
+
+using namespace CommunicationsDetail;
+
+void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
+{
+    Q_ASSERT(m_networkManager.thread() == QThread::currentThread());
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"file\"; filename=\"update.bin\""));
+
+    auto file = std::make_unique<QFile>(swUpdateFilename);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        postUploadState(tr("Could not open: ") + swUpdateFilename, std::nullopt);
+        return;
+    }
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    part.setBodyDevice(file.get());
+    file.release()->setParent(body);
+    body->append(part);
+
+    const QUrl url(QStringLiteral("http://") + DeviceChannel::urlHost(getHostName()) +
+                   QLatin1Char(':') + QString::number(m_firmwarePort) + QStringLiteral("/upload"));
+    QNetworkRequest request(url);
+    // A display that stops taking the image (or stops answering) would otherwise hold the
+    // upload, and the pages' install buttons, for good.
+    request.setTransferTimeout(UploadStallTimeoutMs);
+    QNetworkReply *reply = m_networkManager.post(request, body);
+    body->setParent(reply);
+    m_firmwareReply = reply;
+
+    postUploadState(tr("Uploading firmware to device..."), 0.0f, true);
+    watchFirmwareReply(reply);
+}
+
+void communications::postUploadState(const QString &message, std::optional<float> progress,
+                                     bool active)
+{
+    QMetaObject::invokeMethod(
+            this,
+            [this, message, progress, active] {
+                setUploadMessage(message);
+                if (progress)
+                    setUploadProgress(*progress);
+                setUploadActive(active);
+            },
+            Qt::QueuedConnection);
+}
+
+void communications::watchFirmwareReply(QNetworkReply *reply)
+{
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0)
+            setUploadProgress(float(double(sent) * 100.0 / double(total)));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { firmwareReplyFinished(reply); });
+}
+
+void communications::firmwareReplyFinished(QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error != QNetworkReply::NoError) {
+        qInfo() << "Reply error" << error;
+        if (error == QNetworkReply::UnknownNetworkError) {
+            setUploadProgress(0.0f);
+            setUploadMessage(tr("Firmware declined by device. Installation of the same version "
+                                "is not allowed."));
+        } else {
+            setUploadMessage(tr("Failed to communicate with device"));
+        }
+    }
+    setUploadActive(false);
+    reply->deleteLater();
+}
+
+void communications::onNetworkReplyFinished(QNetworkReply *reply)
+{
+    if (reply->operation() != QNetworkAccessManager::GetOperation)
+        return;
+    const QUrl url = reply->request().url();
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    QUrl logFilesUrl;
+    QUrl logFileInfoUrl;
+    {
+        QMutexLocker locker(&m_hostMutex);
+        logFilesUrl = m_logFilesUrl;
+        logFileInfoUrl = m_logFileInfoUrl;
+    }
+    if (url.toString().startsWith(logFilesUrl.toString()))
+        emit logFileDownloaded(reply->readAll());
+    else if (url == logFileInfoUrl)
+        reply->readAll();
+}
