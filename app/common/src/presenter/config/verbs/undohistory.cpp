@@ -1,6 +1,7 @@
 #include "undohistory.h"
 
 #include "configroot.h"
+#include "configschema.h"
 #include "configverbs.h"
 #include "protobufreflection.h"
 
@@ -17,12 +18,14 @@ using namespace ProtobufReflection;
 namespace {
 
 // Secrets must not reach the log: Wi-Fi passphrases and telemetry passwords are undoable edits.
-bool isSecretPath(const QString &path)
+// A path that leads to no field of the root's schema is kept out of the log as well.
+bool isSecret(ConfigRoot *root, const QString &path)
 {
-    QString field = splitPath(path).segment;
-    if (hasIndex(field))
-        field = splitIndexedSegment(field).name;
-    return field == QLatin1String("passphrase") || field == QLatin1String("password");
+    if (!root || !root->hasMessage())
+        return true;
+    const ConfigSchema::Location location =
+            ConfigSchema::locate(root->message()->GetDescriptor(), path);
+    return !location.field || ConfigSchema::isSecret(location.field);
 }
 
 const UndoRecord groupMarker { QString(), QVariant(), ConfigurationCommand::None,
@@ -123,7 +126,7 @@ void UndoHistory::replay(const QString &undoTag, Stacks &source, Stacks &target)
             reverse = reverseOf(root, record);
         target[undoTag].append(reverse);
 
-        if (isSecretPath(record.path))
+        if (isSecret(root, record.path))
             qInfo() << "Undo/Redo" << verbs.valueToKey(record.command) << record.path << "***";
         else
             qInfo() << "Undo/Redo" << verbs.valueToKey(record.command) << record.path
