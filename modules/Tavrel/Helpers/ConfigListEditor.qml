@@ -95,6 +95,7 @@ Item {
         const kept = list.paneWidthKey !== "" ? settingsPresenter.read(list.paneWidthKey) : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
+        Qt.callLater(list.findProblems)
     }
 
     signal added(int index)
@@ -225,7 +226,6 @@ Item {
 
     onListPathChanged: Qt.callLater(list.findProblems)
     onLayoutChanged: Qt.callLater(list.findProblems)
-    Component.onCompleted: Qt.callLater(list.findProblems)
 
     Connections {
         target: list.root
