@@ -18,7 +18,7 @@ using google::protobuf::FieldDescriptor;
 namespace {
 
 // What the section editors understand of a message's entry and of a field's entry in the table.
-const QSet<QString> messageKeys = { "fields", "title", "new", "file" };
+const QSet<QString> messageKeys = { "fields", "title", "new", "file", "newLists" };
 const QSet<QString> fieldKeys = {
     "label",        "hidden",     "kind",        "when",        "enabledWhen",   "min",
     "max",          "decimals",   "step",        "options",     "sets",          "help",
@@ -26,7 +26,8 @@ const QSet<QString> fieldKeys = {
     "clearText",    "zeroText",   "placeholder", "inputLabel",  "outputLabel",   "maxTip",
     "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
-    "layout",
+    "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
+    "patternText",  "unsetAllowed", "indexList",  "indexKey",
 };
 // The field kinds the editors have a control or block for.
 const QSet<QString> kinds = {
@@ -116,7 +117,7 @@ QStringList titleFields(const QString &title)
     QStringList fields;
     static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9_]+)(?::([A-Za-z0-9_]+))?"
                                                          "(?::([A-Za-z0-9_]+))?"));
-    static const QSet<QString> ops = { "channel", "event", "hex2",  "layer",
+    static const QSet<QString> ops = { "channel", "event", "hex2",  "named",
                                        "arrow",   "when",  "unless" };
     for (auto match = token.globalMatch(title); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
@@ -133,6 +134,25 @@ QStringList titleFields(const QString &title)
     return fields;
 }
 
+
+// A field of the message, or with a leading "../" a field of a message of the same file that
+// holds this one.
+bool namesField(const Descriptor *type, const QString &name)
+{
+    if (!name.startsWith(QLatin1String("../")))
+        return type->FindFieldByName(name.toStdString());
+    const std::string outer = name.mid(3).toStdString();
+    const google::protobuf::FileDescriptor *file = type->file();
+    for (int i = 0; i < file->message_type_count(); ++i) {
+        const Descriptor *parent = file->message_type(i);
+        for (int f = 0; f < parent->field_count(); ++f) {
+            if (parent->field(f)->message_type() == type && parent->FindFieldByName(outer))
+                return true;
+        }
+    }
+    return false;
+}
+
 }
 
 /// The schema's table of the pages' texts and rules against the schema itself, the labels of the
@@ -143,6 +163,8 @@ class TestConfigSchema : public QObject
 
 private slots:
     void everyHintNamesASchemaField();
+    void kindsOfTheTable_data();
+    void kindsOfTheTable();
     void everyEnumerationLabelNamesAValue();
     void everyShownEnumerationValueHasALabel();
     void enumerationTexts_data();
@@ -217,13 +239,27 @@ void TestConfigSchema::everyHintNamesASchemaField()
                                             .toObject()
                                             .value(QLatin1String("field"))
                                             .toString();
-            if (hints.contains(QLatin1String("rangeBy")) &&
-                !type->FindFieldByName(rangeBy.toStdString()))
+            if (hints.contains(QLatin1String("rangeBy")) && !namesField(type, rangeBy))
                 problems += where + ": rangeBy names no field " + rangeBy;
             for (const QJsonValue option : hints.value(QLatin1String("options")).toArray()) {
                 if (option.toObject().value(QLatin1String("text")).toString().isEmpty() ||
                     !option.toObject().contains(QLatin1String("value")))
                     problems += where + ": an option without text or value";
+            }
+            // A picker's list is a list of messages of the display configuration, and its key a
+            // field of their type.
+            if (hints.contains(QLatin1String("indexList"))) {
+                const QString list = hints.value(QLatin1String("indexList")).toString();
+                const QString key = hints.value(QLatin1String("indexKey")).toString();
+                const FieldDescriptor *listField =
+                        ConfigSchema::locate(api::DashFunctionConfig::descriptor(), list).field;
+                if (!listField || !listField->is_repeated() || !listField->message_type())
+                    problems += where + ": indexList names no list of messages " + list;
+                else if (!key.isEmpty() &&
+                         !listField->message_type()->FindFieldByName(key.toStdString()))
+                    problems += where + ": indexKey names no field of the list's elements " + key;
+            } else if (hints.contains(QLatin1String("indexKey"))) {
+                problems += where + ": indexKey without indexList";
             }
             // Names of the fields of the field's own message type.
             const Descriptor *inner = descriptor->message_type();
@@ -238,6 +274,39 @@ void TestConfigSchema::everyHintNamesASchemaField()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestConfigSchema::kindsOfTheTable_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("secret");
+
+    QTest::newRow("a Wi-Fi passphrase") << "WifiSettings" << "passphrase" << "secret" << true;
+    QTest::newRow("a telemetry password") << "TelemetryCredentials" << "password" << "secret" << true;
+    QTest::newRow("the network's name") << "WifiSettings" << "ssid" << "text" << false;
+    QTest::newRow("a gauge colour") << "GaugeConfigBar" << "minColour" << "colour" << false;
+    QTest::newRow("a channel's colour") << "ChannelProperties" << "color" << "colour" << false;
+    QTest::newRow("a shift light") << "ShiftPatternPoint" << "led15" << "colour" << false;
+    QTest::newRow("a text beside a colour") << "GaugeConfigText" << "text" << "text" << false;
+}
+
+// Colours and secrets are known from the table alone; a secret is what the pages mask and the
+// undo log leaves out.
+void TestConfigSchema::kindsOfTheTable()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, field);
+    QFETCH(QString, kind);
+    QFETCH(bool, secret);
+
+    const Descriptor *message = messageNamed(type);
+    QVERIFY(message);
+    const FieldDescriptor *descriptor = message->FindFieldByName(field.toStdString());
+    QVERIFY(descriptor);
+    QCOMPARE(ConfigSchema::kind(descriptor), kind);
+    QCOMPARE(ConfigSchema::isSecret(descriptor), secret);
 }
 
 void TestConfigSchema::everyEnumerationLabelNamesAValue()
