@@ -6387,9 +6387,5 @@
         <source>The display&apos;s configuration could not be read: %1</source>
         <translation>Die Konfiguration des Displays konnte nicht gelesen werden: %1</translation>
     </message>
-    <message>
-        <source>the display&apos;s answer did not hold it</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

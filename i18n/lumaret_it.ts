@@ -6387,9 +6387,5 @@
         <source>The display&apos;s configuration could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>the display&apos;s answer did not hold it</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

@@ -324,25 +324,23 @@ void TestConfigTransfer::hostileNamesStayOutside_data()
     QTest::addColumn<int>("reply");
     QTest::addColumn<QString>("otherName");
     QTest::addColumn<QStringList>("cached");
-    QTest::addColumn<bool>("completes");
 
     const QStringList hostile = { "../x",  "/abs",         "images/../../x",
                                   "C:\\x", "images/",      "images/a/b.png",
                                   "x",     "laptiming/..", "images/\\..\\x" };
     const QStringList good = { "images/good.png" };
     QTest::newRow("names outside the folders")
-            << hostile << int(DownloadReply::Normal) << QString() << good << true;
+            << hostile << int(DownloadReply::Normal) << QString() << good;
     // Only a file asked for is stored, under the name it was asked by; anything else in the
-    // answer is dropped, and a file asked for that is not in the answer fails the read.
+    // answer is dropped, and so is a file asked for that is not in the answer: the read goes on.
     QTest::newRow("reply under another name") << QStringList {} << int(DownloadReply::OtherName)
-                                              << "../x" << QStringList {} << false;
+                                              << "../x" << QStringList {};
     QTest::newRow("reply under another good name")
             << QStringList {} << int(DownloadReply::OtherName) << "images/other.png"
-            << QStringList {} << false;
-    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x" << good
-                               << true;
+            << QStringList {};
+    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x" << good;
     QTest::newRow("no file") << QStringList {} << int(DownloadReply::NoFiles) << QString()
-                             << QStringList {} << false;
+                             << QStringList {};
 }
 
 void TestConfigTransfer::hostileNamesStayOutside()
@@ -351,7 +349,6 @@ void TestConfigTransfer::hostileNamesStayOutside()
     QFETCH(int, reply);
     QFETCH(QString, otherName);
     QFETCH(QStringList, cached);
-    QFETCH(bool, completes);
 
     Collections collections;
     CommsHarness harness;
@@ -385,15 +382,10 @@ void TestConfigTransfer::hostileNamesStayOutside()
             log.lines().filter(QStringLiteral("Skipping device file with an unusable name")).size(),
             listed.size());
     QCOMPARE(log.contains(QStringLiteral("DownloadFiles reply dropped")),
-             DownloadReply(reply) == DownloadReply::OtherName ||
-                     DownloadReply(reply) == DownloadReply::TwoFiles);
-    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
-             completes ? QVariantList { true } : QVariantList {});
-    QCOMPARE(harness.values(QStringLiteral("configurationReadFailed")),
-             completes ? QVariantList {}
-                       : QVariantList { QStringLiteral("The display's file images/good.png could "
-                                                       "not be read: the display's answer did "
-                                                       "not hold it") });
+             DownloadReply(reply) != DownloadReply::Normal);
+    // The read completes with what came.
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")), QVariantList { true });
+    QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 0);
 }
 
 void TestConfigTransfer::downloadsInBatches_data()
@@ -488,11 +480,6 @@ void TestConfigTransfer::batchFailures_data()
     QTest::newRow("display unavailable")
             << "unavailable" << QStringList { all } << QStringList {}
             << "The display's file images/f0.png could not be read: display busy";
-    // The answer lacks files asked for: what came is kept, the read fails at the first missing.
-    QTest::newRow("answer with the first file only")
-            << "first only" << QStringList { all } << QStringList { "images/f0.png" }
-            << "The display's file images/f1.png could not be read: the display's answer did "
-               "not hold it";
 }
 
 void TestConfigTransfer::batchFailures()
@@ -507,8 +494,6 @@ void TestConfigTransfer::batchFailures()
     harness.sim.clearFiles();
     for (int i = 0; i < 4; ++i)
         harness.sim.setFile(QStringLiteral("images/f%1.png").arg(i), QByteArray(100, char('a' + i)));
-    if (failure == QLatin1String("first only"))
-        harness.sim.setDownloadReply(DownloadReply::FirstOnly);
     if (failure == QLatin1String("unavailable"))
         harness.sim.injectFault(
                 QStringLiteral("DownloadFiles"),

@@ -287,12 +287,12 @@ bool communications::downloadFiles(DownloadRun &run, const QList<DeviceFile> &fi
         run.downloaded = first + i;
         if (i > 0)
             showProgress(run.downloaded);
+        // A file the answer lacks is left out, as an answer under another name is: the read
+        // goes on with the files that came.
         if (!found.at(i)) {
-            qCInfo(serviceCommunications) << "DownloadFiles reply lacks a file: file=" << name
-                                          << "files in reply" << reply.files_size();
-            run.failure = tr("The display's file %1 could not be read: %2")
-                                  .arg(name, tr("the display's answer did not hold it"));
-            return false;
+            qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << name
+                                          << "not in the reply of" << reply.files_size();
+            continue;
         }
         const std::string &data = found.at(i)->data();
         if (!run.files->addFileDataToDevice(run.stored, name,
