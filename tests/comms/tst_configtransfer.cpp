@@ -9,6 +9,8 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -73,6 +75,10 @@ private slots:
     void readFailures();
     void hostileNamesStayOutside_data();
     void hostileNamesStayOutside();
+    void downloadsInBatches_data();
+    void downloadsInBatches();
+    void batchFailures_data();
+    void batchFailures();
     void writeSyncsFiles();
     void writeResults_data();
     void writeResults();
@@ -125,8 +131,9 @@ void TestConfigTransfer::readFillsEmptyCache()
     QVERIFY(settings && sameMessage(*settings, harness.sim.deviceConfig()));
     QVERIFY(QTest::qWaitFor([&] { return collections.files.deviceAssetsAvailable(); }, 2000));
 
-    // One download per file, each asked by its own name.
-    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), QStringList(onDevice.keys()));
+    // The small files travel in one call, asked by their names in the list's order.
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
+             QStringList { QStringList(onDevice.keys()).join(QStringLiteral(", ")) });
     QCOMPARE(methods(harness.sim).first(), QStringLiteral("DownloadChannelDatabase"));
     QCOMPARE(methods(harness.sim).mid(methods(harness.sim).size() - 2),
              QStringList({ "GetConfig", "ReadDeviceConfig" }));
@@ -187,9 +194,9 @@ void TestConfigTransfer::secondReadFetchesOnlyChanges()
     LogCapture log;
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), harness.sim.files());
-    QStringList fetched = summaries(harness.sim, QStringLiteral("DownloadFiles"));
-    fetched.sort();
-    QCOMPARE(fetched, QStringList({ changed, QStringLiteral("images/new.png") }));
+    // Both in one call, in the list's order.
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
+             QStringList { changed + QStringLiteral(", images/new.png") });
     QVERIFY(log.contains(QStringLiteral("Files to download: 2 of 8 (rest cached)")));
     QVERIFY(log.contains(QStringLiteral("Removing \"media/chime.wav\" from device cache")));
     QVERIFY(log.contains(QStringLiteral("Removing \"%1\" from device cache").arg(changed)));
@@ -253,6 +260,9 @@ void TestConfigTransfer::readFailures()
 
     Collections collections;
     CommsHarness harness;
+    // One file per call, so that the display can fail part way through the files.
+    if (method == QLatin1String("DownloadFiles"))
+        harness.comms->setDownloadBatchBytes(1);
     QVERIFY(harness.startConnected());
     const RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
     std::unique_ptr<TestSupport::FileSizeLimit> full;
@@ -318,15 +328,17 @@ void TestConfigTransfer::hostileNamesStayOutside_data()
     const QStringList hostile = { "../x",  "/abs",         "images/../../x",
                                   "C:\\x", "images/",      "images/a/b.png",
                                   "x",     "laptiming/..", "images/\\..\\x" };
-    QTest::newRow("names outside the folders") << hostile << int(DownloadReply::Normal) << QString()
-                                               << QStringList { "images/good.png" };
-    QTest::newRow("reply under another name")
-            << QStringList {} << int(DownloadReply::OtherName) << "../x" << QStringList {};
+    const QStringList good = { "images/good.png" };
+    QTest::newRow("names outside the folders")
+            << hostile << int(DownloadReply::Normal) << QString() << good;
+    // Only a file asked for is stored, under the name it was asked by; anything else in the
+    // answer is dropped, and so is a file asked for that is not in the answer: the read goes on.
+    QTest::newRow("reply under another name") << QStringList {} << int(DownloadReply::OtherName)
+                                              << "../x" << QStringList {};
     QTest::newRow("reply under another good name")
             << QStringList {} << int(DownloadReply::OtherName) << "images/other.png"
             << QStringList {};
-    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x"
-                               << QStringList {};
+    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x" << good;
     QTest::newRow("no file") << QStringList {} << int(DownloadReply::NoFiles) << QString()
                              << QStringList {};
 }
@@ -362,17 +374,155 @@ void TestConfigTransfer::hostileNamesStayOutside()
         expected.append(QStringLiteral("device/") + name);
     expected.sort();
     QCOMPARE(collections.everything(), expected);
-    // Unusable names were never asked for nor counted; the read still completed.
+    // Unusable names were never asked for nor counted.
     QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
              QStringList { QStringLiteral("images/good.png") });
     QVERIFY(log.contains(QStringLiteral("Files to download: 1 of 1 (rest cached)")));
     QCOMPARE(
             log.lines().filter(QStringLiteral("Skipping device file with an unusable name")).size(),
             listed.size());
-    if (DownloadReply(reply) != DownloadReply::Normal)
-        QVERIFY(log.contains(QStringLiteral("DownloadFiles reply dropped")));
+    QCOMPARE(log.contains(QStringLiteral("DownloadFiles reply dropped")),
+             DownloadReply(reply) != DownloadReply::Normal);
+    // The read completes with what came.
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")), QVariantList { true });
+    QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 0);
+}
+
+void TestConfigTransfer::downloadsInBatches_data()
+{
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::addColumn<qint64>("bound"); // 0: the default
+    QTest::addColumn<QStringList>("calls"); // the indices of the files asked for in each call
+
+    QTest::newRow("all under the bound") << QList<int> { 10, 10, 10 } << qint64(100)
+                                         << QStringList { "0 1 2" };
+    QTest::newRow("split by the bound") << QList<int> { 40, 40, 40, 40, 40 } << qint64(100)
+                                        << QStringList { "0 1", "2 3", "4" };
+    QTest::newRow("exactly the bound") << QList<int> { 50, 50, 50 } << qint64(100)
+                                       << QStringList { "0 1", "2" };
+    QTest::newRow("a file above the bound goes alone")
+            << QList<int> { 10, 300, 10, 10 } << qint64(100) << QStringList { "0", "1", "2 3" };
+    QTest::newRow("one file per call") << QList<int> { 10, 10 } << qint64(1)
+                                       << QStringList { "0", "1" };
+    const int mebibyte = 1024 * 1024;
+    QTest::newRow("the default bound")
+            << QList<int> { 3 * mebibyte / 2, 3 * mebibyte / 2, 3 * mebibyte / 2,
+                            3 * mebibyte / 2, 5 * mebibyte }
+            << qint64(0) << QStringList { "0 1", "2 3", "4" };
+}
+
+// Several files per call, bounded by their listed sizes; each file is stored whole and the
+// progress still moves file by file.
+void TestConfigTransfer::downloadsInBatches()
+{
+    QFETCH(QList<int>, sizes);
+    QFETCH(qint64, bound);
+    QFETCH(QStringList, calls);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    QStringList names;
+    for (int i = 0; i < sizes.size(); ++i) {
+        names.append(QStringLiteral("images/f%1.png").arg(i));
+        harness.sim.setFile(names.last(), QByteArray(sizes.at(i), char('a' + i)));
+    }
+    if (bound > 0)
+        harness.comms->setDownloadBatchBytes(bound);
+    QVERIFY(harness.startConnected());
+
+    read(harness, &collections.files);
+
+    QCOMPARE(collections.cache(), harness.sim.files());
+    QStringList expected;
+    for (const QString &call : calls) {
+        QStringList asked;
+        for (const QString &index : call.split(u' '))
+            asked.append(names.at(index.toInt()));
+        expected.append(asked.join(QStringLiteral(", ")));
+    }
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), expected);
+    QStringList stages;
+    QList<float> progress;
+    for (const CommsEvent &event : harness.events) {
+        if (event.name == QLatin1String("connectionStageChanged") &&
+            event.value.toString().startsWith(QLatin1String("Downloading file")))
+            stages.append(event.value.toString());
+        if (event.name == QLatin1String("connectionProgressChanged"))
+            progress.append(event.value.toFloat());
+    }
+    QStringList expectedStages;
+    for (int k = 1; k <= sizes.size(); ++k)
+        expectedStages.append(QStringLiteral("Downloading file %1 of %2").arg(k).arg(sizes.size()));
+    QCOMPARE(stages, expectedStages);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end() - 1));
     QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
              QVariantList { true });
+    QCOMPARE(collections.everything().filter(QStringLiteral(".part")), QStringList());
+}
+
+void TestConfigTransfer::batchFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("cached");
+    QTest::addColumn<QString>("reason");
+
+    const QString all = QStringLiteral("images/f0.png, images/f1.png, images/f2.png, images/f3.png");
+    // The call fails as a whole: each file is asked for alone, so that the one the display
+    // cannot give is named with its own message.
+    QTest::newRow("a file gone since the list")
+            << "gone" << QStringList { all, "images/f0.png", "images/f1.png", "images/f2.png" }
+            << QStringList { "images/f0.png", "images/f1.png" }
+            << "The display's file images/f2.png could not be read: File not found: "
+               "images/f2.png";
+    // A display that is unavailable is not asked again.
+    QTest::newRow("display unavailable")
+            << "unavailable" << QStringList { all } << QStringList {}
+            << "The display's file images/f0.png could not be read: display busy";
+}
+
+void TestConfigTransfer::batchFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, cached);
+    QFETCH(QString, reason);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    for (int i = 0; i < 4; ++i)
+        harness.sim.setFile(QStringLiteral("images/f%1.png").arg(i), QByteArray(100, char('a' + i)));
+    if (failure == QLatin1String("unavailable"))
+        harness.sim.injectFault(
+                QStringLiteral("DownloadFiles"),
+                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 });
+    if (failure == QLatin1String("gone")) {
+        // Removed after the list was read, before the files are asked for.
+        QObject::connect(
+                harness.comms, &communications::connectionStageChanged, harness.comms,
+                [&harness](const QString &stage) {
+                    if (stage.startsWith(QLatin1String("Downloading file 1 ")))
+                        harness.sim.removeFile(QStringLiteral("images/f2.png"));
+                },
+                Qt::DirectConnection);
+    }
+    QVERIFY(harness.startConnected());
+
+    LogCapture log;
+    harness.call([&] { harness.comms->readFunctionConfig(&collections.files); });
+    QCoreApplication::processEvents();
+
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), calls);
+    QCOMPARE(collections.device.allFiles(), cached);
+    for (const QString &name : cached)
+        QCOMPARE(collections.cache().value(name), harness.sim.files().value(name));
+    QCOMPARE(harness.values(QStringLiteral("configurationReadFailed")), QVariantList { reason });
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesReceived")), 0);
+    QVERIFY(!methods(harness.sim).contains(QStringLiteral("GetConfig")));
+    QCOMPARE(harness.last(QStringLiteral("connectionStageChanged")).toString(), QString());
+    QCOMPARE(collections.everything().filter(QStringLiteral(".part")), QStringList());
 }
 
 void TestConfigTransfer::writeSyncsFiles()

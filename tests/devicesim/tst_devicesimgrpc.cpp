@@ -179,7 +179,19 @@ void TestDeviceSimGrpc::fileStore()
     QCOMPARE(downloaded.files_size(), 1);
     QCOMPARE(downloaded.files(0).name(), "media/chime.wav");
     QCOMPARE(downloaded.files(0).data(), std::string("RIFF\0\0", 6));
-    names.set_name(0, "images/missing.png");
+    // The list is repeated: every file named, in the order asked.
+    names.add_name("images/abc.png");
+    QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded));
+    QCOMPARE(downloaded.files_size(), 2);
+    QCOMPARE(downloaded.files(0).name(), "media/chime.wav");
+    QCOMPARE(downloaded.files(1).name(), "images/abc.png");
+    QCOMPARE(QByteArray::fromStdString(downloaded.files(1).data()),
+             m_client.sim->files().value("images/abc.png"));
+    names.add_name("images/missing.png");
+    QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded).error_code(),
+             grpc::StatusCode::NOT_FOUND);
+    names.clear_name();
+    names.add_name("images/missing.png");
     QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded).error_code(),
              grpc::StatusCode::NOT_FOUND);
 
@@ -200,6 +212,8 @@ void TestDeviceSimGrpc::hostileFileReplies_data()
     QTest::newRow("two files") << int(DownloadReply::TwoFiles)
                                << QStringList { "images/logo.png", "/abs" };
     QTest::newRow("other name") << int(DownloadReply::OtherName) << QStringList { "/abs" };
+    QTest::newRow("first only") << int(DownloadReply::FirstOnly)
+                                << QStringList { "images/logo.png" };
 }
 
 void TestDeviceSimGrpc::hostileFileReplies()
@@ -221,6 +235,8 @@ void TestDeviceSimGrpc::hostileFileReplies()
     m_client.sim->setDownloadReply(DownloadReply(reply), QStringLiteral("/abs"));
     api::FileNames request;
     request.add_name("images/logo.png");
+    if (DownloadReply(reply) == DownloadReply::FirstOnly)
+        request.add_name("images/logo.png");
     api::FileDatas files;
     QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), request, &files));
     QStringList got;

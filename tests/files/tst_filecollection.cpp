@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "randombytes.h"
 #include "rawfile.h"
+#include "wholefilebatch.h"
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +47,7 @@ private slots:
     void listsFilterAndSort();
     void allFilesInCategoryOrder();
     void writeAnnouncesOnlyChanges();
+    void batchIsListedAtCommit();
     void writeReplacesContents();
     void writeToMissingFolderFails();
     void writeOnAFullDiskKeepsTheOldFile_data();
@@ -194,6 +196,50 @@ void TestFileCollection::writeAnnouncesOnlyChanges()
     QCOMPARE(collection.fonts(), QStringList { "f.ttf" });
 }
 
+// Files written as a batch show, and are announced, only once the batch is committed, by the
+// same rule the folder listing follows.
+void TestFileCollection::batchIsListedAtCommit()
+{
+    FileCollection collection(base());
+    QVERIFY(collection.writeFile("images/old.png", "old"));
+    QSignalSpy images(&collection, &FileCollection::imagesChanged);
+    QSignalSpy media(&collection, &FileCollection::mediaChanged);
+
+    WholeFileBatch batch;
+    QVERIFY(collection.addToBatch(batch, "images/b.png", "b"));
+    QVERIFY(collection.addToBatch(batch, "images/A.PNG", "a"));
+    QVERIFY(collection.addToBatch(batch, "images/old.png", "new"));
+    QVERIFY(collection.addToBatch(batch, "media/m.wav", "m"));
+    // Written but not listed: a hidden file and one that no filter takes.
+    QVERIFY(collection.addToBatch(batch, "images/.hidden.png", "h"));
+    QVERIFY(collection.addToBatch(batch, "images/notes.txt", "n"));
+    {
+        LogCapture log;
+        QVERIFY(!collection.addToBatch(batch, "../x.png", "x"));
+        QVERIFY(log.contains("Unable to save file: "));
+    }
+    QCOMPARE(collection.images(), QStringList { "old.png" });
+    QCOMPARE(collection.loadFile("images/old.png"), std::optional<QByteArray>("old"));
+    const QString oldHash = collection.fileHashes().value("images/old.png");
+    QCOMPARE(images.size(), 0);
+
+    QCOMPARE(collection.commitBatch(batch), 6);
+    const QStringList listed = { "A.PNG", "b.png", "old.png" };
+    QCOMPARE(collection.images(), listed);
+    QCOMPARE(collection.media(), QStringList { "m.wav" });
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(media.size(), 1);
+    QCOMPARE(collection.loadFile("images/old.png"), std::optional<QByteArray>("new"));
+    QCOMPARE(collection.fileHashes().value("images/old.png"),
+             QString::fromLatin1(QCryptographicHash::hash("new", QCryptographicHash::Sha1).toHex()));
+    QVERIFY(collection.fileHashes().value("images/old.png") != oldHash);
+    // The folder listed afresh gives the same lists.
+    collection.rescan();
+    QCOMPARE(collection.images(), listed);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(collection.commitBatch(batch), 0);
+}
+
 void TestFileCollection::writeReplacesContents()
 {
     FileCollection collection(base());
@@ -298,6 +344,20 @@ void TestFileCollection::loadTellsEmptyFromFailure()
     // A folder under a file's name cannot be read either.
     QDir().mkpath(base() + "/images/dir.png");
     QVERIFY(!collection.loadFile("images/dir.png").has_value());
+
+    // The same into reused storage: a shorter file leaves nothing of a longer one behind.
+    std::string into(100'000, 'x');
+    QVERIFY(collection.loadFileInto("images/full.png", into));
+    QCOMPARE(into, std::string("data"));
+    QVERIFY(collection.loadFileInto("images/empty.png", into));
+    QVERIFY(into.empty());
+    const QByteArray big = randomBytes(300'000, 5);
+    QVERIFY(writeRaw(base() + "/media/big.wav", big));
+    QVERIFY(collection.loadFileInto("media/big.wav", into));
+    QVERIFY(into == big.toStdString());
+    QVERIFY(!collection.loadFileInto("images/missing.png", into));
+    QVERIFY(!collection.loadFileInto("images/dir.png", into));
+    QVERIFY(!collection.loadFileInto("../full.png", into));
 }
 
 void TestFileCollection::names_data()

@@ -1,9 +1,11 @@
 // The whole-file writer: a file is replaced by complete new contents or not at all, whatever
 // fails (a full disk part way, a folder that cannot be written), and nothing is left beside it.
+// The same holds for each file of a batch, whose files change only at its commit.
 
 #include "filepermissions.h"
 #include "filesizelimit.h"
 #include "rawfile.h"
+#include "wholefilebatch.h"
 #include "wholefilewriter.h"
 
 #include <sys/stat.h>
@@ -142,6 +144,65 @@ private slots:
         }
         QCOMPARE(readRaw(path("log.bin")), QByteArray("one two three"));
         QCOMPARE(folderEntries(), QStringList { "log.bin" });
+    }
+
+    void batchTakesEffectAtCommit()
+    {
+        QVERIFY(writeRaw(path("a.bin"), "old a"));
+        {
+            WholeFileBatch batch;
+            QVERIFY(batch.add(path("a.bin"), "new a"));
+            QVERIFY(batch.add(path("b.bin"), QByteArray(300'000, 'b')));
+            QCOMPARE(batch.size(), 2);
+            QCOMPARE(batch.path(1), path("b.bin"));
+            // Nothing changes before the commit.
+            QCOMPARE(readRaw(path("a.bin")), QByteArray("old a"));
+            QVERIFY(!QFileInfo::exists(path("b.bin")));
+            QCOMPARE(batch.commit(), 2);
+            QVERIFY(batch.isEmpty());
+        }
+        QCOMPARE(readRaw(path("a.bin")), QByteArray("new a"));
+        QCOMPARE(readRaw(path("b.bin")), QByteArray(300'000, 'b'));
+
+        {
+            // Dropped, explicitly or by going out of scope: the old files stay.
+            WholeFileBatch dropped;
+            QVERIFY(dropped.add(path("a.bin"), "never"));
+            dropped.discard();
+            QCOMPARE(dropped.commit(), 0);
+            WholeFileBatch forgotten;
+            QVERIFY(forgotten.add(path("a.bin"), "never either"));
+            QVERIFY(forgotten.add(path("c.bin"), "never either"));
+        }
+        QCOMPARE(readRaw(path("a.bin")), QByteArray("new a"));
+        QCOMPARE(folderEntries(), QStringList({ "a.bin", "b.bin" }));
+    }
+
+    void batchFailuresKeepTheOldFiles()
+    {
+        QVERIFY(writeRaw(path("kept.bin"), "the old file"));
+        QVERIFY(writeRaw(path("third.bin"), "old third"));
+        WholeFileBatch batch;
+        QVERIFY(batch.add(path("first.bin"), "first"));
+        {
+            // The disk fills part way: that file is not added, the others stay in the batch.
+            const TestSupport::FileSizeLimit full { rlim_t(1000) };
+            QVERIFY(full.active());
+            QVERIFY(!batch.add(path("kept.bin"), QByteArray(4000, 'k')));
+        }
+        QVERIFY(!batch.errorString().isEmpty());
+        QVERIFY(batch.add(path("second.bin"), "second"));
+        QVERIFY(batch.add(path("third.bin"), "new third"));
+        QCOMPARE(batch.size(), 3);
+        // A name that cannot be taken at commit stops it there; the files after it keep their
+        // old contents.
+        QVERIFY(QDir().mkpath(path("second.bin/inside")));
+        QCOMPARE(batch.commit(), 1);
+        QVERIFY(!batch.errorString().isEmpty());
+        QCOMPARE(readRaw(path("first.bin")), QByteArray("first"));
+        QCOMPARE(readRaw(path("kept.bin")), QByteArray("the old file"));
+        QCOMPARE(readRaw(path("third.bin")), QByteArray("old third"));
+        QCOMPARE(folderEntries(), QStringList({ "first.bin", "kept.bin", "third.bin" }));
     }
 };
 

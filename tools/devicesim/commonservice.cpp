@@ -114,6 +114,10 @@ grpc::ServerUnaryReactor *CommonService::DownloadFiles(Context *context,
                 case DownloadReply::OtherName:
                     add(other, data);
                     break;
+                case DownloadReply::FirstOnly:
+                    if (response->files_size() == 0)
+                        add(name, data);
+                    break;
                 }
             }
             return grpc::Status::OK;

@@ -14,6 +14,7 @@ enum class DownloadReply {
     NoFiles, ///< an empty reply
     TwoFiles, ///< the requested file and a second one named by the other name
     OtherName, ///< one file carrying the requested bytes under the other name
+    FirstOnly, ///< only the first of the files asked for, as a display that reads one name
 };
 
 /// One CAN frame, sent by the client (CanMsgTx) or received by the device (stream, inject).

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -144,6 +146,26 @@ void WholeFileWriter::discard()
         ::unlink(QFile::encodeName(m_temporaryPath).constData());
         m_temporaryPath.clear();
     }
+}
+
+QString WholeFileWriter::release()
+{
+    if (m_fd < 0 && !m_failed)
+        fail(QStringLiteral("File not open"));
+    if (m_failed) {
+        discard();
+        return QString();
+    }
+    // Only a hint: whatever it misses, the caller's flush of the file system still waits for.
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        failWithErrno();
+        discard();
+        return QString();
+    }
+    return std::exchange(m_temporaryPath, QString());
 }
 
 bool WholeFileWriter::replace(const QString &path, QByteArrayView data, QString *error)

@@ -1,6 +1,7 @@
 #include "filecollection.h"
 
 #include "assetname.h"
+#include "wholefilebatch.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -211,7 +212,49 @@ std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) 
     return data;
 }
 
-bool FileCollection::writeFile(const QString &relativeName, const QByteArray &data)
+bool FileCollection::loadFileInto(const QString &relativeName, std::string &data) const
+{
+    if (!AssetName::isCollectionName(relativeName)) {
+        qInfo() << "Unable to load file: " << refusedName() << relativeName;
+        return false;
+    }
+    const QString path = fullPath(relativeName);
+    QMutexLocker locker(&m_mutex);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qInfo() << "Unable to load file: " << file.errorString() << path;
+        return false;
+    }
+    // Read straight into the caller's storage, whose earlier contents need no clearing.
+    data.resize(size_t(std::max<qint64>(file.size(), 0)));
+    size_t filled = 0;
+    while (filled < data.size()) {
+        const qint64 n = file.read(data.data() + filled, qint64(data.size() - filled));
+        if (n < 0) {
+            qInfo() << "Unable to load file: " << file.errorString() << path;
+            return false;
+        }
+        if (n == 0)
+            break;
+        filled += size_t(n);
+    }
+    data.resize(filled);
+    // A file that grew since its size was taken is read to its end.
+    char more[4096];
+    for (;;) {
+        const qint64 n = file.read(more, qint64(sizeof more));
+        if (n < 0) {
+            qInfo() << "Unable to load file: " << file.errorString() << path;
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(more, size_t(n));
+    }
+    return true;
+}
+
+bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data)
 {
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
@@ -227,10 +270,49 @@ bool FileCollection::writeFile(const QString &relativeName, const QByteArray &da
             return false;
         }
         touchLocked(relativeName);
-        rescanLocked();
+        relistLocked(relativeName);
     }
     publishLater();
     return true;
+}
+
+bool FileCollection::addToBatch(WholeFileBatch &batch, const QString &relativeName,
+                                QByteArrayView data)
+{
+    if (!AssetName::isCollectionName(relativeName)) {
+        qInfo() << "Unable to save file: " << refusedName() << relativeName;
+        return false;
+    }
+    // Written apart under a name of its own: the collection's files stay as they are, so the
+    // lock is not needed until the batch is committed.
+    if (!batch.add(fullPath(relativeName), data)) {
+        qInfo() << "Unable to save file: " << batch.errorString() << fullPath(relativeName);
+        return false;
+    }
+    return true;
+}
+
+qsizetype FileCollection::commitBatch(WholeFileBatch &batch)
+{
+    if (batch.isEmpty())
+        return 0;
+    QStringList names;
+    for (qsizetype i = 0; i < batch.size(); ++i)
+        names.append(batch.path(i).mid(m_baseFolder.size() + 1));
+    qsizetype committed = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        committed = batch.commit();
+        if (committed < names.size())
+            qInfo() << "Unable to save file: " << batch.errorString()
+                    << fullPath(names.at(committed));
+        for (qsizetype i = 0; i < committed; ++i) {
+            touchLocked(names.at(i));
+            relistLocked(names.at(i));
+        }
+    }
+    publishLater();
+    return committed;
 }
 
 bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files)
@@ -326,7 +408,7 @@ void FileCollection::removeFile(const QString &relativeName)
         QMutexLocker locker(&m_mutex);
         QFile::remove(fullPath(relativeName));
         touchLocked(relativeName);
-        rescanLocked();
+        relistLocked(relativeName);
     }
     publishLater();
 }
@@ -374,6 +456,29 @@ bool FileCollection::isListedLocked(const QString &relativeName) const
 void FileCollection::touchLocked(const QString &relativeName)
 {
     m_changes.insert(relativeName, ++m_changeCount);
+}
+
+void FileCollection::relistLocked(const QString &relativeName)
+{
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QLatin1String category(categoryInfo()[c].folder);
+        if (relativeName.size() <= category.size() || !relativeName.startsWith(category) ||
+            relativeName.at(category.size()) != u'/')
+            continue;
+        const QString name = relativeName.mid(category.size() + 1);
+        QStringList &names = m_lists[c];
+        const auto at = std::lower_bound(names.begin(), names.end(), name);
+        const bool listed = at != names.end() && *at == name;
+        // The same rule as the folder listing: a visible regular file matching the category.
+        const QFileInfo info(fullPath(relativeName));
+        const bool belongs = info.isFile() && !name.startsWith(u'.') &&
+                QDir::match(categoryInfo()[c].filters, name);
+        if (belongs && !listed)
+            names.insert(at, name);
+        else if (!belongs && listed)
+            names.erase(at);
+        return;
+    }
 }
 
 void FileCollection::rescanLocked()

@@ -13,6 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
+class WholeFileBatch;
+
 /// One folder of asset files on the PC (images, media, fonts and track files), addressed by
 /// relative names such as "images/logo.png". Safe to call from any thread: one mutex serialises
 /// the file operations, and the list change signals are always emitted on the collection's own
@@ -52,8 +56,19 @@ public:
     /// file gives an empty array).
     std::optional<QByteArray> loadFile(const QString &relativeName) const;
 
+    /// As loadFile, into `data` (its storage is reused); false when the name is refused or the
+    /// file cannot be read.
+    bool loadFileInto(const QString &relativeName, std::string &data) const;
+
     /// Replaces the file as a whole; true once the new contents are in place.
-    bool writeFile(const QString &relativeName, const QByteArray &data);
+    bool writeFile(const QString &relativeName, QByteArrayView data);
+    /// Writes the file's new contents apart into `batch`; the file changes only when
+    /// commitBatch puts the batch in place. False (nothing added) on failure.
+    bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data);
+    /// Puts the files of `batch` (made by addToBatch) in place with one flush of the disk for
+    /// all of them. Returns how many took their names, in the order added; the rest keep their
+    /// old contents.
+    qsizetype commitBatch(WholeFileBatch &batch);
     /// Replaces every listed file by `files` (relative names in the category form) as one
     /// change: the new files are written apart first and take the old ones' place only once all
     /// of them are on disk. On any failure the collection stays exactly as it was. Files the
@@ -80,6 +95,8 @@ private:
     bool isListedLocked(const QString &relativeName) const;
     /// Marks a change of the file made through the collection; under the mutex.
     void touchLocked(const QString &relativeName);
+    /// Adds the file to its list, or drops it when it is gone, without listing the folder.
+    void relistLocked(const QString &relativeName);
     void rescanLocked();
     void publish();
     void publishLater();

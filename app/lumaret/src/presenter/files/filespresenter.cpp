@@ -176,6 +176,11 @@ std::optional<QByteArray> FilesPresenter::loadDeviceFile(const QString &filePath
     return m_device->loadFile(filePathWithinDev);
 }
 
+bool FilesPresenter::loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const
+{
+    return m_device->loadFileInto(filePathWithinDev, data);
+}
+
 void FilesPresenter::cacheFonts(const FileCollection *collection, const QStringList &fonts,
                                 const char *failureMessage)
 {
@@ -238,6 +243,24 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
 bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
 {
     return m_device->writeFile(filePathWithinDev, data);
+}
+
+bool FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
+                                         const QString &filePathWithinDev, QByteArrayView data)
+{
+    return m_device->addToBatch(batch, filePathWithinDev, data);
+}
+
+bool FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
+                                                const QString &filePathWithinLib)
+{
+    const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
+    return data && m_device->addToBatch(batch, filePathWithinLib, *data);
+}
+
+qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
+{
+    return m_device->commitBatch(batch);
 }
 
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files)

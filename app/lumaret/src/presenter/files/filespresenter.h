@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <string>
+
 class FileCollection;
+class WholeFileBatch;
 
 /// The pages' view of the library and device file collections, and the one entry point to those
 /// files for the device presenter and the transfers. Keeps a font cache folder from which the
@@ -64,11 +67,22 @@ public:
     // For the device presenter and the transfers; safe from any thread.
     bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
     bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
+    /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
+    /// the batch in place, with one flush of the disk for all its files.
+    bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
+                             QByteArrayView data);
+    /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
+    /// file cannot be read or the copy not written.
+    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib);
+    /// How many of the batch's files, in the order added, took their place in the cache.
+    qsizetype commitDeviceFiles(WholeFileBatch &batch);
     /// Replaces the whole device file cache by `files`, or leaves it as it was.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files);
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
+    /// As loadDeviceFile, into `data`, whose storage is reused; false on failure.
+    bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
     void markDeviceAssetsAvailable();
 
@@ -84,7 +98,8 @@ public:
     /// is accepted.
     bool deleteAssetsFile(const QString &fileName) const;
     bool deleteLibraryFile(const QString &fileName) const;
-    /// The collections rescan after each of their own changes, so there is nothing to do here.
+    /// The collections keep their lists up to date after each of their own changes, so there is
+    /// nothing to do here.
     void rescanFiles() { }
 
     // Whole folders and files by plain path, for the device-side configuration folder.

@@ -31,6 +31,7 @@ class qMDNS;
 namespace api {
 class DashDeviceConfig;
 class DashFunctionConfig;
+class FileDatas;
 class FileInfos;
 enum StaticScreenType : int;
 }
@@ -114,6 +115,13 @@ public:
     /// the thread starts.
     void setMonitorPort(quint16 port) { m_monitorPort = port; }
     quint16 monitorPort() const { return m_monitorPort; }
+    /// The most bytes of listed file sizes a configuration read asks for in one DownloadFiles
+    /// call (a larger file goes alone); tests make it small to see several calls. Set it before
+    /// the thread starts.
+    void setDownloadBatchBytes(qint64 bytes) { m_downloadBatchBytes = bytes; }
+    /// The default: a few files' worth, so that an answer stays well below the largest message
+    /// accepted and the progress still moves during a read.
+    static constexpr qint64 DefaultDownloadBatchBytes = 4 * 1024 * 1024;
     /// The network the mDNS resolver talks on, instead of the machine's interfaces; for tests.
     /// Give it before `init` runs.
     void setMdnsNetwork(std::unique_ptr<MdnsNetwork> network);
@@ -226,17 +234,23 @@ private:
     void onConnected();
     void onDisconnected();
     void readTimeZoneInfo();
-    bool uploadFile(FilesPresenter *filePresenter, const QString &path);
+    /// Uploads one cache file, read straight into `request`, which the calls of a write share
+    /// so that its storage is allocated once.
+    bool uploadFile(FilesPresenter *filePresenter, const QString &path, api::FileDatas &request);
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);
 
-    /// A file the display lists: a name usable in the cache and its hash.
+    /// A file the display lists: a name usable in the cache, its hash and its size.
     struct DeviceFile
     {
         QString name;
         QString sha1sum;
+        qint64 size = 0;
     };
+    /// Where a configuration read's downloads stand: the files written so far, which take their
+    /// place in the cache together, and the count for the progress.
+    struct DownloadRun;
     // The steps of a configuration read; each reports its own failure and returns false.
     void failRead(const QString &reason);
     bool readChannelDatabase();
@@ -246,6 +260,8 @@ private:
     bool readDeviceFiles(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
+    bool downloadFiles(DownloadRun &run, const QList<DeviceFile> &files);
+    bool storeFailed(DownloadRun &run, const QString &name);
     bool readConfiguration();
 
     void setConnected(bool connected);
@@ -305,6 +321,7 @@ private:
     std::unique_ptr<ConnectionContext> m_connectionContext;
 
     quint16 m_firmwarePort = DefaultFirmwarePort;
+    qint64 m_downloadBatchBytes = DefaultDownloadBatchBytes;
     quint16 m_monitorPort = DefaultMonitorPort;
     std::unique_ptr<MdnsNetwork> m_mdnsNetwork;
     SystemPing m_ping;

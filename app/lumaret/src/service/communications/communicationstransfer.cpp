@@ -6,6 +6,7 @@
 #include "filespresenter.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "wholefilebatch.h"
 
 #include <google/protobuf/empty.pb.h>
 
@@ -119,7 +120,7 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
             qCInfo(serviceCommunications) << "Skipping device file with an unusable name" << name;
             continue;
         }
-        deviceFiles.append({ name, text(info.sha1sum()) });
+        deviceFiles.append({ name, text(info.sha1sum()), qint64(info.size()) });
     }
     return deviceFiles;
 }
@@ -140,6 +141,20 @@ void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
     }
 }
 
+struct communications::DownloadRun
+{
+    FilesPresenter *files = nullptr;
+    qsizetype toDownload = 0;
+    // Files asked for so far, for the progress.
+    qsizetype downloaded = 0;
+    // Written whole as they arrive or are copied from the library; they take their names in
+    // the cache together at the end.
+    WholeFileBatch stored;
+    QStringList storedNames;
+    // Why the read stops, once something failed.
+    QString failure;
+};
+
 bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
                                      const QList<DeviceFile> &deviceFiles,
                                      const QHash<QString, QString> &libraryHashes,
@@ -148,62 +163,142 @@ bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
     const auto heldWith = [](const QHash<QString, QString> &hashes, const DeviceFile &file) {
         return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
     };
-    const auto toDownload =
+    DownloadRun run;
+    run.files = filesPresenter;
+    run.toDownload =
             std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
                 return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
             });
-    qInfo() << "Files to download:" << toDownload << "of" << deviceFiles.size() << "(rest cached)";
+    qInfo() << "Files to download:" << run.toDownload << "of" << deviceFiles.size()
+            << "(rest cached)";
 
-    // A file the cache cannot take ends the read: a read that went on would report files as
-    // read that are not on this computer.
-    const auto storeFailed = [this](const QString &name) {
-        qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
-        failRead(tr("The display's file %1 could not be stored on this computer").arg(name));
-        return false;
-    };
-    int downloaded = 0;
-    QElapsedTimer callTime;
+    // Several files per call, as many as the bound on their listed sizes allows.
+    QList<DeviceFile> batch;
+    qint64 batchBytes = 0;
+    bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
-            if (!filesPresenter->addFileToDeviceFromLibrary(file.name))
-                return storeFailed(file.name);
+            ok = filesPresenter->addFileToDeviceFromLibrary(run.stored, file.name) ||
+                    storeFailed(run, file.name);
+            if (!ok)
+                break;
+            run.storedNames.append(file.name);
             continue;
         }
         if (heldWith(cacheHashes, file))
             continue;
-        ++downloaded;
-        setConnectionProgress(FirstFileProgress +
-                              (LastFileProgress - FirstFileProgress) * float(downloaded - 1) /
-                                      float(toDownload));
-        setConnectionStage(tr("Downloading file %1 of %2").arg(downloaded).arg(toDownload));
+        if (!batch.isEmpty() && batchBytes + file.size > m_downloadBatchBytes) {
+            ok = downloadFiles(run, batch);
+            batch.clear();
+            batchBytes = 0;
+            if (!ok)
+                break;
+        }
+        batch.append(file);
+        batchBytes += file.size;
+    }
+    if (ok && !batch.isEmpty())
+        ok = downloadFiles(run, batch);
 
-        api::FileNames request;
+    // What arrived whole stays, also when the read stops early; the disk is flushed once for
+    // every file of the read.
+    const qsizetype written = run.storedNames.size();
+    const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
+    if (ok && committed < written)
+        ok = storeFailed(run, run.storedNames.at(committed));
+    if (!ok)
+        failRead(run.failure);
+    return ok;
+}
+
+bool communications::storeFailed(DownloadRun &run, const QString &name)
+{
+    // A file the cache cannot take ends the read: a read that went on would report files as
+    // read that are not on this computer.
+    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
+    run.failure = tr("The display's file %1 could not be stored on this computer").arg(name);
+    return false;
+}
+
+bool communications::downloadFiles(DownloadRun &run, const QList<DeviceFile> &files)
+{
+    const auto showProgress = [this, &run](qsizetype k) {
+        setConnectionProgress(FirstFileProgress +
+                              (LastFileProgress - FirstFileProgress) * float(k - 1) /
+                                      float(run.toDownload));
+        setConnectionStage(tr("Downloading file %1 of %2").arg(k).arg(run.toDownload));
+    };
+    const qsizetype first = run.downloaded + 1;
+    showProgress(first);
+
+    api::FileNames request;
+    for (const DeviceFile &file : files)
         request.add_name(file.name.toStdString());
-        api::FileDatas reply;
-        callTime.start();
-        grpc::Status status;
-        {
-            CallContext call(this, ReadDeadline);
-            status = m_connectionContext->commonStub->DownloadFiles(call.get(), request, &reply);
-        }
-        if (!status.ok()) {
+    api::FileDatas reply;
+    QElapsedTimer callTime;
+    callTime.start();
+    grpc::Status status;
+    {
+        CallContext call(this, ReadDeadline);
+        status = m_connectionContext->commonStub->DownloadFiles(call.get(), request, &reply);
+    }
+    if (!status.ok()) {
+        const grpc::StatusCode code = status.error_code();
+        // Asked one at a time, a file the display cannot give is named with its own message;
+        // a display that is gone or too slow is not asked again.
+        if (files.size() > 1 && code != grpc::StatusCode::UNAVAILABLE &&
+            code != grpc::StatusCode::DEADLINE_EXCEEDED && code != grpc::StatusCode::CANCELLED) {
             qCInfo(serviceCommunications)
-                    << "DownloadFiles failed: file=" << file.name << "attempt" << downloaded << "of"
-                    << toDownload << "after" << callTime.elapsed() << "ms"
-                    << "error=" << text(status.error_message())
-                    << "code=" << int(status.error_code());
-            failRead(tr("The display's file %1 could not be read: %2")
-                             .arg(file.name, text(status.error_message())));
-            return false;
+                    << "DownloadFiles of" << files.size() << "files failed, asking for each alone:"
+                    << "error=" << text(status.error_message()) << "code=" << int(code);
+            for (const DeviceFile &file : files) {
+                if (!downloadFiles(run, { file }))
+                    return false;
+            }
+            return true;
         }
-        // Only the file asked for is stored, under the name it was asked by.
-        if (reply.files_size() == 1 && text(reply.files(0).name()) == file.name) {
-            if (!filesPresenter->addFileDataToDevice(file.name, bytes(reply.files(0).data())))
-                return storeFailed(file.name);
-        } else {
-            qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << file.name
-                                          << "files in reply" << reply.files_size();
+        qCInfo(serviceCommunications)
+                << "DownloadFiles failed: file=" << files.first().name << "attempt" << first
+                << "of" << run.toDownload << "after" << callTime.elapsed() << "ms"
+                << "error=" << text(status.error_message()) << "code=" << int(code);
+        run.failure = tr("The display's file %1 could not be read: %2")
+                              .arg(files.first().name, text(status.error_message()));
+        return false;
+    }
+
+    // Each file asked for is taken once, under the name it was asked by; anything else in the
+    // answer is dropped.
+    QHash<QString, QList<qsizetype>> asked;
+    for (qsizetype i = files.size() - 1; i >= 0; --i)
+        asked[files.at(i).name].append(i);
+    QList<const api::FileData *> found(files.size(), nullptr);
+    for (const api::FileData &data : reply.files()) {
+        const auto it = asked.find(text(data.name()));
+        if (it == asked.end() || it->isEmpty()) {
+            qCInfo(serviceCommunications)
+                    << "DownloadFiles reply dropped: file=" << text(data.name())
+                    << "files in reply" << reply.files_size();
+            continue;
         }
+        found[it->takeLast()] = &data;
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &name = files.at(i).name;
+        run.downloaded = first + i;
+        if (i > 0)
+            showProgress(run.downloaded);
+        // A file the answer lacks is left out, as an answer under another name is: the read
+        // goes on with the files that came.
+        if (!found.at(i)) {
+            qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << name
+                                          << "not in the reply of" << reply.files_size();
+            continue;
+        }
+        const std::string &data = found.at(i)->data();
+        if (!run.files->addFileDataToDevice(run.stored, name,
+                                            QByteArrayView(data.data(), qsizetype(data.size()))))
+            return storeFailed(run, name);
+        run.storedNames.append(name);
     }
     return true;
 }
@@ -297,11 +392,12 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     cachePaths.sort();
 
     bool everyUpload = true;
+    api::FileDatas upload;
     for (const QString &path : std::as_const(cachePaths)) {
         const auto device = onDevice.constFind(path);
         if (device != onDevice.cend() && *device == cacheHashes.value(path))
             qInfo() << "Skipping write, already on device" << path;
-        else if (!uploadFile(filePresenter, path))
+        else if (!uploadFile(filePresenter, path, upload))
             everyUpload = false;
     }
 
@@ -340,20 +436,18 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
 }
 
-bool communications::uploadFile(FilesPresenter *filePresenter, const QString &path)
+bool communications::uploadFile(FilesPresenter *filePresenter, const QString &path,
+                                api::FileDatas &request)
 {
-    const std::optional<QByteArray> data = filePresenter->loadDeviceFile(path);
-    if (!data)
+    api::FileData *file = request.files_size() > 0 ? request.mutable_files(0) : request.add_files();
+    if (!filePresenter->loadDeviceFileInto(path, *file->mutable_data()))
         return false;
-    if (data->isEmpty()) {
+    if (file->data().empty()) {
         qInfo("Empty file, skipping");
         return true;
     }
     qInfo() << "Writing" << path;
-    api::FileDatas request;
-    api::FileData *file = request.add_files();
     file->set_name(path.toStdString());
-    file->set_data(data->constData(), size_t(data->size()));
     google::protobuf::Empty response;
     grpc::Status status;
     {
