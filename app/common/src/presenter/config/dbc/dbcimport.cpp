@@ -357,11 +357,8 @@ QByteArrayView trimmed(QByteArrayView line)
 // so that a degree sign stays one. Empty when the text is valid UTF-8 already.
 QByteArray fromWindows1252(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return {};
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString checked = utf8.decode(bytes);
-    if (!utf8.hasError())
+    // Checked in place: decoding a large file only to check it doubled the import's memory.
+    if (isAscii(bytes) || bytes.isValidUtf8())
         return {};
     QStringDecoder windows1252("windows-1252");
     if (!windows1252.isValid())
@@ -527,16 +524,22 @@ bool openDbc(QFile &file)
 
 // A data set named as given, or after the file's name up to its first dot. It lives on an arena
 // of its own, as a passing result that the caller copies where it belongs: building and freeing
-// thousands of signals then costs next to nothing.
+// thousands of signals then costs next to nothing. The arena's first block is large enough for
+// the data set of a typical file (a few times its size): growing block by block faulted in new
+// pages and gave them back to the system on every import, nearly half of the import's time.
 template<typename Group>
 std::shared_ptr<Group> newDataSet(const QString &filePath, const QString &groupName)
 {
+    const QFileInfo info(filePath);
+    constexpr qint64 bytesPerFileByte = 4;
+    constexpr qint64 largestFirstBlock = 64 << 20;
     google::protobuf::ArenaOptions options;
     options.max_block_size = 64 << 10;
+    options.start_block_size = size_t(qBound(qint64(options.max_block_size),
+                                             info.size() * bytesPerFileByte, largestFirstBlock));
     auto *arena = new google::protobuf::Arena(options);
     Group *group = google::protobuf::Arena::CreateMessage<Group>(arena);
-    group->set_name(
-            (groupName.isEmpty() ? QFileInfo(filePath).baseName() : groupName).toStdString());
+    group->set_name((groupName.isEmpty() ? info.baseName() : groupName).toStdString());
     return std::shared_ptr<Group>(group, [arena](Group *) { delete arena; });
 }
 
@@ -579,9 +582,16 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
     auto group = newDataSet<api::CanTxMessageGroup>(filePath, groupName);
     if (!readDataSet(filePath, catalogue, group->mutable_configs()))
         return nullptr;
+    // Message names are ASCII word characters, which the log quotes as they are: the line is
+    // made directly rather than through a debug stream, the bulk of the import's time otherwise.
+    QByteArray line;
     for (const api::CanTxConfig &message : group->configs()) {
-        qInfo() << "Added TX config:" << QString::fromStdString(message.name())
-                << "Length:" << message.length();
+        line.resize(0);
+        line.append("Added TX config: \"");
+        line.append(message.name().data(), qsizetype(message.name().size()));
+        line.append("\" Length: ");
+        line.append(QByteArray::number(message.length()));
+        qInfo("%s", line.constData());
     }
     return group;
 }
