@@ -185,6 +185,7 @@ signals:
     void mismatchChanged();
     void readFailureChanged();
     void eventBroadcastFinished(int id, bool sent);
+    void lockRequestFinished(bool accepted, const QString &refusal);
 
 private:
     bool m_connected = false;
@@ -938,9 +939,24 @@ void TestMainQml::lockDialogs()
     QVERIFY(!dialog->findChild<QObject *>(QStringLiteral("lockWarning"))->property("visible").toBool());
     QObject *code = dialog->findChild<QObject *>(QStringLiteral("lockCode"));
     QVERIFY(code);
+    QObject *button = dialog->findChild<QObject *>(QStringLiteral("lockButton"));
+    QObject *refusal = dialog->findChild<QObject *>(QStringLiteral("lockRefusal"));
     code->setProperty("text", QStringLiteral("2468"));
     QMetaObject::invokeMethod(code, "accepted");
     QCOMPARE(m_device->commands, QStringList { "unlock 2468" });
+    // It waits for the display's answer, which alone knows the code; a refusal is said.
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(!button->property("enabled").toBool());
+    QCOMPARE(code->property("text").toString(), QString());
+    emit m_device->lockRequestFinished(false, QStringLiteral("Unlock Failed - Invalid Code"));
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(refusal->property("visible").toBool());
+    QCOMPARE(refusal->property("text").toString(), QStringLiteral("Unlock Failed - Invalid Code"));
+    QVERIFY(button->property("enabled").toBool());
+    code->setProperty("text", QStringLiteral("1357"));
+    QMetaObject::invokeMethod(code, "accepted");
+    QCOMPARE(m_device->commands, (QStringList { "unlock 2468", "unlock 1357" }));
+    emit m_device->lockRequestFinished(true, QString());
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // The menu's item locks an unlocked one, asking twice and warning; the fields start empty.
@@ -964,6 +980,7 @@ void TestMainQml::lockDialogs()
     menuConfirm->setProperty("text", QStringLiteral("1357"));
     QMetaObject::invokeMethod(menuConfirm, "accepted");
     QCOMPARE(m_device->commands, QStringList { "lock 1357" });
+    emit m_device->lockRequestFinished(true, QString());
     QTRY_VERIFY(!menuDialog->property("visible").toBool());
     QCOMPARE(menuCode->property("text").toString(), QString());
     QCOMPARE(menuConfirm->property("text").toString(), QString());
