@@ -38,6 +38,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QDesktopServices>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -292,6 +293,8 @@ private slots:
     void developerChord();
     void autoreadAndHomeOnClose();
     void liveDrawer();
+    void menuAndToolBarShareTheRow_data();
+    void menuAndToolBarShareTheRow();
     void fileAndHelpItems();
     void lockDialogs();
     void lockDialogRefusals_data();
@@ -1046,6 +1049,62 @@ void TestMainQml::lockDialogRefusals()
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(codeField->property("text").toString(), QString());
+}
+
+void TestMainQml::menuAndToolBarShareTheRow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default size") << QSize(1250, 720);
+    QTest::newRow("small window") << QSize(960, 600);
+}
+
+void TestMainQml::menuAndToolBarShareTheRow()
+{
+    QFETCH(QSize, size);
+    setState(true, true, false, false);
+    m_view->resize(size);
+    QTRY_COMPARE(m_view->rootObject()->width(), qreal(size.width()));
+    auto *menu = qobject_cast<QQuickItem *>(find("mainMenu"));
+    auto *toolBar = qobject_cast<QQuickItem *>(find("toolBar"));
+    QVERIFY(menu && toolBar);
+    const auto inScene = [](QQuickItem *item) {
+        return item->mapRectToScene(item->boundingRect());
+    };
+    const QRectF bar = inScene(toolBar);
+
+    // Every menu title shows whole, left of the tool bar.
+    const int count = menu->property("count").toInt();
+    QVERIFY(count > 0);
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *title = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, title),
+                                          Q_ARG(int, i)));
+        QVERIFY(title);
+        QVERIFY2(inScene(title).right() <= bar.left() + 0.5,
+                 qPrintable(title->property("text").toString()));
+    }
+    // Every button and the sync state show whole in the tool bar, inside the window.
+    const qreal end = std::min(bar.right(), qreal(size.width()));
+    for (const char *name : { "openButton", "saveButton", "saveAsButton", "closeConfigButton",
+                              "readButton", "writeButton", "backButton", "forwardButton",
+                              "syncState" }) {
+        auto *item = qobject_cast<QQuickItem *>(find(name));
+        QVERIFY2(item, name);
+        const QRectF shown = inScene(item);
+        QVERIFY2(shown.left() >= bar.left() - 0.5 && shown.right() <= end + 0.5, name);
+    }
+
+    // No box where the two meet: the tool bar starts in the menu bar's colour.
+    const QImage image = m_view->grabWindow();
+    auto *menuBackground = menu->property("background").value<QQuickItem *>();
+    QVERIFY(menuBackground);
+    const QColor menuColour = menuBackground->property("color").value<QColor>();
+    const QColor start = image.pixelColor(QPointF(bar.left() + 1, bar.center().y()).toPoint());
+    QVERIFY2(qAbs(start.red() - menuColour.red()) <= 2
+                     && qAbs(start.green() - menuColour.green()) <= 2
+                     && qAbs(start.blue() - menuColour.blue()) <= 2,
+             qPrintable(start.name() + QStringLiteral(" beside ") + menuColour.name()));
+    m_view->resize(1250, 720);
 }
 
 void TestMainQml::fileAndHelpItems()
