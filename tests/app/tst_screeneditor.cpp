@@ -96,6 +96,8 @@ private slots:
     void pivotDragsOnTheHalfPixelGrid();
     void testSliderMovesTheDrawing();
     void exportFollowsTheElementShown();
+    void longScreenNameIsCutWithAnEllipsis_data();
+    void longScreenNameIsCutWithAnEllipsis();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -417,6 +419,50 @@ void TestScreenEditor::exportFollowsTheElementShown()
     QCOMPARE(chooser->property("currentIndex").toInt(), 1);
     QVERIFY(invoke(chooser, "activated", Q_ARG(int, 0)));
     QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+}
+
+void TestScreenEditor::longScreenNameIsCutWithAnEllipsis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "Main" << false;
+    QTest::newRow("long") << "Endurance race main screen with lap timing, fuel and tyre pressures"
+                          << true;
+}
+
+// The screen choice shows a name too long for it cut with an ellipsis, and whole as its tool tip.
+void TestScreenEditor::longScreenNameIsCutWithAnEllipsis()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    document->mutable_screens()->add_screenconfigs()->set_name(name.toStdString());
+    mount(document);
+
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *chooser = nullptr;
+    QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
+    QTRY_COMPARE(chooser->property("displayText").toString(), name);
+    auto *shown = chooser->property("contentItem").value<QQuickItem *>();
+    QVERIFY(shown);
+    const QString text = shown->property("text").toString();
+    QCOMPARE(chooser->property("truncated").toBool(), cut);
+    if (cut) {
+        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QVERIFY(name.startsWith(text.chopped(1)));
+    } else {
+        QCOMPARE(text, name);
+    }
+    // What shows fits the box.
+    QVERIFY(shown->property("contentWidth").toReal() <= shown->width());
+    QObject *attached = nullptr;
+    for (QObject *child : chooser->children()) {
+        if (child->inherits("QQuickToolTipAttached"))
+            attached = child;
+    }
+    QVERIFY(attached);
+    QCOMPARE(attached->property("text").toString(), name);
 }
 
 int main(int argc, char *argv[])
