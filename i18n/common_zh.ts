@@ -29,6 +29,61 @@
     </message>
 </context>
 <context>
+    <name>ConfigRules</name>
+    <message>
+        <source>%1 must be %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is below %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no event chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no channel chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nothing chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is listed more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is used more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the accepted form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>

@@ -490,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigHexField</name>
+    <message>
+        <source>Not saved: %1 must be at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
@@ -552,6 +559,25 @@
     </message>
 </context>
 <context>
+    <name>ConfigNumberField</name>
+    <message>
+        <source>%1 must be %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
@@ -586,6 +612,14 @@
     </message>
     <message>
         <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is not in the accepted form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +862,66 @@
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a display to run its tests.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raised on the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take the event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1316,6 +1410,34 @@
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select a track file to see its record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no readable track record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Lap Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector #</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Lin</name>
@@ -1428,18 +1550,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter the code the display was locked with.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a code. The display then refuses configuration changes until it is unlocked with the same code.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unlock</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1449,6 +1559,34 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the lock code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a new lock code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm lock code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this code is lost, a factory reset will be required to regain access.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1640,6 +1778,14 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Delete log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the log %1 from the display? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2207,18 +2353,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The display&apos;s odometer reading shows here while it is connected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The display&apos;s odometer reads %1 km.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raising the reading needs no code. Lowering it needs a one-time code of six letters, which support gives in answer to the challenge value the display shows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New reading (km)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2227,11 +2361,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Only to lower the reading</source>
+        <source>Current ODO: %1 km</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Odometer</source>
+        <source>Reset challenge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5290,6 +5436,22 @@
         <source>{rangeStart} to {rangeEnd}</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs 8 to 63 characters without spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs a letter or underscore followed by letters, digits and underscores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes only letters, digits, underscores and hyphens</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
@@ -5843,6 +6005,17 @@
     </message>
     <message>
         <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvPage</name>
+    <message>
+        <source>1 value here the display cannot use. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values here the display cannot use. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
@@ -7,75 +8,91 @@ import "../views"
 TvPage {
     title: qsTr("Home")
 
-    ColumnLayout {
+    // The logs take the room left below the display and its summary, never less than a few
+    // rows: where the window is too small for that, the page scrolls.
+    Flickable {
+        id: body
         anchors.fill: parent
         anchors.bottomMargin: 10
-        spacing: Style.dimensionSpacing * 4
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: TvScrollBar { }
 
-        // The display's front beside what is known of it; the compact model stands above its text.
-        GridLayout {
-            objectName: "deviceOverview"
-            columns: device.productString === "vxam" ? 1 : 2
-            columnSpacing: Style.dimensionSpacing * 6
-            rowSpacing: Style.dimensionSpacing * 4
+        ColumnLayout {
+            id: column
+            width: body.width
+            height: body.contentHeight
+            spacing: Style.dimensionSpacing * 4
 
-            DisplayFront {
-                objectName: "displayFront"
-                productString: device.productString
-            }
-
+            // The display's front beside what is known of it; the compact model stands above its text.
             GridLayout {
-                Layout.alignment: Qt.AlignTop
-                columns: 2
-                columnSpacing: Style.dimensionSpacing * 4
-                rowSpacing: Style.dimensionSpacing * 2
+                objectName: "deviceOverview"
+                columns: device.productString === "vxam" ? 1 : 2
+                columnSpacing: Style.dimensionSpacing * 6
+                rowSpacing: Style.dimensionSpacing * 4
 
-                TvText { text: qsTr("Display") }
-                TvText {
-                    color: Style.colorForegroundActive
-                    text: device.connected ? device.connectedDeviceName : qsTr("Not connected")
+                DisplayFront {
+                    objectName: "displayFront"
+                    productString: device.productString
                 }
-                TvText { text: qsTr("Serial number"); visible: device.connected }
-                TvText {
-                    visible: device.connected
-                    color: Style.colorForegroundActive
-                    text: device.connectedDeviceSerialNumber
-                }
-                TvText { text: qsTr("Firmware"); visible: device.connected }
-                TvText {
-                    visible: device.connected
-                    color: device.supportedFirmwareVersionMismatch ? Style.colorError
-                                                                   : Style.colorForegroundActive
-                    text: device.connectedDeviceVersion
-                }
-                TvText { text: qsTr("Address"); visible: device.connected }
-                TvText {
-                    visible: device.connected
-                    color: Style.colorForegroundActive
-                    text: device.connectedDeviceIpAddress
-                }
-                TvText { text: qsTr("Model") }
-                TvText {
-                    objectName: "productString"
-                    color: Style.colorForegroundActive
-                    text: device.productString !== "" ? device.productString : qsTr("unknown")
+
+                GridLayout {
+                    Layout.alignment: Qt.AlignTop
+                    columns: 2
+                    columnSpacing: Style.dimensionSpacing * 4
+                    rowSpacing: Style.dimensionSpacing * 2
+
+                    TvText { text: qsTr("Display") }
+                    TvText {
+                        color: Style.colorForegroundActive
+                        text: device.connected ? device.connectedDeviceName : qsTr("Not connected")
+                    }
+                    TvText { text: qsTr("Serial number"); visible: device.connected }
+                    TvText {
+                        visible: device.connected
+                        color: Style.colorForegroundActive
+                        text: device.connectedDeviceSerialNumber
+                    }
+                    TvText { text: qsTr("Firmware"); visible: device.connected }
+                    TvText {
+                        visible: device.connected
+                        color: device.supportedFirmwareVersionMismatch ? Style.colorError
+                                                                       : Style.colorForegroundActive
+                        text: device.connectedDeviceVersion
+                    }
+                    TvText { text: qsTr("Address"); visible: device.connected }
+                    TvText {
+                        visible: device.connected
+                        color: Style.colorForegroundActive
+                        text: device.connectedDeviceIpAddress
+                    }
+                    TvText { text: qsTr("Model") }
+                    TvText {
+                        objectName: "productString"
+                        color: Style.colorForegroundActive
+                        text: device.productString !== "" ? device.productString : qsTr("unknown")
+                    }
                 }
             }
-        }
 
-        // The display's buses and inputs with their live status, while it is connected.
-        SystemSummary {
-            objectName: "systemSummary"
-            Layout.fillWidth: true
-            visible: device.connected && config.active
-        }
+            // The display's buses and inputs with their live status, while it is connected.
+            SystemSummary {
+                objectName: "systemSummary"
+                Layout.fillWidth: true
+                visible: device.connected && config.active
+            }
 
-        // The display's log files, while it is connected.
-        LogsDownload {
-            objectName: "logsDownload"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: device.connected
+            // The display's log files, while it is connected.
+            LogsDownload {
+                objectName: "logsDownload"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 240
+                Layout.preferredHeight: 240
+                visible: device.connected
+            }
         }
     }
 }

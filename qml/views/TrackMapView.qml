@@ -206,6 +206,8 @@ ColumnLayout {
             TvButton {
                 objectName: "zoomIn"
                 width: 32
+                leftPadding: 0
+                rightPadding: 0
                 text: "+"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Zoom In")
@@ -215,6 +217,8 @@ ColumnLayout {
             TvButton {
                 objectName: "zoomOut"
                 width: 32
+                leftPadding: 0
+                rightPadding: 0
                 text: "\u2212"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Zoom Out")
@@ -224,6 +228,8 @@ ColumnLayout {
             TvButton {
                 objectName: "recentre"
                 width: 32
+                leftPadding: 0
+                rightPadding: 0
                 text: "\u25ce"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Centre on the Track")

@@ -18,7 +18,7 @@ using google::protobuf::FieldDescriptor;
 namespace {
 
 // What the section editors understand of a message's entry and of a field's entry in the table.
-const QSet<QString> messageKeys = { "fields", "title", "new", "file" };
+const QSet<QString> messageKeys = { "fields", "title", "new", "file", "newLists" };
 const QSet<QString> fieldKeys = {
     "label",        "hidden",     "kind",        "when",        "enabledWhen",   "min",
     "max",          "decimals",   "step",        "options",     "sets",          "help",
@@ -26,7 +26,8 @@ const QSet<QString> fieldKeys = {
     "clearText",    "zeroText",   "placeholder", "inputLabel",  "outputLabel",   "maxTip",
     "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
-    "layout",
+    "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
+    "patternText",  "unsetAllowed",
 };
 // The field kinds the editors have a control or block for.
 const QSet<QString> kinds = {
@@ -133,6 +134,25 @@ QStringList titleFields(const QString &title)
     return fields;
 }
 
+
+// A field of the message, or with a leading "../" a field of a message of the same file that
+// holds this one.
+bool namesField(const Descriptor *type, const QString &name)
+{
+    if (!name.startsWith(QLatin1String("../")))
+        return type->FindFieldByName(name.toStdString());
+    const std::string outer = name.mid(3).toStdString();
+    const google::protobuf::FileDescriptor *file = type->file();
+    for (int i = 0; i < file->message_type_count(); ++i) {
+        const Descriptor *parent = file->message_type(i);
+        for (int f = 0; f < parent->field_count(); ++f) {
+            if (parent->field(f)->message_type() == type && parent->FindFieldByName(outer))
+                return true;
+        }
+    }
+    return false;
+}
+
 }
 
 /// The schema's table of the pages' texts and rules against the schema itself, the labels of the
@@ -217,8 +237,7 @@ void TestConfigSchema::everyHintNamesASchemaField()
                                             .toObject()
                                             .value(QLatin1String("field"))
                                             .toString();
-            if (hints.contains(QLatin1String("rangeBy")) &&
-                !type->FindFieldByName(rangeBy.toStdString()))
+            if (hints.contains(QLatin1String("rangeBy")) && !namesField(type, rangeBy))
                 problems += where + ": rangeBy names no field " + rangeBy;
             for (const QJsonValue option : hints.value(QLatin1String("options")).toArray()) {
                 if (option.toObject().value(QLatin1String("text")).toString().isEmpty() ||

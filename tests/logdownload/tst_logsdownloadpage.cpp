@@ -11,6 +11,19 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+// What the page reads of the display's connection: the simulator is up before a page is made.
+class ConnectedDisplay : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+
+public:
+    bool connected() const { return true; }
+
+signals:
+    void connectedChanged();
+};
+
 // The log download page in a window of its own, driven through its buttons and dialogs, with
 // the presenter against the display simulator. The zone is Europe/London (set by the test's
 // environment).
@@ -58,6 +71,7 @@ private:
     QList<Toast> m_toasts;
     QStringList m_warnings;
     std::unique_ptr<QTranslator> m_english;
+    ConnectedDisplay m_device;
 };
 
 namespace {
@@ -135,6 +149,7 @@ bool TestLogsDownloadPage::createPage(qreal width)
                                                 f->presenter.get());
     m_engine->rootContext()->setContextProperty(QStringLiteral("settingsPresenter"),
                                                 m_settings.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("device"), &m_device);
     QQmlComponent component(m_engine.get());
     component.setData("import QtQuick\nimport Tavrel.Views\nLogsDownload {}\n",
                       QUrl(QStringLiteral("qrc:/test/LogsDownloadPage.qml")));
@@ -373,8 +388,21 @@ void TestLogsDownloadPage::deleteNoticesFollowTheOutcome()
     QVERIFY(createPage());
     QTRY_VERIFY(row(LogA) && row(LogOne));
 
+    // One log is deleted after a question naming it; saying no leaves it.
+    QObject *confirmOne = m_page->findChild<QObject *>(QStringLiteral("confirmDelete"));
+    QVERIFY(confirmOne);
+    click(inRow(LogA, "deleteButton"));
+    QTRY_VERIFY(confirmOne->property("visible").toBool());
+    QCOMPARE(confirmOne->property("logName").toString(), LogA);
+    QMetaObject::invokeMethod(confirmOne, "reject");
+    QTRY_VERIFY(!confirmOne->property("visible").toBool());
+    QVERIFY(m_toasts.isEmpty());
+    QVERIFY(f->sim->logNames().contains(LogA));
+
     // The notice waits for the display's answer; the list follows it.
     click(inRow(LogA, "deleteButton"));
+    QTRY_VERIFY(confirmOne->property("visible").toBool());
+    QMetaObject::invokeMethod(confirmOne, "accept");
     QVERIFY(m_toasts.isEmpty());
     QTRY_COMPARE(m_toasts.size(), 1);
     QCOMPARE(m_toasts.first().message, QStringLiteral("Log deleted"));
@@ -385,6 +413,8 @@ void TestLogsDownloadPage::deleteNoticesFollowTheOutcome()
     // A delete the display refuses is reported, and the log stays.
     f->sim->injectHttpFault(QStringLiteral("/logs-clear"), { 500, 0, false, false, 1 });
     click(inRow(LogOne, "deleteButton"));
+    QTRY_VERIFY(confirmOne->property("visible").toBool());
+    QMetaObject::invokeMethod(confirmOne, "accept");
     QTRY_COMPARE(m_toasts.size(), 1);
     QCOMPARE(m_toasts.first().message, QStringLiteral("Failed to delete log"));
     QCOMPARE(takeToasts().first().type, int(Error));
@@ -421,7 +451,8 @@ void TestLogsDownloadPage::folderDialog()
     QVERIFY(QDir().mkpath(picked.toLocalFile()));
     click(named("chooseFolderButton"));
     QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->setProperty("selectedFolder", picked));
+    // The folder on show when the user accepts is the one taken.
+    QVERIFY(dialog->setProperty("currentFolder", picked));
     QMetaObject::invokeMethod(dialog, "accept");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(f->presenter->localDownloadPath(), picked);

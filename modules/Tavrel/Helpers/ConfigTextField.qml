@@ -74,8 +74,9 @@ ConfigControl {
         anchors.bottom: parent.bottom
         text: control.refused
               ? (control.info.patternText
-                 ? qsTr("Not saved: %1 %2").arg(control.info.label || "").arg(control.info.patternText)
-                 : qsTr("Not saved: %1 is not in the accepted form").arg(control.info.label || ""))
+                 ? qsTr("Not saved: %1 %2").arg(ConfigPaths.text(control.info.label))
+                                           .arg(ConfigPaths.text(control.info.patternText))
+                 : qsTr("Not saved: %1 is not in the accepted form").arg(ConfigPaths.text(control.info.label)))
               : control.problem
     }
 

@@ -582,7 +582,7 @@ QStringList ConfigSchema::shownTexts(const QList<const Descriptor *> &roots)
         QLatin1String("label"),       QLatin1String("addText"),    QLatin1String("removeText"),
         QLatin1String("clearText"),   QLatin1String("zeroText"),   QLatin1String("placeholder"),
         QLatin1String("help"),        QLatin1String("inputLabel"), QLatin1String("outputLabel"),
-        QLatin1String("maxTip"),      QLatin1String("group"),
+        QLatin1String("maxTip"),      QLatin1String("group"),      QLatin1String("patternText"),
     };
     const QJsonObject &messages = hintTable();
     for (auto message = messages.begin(); message != messages.end(); ++message) {
