@@ -430,6 +430,9 @@ void TestConfigPages::edits_data()
             << "displayScreenSetup" << QStringList { "screenTabs.currentIndex=1" }
             << "screens.screenConfigs[1].gaugeConfigs[0].barConfig.colour" << function
             << QVariant("#ff8800") << QVariant("#ff8800");
+    QTest::newRow("screen picked by its name")
+            << "displayNavigationSetup" << QStringList() << "screens.navigation.startingScreen"
+            << function << QVariant(1) << QVariant(1);
 }
 
 void TestConfigPages::edits()
@@ -493,6 +496,17 @@ void TestConfigPages::edits()
         QVERIFY(invoke(combo, "activated", Q_ARG(int, index)));
     } else if (QQuickItem *picker = itemNamed(control, QStringLiteral("configChannel"))) {
         QVERIFY(invoke(picker, "choose", Q_ARG(QVariant, input)));
+    } else if (QQuickItem *named = itemNamed(control, QStringLiteral("configNamedIndex"))) {
+        // The entries are the elements of the list that the field's hints name.
+        const QVariantList entries = named->parentItem()->property("entries").toList();
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < entries.size() && index < 0; ++i) {
+            if (entries.at(i).toMap().value(QStringLiteral("value")) == input)
+                index = i;
+        }
+        QVERIFY2(index >= 0, qPrintable(path + " offers no element " + input.toString()));
+        named->setProperty("currentIndex", int(index));
+        QVERIFY(invoke(named, "activated", Q_ARG(int, int(index))));
     } else if (QQuickItem *colour = itemNamed(control, QStringLiteral("configColour"))) {
         QVERIFY(invoke(colour, "colorChosen", Q_ARG(QString, input.toString())));
     } else {

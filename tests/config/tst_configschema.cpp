@@ -27,7 +27,7 @@ const QSet<QString> fieldKeys = {
     "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
-    "patternText",  "unsetAllowed",
+    "patternText",  "unsetAllowed", "indexList",  "indexKey",
 };
 // The field kinds the editors have a control or block for.
 const QSet<QString> kinds = {
@@ -117,7 +117,7 @@ QStringList titleFields(const QString &title)
     QStringList fields;
     static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9_]+)(?::([A-Za-z0-9_]+))?"
                                                          "(?::([A-Za-z0-9_]+))?"));
-    static const QSet<QString> ops = { "channel", "event", "hex2",  "layer",
+    static const QSet<QString> ops = { "channel", "event", "hex2",  "named",
                                        "arrow",   "when",  "unless" };
     for (auto match = token.globalMatch(title); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
@@ -163,6 +163,8 @@ class TestConfigSchema : public QObject
 
 private slots:
     void everyHintNamesASchemaField();
+    void kindsOfTheTable_data();
+    void kindsOfTheTable();
     void everyEnumerationLabelNamesAValue();
     void everyShownEnumerationValueHasALabel();
     void enumerationTexts_data();
@@ -244,6 +246,21 @@ void TestConfigSchema::everyHintNamesASchemaField()
                     !option.toObject().contains(QLatin1String("value")))
                     problems += where + ": an option without text or value";
             }
+            // A picker's list is a list of messages of the display configuration, and its key a
+            // field of their type.
+            if (hints.contains(QLatin1String("indexList"))) {
+                const QString list = hints.value(QLatin1String("indexList")).toString();
+                const QString key = hints.value(QLatin1String("indexKey")).toString();
+                const FieldDescriptor *listField =
+                        ConfigSchema::locate(api::DashFunctionConfig::descriptor(), list).field;
+                if (!listField || !listField->is_repeated() || !listField->message_type())
+                    problems += where + ": indexList names no list of messages " + list;
+                else if (!key.isEmpty() &&
+                         !listField->message_type()->FindFieldByName(key.toStdString()))
+                    problems += where + ": indexKey names no field of the list's elements " + key;
+            } else if (hints.contains(QLatin1String("indexKey"))) {
+                problems += where + ": indexKey without indexList";
+            }
             // Names of the fields of the field's own message type.
             const Descriptor *inner = descriptor->message_type();
             QStringList innerNames;
@@ -257,6 +274,39 @@ void TestConfigSchema::everyHintNamesASchemaField()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestConfigSchema::kindsOfTheTable_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("secret");
+
+    QTest::newRow("a Wi-Fi passphrase") << "WifiSettings" << "passphrase" << "secret" << true;
+    QTest::newRow("a telemetry password") << "TelemetryCredentials" << "password" << "secret" << true;
+    QTest::newRow("the network's name") << "WifiSettings" << "ssid" << "text" << false;
+    QTest::newRow("a gauge colour") << "GaugeConfigBar" << "minColour" << "colour" << false;
+    QTest::newRow("a channel's colour") << "ChannelProperties" << "color" << "colour" << false;
+    QTest::newRow("a shift light") << "ShiftPatternPoint" << "led15" << "colour" << false;
+    QTest::newRow("a text beside a colour") << "GaugeConfigText" << "text" << "text" << false;
+}
+
+// Colours and secrets are known from the table alone; a secret is what the pages mask and the
+// undo log leaves out.
+void TestConfigSchema::kindsOfTheTable()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, field);
+    QFETCH(QString, kind);
+    QFETCH(bool, secret);
+
+    const Descriptor *message = messageNamed(type);
+    QVERIFY(message);
+    const FieldDescriptor *descriptor = message->FindFieldByName(field.toStdString());
+    QVERIFY(descriptor);
+    QCOMPARE(ConfigSchema::kind(descriptor), kind);
+    QCOMPARE(ConfigSchema::isSecret(descriptor), secret);
 }
 
 void TestConfigSchema::everyEnumerationLabelNamesAValue()

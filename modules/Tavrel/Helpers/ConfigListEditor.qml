@@ -194,15 +194,20 @@ Item {
             read: read,
             row: row,
             channelName: id => channelManager.name(id),
-            layerName: id => list.layerName(id)
+            elementName: (field, value) => list.elementName(field, value)
         })
     }
 
-    function layerName(layerId) {
-        const layers = ConfigSchema.value(list.root, "screens.layers") || []
-        for (let i = 0; i < layers.length; ++i)
-            if ((layers[i].layerId || 0) === layerId)
-                return layers[i].name || String(layerId)
+    // The name of the element that a picker field of an element names by its number, in the list
+    // and by the key that the field's hints give ("indexList", "indexKey"; no key: by position).
+    function elementName(fieldName, value) {
+        const info = list.elementFields.find(field => field.name === fieldName) || {}
+        const elements = info.indexList ? ConfigSchema.value(list.root, info.indexList) || [] : []
+        for (let i = 0; i < elements.length; ++i) {
+            const key = info.indexKey ? (elements[i][info.indexKey] || 0) : i
+            if (key === value)
+                return elements[i].name || String(key)
+        }
         return qsTr("None")
     }
 

@@ -3,18 +3,15 @@ import Tavrel
 import Tavrel.UIComponents
 
 // A field that names an element of another list by a number, chosen by the element's name: the
-// starting screen by its position in the screen list ("screenIndex"), a layer of a layer group by
-// its layer id ("layerId", -1 for none) and the default track by its id ("locationId", -1 for
-// none).
+// starting screen by its position in the screen list, a layer of a layer group by its layer id and
+// the default track by its id. The field's hints name the list ("indexList") and the field of an
+// element that the stored number matches ("indexKey"); without a key the number is the element's
+// position, and there is no "None" (-1).
 ConfigControl {
     id: control
 
-    readonly property string listPath: info.kind === "screenIndex" ? "screens.screenConfigs"
-                                     : info.kind === "layerId" ? "screens.layers"
-                                     : "location.locations"
-    // The field of an element that the stored number matches; none for a position.
-    readonly property string keyField: info.kind === "layerId" ? "layerId"
-                                     : info.kind === "locationId" ? "id" : ""
+    readonly property string listPath: info.indexList || ""
+    readonly property string keyField: info.indexKey || ""
     readonly property bool allowsNone: keyField !== ""
 
     implicitWidth: box.implicitWidth

@@ -118,10 +118,11 @@ function splitOnce(text, separator) {
 // A list element's title from a template of the hint table. Tokens in braces: "field",
 // "field|fallback" (the fallback when the value is empty or 0; it may hold tokens itself),
 // "row" and "row1" (the position from 0 and from 1), "channel:field" and "event:field" (the name
-// of the channel), "hex2:field", "layer:field" (the layer's name), "arrow:a:b" (both channels'
-// names joined by an arrow once both are set), "when:field:text" and "unless:field:text" (the
-// text, "$" standing for the value, when the field is set, or not set).
-// `context` gives read(field), row, channelName(id) and layerName(id).
+// of the channel), "hex2:field", "named:field" (the name of the element of another list that the
+// field picks), "arrow:a:b" (both channels' names joined by an arrow once both are set),
+// "when:field:text" and "unless:field:text" (the text, "$" standing for the value, when the field
+// is set, or not set).
+// `context` gives read(field), row, channelName(id) and elementName(field, value).
 function title(template, context) {
     let out = ""
     let i = 0
@@ -159,8 +160,8 @@ function token(body, context) {
     case "hex2":
         text = hex(context.read(arg) || 0, 2)
         break
-    case "layer":
-        text = context.layerName(context.read(arg))
+    case "named":
+        text = context.elementName(arg, context.read(arg))
         break
     case "arrow": {
         const [a, b] = arg.split(":")

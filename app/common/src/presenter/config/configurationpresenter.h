@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -15,6 +14,8 @@
 
 class ChannelManagerCommon;
 class QQuickItem;
+class ConfigVerbs;
+class UndoHistory;
 struct UndoRecord;
 
 namespace google::protobuf {
@@ -164,33 +165,12 @@ protected:
     virtual void clientConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
 
 private:
-    using UndoStacks = QHash<QString, QList<UndoRecord>>;
-
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     bool hooksOverridden() const;
-    void pushGroupMarker(QQuickItem *context, const char *message);
-    void replayUndo(QQuickItem *context, UndoStacks &source, UndoStacks &target);
-    UndoRecord reverseOf(ConfigRoot *root, const UndoRecord &record);
     void handOverCatalogueData();
     void handOverCatalogueDataAt(const QString &path);
     bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
-    int fieldCount(ConfigRoot *root, const QString &path);
-
-    void appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
-    void removeElement(ConfigRoot *root, const QString &path);
-    void resizeField(ConfigRoot *root, const QString &path, const QVariant &value);
-    void duplicateElement(ConfigRoot *root, const QString &path, const QVariantMap &overrides);
-    /// The record of the move that puts the element back, when it moved.
-    std::optional<UndoRecord> moveElement(ConfigRoot *root, const QString &path,
-                                          const QVariant &value);
-    void resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
-    void sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
-    void overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);
-    void copyToClipboard(ConfigRoot *root, const QString &path);
-    void pasteFromClipboard(ConfigRoot *root, const QString &path);
-    void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl);
-    void loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl, bool strict);
 
     QString m_currentFilename;
     bool m_active = false;
@@ -198,8 +178,8 @@ private:
     ConfigRoot *m_volatileRoot = nullptr;
     ConfigRoot *m_deviceRoot = nullptr;
     ConfigRoot *m_clientRoot = nullptr;
-    std::unique_ptr<UndoStacks> m_undoStacks;
-    std::unique_ptr<UndoStacks> m_redoStacks;
+    std::unique_ptr<ConfigVerbs> m_verbs;
+    std::unique_ptr<UndoHistory> m_undo;
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;

@@ -103,22 +103,6 @@ bool isEventName(const QString &name)
             || endsWithWord(name, QLatin1String("Event"));
 }
 
-bool isColourName(const QString &type, const QString &name)
-{
-    static const QSet<QString> colours = {
-        QStringLiteral("colour"),          QStringLiteral("lowColour"),
-        QStringLiteral("highColour"),      QStringLiteral("minColour"),
-        QStringLiteral("midColour"),       QStringLiteral("maxColour"),
-        QStringLiteral("textColour"),      QStringLiteral("backgroundColour"),
-        QStringLiteral("backgroundColor"), QStringLiteral("foregroundColor"),
-        QStringLiteral("fgColor"),         QStringLiteral("bgColor"),
-    };
-    static const QRegularExpression led(QStringLiteral("^led([0-9]|1[0-5])$"));
-    return colours.contains(name)
-            || (type == QLatin1String("ChannelProperties") && name == QLatin1String("color"))
-            || (type == QLatin1String("ShiftPatternPoint") && led.match(name).hasMatch());
-}
-
 bool isObsolete(const FieldDescriptor *field)
 {
     const QString name = QString::fromStdString(field->name());
@@ -130,7 +114,6 @@ bool isObsolete(const FieldDescriptor *field)
 QString conventionalKind(const FieldDescriptor *field)
 {
     const QString name = QString::fromStdString(field->name());
-    const QString container = QString::fromStdString(field->containing_type()->name());
     if (isObsolete(field) || field->type() == FieldDescriptor::TYPE_BYTES)
         return QStringLiteral("hidden");
     if (field->is_repeated()) {
@@ -157,10 +140,7 @@ QString conventionalKind(const FieldDescriptor *field)
     case FieldDescriptor::CPPTYPE_DOUBLE:
         return QStringLiteral("real");
     case FieldDescriptor::CPPTYPE_STRING:
-        if (isColourName(container, name))
-            return QStringLiteral("colour");
-        if (name == QLatin1String("password") || name == QLatin1String("passphrase"))
-            return QStringLiteral("secret");
+        // Colours and secrets are texts too: the table names them.
         return QStringLiteral("text");
     case FieldDescriptor::CPPTYPE_UINT32:
         if (isChannelName(name))

@@ -1,0 +1,443 @@
+#include "configverbs.h"
+
+#include "configclipboard.h"
+#include "configroot.h"
+#include "dbcverbs.h"
+#include "messages.pb.h"
+#include "protobufreflection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <QDebug>
+#include <QSize>
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+using namespace ProtobufReflection;
+
+namespace {
+
+QString elementFieldPath(const QString &fieldPath, int index, const QString &key)
+{
+    return fieldPath + u'[' + QString::number(index) + QStringLiteral("].") + key;
+}
+
+// The table message a path names, or null when it names something else.
+api::Table *tableAt(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = ConfigVerbs::owningMessage(root, parts, path);
+    if (!message)
+        return nullptr;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return nullptr;
+    return google::protobuf::DynamicCastToGenerated<api::Table>(
+            message->GetReflection()->MutableMessage(message, field));
+}
+
+// Ascending, with NaN after every number: a plain "<" is no strict weak ordering once a NaN is
+// among the headers, and std::sort may then run past the end of the array.
+bool headerLess(double a, double b)
+{
+    if (std::isnan(b))
+        return !std::isnan(a);
+    return a < b;
+}
+
+void resizeDoubles(google::protobuf::RepeatedField<double> *values, int size)
+{
+    if (values->size() > size)
+        values->Truncate(size);
+    while (values->size() < size)
+        values->Add(0.0);
+}
+
+}
+
+ConfigVerbs::ConfigVerbs(ConfigRoot *functionRoot, ChannelManagerCommon *catalogue)
+    : m_functionRoot(functionRoot), m_catalogue(catalogue)
+{
+}
+
+Message *ConfigVerbs::owningMessage(ConfigRoot *root, const PathParts &parts, const QString &path)
+{
+    Message *message = resolveMessagePath(root->message(), parts.messagePath);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
+QString ConfigVerbs::listPath(const QString &messagePath, const QString &name)
+{
+    return messagePath.isEmpty() ? name : messagePath + u'.' + name;
+}
+
+QString ConfigVerbs::elementPath(const QString &fieldPath, int index)
+{
+    return fieldPath + u'[' + QString::number(index) + u']';
+}
+
+ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                        const QString &path, const QVariant &value)
+{
+    Outcome outcome;
+    switch (cmd) {
+    case ConfigurationCommand::Append:
+        appendElement(root, path, value);
+        break;
+    case ConfigurationCommand::Remove:
+        removeElement(root, path);
+        break;
+    case ConfigurationCommand::Edit: {
+        const QVariant before = readValue(root, path);
+        if (!editField(root, path, value, true))
+            return Outcome { false, std::nullopt };
+        outcome.undo = UndoRecord { path, before, ConfigurationCommand::Edit,
+                                    ConfigurationPresenter::ConfigType(root->type()), false };
+        break;
+    }
+    case ConfigurationCommand::Resize:
+        resizeField(root, path, value);
+        break;
+    case ConfigurationCommand::Duplicate:
+        duplicateElement(root, path, value.toMap());
+        break;
+    case ConfigurationCommand::Move:
+        // A move is undone as one step too: an edit recorded before it names its element by
+        // place, and undone across the move it would land on another element.
+        outcome.undo = moveElement(root, path, value);
+        break;
+    case ConfigurationCommand::TableResize:
+        resizeTable(root, path, value);
+        break;
+    case ConfigurationCommand::TableSortColumns:
+        sortTableHeaders(root, path, true);
+        break;
+    case ConfigurationCommand::TableSortRows:
+        sortTableHeaders(root, path, false);
+        break;
+    case ConfigurationCommand::RecursizeOverwrite:
+        overwriteMessage(root, path, value);
+        break;
+    case ConfigurationCommand::DBCExport:
+        DbcVerbs::exportDbc(root, path, value.toString(), m_catalogue);
+        break;
+    case ConfigurationCommand::DBCImport:
+        // It reports the rows it appended, for an undo of the whole import.
+        DbcVerbs::importDbc(root, path, value.toString(), m_catalogue);
+        break;
+    case ConfigurationCommand::Copy:
+        ConfigClipboard::copy(root, path);
+        break;
+    case ConfigurationCommand::Paste:
+        ConfigClipboard::paste(root, path);
+        break;
+    case ConfigurationCommand::FileLoad:
+        // The pages load leniently: a fragment of another type over an element or the whole
+        // document is loaded after the warning.
+        ConfigClipboard::loadFragment(root, path, value.toString(), false);
+        break;
+    case ConfigurationCommand::FileSave:
+        ConfigClipboard::saveFragment(root, path, value.toString());
+        break;
+    case ConfigurationCommand::None:
+    default:
+        Q_ASSERT_X(false, "ConfigVerbs::apply", "not a command");
+        return Outcome { false, std::nullopt };
+    }
+    return outcome;
+}
+
+QVariant ConfigVerbs::readValue(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return {};
+    if (hasIndex(parts.segment)) {
+        const IndexedSegment indexed = splitIndexedSegment(parts.segment);
+        const FieldDescriptor *field = findField(*message, indexed.name);
+        if (!field) {
+            qInfo() << "Invalid field" << parts.segment;
+            return {};
+        }
+        return elementToVariant(*message, field, indexed.index);
+    }
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field) {
+        qInfo() << "Invalid field" << parts.segment;
+        return {};
+    }
+    return fieldToVariant(*message, field);
+}
+
+int ConfigVerbs::fieldCount(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return 0;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Invalid field or field not repeated" << parts.segment;
+        return 0;
+    }
+    return fieldSize(*message, field);
+}
+
+bool ConfigVerbs::editField(ConfigRoot *root, const QString &path, const QVariant &value,
+                            bool announce)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return false;
+    const bool indexed = hasIndex(parts.segment);
+    const IndexedSegment element = indexed ? splitIndexedSegment(parts.segment) : IndexedSegment {};
+    const FieldDescriptor *field = findField(*message, indexed ? element.name : parts.segment);
+    if (!field) {
+        qInfo() << "Invalid field" << parts.segment;
+        return false;
+    }
+    const auto current = [&] {
+        return indexed ? elementToVariant(*message, field, element.index)
+                       : fieldToVariant(*message, field);
+    };
+    const QVariant before = current();
+    if (indexed)
+        variantToElement(message, field, element.index, value);
+    else
+        variantToField(message, field, value);
+    const bool changed = before != current();
+    if (changed && announce)
+        emit root->dataChanged(path);
+    return changed;
+}
+
+void ConfigVerbs::appendElement(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal append on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_MESSAGE: {
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddMessage(message, field);
+        const QVariantMap fields = value.toMap();
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            editField(root, elementFieldPath(path, size, it.key()), it.value(), false);
+        emit root->endInsertRows(path);
+        break;
+    }
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddDouble(message, field, value.toDouble());
+        emit root->endInsertRows(path);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        emit root->beginInsertRows(path, size, size);
+        reflection->AddUInt32(message, field, value.toUInt());
+        emit root->endInsertRows(path);
+        break;
+    default:
+        qInfo() << "Unsupported field type for append" << int(field->type());
+        break;
+    }
+}
+
+void ConfigVerbs::removeElement(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    if (!parts.segment.endsWith(u']'))
+        return;
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const QString fieldPath = listPath(parts.messagePath, element.name);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal remove on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    if (element.index < 0 || element.index >= size)
+        return;
+    emit root->beginRemoveRows(fieldPath, element.index, element.index);
+    for (int i = element.index; i + 1 < size; ++i)
+        reflection->SwapElements(message, field, i, i + 1);
+    reflection->RemoveLast(message, field);
+    emit root->endRemoveRows(fieldPath);
+}
+
+void ConfigVerbs::resizeField(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    if (!field)
+        return;
+    if (!field->is_repeated()) {
+        qInfo() << "Invalid field" << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    const int wanted = value.toInt();
+    if (wanted == size || wanted < 0)
+        return;
+    if (wanted > size) {
+        const auto type = field->cpp_type();
+        // Only these element types have a default the lists can grow with.
+        if (type != FieldDescriptor::CPPTYPE_DOUBLE && type != FieldDescriptor::CPPTYPE_MESSAGE)
+            return;
+        emit root->beginInsertRows(path, size, wanted - 1);
+        for (int i = size; i < wanted; ++i) {
+            if (type == FieldDescriptor::CPPTYPE_DOUBLE)
+                reflection->AddDouble(message, field, 0.0);
+            else
+                reflection->AddMessage(message, field);
+        }
+        emit root->endInsertRows(path);
+        return;
+    }
+    emit root->beginRemoveRows(path, wanted, size - 1);
+    for (int i = wanted; i < size; ++i)
+        reflection->RemoveLast(message, field);
+    emit root->endRemoveRows(path);
+}
+
+void ConfigVerbs::duplicateElement(ConfigRoot *root, const QString &path,
+                                   const QVariantMap &overrides)
+{
+    const PathParts parts = splitPath(path);
+    const QString fieldPath = path.left(path.lastIndexOf(u'['));
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return;
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal duplicate on non-repeated field : " << parts.segment;
+        return;
+    }
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || element.index < 0 ||
+        element.index >= size)
+        return;
+    emit root->beginInsertRows(fieldPath, size, size);
+    Message *copy = reflection->AddMessage(message, field);
+    copy->CopyFrom(reflection->GetRepeatedMessage(*message, field, element.index));
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        editField(root, elementFieldPath(fieldPath, size, it.key()), it.value(), false);
+    emit root->endInsertRows(fieldPath);
+}
+
+std::optional<UndoRecord> ConfigVerbs::moveElement(ConfigRoot *root, const QString &path,
+                                                   const QVariant &value)
+{
+    const PathParts parts = splitPath(path);
+    Message *message = owningMessage(root, parts, path);
+    if (!message)
+        return std::nullopt;
+    const IndexedSegment element = splitIndexedSegment(parts.segment);
+    const QString fieldPath = listPath(parts.messagePath, element.name);
+    const FieldDescriptor *field = findField(*message, element.name);
+    if (!field || !field->is_repeated()) {
+        qInfo() << "Illegal move on non-repeated field : " << parts.segment;
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int destination = value.toInt(&ok);
+    const Reflection *reflection = message->GetReflection();
+    const int size = reflection->FieldSize(*message, field);
+    const int from = element.index;
+    if (!ok || destination == from || from < 0 || from >= size || destination < 0 ||
+        destination >= size)
+        return std::nullopt;
+    const int step = from < destination ? 1 : -1;
+    for (int at = from; at != destination; at += step)
+        reflection->SwapElements(message, field, at, at + step);
+    emit root->dataChanged(fieldPath);
+    return UndoRecord { elementPath(fieldPath, destination), from, ConfigurationCommand::Move,
+                        ConfigurationPresenter::ConfigType(root->type()), false };
+}
+
+void ConfigVerbs::resizeTable(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    api::Table *table = tableAt(root, path);
+    if (!table)
+        return;
+
+    constexpr int maximumCells = ConfigurationPresenter::maximumTableAxisCells;
+    const QSize wanted = value.toSize();
+    // A kept count comes from the document as stored, which may hold any number: compared
+    // unsigned, before it is ever used as a size.
+    const qint64 columnsAsked = wanted.width() < 0 ? qint64(table->columncount()) : wanted.width();
+    const qint64 rowsAsked = wanted.height() < 0 ? qint64(table->rowcount()) : wanted.height();
+    if (columnsAsked > maximumCells || rowsAsked > maximumCells) {
+        qInfo() << "Table size refused" << path << columnsAsked << "x" << rowsAsked
+                << "; an axis holds at most" << maximumCells << "cells";
+        return;
+    }
+    const int columns = std::max(int(columnsAsked), 1);
+    const int rows = std::max(int(rowsAsked), 1);
+    table->set_columncount(uint(columns));
+    table->set_rowcount(uint(rows));
+
+    auto *tableRows = table->mutable_rows();
+    if (tableRows->size() > rows)
+        tableRows->DeleteSubrange(rows, tableRows->size() - rows);
+    while (tableRows->size() < rows)
+        tableRows->Add();
+    for (api::TableRow &row : *tableRows)
+        resizeDoubles(row.mutable_columns(), columns);
+    resizeDoubles(table->mutable_columnheaders(), columns);
+    resizeDoubles(table->mutable_rowheaders(), rows);
+
+    // Tables live only in the display configuration; its root carries the change.
+    emit m_functionRoot->dataChanged(path);
+}
+
+void ConfigVerbs::sortTableHeaders(ConfigRoot *root, const QString &path, bool columns)
+{
+    api::Table *table = tableAt(root, path);
+    if (!table)
+        return;
+    auto *headers = columns ? table->mutable_columnheaders() : table->mutable_rowheaders();
+    std::sort(headers->begin(), headers->end(), headerLess);
+    emit root->dataChanged(path);
+}
+
+void ConfigVerbs::overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString) {
+        qInfo() << "Invalid destination path type" << value;
+        return;
+    }
+    const QString destinationPath = value.toString();
+    Message *source = resolveMessagePath(root->message(), path);
+    Message *destination = resolveMessagePath(root->message(), destinationPath);
+    // Copying between message types aborts inside protobuf.
+    if (!source || !destination || source->GetDescriptor() != destination->GetDescriptor())
+        return;
+    destination->CopyFrom(*source);
+    emit root->dataChanged(destinationPath);
+}
