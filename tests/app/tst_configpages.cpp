@@ -17,6 +17,7 @@
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "widgetfiledialog.h"
 #include "windowfixture.h"
 
@@ -42,6 +43,9 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::visibleItems;
+using TestSupport::itemNamed;
+
 namespace {
 
 using TestSupport::pageKeys;
@@ -59,30 +63,6 @@ bool isEditorPart(const QObject *object)
     static const QRegularExpression names(
             QStringLiteral("^(field_|config|elementList|elementTabs|listRows|condition|tableCells)"));
     return names.match(object->objectName()).hasMatch();
-}
-
-// The visible items under root, delegates of views and loaded items included, in tree order.
-QList<QQuickItem *> visibleItems(QQuickItem *root)
-{
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
-{
-    for (QQuickItem *item : visibleItems(root)) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
 }
 
 // The control a page shows for one field: the item bound to the path that writes it.

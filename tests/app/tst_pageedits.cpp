@@ -11,6 +11,7 @@
 #include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "widgetfiledialog.h"
 #include "windowfixture.h"
 
@@ -31,41 +32,11 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::visibleItems;
+using TestSupport::itemNamed;
+using TestSupport::itemsNamed;
+
 namespace {
-
-// The visible items under root, delegates of views included, in tree order.
-QList<QQuickItem *> visibleItems(QQuickItem *root)
-{
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
-{
-    for (QQuickItem *item : visibleItems(root)) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *item : visibleItems(root)) {
-        if (item->objectName() == objectName)
-            found.append(item);
-    }
-    return found;
-}
 
 // The control of the section editors bound to a path.
 QQuickItem *controlOf(QQuickItem *page, const QString &path)

@@ -19,6 +19,7 @@
 #include "trackmap.h"
 #include "tvquickview.h"
 #include "undorecord.h"
+#include "visibleitems.h"
 #include "windowfixture.h"
 
 #include <memory>
@@ -38,31 +39,10 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using Cmd = ConfigurationCommand::Cmd;
 
+using TestSupport::visibleItems;
+using TestSupport::itemNamed;
+
 namespace {
-
-// The visible items under root, loaded and delegated ones included, in tree order.
-QList<QQuickItem *> visibleItems(QQuickItem *root)
-{
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        found.append(item);
-        pending.append(item->childItems());
-    }
-    return found;
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
-{
-    for (QQuickItem *item : visibleItems(root)) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
-}
 
 QPoint centreOf(QQuickItem *item)
 {
