@@ -6387,5 +6387,17 @@
         <source>The display&apos;s configuration could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lock Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Failed - Invalid Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

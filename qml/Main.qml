@@ -314,12 +314,15 @@ Rectangle {
             Layout.preferredHeight: 30
             spacing: 0
 
+            // The two halves give way to what they hold: in a narrow window neither covers the
+            // other's titles or buttons.
             MainMenu {
                 id: mainMenu
                 objectName: "mainMenu"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                Layout.minimumWidth: implicitWidth
                 openConfigDialog: openConfigDialog
                 saveConfigDialog: saveConfigDialog
                 focusTarget: root
@@ -336,14 +339,16 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                Layout.minimumWidth: toolRow.implicitWidth + toolRow.anchors.rightMargin
                 // Starts in the menu bar's colour, so that no seam shows where the two meet.
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Style.colorBackground }
+                    GradientStop { position: 0.0; color: Style.colorAppBackground }
                     GradientStop { position: 1.0; color: Style.colorLayer2 }
                 }
 
                 RowLayout {
+                    id: toolRow
                     anchors.fill: parent
                     anchors.rightMargin: Style.dimensionSpacing
                     spacing: 2

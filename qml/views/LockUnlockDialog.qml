@@ -3,22 +3,45 @@ import QtQuick.Layouts
 import Tavrel.UIComponents
 
 // Locks the display with a code the user chooses, typed twice, or unlocks a locked one with it.
-// The display alone decides whether an unlocking code is right; the lock state comes back from it.
+// The display alone decides whether an unlocking code is right: the dialog stays until it
+// answers, and says so when it refuses; the lock state comes back from it.
 TvPopup {
     id: dialog
 
     readonly property bool unlocking: device.deviceLocked
     // Why the last try was refused; empty when it was not.
     property string refusal
+    // A code was sent and the display has not answered yet.
+    property bool waiting: false
 
     function clear() {
         codeField.text = ""
         confirmField.text = ""
         dialog.refusal = ""
+        dialog.waiting = false
+    }
+
+    Connections {
+        target: device
+        enabled: dialog.waiting
+        function onLockRequestFinished(accepted, refusal) {
+            if (accepted) {
+                dialog.close()
+                return
+            }
+            dialog.waiting = false
+            dialog.refusal = refusal
+            codeField.forceActiveFocus()
+        }
+        // No answer comes from a display that went away.
+        function onConnectedChanged() {
+            if (!device.connected)
+                dialog.waiting = false
+        }
     }
 
     function submit() {
-        if (!device.connected)
+        if (!device.connected || dialog.waiting)
             return
         if (codeField.text === "") {
             dialog.refusal = qsTr("Code cannot be empty")
@@ -39,12 +62,13 @@ TvPopup {
                 return
             }
         }
-        if (dialog.unlocking)
-            device.unlockDevice(codeField.text)
-        else
-            device.lockDevice(codeField.text)
+        const code = codeField.text
         dialog.clear()
-        dialog.close()
+        dialog.waiting = true
+        if (dialog.unlocking)
+            device.unlockDevice(code)
+        else
+            device.lockDevice(code)
     }
 
     title: unlocking ? qsTr("Unlock Device") : qsTr("Lock Device")
@@ -119,7 +143,7 @@ TvPopup {
             TvButton {
                 objectName: "lockButton"
                 text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
-                enabled: device.connected
+                enabled: device.connected && !dialog.waiting
                 onClicked: dialog.submit()
             }
             TvButton {

@@ -93,19 +93,22 @@ TvPage {
                 Layout.preferredWidth: 190
                 text: qsTr("Gears")
             }
+            // A configuration without gears reads 0; the first step gives one gear.
             TvSpinBox {
                 objectName: "gearCount"
-                from: 1
+                from: gears.length > 1 ? 1 : 0
                 to: 20
                 editable: true
-                value: Math.max(1, gears.length - 1)
-                onValueModified: page.setGearCount(value)
+                value: Math.max(0, gears.length - 1)
+                onValueModified: page.setGearCount(Math.max(1, value))
             }
         }
         // The gears' inputs under their headings, each column as wide as its heading.
         ColumnLayout {
             spacing: Style.dimensionSpacing
             RowLayout {
+                objectName: "gearHeadings"
+                visible: gears.length > 0
                 spacing: Style.dimensionSpacing * 3
                 Repeater {
                     model: [ { "text": qsTr("Gear"), "width": 40 }, { "text": qsTr("1%"), "width": 100 },
@@ -155,13 +158,15 @@ TvPage {
                 Layout.preferredWidth: 190
                 text: qsTr("Pattern Size")
             }
+            // A pattern of fewer rows than a pattern takes reads as it is; the first step gives
+            // the smallest one.
             TvSpinBox {
                 objectName: "patternSize"
-                from: 3
+                from: Math.min(3, patternRows.length)
                 to: 32
                 editable: true
-                value: Math.max(3, patternRows.length)
-                onValueModified: page.setPatternSize(value)
+                value: patternRows.length
+                onValueModified: page.setPatternSize(Math.max(3, value))
             }
         }
         ConfigMessageEditor {

@@ -183,23 +183,27 @@ void TestDevicePages::lockAndUnlock()
     QObject *unlock = find("unlockButton");
     QVERIFY(unlock->property("visible").toBool());
 
-    // A wrong code leaves it locked.
+    // A wrong code leaves it locked, and the dialog says the display refused it.
     QVERIFY(click(unlock));
     QObject *toolbarDialog = find("lockDialog");
     QTRY_VERIFY(toolbarDialog->property("opened").toBool());
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("0000"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
     QVERIFY(m_sim.waitForRequests(QStringLiteral("Unlock"), 1, 10000));
-    QTest::qWait(200);
+    QObject *refusal = child(toolbarDialog, "lockRefusal");
+    QTRY_COMPARE_WITH_TIMEOUT(refusal->property("text").toString(),
+                              QStringLiteral("Unlock Failed - Invalid Code"), 10000);
+    QVERIFY(refusal->property("visible").toBool());
+    QVERIFY(toolbarDialog->property("opened").toBool());
     QVERIFY(device->deviceLocked());
 
-    QVERIFY(click(unlock));
-    QTRY_VERIFY(toolbarDialog->property("opened").toBool());
+    // The right code, typed again in the same dialog, unlocks it and closes the dialog.
     child(toolbarDialog, "lockCode")->setProperty("text", QStringLiteral("2468"));
     QVERIFY(click(child(toolbarDialog, "lockButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!device->deviceLocked(), 10000);
     QVERIFY(!m_sim.isLocked());
     QTRY_VERIFY(!unlock->property("visible").toBool());
+    QTRY_VERIFY(!toolbarDialog->property("visible").toBool());
 }
 
 void TestDevicePages::timeZoneAndOdometer()

@@ -95,6 +95,7 @@ private slots:
     void testFunctionsShowTheOutcome();
     void trackRecordDetails();
     void spinBoxPassesUndoToThePage();
+    void shiftLightsWithoutGears();
     void paneWidthsAreKept_data();
     void paneWidthsAreKept();
     void fileDialogsStartInTheirFolder_data();
@@ -249,6 +250,49 @@ void TestPageFeatures::spinBoxPassesUndoToThePage()
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
+}
+
+void TestPageFeatures::shiftLightsWithoutGears()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString gears = QStringLiteral("shiftCalculation.shiftCalcuationPoints");
+    const QString rows = QStringLiteral("shiftPattern.shiftPatternPoints");
+    config->modify(ConfigurationCommand::Resize, gears, 0);
+    config->modify(ConfigurationCommand::Resize, rows, 0);
+    QQuickItem *page = showPage(QStringLiteral("shiftLightView"));
+    QVERIFY(page);
+    QQuickItem *gearCount = child(page, QStringLiteral("gearCount"));
+    QQuickItem *patternSize = child(page, QStringLiteral("patternSize"));
+    QQuickItem *headings = child(page, QStringLiteral("gearHeadings"));
+    QVERIFY(gearCount && patternSize && headings);
+
+    // Nothing configured: no headings over no gears, and counts that say so.
+    QTRY_COMPARE(gearCount->property("value").toInt(), 0);
+    QCOMPARE(gearCount->property("displayText").toString(), QStringLiteral("0"));
+    QCOMPARE(patternSize->property("value").toInt(), 0);
+    QCOMPARE(patternSize->property("displayText").toString(), QStringLiteral("0"));
+    QVERIFY(!headings->isVisible());
+
+    // A count typed as a user does: the smallest that makes sense is what is built.
+    window()->requestActivate();
+    const auto type = [this](QQuickItem *box, int count) {
+        auto *input = box->property("contentItem").value<QQuickItem *>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+        for (const QChar digit : QString::number(count))
+            QTest::keyClick(window(), digit.toLatin1());
+        QTest::keyClick(window(), Qt::Key_Return);
+    };
+    type(gearCount, 1);
+    QTRY_COMPARE(config->size(gears), 2);
+    QCOMPARE(config->read(gears + QStringLiteral("[1].gear")).toInt(), 1);
+    QTRY_VERIFY(headings->isVisible());
+    QCOMPARE(gearCount->property("value").toInt(), 1);
+    type(patternSize, 1);
+    QTRY_COMPARE(config->size(rows), 3);
+    QCOMPARE(config->read(rows + QStringLiteral("[1].value")).toDouble(), 99.0);
+    QTRY_COMPARE(patternSize->property("value").toInt(), 3);
 }
 
 void TestPageFeatures::paneWidthsAreKept_data()

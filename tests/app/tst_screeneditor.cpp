@@ -9,6 +9,7 @@
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "settingspresenter.h"
 #include "tvquickview.h"
 #include "windowfixture.h"
 
@@ -96,6 +97,10 @@ private slots:
     void pivotDragsOnTheHalfPixelGrid();
     void testSliderMovesTheDrawing();
     void exportFollowsTheElementShown();
+    void longScreenNameIsCutWithAnEllipsis_data();
+    void longScreenNameIsCutWithAnEllipsis();
+    void canvasAndSliderShowTogether_data();
+    void canvasAndSliderShowTogether();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -417,6 +422,124 @@ void TestScreenEditor::exportFollowsTheElementShown()
     QCOMPARE(chooser->property("currentIndex").toInt(), 1);
     QVERIFY(invoke(chooser, "activated", Q_ARG(int, 0)));
     QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+}
+
+void TestScreenEditor::longScreenNameIsCutWithAnEllipsis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "Main" << false;
+    QTest::newRow("long") << "Endurance race main screen with lap timing, fuel and tyre pressures"
+                          << true;
+}
+
+// The screen choice shows a name too long for it cut with an ellipsis, and whole as its tool tip.
+void TestScreenEditor::longScreenNameIsCutWithAnEllipsis()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    document->mutable_screens()->add_screenconfigs()->set_name(name.toStdString());
+    mount(document);
+
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *chooser = nullptr;
+    QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
+    QTRY_COMPARE(chooser->property("displayText").toString(), name);
+    auto *shown = chooser->property("contentItem").value<QQuickItem *>();
+    QVERIFY(shown);
+    const QString text = shown->property("text").toString();
+    QCOMPARE(chooser->property("truncated").toBool(), cut);
+    if (cut) {
+        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QVERIFY(name.startsWith(text.chopped(1)));
+    } else {
+        QCOMPARE(text, name);
+    }
+    // What shows fits the box.
+    QVERIFY(shown->property("contentWidth").toReal() <= shown->width());
+    QObject *attached = nullptr;
+    for (QObject *child : chooser->children()) {
+        if (child->inherits("QQuickToolTipAttached"))
+            attached = child;
+    }
+    QVERIFY(attached);
+    QCOMPARE(attached->property("text").toString(), name);
+}
+
+void TestScreenEditor::canvasAndSliderShowTogether_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1050 wide, drawer open, wide screen")
+            << QSize(1050, 720) << true << QSize(1920, 720);
+    QTest::newRow("1050 wide, drawer open, 800 x 480")
+            << QSize(1050, 720) << true << QSize(800, 480);
+    QTest::newRow("1050 wide, drawer closed, 800 x 480")
+            << QSize(1050, 720) << false << QSize(800, 480);
+    QTest::newRow("default size, drawer closed, 800 x 480")
+            << QSize(1250, 720) << false << QSize(800, 480);
+}
+
+// Scrolled to the area, the user sees the whole area and the selected gauge's test slider at
+// once: the area is drawn smaller where the page is too low for both.
+void TestScreenEditor::canvasAndSliderShowTogether()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, drawerOpen);
+    QFETCH(QSize, screen);
+    const QSize before = m_graph->view->size();
+    const bool drawerClosedBefore = m_graph->settings->liveDrawerClosed();
+    m_graph->settings->set_liveDrawerClosed(!drawerOpen);
+    m_graph->view->resize(window);
+    QTRY_COMPARE(m_graph->view->size(), window);
+
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *config = document->mutable_screens()->add_screenconfigs();
+    config->set_screenwidth(screen.width());
+    config->set_screenheight(screen.height());
+    *config->add_gaugeconfigs() = bar(100, 100, 0);
+    mount(document);
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *canvas = nullptr;
+    QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
+    itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", 0);
+    QQuickItem *slider = nullptr;
+    QTRY_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
+    QObject *drawer = m_app.find("liveDrawer");
+    QVERIFY(drawer);
+    QTRY_VERIFY(drawer->property("visible").toBool());
+    QTRY_COMPARE(drawer->property("closed").toBool(), !drawerOpen);
+    if (drawerOpen)
+        QTRY_VERIFY(drawer->property("width").toReal() >= 350);
+    // Laid out: drawn in the screen's proportions.
+    QTRY_VERIFY(canvas->width() > 0
+                && qAbs(canvas->height() - canvas->width() * screen.height() / screen.width()) <= 1);
+    bringIntoView(canvas);
+    m_graph->view->grabWindow();
+
+    QQuickItem *area = canvas->parentItem();
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    QVERIFY(area);
+    const QRectF view = area->mapRectToScene(area->boundingRect());
+    const QRectF drawn = canvas->mapRectToScene(canvas->boundingRect());
+    const QRectF sliderShown = slider->mapRectToScene(slider->boundingRect());
+    const auto text = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(view.contains(drawn), qPrintable(text(drawn) + QStringLiteral(" in ") + text(view)));
+    QVERIFY2(view.contains(sliderShown),
+             qPrintable(text(sliderShown) + QStringLiteral(" in ") + text(view)));
+    // Still large enough to work on.
+    QVERIFY2(drawn.width() >= 240, qPrintable(text(drawn)));
+
+    m_graph->settings->set_liveDrawerClosed(drawerClosedBefore);
+    m_graph->view->resize(before);
+    QTRY_COMPARE(m_graph->view->size(), before);
 }
 
 int main(int argc, char *argv[])

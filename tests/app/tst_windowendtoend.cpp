@@ -223,6 +223,7 @@ void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
     // The display fails the configuration once.
     m_sim.injectFault(QStringLiteral("GetConfig"),
                       { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, 1 });
+    QSignalSpy banner(&m_app.status, &StatusPresenter::newMessage);
     QVERIFY(click("readButton"));
     const QString why = QStringLiteral("Reading the configuration from the display failed. The "
                                        "display's configuration could not be read: display busy");
@@ -230,6 +231,14 @@ void TestWindowEndToEnd::failedReadSaysWhyAndReadsAgain()
     QTRY_VERIFY(failure->property("visible").toBool());
     QCOMPARE(find("readFailureText")->property("text").toString(), why);
     QTRY_COMPARE(find("bannerText")->property("text").toString(), why);
+    // One clear message: the display's words reach the banner only inside it.
+    QStringList shown;
+    for (const QList<QVariant> &message : banner)
+        shown += message.first().toString();
+    QCOMPARE(shown.last(), why);
+    for (const QString &message : shown)
+        QVERIFY2(message == why || !message.contains(QLatin1String("display busy")),
+                 qPrintable(shown.join(u'\n')));
     QTRY_COMPARE(notifications->rowCount(), notified + 1);
     const int message = notifications->roleNames().key("message");
     QCOMPARE(notifications->index(0, 0).data(message).toString(), why);

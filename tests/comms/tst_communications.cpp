@@ -631,6 +631,9 @@ void TestCommunications::lockAndOdometerOutcomes_data()
     QTest::addColumn<QStringList>("signalNames");
     QTest::addColumn<bool>("lockedAfter");
     QTest::addColumn<quint32>("kmAfter");
+    // What lockRequestFinished gives (whether the code was taken, why not); empty when it does
+    // not come.
+    QTest::addColumn<QVariantList>("answer");
 
     const auto lock = [](const char *code) {
         return Operation([code](communications *c) { c->lockDevice(QString::fromLatin1(code)); });
@@ -645,30 +648,34 @@ void TestCommunications::lockAndOdometerOutcomes_data()
     // The display starts unlocked with 1000 km, locked with 2468 for the unlocking rows; its
     // odometer challenge is K7Q2MX4P.
     const QString code = DefaultDevice::odometerCode(QStringLiteral("K7Q2MX4P"));
+    const QVariantList taken { true, QString() };
+    const QVariantList noAnswer;
     QTest::newRow("lock, a new code")
             << lock("1357") << "Lock" << false << "Device Locked"
-            << QStringList { "deviceLocked", "lockStatusReceived" } << true << 1000u;
+            << QStringList { "deviceLocked", "lockStatusReceived" } << true << 1000u << taken;
     QTest::newRow("lock, empty code")
             << lock("") << "Lock" << false << "Lock rpc failed. \"Empty lock code\" 3 \"\""
-            << none << false << 1000u;
+            << none << false << 1000u << QVariantList { false, QStringLiteral("Lock Failed") };
     QTest::newRow("unlock, right code")
             << unlock("2468") << "Unlock" << false << "Device Unlocked"
-            << QStringList { "deviceUnlocked", "lockStatusReceived" } << false << 1000u;
+            << QStringList { "deviceUnlocked", "lockStatusReceived" } << false << 1000u << taken;
+    // The display's refusal of a wrong code reaches the user as such.
     QTest::newRow("unlock, wrong code")
             << unlock("0000") << "Unlock" << false
-            << "Unlock rpc failed. \"Invalid lock code\" 7 \"\"" << none << true << 1000u;
-    QTest::newRow("odometer raised, no code") << odometer(1500, QString()) << "SetOdometer"
-                                              << false << "Odometer Reset" << none << false
-                                              << 1500u;
+            << "Unlock rpc failed. \"Invalid lock code\" 7 \"\"" << none << true << 1000u
+            << QVariantList { false, QStringLiteral("Unlock Failed - Invalid Code") };
+    QTest::newRow("odometer raised, no code")
+            << odometer(1500, QString()) << "SetOdometer" << false << "Odometer Reset" << none
+            << false << 1500u << noAnswer;
     QTest::newRow("odometer lowered, challenge's code")
             << odometer(0, code) << "SetOdometer" << false << "Odometer Reset" << none << false
-            << 0u;
+            << 0u << noAnswer;
     QTest::newRow("odometer lowered, wrong code")
             << odometer(0, QStringLiteral("abcdef")) << "SetOdometer" << false
-            << "Odometer Reset Failed - Invalid Code" << none << false << 1000u;
+            << "Odometer Reset Failed - Invalid Code" << none << false << 1000u << noAnswer;
     QTest::newRow("odometer, display not ready")
             << odometer(0, code) << "SetOdometer" << true << "Odometer Reset Failed" << none
-            << false << 1000u;
+            << false << 1000u << noAnswer;
 }
 
 void TestCommunications::lockAndOdometerOutcomes()
@@ -680,6 +687,7 @@ void TestCommunications::lockAndOdometerOutcomes()
     QFETCH(QStringList, signalNames);
     QFETCH(bool, lockedAfter);
     QFETCH(quint32, kmAfter);
+    QFETCH(QVariantList, answer);
 
     CommsHarness harness;
     harness.sim.setLockCode(QStringLiteral("2468"));
@@ -718,6 +726,12 @@ void TestCommunications::lockAndOdometerOutcomes()
     QCOMPARE(emitted, signalNames);
     if (signalNames.contains(QStringLiteral("lockStatusReceived")))
         QCOMPARE(harness.last(QStringLiteral("lockStatusReceived")).toBool(), lockedAfter);
+    QList<QVariantList> answers;
+    for (const CommsEvent &event : harness.events.mid(eventsBefore)) {
+        if (event.name == QLatin1String("lockRequestFinished"))
+            answers.append(event.value.toList());
+    }
+    QCOMPARE(answers, answer.isEmpty() ? QList<QVariantList>() : QList<QVariantList> { answer });
     // Codes typed by the user never reach the log.
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QLatin1String("2468")) && !line.contains(QLatin1String("1357")),

@@ -38,6 +38,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QDesktopServices>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -185,6 +186,7 @@ signals:
     void mismatchChanged();
     void readFailureChanged();
     void eventBroadcastFinished(int id, bool sent);
+    void lockRequestFinished(bool accepted, const QString &refusal);
 
 private:
     bool m_connected = false;
@@ -291,6 +293,8 @@ private slots:
     void developerChord();
     void autoreadAndHomeOnClose();
     void liveDrawer();
+    void menuAndToolBarShareTheRow_data();
+    void menuAndToolBarShareTheRow();
     void fileAndHelpItems();
     void lockDialogs();
     void lockDialogRefusals_data();
@@ -938,9 +942,24 @@ void TestMainQml::lockDialogs()
     QVERIFY(!dialog->findChild<QObject *>(QStringLiteral("lockWarning"))->property("visible").toBool());
     QObject *code = dialog->findChild<QObject *>(QStringLiteral("lockCode"));
     QVERIFY(code);
+    QObject *button = dialog->findChild<QObject *>(QStringLiteral("lockButton"));
+    QObject *refusal = dialog->findChild<QObject *>(QStringLiteral("lockRefusal"));
     code->setProperty("text", QStringLiteral("2468"));
     QMetaObject::invokeMethod(code, "accepted");
     QCOMPARE(m_device->commands, QStringList { "unlock 2468" });
+    // It waits for the display's answer, which alone knows the code; a refusal is said.
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(!button->property("enabled").toBool());
+    QCOMPARE(code->property("text").toString(), QString());
+    emit m_device->lockRequestFinished(false, QStringLiteral("Unlock Failed - Invalid Code"));
+    QVERIFY(dialog->property("visible").toBool());
+    QVERIFY(refusal->property("visible").toBool());
+    QCOMPARE(refusal->property("text").toString(), QStringLiteral("Unlock Failed - Invalid Code"));
+    QVERIFY(button->property("enabled").toBool());
+    code->setProperty("text", QStringLiteral("1357"));
+    QMetaObject::invokeMethod(code, "accepted");
+    QCOMPARE(m_device->commands, (QStringList { "unlock 2468", "unlock 1357" }));
+    emit m_device->lockRequestFinished(true, QString());
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // The menu's item locks an unlocked one, asking twice and warning; the fields start empty.
@@ -964,6 +983,7 @@ void TestMainQml::lockDialogs()
     menuConfirm->setProperty("text", QStringLiteral("1357"));
     QMetaObject::invokeMethod(menuConfirm, "accepted");
     QCOMPARE(m_device->commands, QStringList { "lock 1357" });
+    emit m_device->lockRequestFinished(true, QString());
     QTRY_VERIFY(!menuDialog->property("visible").toBool());
     QCOMPARE(menuCode->property("text").toString(), QString());
     QCOMPARE(menuConfirm->property("text").toString(), QString());
@@ -1029,6 +1049,62 @@ void TestMainQml::lockDialogRefusals()
     QMetaObject::invokeMethod(dialog, "close");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(codeField->property("text").toString(), QString());
+}
+
+void TestMainQml::menuAndToolBarShareTheRow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default size") << QSize(1250, 720);
+    QTest::newRow("small window") << QSize(960, 600);
+}
+
+void TestMainQml::menuAndToolBarShareTheRow()
+{
+    QFETCH(QSize, size);
+    setState(true, true, false, false);
+    m_view->resize(size);
+    QTRY_COMPARE(m_view->rootObject()->width(), qreal(size.width()));
+    auto *menu = qobject_cast<QQuickItem *>(find("mainMenu"));
+    auto *toolBar = qobject_cast<QQuickItem *>(find("toolBar"));
+    QVERIFY(menu && toolBar);
+    const auto inScene = [](QQuickItem *item) {
+        return item->mapRectToScene(item->boundingRect());
+    };
+    const QRectF bar = inScene(toolBar);
+
+    // Every menu title shows whole, left of the tool bar.
+    const int count = menu->property("count").toInt();
+    QVERIFY(count > 0);
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *title = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, title),
+                                          Q_ARG(int, i)));
+        QVERIFY(title);
+        QVERIFY2(inScene(title).right() <= bar.left() + 0.5,
+                 qPrintable(title->property("text").toString()));
+    }
+    // Every button and the sync state show whole in the tool bar, inside the window.
+    const qreal end = std::min(bar.right(), qreal(size.width()));
+    for (const char *name : { "openButton", "saveButton", "saveAsButton", "closeConfigButton",
+                              "readButton", "writeButton", "backButton", "forwardButton",
+                              "syncState" }) {
+        auto *item = qobject_cast<QQuickItem *>(find(name));
+        QVERIFY2(item, name);
+        const QRectF shown = inScene(item);
+        QVERIFY2(shown.left() >= bar.left() - 0.5 && shown.right() <= end + 0.5, name);
+    }
+
+    // No box where the two meet: the tool bar starts in the menu bar's colour.
+    const QImage image = m_view->grabWindow();
+    auto *menuBackground = menu->property("background").value<QQuickItem *>();
+    QVERIFY(menuBackground);
+    const QColor menuColour = menuBackground->property("color").value<QColor>();
+    const QColor start = image.pixelColor(QPointF(bar.left() + 1, bar.center().y()).toPoint());
+    QVERIFY2(qAbs(start.red() - menuColour.red()) <= 2
+                     && qAbs(start.green() - menuColour.green()) <= 2
+                     && qAbs(start.blue() - menuColour.blue()) <= 2,
+             qPrintable(start.name() + QStringLiteral(" beside ") + menuColour.name()));
+    m_view->resize(1250, 720);
 }
 
 void TestMainQml::fileAndHelpItems()

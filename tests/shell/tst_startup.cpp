@@ -252,23 +252,31 @@ void TestStartup::storedSettingsAreKept()
 void TestStartup::systemLanguageOnFirstRun_data()
 {
     QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("used");
-    QTest::newRow("German") << "de_DE.UTF-8" << "de_DE" << "de_DE";
+    QTest::newRow("German") << "de_DE.UTF-8" << "" << "de_DE" << "de_DE";
     // A system without a language runs in English, the language the menu then shows ticked.
-    QTest::newRow("no language") << "C" << "en" << "en_US";
+    QTest::newRow("no language") << "C" << "" << "en" << "en_US";
+    // So does a locale without a language that earlier versions kept, whatever the system's.
+    QTest::newRow("kept without language") << "de_DE.UTF-8" << "C" << "en" << "en_US";
+    QTest::newRow("kept German") << "C" << "de_DE" << "de_DE" << "de_DE";
 }
 
 void TestStartup::systemLanguageOnFirstRun()
 {
     QFETCH(QString, systemLocale);
+    QFETCH(QString, kept);
     QFETCH(QString, stored);
     QFETCH(QString, used);
     const QString conf = m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
     QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
     QFile file(conf);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[settings]\nforceLocalhostConnection=true\n" + TestSupport::loopbackServices());
+    file.write("[settings]\nforceLocalhostConnection=true\n");
+    if (!kept.isEmpty())
+        file.write("locale=" + kept.toUtf8() + "\n");
+    file.write(TestSupport::loopbackServices());
     file.close();
 
     QProcessEnvironment environment;

@@ -47,6 +47,7 @@ public:
         record("lockStatusReceived", &communications::lockStatusReceived);
         record("deviceLocked", &communications::deviceLocked);
         record("deviceUnlocked", &communications::deviceUnlocked);
+        record("lockRequestFinished", &communications::lockRequestFinished);
         record("timeZoneReceived", &communications::timeZoneReceived);
         record("availableTimeZonesReceived", &communications::availableTimeZonesReceived);
         record("uploadProgressChanged", &communications::uploadProgressChanged);
@@ -206,6 +207,8 @@ private:
                     QVariant value;
                     if constexpr (sizeof...(Args) == 1)
                         value = QVariant::fromValue(args...);
+                    else if constexpr (sizeof...(Args) > 1)
+                        value = QVariantList { QVariant::fromValue(args)... };
                     QThread *emitter = QThread::currentThread();
                     QMetaObject::invokeMethod(
                             this,

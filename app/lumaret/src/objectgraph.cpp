@@ -79,14 +79,14 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
     if (!name.isEmpty()) {
         qInfo() << "Using locale from settings: " << name;
     } else {
-        const QLocale system = QLocale::system();
-        name = system.name();
+        name = QLocale::system().name();
         qInfo() << "Default locale " << name;
-        // A system without a language (the POSIX "C" locale) gets the interface in English, so
-        // that counted texts read "1 minute ago" and the language menu has its choice ticked.
-        if (system.language() == QLocale::C)
-            name = QStringLiteral("en");
     }
+    // A locale without a language (a system in the POSIX "C" locale, or "C" kept by earlier
+    // versions) gets the interface in English, so that counted texts read "1 minute ago" and the
+    // language menu has its choice ticked.
+    if (QLocale(name).language() == QLocale::C)
+        name = QStringLiteral("en");
     settings.set_locale(name);
     const QLocale locale(name);
     qInfo() << "Using locale " << locale.name();

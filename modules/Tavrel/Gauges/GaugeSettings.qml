@@ -4,8 +4,8 @@ import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
-// The settings of one gauge: the properties every gauge has, the test slider of the types that
-// draw a value, and under the type's name the fields of the gauge's own type.
+// The settings of one gauge: the properties every gauge has, and under the type's name the fields
+// of the gauge's own type.
 ColumnLayout {
     id: settings
 
@@ -18,8 +18,6 @@ ColumnLayout {
     readonly property var typeFields: [ "", "barConfig", "cameraConfig", "dialConfig", "imageConfig",
         "valueConfig", "textConfig", "timeConfig", "croppedImageConfig", "colourFadeConfig",
         "multiImageConfig", "statusConfig", "croppedCircularImageConfig", "layerGroupConfig" ]
-    // The types drawn from a value.
-    readonly property var valueTypes: [ 1, 3, 5, 7, 8, 9, 10, 11, 12 ]
     readonly property int type: typeField.value || 0
     readonly property string typePath: path !== "" && (typeFields[type] || "") !== ""
                                        ? path + "." + typeFields[type] : ""
@@ -70,12 +68,6 @@ ColumnLayout {
         configType: settings.configType
         exclude: settings.typeFields.filter(f => f !== "")
         overrides: settings.overrides
-    }
-
-    GaugeTestSlider {
-        Layout.fillWidth: true
-        visible: settings.valueTypes.indexOf(settings.type) >= 0
-        path: settings.path
     }
 
     TvText {

@@ -77,6 +77,10 @@ MenuBar {
         id: barItem
         enabled: menu !== null && menu.enabled
         font.pixelSize: Style.fontSizeNormalPx
+        // Narrower than the default style's, so that every title fits beside the tool bar in a
+        // small window.
+        leftPadding: 8
+        rightPadding: 8
         contentItem: Text {
             text: barItem.text
             font: barItem.font

@@ -45,6 +45,7 @@ TvPage {
     }
 
     ConfigScrollArea {
+        id: scrollArea
         anchors.fill: parent
 
         ScreenExchangeBar {
@@ -110,6 +111,7 @@ TvPage {
                         Layout.fillWidth: true
                         listPath: layers.currentPath + ".gaugeConfigs"
                         areaWidth: layerWidth.value || 600
+                        view: scrollArea
                         areaHeight: layerHeight.value || 600
                         excludedTypes: [ 13 ]
                     }

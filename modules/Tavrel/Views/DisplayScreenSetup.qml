@@ -31,6 +31,7 @@ TvPage {
     }
 
     ConfigScrollArea {
+        id: scrollArea
         anchors.fill: parent
 
         RowLayout {
@@ -99,6 +100,7 @@ TvPage {
                         Layout.fillWidth: true
                         listPath: screens.currentPath + ".gaugeConfigs"
                         areaWidth: screenWidth.value || 1920
+                        view: scrollArea
                         areaHeight: screenHeight.value || 720
                     }
                 }

@@ -5,10 +5,10 @@ import Tavrel.Gauges
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
-// The gauges of a screen or a layer: the area drawn as the display draws it, above the gauge list
-// and the selected gauge's settings. A new gauge is centred in the area with the type of the
-// selected one; a pasted gauge lands 20 pixels right of and below the one it copies. The selected
-// gauge's menu (a right click on it, or the menu button) centres and nudges a dial's pivot and
+// The gauges of a screen or a layer: the area drawn as the display draws it with the selected
+// gauge's test slider under it, above the gauge list and the selected gauge's settings. A new
+// gauge is centred in the area with the type of the selected one; a pasted gauge lands 20 pixels
+// right of and below the one it copies. The selected gauge's menu (a right click on it, or the menu button) centres and nudges a dial's pivot and
 // sets an image, multi-image or layer group gauge to the size of what it shows.
 ColumnLayout {
     id: editor
@@ -18,6 +18,18 @@ ColumnLayout {
     property int areaHeight: 720
     // Gauge types the place does not offer (a layer offers no layer group).
     property var excludedTypes: []
+    // The page's scrolling view: the area is drawn smaller where needed to fit in it beside the
+    // view's margin and scroll bar, and low enough to show with the test slider at once.
+    property Item view: null
+    // The types drawn from a value, which the test slider moves.
+    readonly property var valueTypes: [ 1, 3, 5, 7, 8, 9, 10, 11, 12 ]
+    // The area's width, at most 960, leaving room for the row of tools above and the test slider
+    // below. It follows the view alone: a size that changed while the layout was laying out its
+    // rows would not be taken up.
+    readonly property real canvasWidth: view
+            ? Math.max(240, Math.min(view.width - 40, 960,
+                                     (view.height - 100) * areaWidth / areaHeight))
+            : 960
 
     spacing: Style.dimensionSpacing * 2
 
@@ -154,6 +166,7 @@ ColumnLayout {
     }
 
     RowLayout {
+        id: canvasTools
         spacing: Style.dimensionSpacing * 2
         TvCheckBox {
             id: snap
@@ -169,18 +182,33 @@ ColumnLayout {
         }
     }
 
-    ScreenCanvas {
-        id: canvas
-        objectName: "screenCanvas"
+    // The area sized by hand inside a frame as high as it: the layout takes up a change of the
+    // frame's implicit height, where it would miss one of the area's own size hints.
+    Item {
         Layout.fillWidth: true
-        Layout.maximumWidth: 960
-        listPath: editor.listPath
-        areaWidth: editor.areaWidth
-        areaHeight: editor.areaHeight
-        snapToGrid: snap.checked
-        currentIndex: gauges.currentIndex
-        onSelected: (index) => gauges.currentIndex = index
-        onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
+        implicitHeight: canvas.height
+
+        ScreenCanvas {
+            id: canvas
+            objectName: "screenCanvas"
+            width: editor.canvasWidth
+            height: Math.round(width * editor.areaHeight / editor.areaWidth)
+            listPath: editor.listPath
+            areaWidth: editor.areaWidth
+            areaHeight: editor.areaHeight
+            snapToGrid: snap.checked
+            currentIndex: gauges.currentIndex
+            onSelected: (index) => gauges.currentIndex = index
+            onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
+        }
+    }
+
+    GaugeTestSlider {
+        id: testSlider
+        Layout.fillWidth: true
+        Layout.maximumWidth: editor.canvasWidth
+        visible: gauges.currentIndex >= 0 && editor.valueTypes.indexOf(currentType.value || 0) >= 0
+        path: gauges.currentPath
     }
 
     ConfigListEditor {

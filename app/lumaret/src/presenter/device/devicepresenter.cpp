@@ -130,6 +130,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_comms, &CommunicationsCommon::liveDataRateHzChanged, this,
             &DevicePresenter::setLiveDataRateHz);
     connect(m_comms, &communications::lockStatusReceived, this, &DevicePresenter::setDeviceLocked);
+    connect(m_comms, &communications::lockRequestFinished, this,
+            &DevicePresenter::lockRequestFinished);
 }
 
 DevicePresenter::~DevicePresenter() = default;

@@ -230,6 +230,8 @@ signals:
     void productStringChanged(const QString &productString);
     void firmwareFileExtensionChanged(const QString &firmwareFileExtension);
     void deviceLockedChanged(bool deviceLocked);
+    /// Whether the display took the code of lockDevice or unlockDevice; if not, why.
+    void lockRequestFinished(bool accepted, const QString &refusal);
     void readFailureChanged(const QString &readFailure);
 
     // Offered to the pages; nothing emits it.

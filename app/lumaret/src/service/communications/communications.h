@@ -177,6 +177,9 @@ signals:
     void deviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
     void deviceLocked();
     void deviceUnlocked();
+    /// The outcome of lockDevice or unlockDevice: whether the display took the code, and if not,
+    /// why, for the user.
+    void lockRequestFinished(bool accepted, const QString &refusal);
     void lockStatusReceived(bool isLocked);
     /// The outcome of broadcastEvent: whether the display took the event.
     void eventBroadcastFinished(int id, bool sent);

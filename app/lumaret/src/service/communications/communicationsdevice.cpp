@@ -44,10 +44,13 @@ void communications::lockDevice(const QString &lockCode)
         CallContext call(this, ControlDeadline);
         status = m_connectionContext->dashStub->Lock(call.get(), request, &response);
     }
-    if (!checkRpcStatus("Lock", status))
+    if (!checkRpcStatus("Lock", status)) {
+        emit lockRequestFinished(false, tr("Lock Failed"));
         return;
+    }
     qCInfo(displayToUser).noquote() << tr("Device Locked");
     emit deviceLocked();
+    emit lockRequestFinished(true, QString());
     getLockStatus();
 }
 
@@ -64,10 +67,16 @@ void communications::unlockDevice(const QString &lockCode)
         CallContext call(this, ControlDeadline);
         status = m_connectionContext->dashStub->Unlock(call.get(), request, &response);
     }
-    if (!checkRpcStatus("Unlock", status))
+    if (!checkRpcStatus("Unlock", status)) {
+        // The display refuses a wrong code as a denied call; anything else is no verdict on it.
+        emit lockRequestFinished(false, status.error_code() == grpc::StatusCode::PERMISSION_DENIED
+                                         ? tr("Unlock Failed - Invalid Code")
+                                         : tr("Unlock Failed"));
         return;
+    }
     qCInfo(displayToUser).noquote() << tr("Device Unlocked");
     emit deviceUnlocked();
+    emit lockRequestFinished(true, QString());
     getLockStatus();
 }
 

@@ -2,7 +2,6 @@
 
 #include "assetname.h"
 #include "communicationsdetail.h"
-#include "displaytouser.h"
 #include "filespresenter.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -319,7 +318,6 @@ bool communications::readConfiguration()
         qCInfo(serviceCommunications) << "GetConfig failed after" << callTime.elapsed()
                                       << "ms, error=" << text(status.error_message())
                                       << "code=" << int(status.error_code());
-        qCInfo(displayToUser).noquote() << text(status.error_message());
         // Without the configuration the read did not succeed: nothing may report it did.
         failRead(tr("The display's configuration could not be read: %1")
                          .arg(text(status.error_message())));
