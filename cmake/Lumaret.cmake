@@ -7,6 +7,14 @@ if(LUMARET_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${LUMARET_CCACHE})
 endif()
 
+# lld links the test programs, each carrying most of the application with its debug information,
+# in a third of the default linker's processor time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LUMARET_HAVE_LLD)
+if(LUMARET_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(LUMARET_TSAN)
   add_compile_options(-fsanitize=thread -g)
   add_link_options(-fsanitize=thread)

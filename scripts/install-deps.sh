@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache libssl-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  cmake ninja-build g++ lld pkg-config ccache libssl-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   qt6-base-dev qt6-base-private-dev libxkbcommon-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-shadertools-dev qt6-multimedia-dev qt6-positioning-dev qt6-websockets-dev qt6-5compat-dev
   qt6-tools-dev qt6-l10n-tools qt6-httpserver-dev libqt6opengl6-dev libqt6sql6-sqlite
