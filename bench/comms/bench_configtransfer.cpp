@@ -16,6 +16,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <grpcpp/channel.h>
 #include <grpcpp/client_context.h>
 #include <memory>
 

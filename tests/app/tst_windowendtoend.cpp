@@ -17,6 +17,7 @@
 #include "widgetfiledialog.h"
 #include "windowfixture.h"
 
+#include <google/protobuf/message.h>
 #include <memory>
 
 #include <QAbstractItemModel>

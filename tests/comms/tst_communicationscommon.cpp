@@ -1,8 +1,8 @@
-#include "communicationscommon.h"
 #include "devicesimulator.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "receiverharness.h"
+#include "unarycall.h"
 
 #include <google/protobuf/empty.pb.h>
 #include <grpc/grpc.h>

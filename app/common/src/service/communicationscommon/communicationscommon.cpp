@@ -1,4 +1,4 @@
-#include "communicationscommon.h"
+#include "unarycall.h"
 
 #include "messages.pb.h"
 

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "connectioncontext.h"
 #include "devicechannel.h"
 #include "discoveryholdoff.h"
 
 #include <chrono>
-#include <grpcpp/channel.h>
-#include <grpcpp/client_context.h>
-#include <grpcpp/support/status.h>
 #include <mutex>
 #include <type_traits>
 
 #include <QByteArray>
 #include <QObject>
 #include <QThread>
+
+class ConnectionContext;
+
+// The gRPC headers (and the generated stubs behind the connection context) are among the
+// slowest to compile; only the sources that make calls include them, through unarycall.h.
+namespace grpc {
+class ClientContext;
+class Status;
+}
 
 /// The base of the communications service: the unary call frame, the live data rate, the
 /// local-host switch and discovery hold-off, and the preference database transfers. It knows the
@@ -78,39 +83,13 @@ protected:
     bool unaryCall(std::type_identity_t<Stub> *stub,
                    grpc::Status (Stub::*method)(grpc::ClientContext *, const Request &, Response *),
                    const std::type_identity_t<Request> &request,
-                   std::type_identity_t<Response> *response, const char *name)
-    {
-        Q_ASSERT(thread() == QThread::currentThread());
-        if (!isChannelReady())
-            return false;
-        CallContext context(this, UnaryCallDeadline);
-        const grpc::Status status = (stub->*method)(context.get(), request, response);
-        if (status.ok())
-            return true;
-        logRpcFailure(name, status);
-        return false;
-    }
+                   std::type_identity_t<Response> *response, const char *name);
 
     /// While it has not expired, the subclass ignores mDNS answers; it starts expired.
     DiscoveryHoldOff discoveryHoldOff;
 
-    /// The client context of one blocking call, with its deadline counted from now, within reach
-    /// of cancelCalls while it lives. Made on the communications thread just before the call;
-    /// one at a time.
-    class CallContext
-    {
-    public:
-        CallContext(CommunicationsCommon *owner, std::chrono::milliseconds timeout);
-        ~CallContext();
-        CallContext(const CallContext &) = delete;
-        CallContext &operator=(const CallContext &) = delete;
-
-        grpc::ClientContext *get() { return &m_context; }
-
-    private:
-        CommunicationsCommon *m_owner;
-        grpc::ClientContext m_context;
-    };
+    /// The client context of one blocking call (unarycall.h).
+    class CallContext;
 
 private:
     bool isChannelReady();

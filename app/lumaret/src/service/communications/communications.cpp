@@ -7,6 +7,7 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "qmdns.h"
+#include "unarycall.h"
 
 #include <google/protobuf/empty.pb.h>
 

@@ -4,6 +4,7 @@
 #include "displaytouser.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "unarycall.h"
 
 #include <google/protobuf/empty.pb.h>
 #include <google/protobuf/wrappers.pb.h>

@@ -5,6 +5,7 @@
 #include "filespresenter.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "unarycall.h"
 #include "wholefilebatch.h"
 
 #include <google/protobuf/empty.pb.h>
