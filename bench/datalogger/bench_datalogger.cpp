@@ -1,13 +1,19 @@
 // The data logger under the display's load: recording batches of 200, 500 and 1,000 channels
 // into a full ring (CPU share at 100 batches a second, and memory per channel), the window
 // queries of three plots of eight channels over the full ring per frame, and saving and loading
-// 60,000 samples of 200 channels against the capnp command line on the same message.
+// 60,000 samples of 200 channels against the capnp command line and the capnp library on the same
+// message.
 
+#include "datalogfile.capnp.h"
+#include "datalogfile.h"
 #include "datalogger.h"
 
 #include <benchmark/benchmark.h>
+#include <capnp/serialize-packed.h>
 #include <cmath>
+#include <fcntl.h>
 #include <fstream>
+#include <kj/io.h>
 #include <memory>
 #include <unistd.h>
 
@@ -87,12 +93,17 @@ void logLiveValues(benchmark::State &state)
     state.counters["bytes_per_channel"] = perChannel;
     state.counters["spec_bytes_per_channel"] = 2.0 * ring * sizeof(float);
     // CPU seconds per recorded second at 100 batches a second, as a percentage of one core.
-    state.counters["core_pct_at_100Hz"] = benchmark::Counter(
-            double(state.iterations()) / 10000.0,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["core_pct_at_100Hz"] =
+            benchmark::Counter(double(state.iterations()) / 10000.0,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * channels);
 }
-BENCHMARK(logLiveValues)->Arg(200)->Arg(500)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(logLiveValues)
+        ->Arg(200)
+        ->Arg(500)
+        ->Arg(1000)
+        ->Iterations(3000)
+        ->Unit(benchmark::kMicrosecond);
 
 /// One frame of three plots with eight channels each, over the whole ring: the paused window
 /// (windowSeries) and the live one (followSeries).
@@ -162,6 +173,31 @@ void load(benchmark::State &state)
     }
 }
 BENCHMARK(load)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The capnp library unpacking the same file in this process: the message read from the file
+/// descriptor with the reader's limits raised as the logger raises them, and each channel's
+/// values found, nothing copied.
+void capnpLibraryUnpack(benchmark::State &state)
+{
+    const QByteArray file = QFile::encodeName(SavedLog::instance().file);
+    capnp::ReaderOptions options;
+    options.traversalLimitInWords = DataLogFile::traversalLimitWords;
+    options.nestingLimit = DataLogFile::nestingLimit;
+    for (auto _ : state) {
+        const kj::AutoCloseFd fd(::open(file.constData(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            state.SkipWithError("cannot open the file");
+            break;
+        }
+        capnp::PackedFdMessageReader message(fd.get(), options);
+        const auto root = message.getRoot<dlf::DataLogFile>();
+        size_t values = root.getTimestamps().size();
+        for (const auto channel : root.getChannels())
+            values += channel.getValues().size();
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(capnpLibraryUnpack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The capnp command line on the same message, timed from start to exit, with stdin from a
 /// file and stdout thrown away.
@@ -241,7 +277,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -269,6 +269,46 @@ private slots:
         QCOMPARE(loaded.valueAtTime(engineSpeed.raw(), 1190), 75.0);
     }
 
+    void everyKindOfValueComesBackBitForBit()
+    {
+        // Through a smoothed and an unsmoothed channel: signed zeros (whose sign the unsmoothed
+        // step takes from the sum 0 * last + value), the smallest subnormal, the largest float,
+        // infinities and a missing value.
+        m_catalogue->manager->setLowpassFilter(engineSpeed.baseId(), 0.5);
+        const float inf = std::numeric_limits<float>::infinity();
+        const float tiny = std::numeric_limits<float>::denorm_min();
+        const float huge = std::numeric_limits<float>::max();
+        const QList<float> values = { -1.0f, -0.0f, 0.0f, -0.0f,   tiny, -huge,
+                                      inf,   -0.0f, -inf, noValue, 3.5f, 0.0f };
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            m_logger->logLiveValues(1000 + 100 * qulonglong(i),
+                                    batch({ { engineSpeed, double(values.at(i)) },
+                                            { plain(7), double(values.at(i)) } }));
+        }
+        QVERIFY(m_logger->saveDataLogFile(path("kinds.dlf")));
+
+        DataLogger loaded(m_catalogue->manager.get());
+        // Loaded twice: a load over a loaded log gives the same.
+        for (int load = 0; load < 2; ++load) {
+            QVERIFY(loaded.loadDataLogFile(path("kinds.dlf")));
+            // Received values bit for bit, and the filter gives what it gave while recording.
+            for (int slot = 0; slot < 2; ++slot) {
+                for (const bool raw : { true, false }) {
+                    QCOMPARE(Snapshot::bits(loaded.slotValues(slot, raw)),
+                             Snapshot::bits(m_logger->slotValues(slot, raw).mid(0, values.size())));
+                }
+            }
+        }
+        QCOMPARE(Snapshot::bits(loaded.slotValues(1, false)),
+                 Snapshot::bits({ -1.0f, -0.0f, 0.0f, 0.0f, tiny, -huge, noValue, -0.0f, noValue,
+                                  noValue, 3.5f, 0.0f }));
+        QCOMPARE(loaded.storedRange(plain(7).raw()),
+                 std::make_optional(std::pair(-double(huge), 3.5)));
+        // Saved again, the loaded log is the same file.
+        QVERIFY(loaded.saveDataLogFile(path("again.dlf")));
+        QCOMPARE(readRaw(path("again.dlf")), readRaw(path("kinds.dlf")));
+    }
+
     void wrappedRingSavesInTimeOrder()
     {
         record(*m_logger, DataLogger::capacity + 5, 0, { plain(1) }, [](int i) { return i; });

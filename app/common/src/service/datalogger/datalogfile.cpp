@@ -4,7 +4,6 @@
 
 #include <capnp/any.h>
 #include <capnp/serialize-packed.h>
-#include <cstring>
 #include <kj/exception.h>
 
 #include <QtEndian>
@@ -13,23 +12,27 @@ namespace DataLogFile {
 
 namespace {
 
-/// Copies a list of numbers; a plain list of the type's size is copied as a block, since both the
-/// file and this machine store numbers little-endian.
-template<typename T>
-void copyList(typename capnp::List<T>::Reader list, T *out)
+/// A list of numbers as a new list of Out, a type of T's size; a plain list of that size is
+/// copied as a block, since both the file and this machine store numbers little-endian.
+template<typename Out, typename T>
+QList<Out> listOf(typename capnp::List<T>::Reader list)
 {
+    static_assert(sizeof(Out) == sizeof(T));
     const capnp::AnyList::Reader any(list);
     constexpr capnp::ElementSize plain =
             sizeof(T) == 8 ? capnp::ElementSize::EIGHT_BYTES : capnp::ElementSize::FOUR_BYTES;
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == plain) {
         const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
         if (bytes.size() >= list.size() * sizeof(T)) {
-            std::memcpy(out, bytes.begin(), list.size() * sizeof(T));
-            return;
+            const Out *first = reinterpret_cast<const Out *>(bytes.begin());
+            return QList<Out>(first, first + list.size());
         }
     }
-    for (unsigned i = 0; i < list.size(); ++i)
-        out[i] = list[i];
+    QList<Out> out;
+    out.reserve(list.size());
+    for (const T value : list)
+        out.append(Out(value));
+    return out;
 }
 
 // True when the list's elements are stored at their full size. A list pointer may claim any
@@ -96,18 +99,13 @@ bool decode(int fd, DataLogContent &content, QString *error)
         }
     }
 
-    content.timestamps.resize(timestamps.size());
-    static_assert(sizeof(TimestampMs) == sizeof(int64_t));
-    copyList<int64_t>(timestamps, reinterpret_cast<int64_t *>(content.timestamps.data()));
+    content.timestamps = listOf<TimestampMs, int64_t>(timestamps);
     content.ids.resize(channels.size());
     content.values.resize(channels.size());
     for (unsigned c = 0; c < channels.size(); ++c) {
         const auto channel = channels[c];
-        const auto values = channel.getValues();
         content.ids[c] = channel.getId();
-        QList<float> &list = content.values[c];
-        list.resize(values.size());
-        copyList<float>(values, list.data());
+        content.values[c] = listOf<float, float>(channel.getValues());
     }
     return true;
 }
