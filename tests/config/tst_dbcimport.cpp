@@ -495,15 +495,25 @@ private slots:
         }
     }
 
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << QStringLiteral("missing.dbc");
+        // A folder opens for reading, but holds no file to read.
+        QTest::newRow("folder") << QStringLiteral("folder.dbc");
+    }
+
     void unreadableFiles()
     {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("folder.dbc")));
         TestSupport::LogCapture log;
-        const QString missing = m_folder->filePath(QStringLiteral("missing.dbc"));
-        QVERIFY(parseDbcMessages(missing, nullptr).isEmpty());
-        QVERIFY(!importCanTxGroupFromDbc(missing, nullptr, QString()));
-        QVERIFY(!importCanRxGroupFromDbc(missing, nullptr, QString()));
-        QCOMPARE(importUserEnumsFromDbc(missing, 1).enums_size(), 0);
-        const QString quoted = u'"' + missing + u'"';
+        const QString unreadable = m_folder->filePath(name);
+        QVERIFY(parseDbcMessages(unreadable, nullptr).isEmpty());
+        QVERIFY(!importCanTxGroupFromDbc(unreadable, nullptr, QString()));
+        QVERIFY(!importCanRxGroupFromDbc(unreadable, nullptr, QString()));
+        QCOMPARE(importUserEnumsFromDbc(unreadable, 1).enums_size(), 0);
+        const QString quoted = u'"' + unreadable + u'"';
         QCOMPARE(log.lines(),
                  QStringList({ "Cannot open DBC file: " + quoted, "Cannot open DBC file: " + quoted,
                                "Failed to parse DBC file: " + quoted,

@@ -7,6 +7,9 @@
 #include "realtimechannelvaluesmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -453,6 +456,48 @@ private slots:
         keys.sort();
         QCOMPARE(keys, QStringList({ "id42", "id7" }));
         QCOMPARE(model.channelValues()->value(QStringLiteral("id42")).toDouble(), 2.0);
+    }
+
+    // A binding on a channel's value follows each change of it, through batches that bring
+    // new channels too; a value that did not change notifies nothing, and the map's own signal of
+    // values written from QML stays quiet.
+    void valuesMapNotifiesBindings()
+    {
+        RealtimeChannelValuesModel model;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("values"), model.channelValues());
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property int changes: 0\n"
+                          "    property var seven: values.id7\n"
+                          "    property var late: values.id1000\n"
+                          "    onSevenChanged: changes++\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QSignalSpy writtenFromQml(model.channelValues(), &QQmlPropertyMap::valueChanged);
+
+        LiveValues first;
+        for (quint32 id = 1; id <= 20; ++id)
+            first.append({ TavrelId(id), double(id) });
+        model.updateChannelValues(0, first);
+        QCOMPARE(view->property("seven").toDouble(), 7.0);
+        const int afterFirst = view->property("changes").toInt();
+
+        model.updateChannelValues(0, batchOf({ { TavrelId(7), 70.0 }, { TavrelId(1000), 1.5 },
+                                              { TavrelId(8), 8.0 } }));
+        QCOMPARE(view->property("seven").toDouble(), 70.0);
+        QCOMPARE(view->property("changes").toInt(), afterFirst + 1);
+        model.updateChannelValues(0, batchOf({ { TavrelId(7), 70.0 }, { TavrelId(1000), 2.5 } }));
+        QCOMPARE(view->property("changes").toInt(), afterFirst + 1);
+        QCOMPARE(view->property("late").toDouble(), 2.5);
+        model.updateChannelValues(0, batchOf({ { TavrelId(7), QStringLiteral("Home") } }));
+        QCOMPARE(view->property("seven").toString(), QStringLiteral("Home"));
+        QCOMPARE(model.channelValues()->value(QStringLiteral("id8")).toDouble(), 8.0);
+        QCOMPARE(model.channelValues()->value(QStringLiteral("id20")).toDouble(), 20.0);
+        QCOMPARE(writtenFromQml.count(), 0);
     }
 
     void eventListInsertion_data()

@@ -19,14 +19,21 @@ FocusScope {
     // The values of the sections that the display cannot use: "path", "label" and "reason".
     property var problems: []
 
+    // Set once the page is made: the sections are checked once then, not for each property the
+    // page is made with.
+    property bool made: false
+
     function findProblems() {
         page.problems = page.root && page.sections.length > 0
                 ? ConfigSchema.problems(page.root, page.sections) : []
     }
 
-    onRootChanged: findProblems()
-    onSectionsChanged: findProblems()
-    Component.onCompleted: findProblems()
+    onRootChanged: if (made) findProblems()
+    onSectionsChanged: if (made) findProblems()
+    Component.onCompleted: {
+        made = true
+        findProblems()
+    }
 
     // Once per burst of changes: a drag writes many values in a row.
     Connections {

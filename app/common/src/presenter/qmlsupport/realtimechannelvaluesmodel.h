@@ -2,10 +2,12 @@
 
 #include "livevalues.h"
 
+#include <QHash>
 #include <QObject>
 #include <QQmlPropertyMap>
-#include <QHash>
 #include <QString>
+
+class QQmlOpenMetaObject;
 
 /// The latest live value of every channel as one QML property map, keyed "id" + the raw id.
 class RealtimeChannelValuesModel : public QObject
@@ -28,6 +30,10 @@ public slots:
 
 private:
     QQmlPropertyMap *m_channelValues;
-    // The keys the map holds, by channel.
-    QHash<TavrelId::Raw, QString> m_keys;
+    // The map's own store of values, written by property index.
+    QQmlOpenMetaObject *m_store;
+    // The property index of each channel the map holds.
+    QHash<TavrelId::Raw, int> m_properties;
+    // The properties looked at so far, by index.
+    int m_indexed = 0;
 };

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMetaMethod>
 #include <QDebug>
 #include <QFileInfo>
 #include <QQmlPropertyMap>
@@ -244,6 +245,10 @@ void DevicePresenter::updateLiveChannelValues(qulonglong monotonicTimestampMs,
                                               const LiveValues &values)
 {
     m_channelValues->updateChannelValues(monotonicTimestampMs, values);
+    // A notice per value of a batch of thousands is only worth making for someone listening.
+    static const QMetaMethod perValue = QMetaMethod::fromSignal(&DevicePresenter::channelValueChanged);
+    if (!isSignalConnected(perValue))
+        return;
     for (const auto &[id, value] : values)
         emit channelValueChanged(id, value);
 }

@@ -4,9 +4,14 @@
 #include "dbcstartbit.h"
 #include "messages.pb.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fcntl.h>
 #include <google/protobuf/arena.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDebug>
 #include <QFile>
@@ -43,11 +48,18 @@ qsizetype skip(QByteArrayView text, qsizetype at, Class in)
 
 bool isAscii(QByteArrayView text)
 {
-    for (const char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
+    // Eight bytes at a time: a byte beyond ASCII has its high bit set.
+    constexpr quint64 highBits = 0x8080808080808080;
+    quint64 seen = 0;
+    qsizetype at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        quint64 word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        seen |= word;
     }
-    return true;
+    for (; at < text.size(); ++at)
+        seen |= uchar(text[at]);
+    return (seen & highBits) == 0;
 }
 
 // UTF-8 decoded as a text stream decodes the middle of a file: invalid bytes replaced, and a
@@ -68,12 +80,19 @@ std::string text(QByteArrayView bytes)
     return decoded(bytes).toStdString();
 }
 
-// A decimal number that does not fit reads as 0.
+// Decimal digits, after a minus sign at most, as a number; one that does not fit reads as 0.
+template<typename Number>
+Number toNumber(QByteArrayView digits)
+{
+    Number value = 0;
+    const char *end = digits.data() + digits.size();
+    const auto [last, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc() && last == end ? value : 0;
+}
+
 qint32 toInt32(QByteArrayView digits)
 {
-    bool ok = false;
-    const int value = digits.toInt(&ok);
-    return ok ? value : 0;
+    return toNumber<qint32>(digits);
 }
 
 // A sign, digits with one point at most, and an exponent: the form nearly every file writes.
@@ -368,16 +387,11 @@ QByteArray fromWindows1252(QByteArrayView bytes)
 
 // The lines of a DBC file, trimmed, in UTF-8, as a text stream reads them: it takes the bytes as
 // they are, reads UTF-8 unless a byte-order mark names another encoding (or the text is not
-// UTF-8 at all: then Windows-1252), drops every carriage return of the decoded text when the
-// device is in text mode, and ends lines at line feeds.
+// UTF-8 at all: then Windows-1252), drops every carriage return of the decoded text in text mode,
+// and ends lines at line feeds.
 template<typename Handle>
-void forEachLine(QIODevice &device, Handle handle)
+void forEachLine(const QByteArray &bytes, bool textMode, Handle handle)
 {
-    const bool textMode = device.isTextModeEnabled();
-    device.setTextModeEnabled(false);
-    const QByteArray bytes = device.readAll();
-    device.setTextModeEnabled(textMode);
-
     const auto encoding = QStringConverter::encodingForData(bytes);
     if (encoding && *encoding != QStringConverter::Utf8) {
         QTextStream in(bytes);
@@ -405,51 +419,109 @@ void forEachLine(QIODevice &device, Handle handle)
             rest = converted;
     }
     // Dropping the carriage return bytes is the same as dropping the characters, unless one
-    // stands within a broken multi-byte sequence; text beyond ASCII is decoded first.
+    // stands within a broken multi-byte sequence; text beyond ASCII is decoded first. In ASCII
+    // text a return is white space that trimming drops, so only returns within a line's text
+    // are left to drop, line by line, without copying the whole text.
     QByteArray withoutReturns;
+    bool returnsWithin = false;
     if (textMode && rest.contains('\r')) {
         if (isAscii(rest)) {
-            withoutReturns = rest.toByteArray();
-            withoutReturns.removeIf([](char c) { return c == '\r'; });
+            returnsWithin = true;
         } else {
             withoutReturns = decoded(rest).remove(u'\r').toUtf8();
+            rest = withoutReturns;
         }
-        rest = withoutReturns;
     }
+    QByteArray lineWithoutReturns;
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
-        handle(trimmed(end < 0 ? rest : rest.first(end)));
+        QByteArrayView line = trimmed(end < 0 ? rest : rest.first(end));
+        if (returnsWithin && line.contains('\r')) {
+            lineWithoutReturns = line.toByteArray();
+            lineWithoutReturns.removeIf([](char c) { return c == '\r'; });
+            line = lineWithoutReturns;
+        }
+        handle(line);
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
     }
 }
 
-// A BO_ line as a new message at the end of `messages`; false when the line fits no message.
+// The bytes of a device as they are, and whether it is in text mode.
+std::pair<QByteArray, bool> contentOf(QIODevice &device)
+{
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    QByteArray bytes = device.readAll();
+    device.setTextModeEnabled(textMode);
+    return { std::move(bytes), textMode };
+}
+
+// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
+// files DBC files mostly are, the system calls were most of an import: this makes four of them
+// (open, stat for the size, one read and close).
+QByteArray readDbcFile(const QString &filePath)
+{
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    const bool stated = fd >= 0 && ::fstat(fd, &status) == 0;
+    // A folder opens, but as no file.
+    if (fd < 0 || (stated && S_ISDIR(status.st_mode))) {
+        if (fd >= 0)
+            ::close(fd);
+        qWarning() << "Cannot open DBC file:" << filePath;
+        return {};
+    }
+    // One byte more than the stated size, so that one short read of a plain file tells its end;
+    // a file that grows meanwhile, or has no size (a pipe), is read on to its end. What a read
+    // error leaves is what was read before it.
+    const bool plain = stated && S_ISREG(status.st_mode);
+    QByteArray bytes(qsizetype(plain ? status.st_size : 0) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += got;
+        if (plain && size < bytes.size())
+            break;
+        if (size == bytes.size())
+            bytes.resize(2 * size + 4096);
+    }
+    ::close(fd);
+    bytes.resize(size);
+    return bytes;
+}
+
+// A line that starts with BO_ as a new message at the end of `messages`; false when the line
+// fits no message. The rule is tried at its start first, then at each later BO_.
 bool readMessage(QByteArrayView line,
                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
 {
     MessageFields fields;
-    qsizetype at = line.indexOf("BO_");
+    qsizetype at = 0;
     while (at >= 0 && !messageAt(line, at, fields))
         at = line.indexOf("BO_", at + 1);
     if (at < 0)
         return false;
-    bool ok = false;
-    const uint id = fields.id.toUInt(&ok);
+    const quint32 id = toNumber<quint32>(fields.id);
     api::CanTxConfig *message = messages->Add();
     // The identifier's 32-bit pattern, bit 31 (the extended-frame mark) included.
-    message->set_canid(qint32(ok ? id : 0u));
+    message->set_canid(qint32(id));
     message->set_name(fields.name.data(), size_t(fields.name.size()));
     message->set_length(toInt32(fields.length));
     message->set_triggertype(api::Periodic50Hz);
     return true;
 }
 
-// An SG_ line as a new signal of `message`; `binder` may be null (nothing is bound then).
+// A line that starts with SG_ as a new signal of `message`, tried as readMessage tries its
+// rule; `binder` may be null (nothing is bound then).
 void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxConfig *message)
 {
     SignalFields fields;
     bool hopeless = false;
-    qsizetype at = line.indexOf("SG_");
+    qsizetype at = 0;
     while (at >= 0 && !signalAt(line, at, fields, hopeless))
         at = hopeless ? -1 : line.indexOf("SG_", at + 1);
     if (at < 0)
@@ -485,12 +557,13 @@ struct ValueTable
     QList<std::pair<qint32, std::string>> values;
 };
 
-// A VAL_ line; its value list may hold no pair.
+// A line that starts with VAL_, tried as readMessage tries its rule; its value list may hold
+// no pair.
 std::optional<ValueTable> readValueTable(QByteArrayView line)
 {
     const qsizetype lastSemicolon = line.lastIndexOf(';');
     ValueTableFields fields;
-    qsizetype at = line.indexOf("VAL_");
+    qsizetype at = 0;
     while (at >= 0 && !valueTableAt(line, at, lastSemicolon, fields))
         at = line.indexOf("VAL_", at + 1);
     if (at < 0)
@@ -499,12 +572,12 @@ std::optional<ValueTable> readValueTable(QByteArrayView line)
                         valuePairs(fields.values) };
 }
 
-// The messages of the device with their signals, in file order.
-void readMessages(QIODevice &device, ChannelManagerCommon *catalogue,
+// The messages of a file's bytes with their signals, in file order.
+void readMessages(const QByteArray &bytes, bool textMode, ChannelManagerCommon *catalogue,
                   google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
 {
     const auto *binder = qobject_cast<const ChannelManager *>(catalogue);
-    forEachLine(device, [&](QByteArrayView line) {
+    forEachLine(bytes, textMode, [&](QByteArrayView line) {
         if (line.startsWith("BO_")) {
             readMessage(line, messages);
         } else if (line.startsWith("SG_") && !messages->empty()) {
@@ -514,12 +587,14 @@ void readMessages(QIODevice &device, ChannelManagerCommon *catalogue,
     });
 }
 
-bool openDbc(QFile &file)
+// The messages of a file's bytes as a list.
+QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
+                                   ChannelManagerCommon *catalogue)
 {
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-    qWarning() << "Cannot open DBC file:" << file.fileName();
-    return false;
+    google::protobuf::RepeatedPtrField<api::CanTxConfig> messages;
+    readMessages(bytes, textMode, catalogue, &messages);
+    return QList<api::CanTxConfig>(std::make_move_iterator(messages.begin()),
+                                   std::make_move_iterator(messages.end()));
 }
 
 // A data set named as given, or after the file's name up to its first dot. It lives on an arena
@@ -528,102 +603,42 @@ bool openDbc(QFile &file)
 // the data set of a typical file (a few times its size): growing block by block faulted in new
 // pages and gave them back to the system on every import, nearly half of the import's time.
 template<typename Group>
-std::shared_ptr<Group> newDataSet(const QString &filePath, const QString &groupName)
+std::shared_ptr<Group> newDataSet(const QString &filePath, qint64 fileSize,
+                                  const QString &groupName)
 {
-    const QFileInfo info(filePath);
     constexpr qint64 bytesPerFileByte = 4;
     constexpr qint64 largestFirstBlock = 64 << 20;
     google::protobuf::ArenaOptions options;
     options.max_block_size = 64 << 10;
-    options.start_block_size = size_t(qBound(qint64(options.max_block_size),
-                                             info.size() * bytesPerFileByte, largestFirstBlock));
+    options.start_block_size = size_t(
+            qBound(qint64(options.max_block_size), fileSize * bytesPerFileByte, largestFirstBlock));
     auto *arena = new google::protobuf::Arena(options);
     Group *group = google::protobuf::Arena::CreateMessage<Group>(arena);
-    group->set_name((groupName.isEmpty() ? info.baseName() : groupName).toStdString());
+    // The base name is the path's text alone: no look at the file.
+    group->set_name(
+            (groupName.isEmpty() ? QFileInfo(filePath).baseName() : groupName).toStdString());
     return std::shared_ptr<Group>(group, [arena](Group *) { delete arena; });
 }
 
-// The messages of a file that is to become a data set, on the data set's arena; a file without
-// any is reported.
-bool readDataSet(const QString &filePath, ChannelManagerCommon *catalogue,
+// The messages of a file's bytes (null when it could not be read) that are to become a data
+// set, on the data set's arena; a file without any is reported.
+bool readDataSet(const QString &filePath, const QByteArray &bytes, ChannelManagerCommon *catalogue,
                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
 {
-    QFile file(filePath);
-    if (openDbc(file))
-        readMessages(file, catalogue, messages);
+    if (!bytes.isNull())
+        readMessages(bytes, true, catalogue, messages);
     if (!messages->empty())
         return true;
     qWarning() << "Failed to parse DBC file:" << filePath;
     return false;
 }
 
-}
-
-QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue)
-{
-    google::protobuf::RepeatedPtrField<api::CanTxConfig> messages;
-    readMessages(device, catalogue, &messages);
-    return QList<api::CanTxConfig>(std::make_move_iterator(messages.begin()),
-                                   std::make_move_iterator(messages.end()));
-}
-
-QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue)
-{
-    QFile file(filePath);
-    if (!openDbc(file))
-        return {};
-    return parseDbcMessages(file, catalogue);
-}
-
-std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
-                                                                ChannelManagerCommon *catalogue,
-                                                                const QString &groupName)
-{
-    auto group = newDataSet<api::CanTxMessageGroup>(filePath, groupName);
-    if (!readDataSet(filePath, catalogue, group->mutable_configs()))
-        return nullptr;
-    // Message names are ASCII word characters, which the log quotes as they are: the line is
-    // made directly rather than through a debug stream, the bulk of the import's time otherwise.
-    QByteArray line;
-    for (const api::CanTxConfig &message : group->configs()) {
-        line.resize(0);
-        line.append("Added TX config: \"");
-        line.append(message.name().data(), qsizetype(message.name().size()));
-        line.append("\" Length: ");
-        line.append(QByteArray::number(message.length()));
-        qInfo("%s", line.constData());
-    }
-    return group;
-}
-
-std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
-                                                                ChannelManagerCommon *catalogue,
-                                                                const QString &groupName)
-{
-    auto group = newDataSet<api::CanRxMessageGroup>(filePath, groupName);
-    auto *messages =
-            google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
-                    group->GetArena());
-    if (!readDataSet(filePath, catalogue, messages))
-        return nullptr;
-    group->mutable_configs()->Reserve(messages->size());
-    for (api::CanTxConfig &message : *messages) {
-        // A received message has no length and no transmit settings.
-        api::CanRxConfig *received = group->add_configs();
-        received->set_canid(message.canid());
-        received->set_name(std::move(*message.mutable_name()));
-        received->set_hasmultiplexor(message.hasmultiplexor());
-        received->set_groupname_obsolete(std::move(*message.mutable_groupname_obsolete()));
-        received->mutable_signalconfigs()->Swap(message.mutable_signalconfigs());
-    }
-    return group;
-}
-
-api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
+// One enumeration per signal name with a value table, from a file's bytes.
+api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 firstId)
 {
     QList<ValueTable> tables;
     QHash<QByteArray, qsizetype> tableOfName;
-    forEachLine(device, [&](QByteArrayView line) {
+    forEachLine(bytes, textMode, [&](QByteArrayView line) {
         if (!line.startsWith("VAL_"))
             return;
         std::optional<ValueTable> table = readValueTable(line);
@@ -657,10 +672,83 @@ api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
     return enums;
 }
 
+}
+
+QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue)
+{
+    const auto [bytes, textMode] = contentOf(device);
+    return messagesOf(bytes, textMode, catalogue);
+}
+
+QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue)
+{
+    const QByteArray bytes = readDbcFile(filePath);
+    if (bytes.isNull())
+        return {};
+    return messagesOf(bytes, true, catalogue);
+}
+
+std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName)
+{
+    const QByteArray bytes = readDbcFile(filePath);
+    auto group = newDataSet<api::CanTxMessageGroup>(filePath, bytes.size(), groupName);
+    if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs()))
+        return nullptr;
+    // Message names are ASCII word characters, which the log quotes as they are: the line is
+    // made directly and handed to the message handler as qInfo hands it, rather than through a
+    // debug stream or a format to expand, which were the bulk of a large file's import.
+    const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
+                                     "default");
+    for (const api::CanTxConfig &message : group->configs()) {
+        char length[16];
+        const auto written = std::to_chars(length, length + sizeof length, message.length());
+        QString line;
+        line.reserve(32 + qsizetype(message.name().size()));
+        line.append(QLatin1StringView("Added TX config: \""));
+        line.append(QLatin1StringView(message.name().data(), qsizetype(message.name().size())));
+        line.append(QLatin1StringView("\" Length: "));
+        line.append(QLatin1StringView(length, written.ptr));
+        qt_message_output(QtInfoMsg, context, line);
+    }
+    return group;
+}
+
+std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
+                                                                ChannelManagerCommon *catalogue,
+                                                                const QString &groupName)
+{
+    const QByteArray bytes = readDbcFile(filePath);
+    auto group = newDataSet<api::CanRxMessageGroup>(filePath, bytes.size(), groupName);
+    auto *messages =
+            google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
+                    group->GetArena());
+    if (!readDataSet(filePath, bytes, catalogue, messages))
+        return nullptr;
+    group->mutable_configs()->Reserve(messages->size());
+    for (api::CanTxConfig &message : *messages) {
+        // A received message has no length and no transmit settings.
+        api::CanRxConfig *received = group->add_configs();
+        received->set_canid(message.canid());
+        received->set_name(std::move(*message.mutable_name()));
+        received->set_hasmultiplexor(message.hasmultiplexor());
+        received->set_groupname_obsolete(std::move(*message.mutable_groupname_obsolete()));
+        received->mutable_signalconfigs()->Swap(message.mutable_signalconfigs());
+    }
+    return group;
+}
+
+api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
+{
+    const auto [bytes, textMode] = contentOf(device);
+    return userEnumsOf(bytes, textMode, firstId);
+}
+
 api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId)
 {
-    QFile file(filePath);
-    if (!openDbc(file))
+    const QByteArray bytes = readDbcFile(filePath);
+    if (bytes.isNull())
         return {};
-    return importUserEnumsFromDbc(file, firstId);
+    return userEnumsOf(bytes, true, firstId);
 }

@@ -7,6 +7,8 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QVariantMap>
 
@@ -368,16 +370,19 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found)
     const Reflection *reflection = message.GetReflection();
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor *field = type->field(i);
-        if (!inUse(field, chain))
+        // Most fields of a large document have no rule and hold no message: they cost no path.
+        const bool ruled = ConfigRules::hasRule(field)
+                && (field->is_repeated() || field->message_type() == nullptr);
+        const bool holdsMessages = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
+        if ((!ruled && !holdsMessages) || !inUse(field, chain))
             continue;
-        const QString name = QString::fromStdString(field->name());
-        const QString path = childPath(chain.constLast().path, name);
-        if (ConfigRules::hasRule(field) && (field->is_repeated() || field->message_type() == nullptr)) {
+        const QString path = childPath(chain.constLast().path, QString::fromStdString(field->name()));
+        if (ruled) {
             const QString reason = check(chain, field);
             if (!reason.isEmpty())
                 found.append({ path, ConfigSchema::label(field), reason });
         }
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        if (!holdsMessages)
             continue;
         if (field->is_repeated()) {
             const int size = reflection->FieldSize(message, field);
@@ -401,14 +406,28 @@ bool ConfigRules::hasRule(const FieldDescriptor *field)
 {
     if (!field)
         return false;
+    // Asked for every field of every element a page checks: answered once per field.
+    static QMutex mutex;
+    static QHash<const FieldDescriptor *, bool> answered;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto known = answered.constFind(field); known != answered.constEnd())
+            return *known;
+    }
     const QVariantMap hints = ConfigSchema::hints(field);
-    if (field->is_repeated())
-        return hints.contains(QStringLiteral("min")) || hints.contains(QStringLiteral("max"));
-    // Decimals are a rule only where none are allowed.
-    const QVariant decimals = hints.value(QStringLiteral("decimals"));
-    return (decimals.isValid() && decimals.toInt() == 0)
-            || std::any_of(ruleKeys.cbegin(), ruleKeys.cend(),
-                           [&hints](const QString &key) { return hints.contains(key); });
+    bool ruled = false;
+    if (field->is_repeated()) {
+        ruled = hints.contains(QStringLiteral("min")) || hints.contains(QStringLiteral("max"));
+    } else {
+        // Decimals are a rule only where none are allowed.
+        const QVariant decimals = hints.value(QStringLiteral("decimals"));
+        ruled = (decimals.isValid() && decimals.toInt() == 0)
+                || std::any_of(ruleKeys.cbegin(), ruleKeys.cend(),
+                               [&hints](const QString &key) { return hints.contains(key); });
+    }
+    const QMutexLocker lock(&mutex);
+    answered.insert(field, ruled);
+    return ruled;
 }
 
 QString ConfigRules::problem(const Message &root, const QString &path)

@@ -62,13 +62,20 @@ QJsonObject messageHintsOf(const Descriptor *type)
                 : QJsonObject();
 }
 
+// A page reads the hints of every field of every element it checks or shows: looked up in the
+// table once per field.
 QJsonObject fieldHints(const FieldDescriptor *field)
 {
-    return messageHintsOf(field->containing_type())
-            .value(QLatin1String("fields"))
-            .toObject()
-            .value(QString::fromStdString(field->name()))
-            .toObject();
+    static QMutex mutex;
+    static QHash<const FieldDescriptor *, QJsonObject> found;
+    const QMutexLocker lock(&mutex);
+    if (const auto known = found.constFind(field); known != found.constEnd())
+        return *known;
+    return *found.insert(field, messageHintsOf(field->containing_type())
+                                        .value(QLatin1String("fields"))
+                                        .toObject()
+                                        .value(QString::fromStdString(field->name()))
+                                        .toObject());
 }
 
 QString typeName(const FieldDescriptor *field)
@@ -250,12 +257,20 @@ QString ConfigSchema::kind(const FieldDescriptor *field)
 {
     if (!field)
         return {};
-    const QString hinted = fieldHints(field).value(QLatin1String("kind")).toString();
-    if (!hinted.isEmpty())
-        return hinted;
-    if (fieldHints(field).value(QLatin1String("hidden")).toBool())
-        return QStringLiteral("hidden");
-    return conventionalKind(field);
+    static QMutex mutex;
+    static QHash<const FieldDescriptor *, QString> kinds;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto known = kinds.constFind(field); known != kinds.constEnd())
+            return *known;
+    }
+    const QJsonObject hints = fieldHints(field);
+    QString kind = hints.value(QLatin1String("kind")).toString();
+    if (kind.isEmpty())
+        kind = hints.value(QLatin1String("hidden")).toBool() ? QStringLiteral("hidden")
+                                                              : conventionalKind(field);
+    const QMutexLocker lock(&mutex);
+    return *kinds.insert(field, kind);
 }
 
 QString ConfigSchema::readableName(const QString &name)
