@@ -16,7 +16,9 @@ class ChannelProperty : public QObject, public QQmlPropertyValueSource
     Q_PROPERTY(int channelId READ channelId WRITE set_channelId NOTIFY channelIdChanged)
 
 public:
-    enum PropertyType { Name = 0, Units = 1, NameWithUnits = 2, DecPlaces = 3 };
+    // QML may write any number here; a fixed underlying type keeps an unknown one a valid value,
+    // which writes nothing.
+    enum PropertyType : int { Name = 0, Units = 1, NameWithUnits = 2, DecPlaces = 3 };
     Q_ENUM(PropertyType)
 
     explicit ChannelProperty(QObject *parent = nullptr);
