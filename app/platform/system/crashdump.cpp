@@ -20,7 +20,7 @@ char g_prefix[crashDumpPathSize] = {};
 std::atomic<bool> g_prefixFits { false };
 std::atomic<bool> g_writing { false };
 
-constexpr int handledSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
+constexpr int fatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
 
 // A stack overflow leaves no stack to run the handler on.
 alignas(16) char g_alternateStack[64 * 1024];
@@ -376,9 +376,9 @@ bool installCrashDumpHandler(const char *prefix)
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     // A second fatal signal inside the handler ends the process instead of re-entering it.
-    for (int signal : handledSignals)
+    for (int signal : fatalSignals)
         sigaddset(&action.sa_mask, signal);
-    for (int signal : handledSignals)
+    for (int signal : fatalSignals)
         sigaction(signal, &action, nullptr);
     return fits;
 }

@@ -1,5 +1,7 @@
 #include "tarreader.h"
 
+#include "tarformat.h"
+
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr qsizetype blockSize = 512;
+using TarFormat::blockSize;
 constexpr int nameSize = 100;
 
 // Octal text as tar writes it: optional leading spaces, at least one digit, then a zero byte, a

@@ -1,5 +1,7 @@
 #include "tarwriter.h"
 
+#include "tarformat.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr qsizetype blockSize = 512;
+using TarFormat::blockSize;
 // Eleven octal digits is all the size field holds.
 constexpr qsizetype largestEntry = 077777777777;
 

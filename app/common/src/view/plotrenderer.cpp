@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString vertexPack = QStringLiteral(":/shaders/timeplot.vert.qsb");
-const QString fragmentPack = QStringLiteral(":/shaders/timeplot.frag.qsb");
-constexpr quint32 uniformSize = 16;
+const QString timePlotVertexPack = QStringLiteral(":/shaders/timeplot.vert.qsb");
+const QString timePlotFragmentPack = QStringLiteral(":/shaders/timeplot.frag.qsb");
+constexpr quint32 timePlotUniformSize = 16;
 
 }
 
@@ -44,7 +44,7 @@ void PlotRenderer::initialize(QRhiCommandBuffer *)
     if (!m_vertexBuffer->create())
         qCritical("Failed to create vertex buffer");
     m_uniformBuffer.reset(
-            m_rhi->newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::UniformBuffer, uniformSize));
+            m_rhi->newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::UniformBuffer, timePlotUniformSize));
     if (!m_uniformBuffer->create())
         qCritical("Failed to create vertex uniform buffer");
     m_bindings.reset(m_rhi->newShaderResourceBindings());
@@ -53,8 +53,8 @@ void PlotRenderer::initialize(QRhiCommandBuffer *)
     m_bindings->create();
 
     m_pipeline.reset(m_rhi->newGraphicsPipeline());
-    PlotPipeline::configure(m_pipeline.get(), vertexPack, fragmentPack, m_bindings.get(),
-                            renderTarget()->renderPassDescriptor(),
+    PlotPipeline::configure(m_pipeline.get(), timePlotVertexPack, timePlotFragmentPack,
+                            m_bindings.get(), renderTarget()->renderPassDescriptor(),
                             QRhiGraphicsPipeline::LineStrip);
     m_pipelineReady = m_pipeline->create();
 }
@@ -101,7 +101,8 @@ void PlotRenderer::render(QRhiCommandBuffer *cb)
     if (!m_rhi)
         return;
     QRhiResourceUpdateBatch *batch = m_rhi->nextResourceUpdateBatch();
-    batch->updateDynamicBuffer(m_uniformBuffer.get(), 0, uniformSize, m_frame.uniform().data());
+    batch->updateDynamicBuffer(m_uniformBuffer.get(), 0, timePlotUniformSize,
+                               m_frame.uniform().data());
 
     const QList<quint32> &vertices = m_frame.buildVertices(m_gridColour);
     const quint32 bytes = quint32(vertices.size() * sizeof(quint32));

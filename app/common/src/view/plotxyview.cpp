@@ -3,20 +3,8 @@
 #include "plotconfig.h"
 #include "xyrenderer.h"
 
-#include <cmath>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-namespace {
-
-// Event positions to whole pixels, halves away from zero.
-QPoint wholePixels(const QPointF &position)
-{
-    return QPoint(int(std::lround(position.x())), int(std::lround(position.y())));
-}
-
-} // namespace
 
 PlotXYView::PlotXYView(QQuickItem *parent) : PlotView(parent)
 {
@@ -71,7 +59,7 @@ void PlotXYView::keyReleaseEvent(QKeyEvent *)
 void PlotXYView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_cursorPosition = wholePixels(event->position());
+        m_cursorPosition = XYRenderer::wholePixels(event->position());
         forceActiveFocus();
         update();
     } else if (event->button() == Qt::RightButton) {
@@ -86,7 +74,7 @@ void PlotXYView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    m_cursorPosition = wholePixels(event->position());
+    m_cursorPosition = XYRenderer::wholePixels(event->position());
     update();
 }
 
@@ -111,7 +99,7 @@ void PlotXYView::hoverMoveEvent(QHoverEvent *event)
     if (!m_hoverTrackingEnabled)
         return;
     m_hovering = true;
-    m_hoverPosition = wholePixels(event->position());
+    m_hoverPosition = XYRenderer::wholePixels(event->position());
     update();
 }
 

@@ -37,7 +37,8 @@ bool same(const QString &a, const QString &b)
     return a == b;
 }
 
-QPoint wholePixels(const QPointF &position)
+// The pointer's pixel, fractions cut toward zero.
+QPoint truncatedPixels(const QPointF &position)
 {
     return QPoint(int(position.x()), int(position.y()));
 }
@@ -287,7 +288,7 @@ void TableSurfacePlot::mousePressEvent(QMouseEvent *event)
     // A drag here turns the surface or drags a value: a scrolling page around the plot must not
     // take it over once it passes the drag threshold.
     setKeepMouseGrab(true);
-    if (m_pointer->press(wholePixels(event->position()), event->button(), size()))
+    if (m_pointer->press(truncatedPixels(event->position()), event->button(), size()))
         m_holdTimer.start();
     else
         m_holdTimer.stop();
@@ -296,7 +297,7 @@ void TableSurfacePlot::mousePressEvent(QMouseEvent *event)
 
 void TableSurfacePlot::mouseMoveEvent(QMouseEvent *event)
 {
-    const auto result = m_pointer->move(wholePixels(event->position()), event->buttons());
+    const auto result = m_pointer->move(truncatedPixels(event->position()), event->buttons());
     if (!m_pointer->holdPending())
         m_holdTimer.stop();
     switch (result.action) {

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString vertexPack = QStringLiteral(":/shaders/xyplot.vert.qsb");
-const QString fragmentPack = QStringLiteral(":/shaders/xyplot.frag.qsb");
-constexpr quint32 uniformSize = 20;
+const QString xyPlotVertexPack = QStringLiteral(":/shaders/xyplot.vert.qsb");
+const QString xyPlotFragmentPack = QStringLiteral(":/shaders/xyplot.frag.qsb");
+constexpr quint32 xyPlotUniformSize = 20;
 
 }
 
@@ -71,7 +71,7 @@ void XYPlotRenderer::initialize(QRhiCommandBuffer *)
     const auto pipeline = [this](Layer &layer, QRhiGraphicsPipeline::Topology topology,
                                  const char *failure) {
         layer.pipeline.reset(m_rhi->newGraphicsPipeline());
-        PlotPipeline::configure(layer.pipeline.get(), vertexPack, fragmentPack,
+        PlotPipeline::configure(layer.pipeline.get(), xyPlotVertexPack, xyPlotFragmentPack,
                                 layer.bindings.get(), renderTarget()->renderPassDescriptor(),
                                 topology);
         if (layer.pipeline->create())
@@ -83,9 +83,9 @@ void XYPlotRenderer::initialize(QRhiCommandBuffer *)
                      "Failed to create line vertex buffer")
             && buffer(m_points.vertices, QRhiBuffer::VertexBuffer, initialVertexBufferSize,
                       "Failed to create point vertex buffer")
-            && buffer(m_lines.uniform, QRhiBuffer::UniformBuffer, uniformSize,
+            && buffer(m_lines.uniform, QRhiBuffer::UniformBuffer, xyPlotUniformSize,
                       "Failed to create line uniform buffer")
-            && buffer(m_points.uniform, QRhiBuffer::UniformBuffer, uniformSize,
+            && buffer(m_points.uniform, QRhiBuffer::UniformBuffer, xyPlotUniformSize,
                       "Failed to create point uniform buffer")
             && bindings(m_lines, "Failed to create line SRB")
             && bindings(m_points, "Failed to create point SRB")
@@ -148,7 +148,7 @@ bool XYPlotRenderer::upload(QRhiResourceUpdateBatch *batch, Layer &layer, const 
                             const QList<quint32> &vertices, bool points)
 {
     const auto uniform = m_frame.uniform(points);
-    batch->updateDynamicBuffer(layer.uniform.get(), 0, uniformSize, uniform.data());
+    batch->updateDynamicBuffer(layer.uniform.get(), 0, xyPlotUniformSize, uniform.data());
     if (vertices.isEmpty())
         return false;
     const quint32 bytes = quint32(vertices.size() * sizeof(quint32));

@@ -27,11 +27,6 @@ QPen solidPen(const QColor &colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-QPoint wholePixels(const QPointF &position)
-{
-    return QPoint(int(std::lround(position.x())), int(std::lround(position.y())));
-}
-
 // Truncates a pixel coordinate toward zero; values far outside any framebuffer are held back
 // first so that a wild sample cannot overflow the conversion.
 int toPixel(double value)
@@ -72,6 +67,11 @@ QPointF XYRenderer::pixelToValue(double xMin, double xMax, double yMin, double y
         return QPointF(0, 0);
     return QPointF(double(point.x() - rect.left()) * (xMax - xMin) / w + xMin,
                    double(rect.bottom() - point.y()) * (yMax - yMin) / h + yMin);
+}
+
+QPoint XYRenderer::wholePixels(const QPointF &position)
+{
+    return QPoint(int(std::lround(position.x())), int(std::lround(position.y())));
 }
 
 QRect XYRenderer::surfaceRect(const QRect &plotRect, double devicePixelRatio)

@@ -66,6 +66,8 @@ public:
                                 const QPoint &point, const QRect &rect);
     /// The plotting rectangle in item coordinates for a device pixel ratio.
     static QRect surfaceRect(const QRect &plotRect, double devicePixelRatio);
+    /// A pointer position in whole pixels, halves away from zero.
+    static QPoint wholePixels(const QPointF &position);
 
     const QStaticText &staticText(const QString &text);
     int textWidth(const QString &text, const QFontMetrics &metrics);

@@ -7,6 +7,12 @@
 /// One log file the display listed, with its local state and the progress of its download.
 struct LogEntry
 {
+    /// The values of syncStatus, which the page reads as they are.
+    static inline const QString NotDownloaded = QStringLiteral("NotDownloaded");
+    static inline const QString Synced = QStringLiteral("Synced");
+    static inline const QString NotSynced = QStringLiteral("NotSynced");
+    static inline const QString Error = QStringLiteral("Error");
+
     QString name;
     qint64 size = 0;
     QString xxhash;

@@ -18,10 +18,6 @@
 
 namespace {
 
-const QString NotDownloaded = QStringLiteral("NotDownloaded");
-const QString Synced = QStringLiteral("Synced");
-const QString NotSynced = QStringLiteral("NotSynced");
-const QString Error = QStringLiteral("Error");
 const QString NoDisplay = QStringLiteral("No display connected");
 
 template<typename T, typename Argument>
@@ -163,7 +159,7 @@ void LogDownloadPresenter::checkLocalFiles()
     const QSet<QString> present(listed.cbegin(), listed.cend());
     for (const LogEntry &log : m_model->logs()) {
         if (!present.contains(log.name) || !AssetName::isBareFileName(log.name)) {
-            m_model->setSyncStatus(log.name, NotDownloaded);
+            m_model->setSyncStatus(log.name, LogEntry::NotDownloaded);
             continue;
         }
         const QString path = dir.filePath(log.name);
@@ -182,7 +178,7 @@ void LogDownloadPresenter::onFileHashed(const QString &path, const QString &hash
     const QString name = file.fileName();
     if (hash.isEmpty() && !file.exists()) {
         // Removed while it was being read: there is no copy, not an unreadable one.
-        m_model->setSyncStatus(name, NotDownloaded);
+        m_model->setSyncStatus(name, LogEntry::NotDownloaded);
         return;
     }
     m_model->setSyncStatus(name, statusFor(hash, remoteHashFor(name)));
@@ -191,8 +187,8 @@ void LogDownloadPresenter::onFileHashed(const QString &path, const QString &hash
 QString LogDownloadPresenter::statusFor(const QString &localHash, const QString &remoteHash) const
 {
     if (localHash.isEmpty())
-        return Error;
-    return localHash == remoteHash ? Synced : NotSynced;
+        return LogEntry::Error;
+    return localHash == remoteHash ? LogEntry::Synced : LogEntry::NotSynced;
 }
 
 QString LogDownloadPresenter::localFolder() const
@@ -304,8 +300,8 @@ void LogDownloadPresenter::finishDownload(const QString &downloadId, bool succes
 
     if (success) {
         m_hasher.store(download.destPath.toLocalFile(), hash);
-        m_model->setSyncStatus(download.logName,
-                               hash == remoteHashFor(download.logName) ? Synced : NotSynced);
+        const bool synced = hash == remoteHashFor(download.logName);
+        m_model->setSyncStatus(download.logName, synced ? LogEntry::Synced : LogEntry::NotSynced);
     }
     emit downloadFinished(downloadId, download.destPath, success, errorString);
     checkLocalFiles();

@@ -4,12 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-
-const QString NotDownloaded = QStringLiteral("NotDownloaded");
-
-} // namespace
-
 QUrl LogServerProtocol::listUrl(const QUrl &base)
 {
     return withPath(base, QStringLiteral("/logs.json"), {}, {});
@@ -86,7 +80,7 @@ LogServerProtocol::LogList LogServerProtocol::parseList(const QByteArray &body)
         log.name = info.value(QLatin1String("name")).toString();
         log.size = info.value(QLatin1String("size")).toInteger();
         log.xxhash = info.value(QLatin1String("xxhash")).toString();
-        log.syncStatus = NotDownloaded;
+        log.syncStatus = LogEntry::NotDownloaded;
         list.logs.append(log);
     }
     return list;

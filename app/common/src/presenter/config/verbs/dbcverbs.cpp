@@ -24,7 +24,7 @@ namespace {
 
 // Appending a message of another type to a repeated field aborts inside protobuf, so the
 // target's element type is checked before the file is read.
-bool holds(const FieldDescriptor *field, const Descriptor *type, const QString &segment)
+bool holdsMessagesOf(const FieldDescriptor *field, const Descriptor *type, const QString &segment)
 {
     if (field->message_type() == type)
         return true;
@@ -147,7 +147,7 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
     }
 
     if (parts.segment.compare(QLatin1StringView("enums"), Qt::CaseInsensitive) == 0) {
-        if (!holds(field, api::UserEnum::descriptor(), parts.segment))
+        if (!holdsMessagesOf(field, api::UserEnum::descriptor(), parts.segment))
             return {};
         return importEnums(root, path, parent, field, file);
     }
@@ -155,7 +155,7 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
             parts.segment.contains(QLatin1StringView("transmit"), Qt::CaseInsensitive);
     const Descriptor *groupType =
             transmit ? api::CanTxMessageGroup::descriptor() : api::CanRxMessageGroup::descriptor();
-    if (!holds(field, groupType, parts.segment))
+    if (!holdsMessagesOf(field, groupType, parts.segment))
         return {};
     return importGroup(root, path, parent, field, file, transmit, catalogue);
 }
