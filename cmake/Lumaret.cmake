@@ -29,11 +29,28 @@ function(lumaret_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 endfunction()
 
-# A static library of the project: warnings on, automoc on.
+# Most of a source's compile time goes into reading the Qt, protobuf and gRPC headers, so a library
+# marked UNITY compiles its sources eight to a translation unit (a unity build): about a third of
+# the processor time, and an edit recompiles its batch of eight. Only libraries whose sources were
+# checked mark themselves: no file-local name (anonymous namespace, static, macro, using-directive)
+# may clash with or overload one of another source. Turning the option off builds every source on
+# its own, which also shows a source that leans on an include of its batch neighbour.
+option(LUMARET_UNITY_BUILD "Compile the sources of libraries marked UNITY eight to a unit" ON)
+
+function(lumaret_unity_build target)
+  if(LUMARET_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
+# A static library of the project: warnings on, automoc on, a unity build when marked UNITY.
 function(lumaret_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(ARG_UNITY)
+    lumaret_unity_build(${name})
+  endif()
   lumaret_warnings(${name})
   if(ARG_INCLUDES)
     target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
