@@ -340,6 +340,71 @@ private slots:
         QCOMPARE(m_logger->storedRange(7), std::make_optional(std::pair(0.0, 2.25)));
     }
 
+    void loadedValuesOutliveTheFileAndLaterLoads()
+    {
+        // A loaded log's received values stay in the decoded file's memory: it must last as
+        // long as the recording, whatever becomes of the file and of loads after it.
+        m_catalogue->manager->setLowpassFilter(engineSpeed.baseId(), 0.5);
+        record(*m_logger, 5000, 1000, { engineSpeed, plain(7), plain(9) },
+               [](int i) { return std::sin(0.01 * i) * 100; });
+        QVERIFY(m_logger->saveDataLogFile(path("first.dlf")));
+        const QByteArray first = readRaw(path("first.dlf"));
+        record(*m_logger, 50, 60000, { engineSpeed, plain(7), plain(9) }, [](int i) { return -i; });
+        QVERIFY(m_logger->saveDataLogFile(path("second.dlf")));
+
+        auto loaded = std::make_unique<DataLogger>(m_catalogue->manager.get());
+        QVERIFY(loaded->loadDataLogFile(path("first.dlf")));
+        const Snapshot whole(*loaded);
+        for (int slot = 0; slot < 3; ++slot) {
+            QCOMPARE(whole.raw.at(slot),
+                     Snapshot::bits(m_logger->slotValues(slot, true).mid(0, 5000)));
+            QCOMPARE(whole.filtered.at(slot),
+                     Snapshot::bits(m_logger->slotValues(slot, false).mid(0, 5000)));
+        }
+
+        // The file overwritten, then gone; a cut file refused over the loaded log.
+        QVERIFY(writeRaw(path("first.dlf"), QByteArray(first.size(), '\x55')));
+        QVERIFY(QFile::remove(path("first.dlf")));
+        QVERIFY(writeRaw(path("cut.dlf"), first.left(first.size() / 2)));
+        QVERIFY(!loaded->loadDataLogFile(path("cut.dlf")));
+        QVERIFY(Snapshot(*loaded) == whole);
+        QCOMPARE(loaded->valueAtTime(plain(9).raw(), 1000 + 10 * 4321),
+                 double(float(std::sin(0.01 * 4321) * 100)));
+        QVERIFY(loaded->saveDataLogFile(path("again.dlf")));
+        QCOMPARE(readRaw(path("again.dlf")), first);
+
+        // Another log loaded over it, then the logger gone with its memory.
+        QVERIFY(loaded->loadDataLogFile(path("second.dlf")));
+        QCOMPARE(loaded->length(), 5050);
+        QCOMPARE(loaded->slotValues(2, true).last(), -49.0f);
+        QCOMPARE(Snapshot::bits(loaded->slotValues(0, true).mid(0, 5000)), whole.raw.at(0));
+        loaded.reset();
+        QCOMPARE(readRaw(path("again.dlf")), first);
+    }
+
+    void valuesStoredAsStructsLoad()
+    {
+        // A reader may meet a channel's values as a list of structs whose first field is the
+        // value; they do not lie side by side and are copied out of the message.
+        constexpr quint64 eightBytes = 5;
+        constexpr quint64 inlineComposite = 7;
+        const auto pair = [](float low, float high) {
+            return quint64(floatBits(low)) | quint64(floatBits(high)) << 32;
+        };
+        const QByteArray file =
+                packedWords({ structPointer(0, 0, 4), 0, 0, listPointer(1, eightBytes, 2),
+                              listPointer(2, inlineComposite, 2), 100, 250, structPointer(1, 1, 1),
+                              7, listPointer(0, inlineComposite, 2), structPointer(2, 1, 0),
+                              pair(1.5f, 99.0f), pair(-3.0f, 98.0f) });
+        QVERIFY(writeRaw(path("structs.dlf"), file));
+        QVERIFY(m_logger->loadDataLogFile(path("structs.dlf")));
+        QCOMPARE(m_logger->timestamps(), QList<TimestampMs>({ 100, 250 }));
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ 7u }));
+        QCOMPARE(m_logger->slotValues(0, true), QList<float>({ 1.5f, -3.0f }));
+        QCOMPARE(m_logger->slotValues(0, false), QList<float>({ 1.5f, -3.0f }));
+        QCOMPARE(m_logger->storedRange(7), std::make_optional(std::pair(-3.0, 1.5)));
+    }
+
     void ourFileDecodesWithTheCommandLine()
     {
         recordThreeSamples(*m_logger);

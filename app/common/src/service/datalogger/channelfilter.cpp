@@ -30,8 +30,8 @@ double ChannelFilter::filter(TavrelId id, TimestampMs t, double value, double ta
     return step(m_states[id], t, value, tau);
 }
 
-void ChannelFilter::filterSeries(TavrelId id, const TimestampMs *times, float *values,
-                                 qsizetype count, double tau)
+void ChannelFilter::filterSeries(TavrelId id, const TimestampMs *times, const float *values,
+                                 float *out, qsizetype count, double tau)
 {
     // The state stays in a local while the series runs, so the step (inlined) keeps it in
     // registers instead of storing it to the table after every sample.
@@ -39,9 +39,9 @@ void ChannelFilter::filterSeries(TavrelId id, const TimestampMs *times, float *v
     ChannelFilterState state = stored;
     for (qsizetype k = 0; k < count; ++k) {
         if (!std::isfinite(values[k]))
-            values[k] = std::numeric_limits<float>::quiet_NaN();
+            out[k] = std::numeric_limits<float>::quiet_NaN();
         else
-            values[k] = float(step(state, times[k], double(values[k]), tau));
+            out[k] = float(step(state, times[k], double(values[k]), tau));
     }
     stored = state;
 }

@@ -23,10 +23,10 @@ public:
     /// One smoothing step of the channel at time t (ms) with time constant tau (s). A value that
     /// is not finite passes unchanged and leaves the state alone.
     double filter(TavrelId id, TimestampMs t, double value, double tau);
-    /// The same step over a channel's series in time order, in place; values that are not
-    /// finite become NaN in the output and skip the filter.
-    void filterSeries(TavrelId id, const TimestampMs *times, float *values, qsizetype count,
-                      double tau);
+    /// The same step over a channel's series in time order, from values into out (which may be
+    /// values itself); values that are not finite become NaN in out and skip the filter.
+    void filterSeries(TavrelId id, const TimestampMs *times, const float *values, float *out,
+                      qsizetype count, double tau);
     void reset() { m_states.clear(); }
 
 private:

@@ -1,16 +1,21 @@
 #include "datalogfile.h"
 
 #include "datalogfile.capnp.h"
+#include "samplememory.h"
 
 #include <capnp/any.h>
 #include <capnp/serialize-packed.h>
 #include <kj/exception.h>
+#include <kj/io.h>
 
 #include <QtEndian>
 
 namespace DataLogFile {
 
 namespace {
+
+/// Bytes of the file read at a time: the stream's own 8 KB would take a system call for each.
+constexpr size_t readBufferBytes = 64 * 1024;
 
 /// A list of numbers as a new list of Out, a type of T's size; a plain list of that size is
 /// copied as a block, since both the file and this machine store numbers little-endian.
@@ -33,6 +38,27 @@ QList<Out> listOf(typename capnp::List<T>::Reader list)
     for (const T value : list)
         out.append(Out(value));
     return out;
+}
+
+/// Adds a channel's values to columns: plain floats in the message that memory holds stay where
+/// they are, as a view that keeps memory alive; values stored any other way are copied.
+void appendValues(SampleColumns &columns, const std::shared_ptr<SampleMemory> &memory,
+                  capnp::List<float>::Reader list)
+{
+    const capnp::AnyList::Reader any(list);
+    const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
+    const qsizetype length = list.size();
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == capnp::ElementSize::FOUR_BYTES &&
+        memory->contains(bytes.begin(), size_t(length) * sizeof(float))) {
+        // The reader hands out the message as constant; the memory is this reader's own.
+        const auto offset = reinterpret_cast<const std::byte *>(bytes.begin()) - memory->data();
+        columns.appendView(memory, reinterpret_cast<float *>(memory->data() + offset), length);
+        return;
+    }
+    columns.append(1, length);
+    float *out = columns.column(columns.count() - 1);
+    for (const float value : list)
+        *out++ = value;
 }
 
 // True when the list's elements are stored at their full size. A list pointer may claim any
@@ -63,7 +89,16 @@ bool decode(int fd, DataLogContent &content, QString *error)
     capnp::ReaderOptions options;
     options.traversalLimitInWords = traversalLimitWords;
     options.nestingLimit = nestingLimit;
-    capnp::PackedFdMessageReader message(fd, options);
+    // The message is unpacked into memory of its own, which the received values then point into
+    // rather than being copied out: address space up to the reader's limit, of which only the
+    // pages the message fills are ever backed, the rest given back once it is read.
+    const auto memory = std::make_shared<SampleMemory>(traversalLimitWords * sizeof(capnp::word));
+    kj::FdInputStream input(fd);
+    kj::Array<kj::byte> buffer = kj::heapArray<kj::byte>(readBufferBytes);
+    kj::BufferedInputStreamWrapper buffered(input, buffer);
+    capnp::PackedMessageReader message(
+            buffered, options,
+            kj::arrayPtr(reinterpret_cast<capnp::word *>(memory->data()), traversalLimitWords));
     const dlf::DataLogFile::Reader root = message.getRoot<dlf::DataLogFile>();
 
     // Every count is checked against the file before a list is sized from it.
@@ -79,7 +114,8 @@ bool decode(int fd, DataLogContent &content, QString *error)
     // A channel holds a pointer and one value per time stamp: at least this many words each.
     const auto channels = root.getChannels();
     const quint64 channelWords = 1 + (quint64(timestamps.size()) * sizeof(float) + 7) / 8;
-    if (quint64(channels.size()) * channelWords > messageWords(message)) {
+    const size_t words = messageWords(message);
+    if (quint64(channels.size()) * channelWords > words) {
         *error = QStringLiteral("the file claims %1 channels that it cannot hold")
                          .arg(channels.size());
         return false;
@@ -99,13 +135,14 @@ bool decode(int fd, DataLogContent &content, QString *error)
         }
     }
 
+    // Every segment has been read by now.
+    memory->shrink(words * sizeof(capnp::word));
     content.timestamps = listOf<TimestampMs, int64_t>(timestamps);
     content.ids.resize(channels.size());
-    content.values.resize(channels.size());
     for (unsigned c = 0; c < channels.size(); ++c) {
         const auto channel = channels[c];
         content.ids[c] = channel.getId();
-        content.values[c] = listOf<float, float>(channel.getValues());
+        appendValues(content.values, memory, channel.getValues());
     }
     return true;
 }
@@ -119,6 +156,8 @@ bool read(int fd, DataLogContent &content, QString *error)
         ok = decode(fd, content, error);
     } catch (const kj::Exception &e) {
         *error = QString::fromUtf8(e.getDescription().cStr());
+    } catch (const std::bad_alloc &) {
+        *error = QStringLiteral("not enough memory for the file");
     }
     if (!ok)
         content = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "samplecolumns.h"
 #include "tavrelid.h"
 #include "timestampms.h"
 
@@ -7,12 +8,12 @@
 #include <QString>
 
 /// What a data log file holds: sample time stamps and, per channel, one received value per
-/// time stamp.
+/// time stamp (a column of values, which may point into the decoded file and keep it alive).
 struct DataLogContent
 {
     QList<TimestampMs> timestamps;
     QList<TavrelId::Raw> ids;
-    QList<QList<float>> values;
+    SampleColumns values;
 };
 
 namespace DataLogFile {

@@ -14,6 +14,7 @@
 #include <kj/exception.h>
 #include <limits>
 #include <map>
+#include <span>
 
 #include <QDebug>
 #include <QFile>
@@ -202,13 +203,13 @@ int DataLogger::allocateSlot(TavrelId::Raw id)
 void DataLogger::ensureValueLists()
 {
     const qsizetype channels = m_channelAllocations.size();
-    if (m_data.size() == channels && m_dataRaw.size() == channels)
+    if (m_data.count() == channels && m_dataRaw.count() == channels)
         return;
     // A channel seen for the first time has no value before its first batch: NaN, which every
     // query skips, rather than a zero the plots would draw.
-    const QList<float> empty(m_timestamps.size(), noValue);
-    m_data.resize(channels, empty);
-    m_dataRaw.resize(channels, empty);
+    const qsizetype length = m_timestamps.size();
+    m_data.append(channels - m_data.count(), length, noValue);
+    m_dataRaw.append(channels - m_dataRaw.count(), length, noValue);
 }
 
 double DataLogger::tau(TavrelId id) const
@@ -229,9 +230,9 @@ void DataLogger::extendRange(TavrelId::Raw id, double low, double high)
 
 void DataLogger::recomputeRange(int slot)
 {
-    if (slot < 0 || slot >= m_data.size())
+    if (slot < 0 || slot >= m_data.count())
         return;
-    const float *values = m_data.at(slot).constData();
+    const float *values = m_data.column(slot);
     // A comparison with NaN is false, so missing values never win; written this way the loop
     // compiles to vector min and max.
     float low = std::numeric_limits<float>::infinity();
@@ -303,8 +304,8 @@ void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues
         const int w = m_writeIndex;
         for (qsizetype slot = 0; slot < m_channelAllocations.size(); ++slot) {
             const float held = m_heldValues.at(slot);
-            m_data[slot][w] = held;
-            m_dataRaw[slot][w] = held;
+            m_data.column(slot)[w] = held;
+            m_dataRaw.column(slot)[w] = held;
         }
 
         for (qsizetype i = 0; i < values.size(); ++i) {
@@ -314,15 +315,15 @@ void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues
                 continue;
             const float v = toFloat(values.at(i).second);
             if (!std::isfinite(v)) {
-                m_data[slot][w] = noValue;
+                m_data.column(slot)[w] = noValue;
             } else {
                 const double f = m_filter.filter(id, t, double(v), tau(id));
                 extendRange(id.raw(), f, f);
-                m_data[slot][w] = float(f);
+                m_data.column(slot)[w] = float(f);
                 m_lastFilteredValues.insert(id, f);
                 m_heldValues[slot] = float(f);
             }
-            m_dataRaw[slot][w] = v;
+            m_dataRaw.column(slot)[w] = v;
         }
 
         const int slotCount = int(m_channelAllocations.size());
@@ -381,8 +382,7 @@ void DataLogger::writeSeries(int slot, int first, int last, TimestampMs end, boo
     if (newestFirst)
         std::swap(stretches[0], stretches[1]);
 
-    SeriesWriter writer { m_data.at(slot).constData(), m_timestamps.constData(), end, display,
-                          out.data() };
+    SeriesWriter writer { m_data.column(slot), m_timestamps.constData(), end, display, out.data() };
     for (const auto &[from, to] : stretches)
         writer.write(from, to, newestFirst, withTime);
     out.resize(writer.written(out.constData()));
@@ -399,7 +399,7 @@ void DataLogger::windowSeries(TavrelId::Raw id, TimestampMs start, TimestampMs e
     out.reserve(2 * qsizetype(m_length));
     const DisplayUnits display(m_channelManager, id);
 
-    if (slot < m_data.size()) {
+    if (slot < m_data.count()) {
         // The newest sample is left out. The time stamps do not decrease in ring order, so the
         // window is found by binary search.
         const int visited = std::max(m_length - 1, 0);
@@ -427,7 +427,7 @@ void DataLogger::followSeries(TavrelId::Raw id, TimestampMs end, TimestampMs spa
     if (slot < 0)
         return;
     out.reserve(2 * qsizetype(m_length));
-    if (slot >= m_data.size() || m_length < 2)
+    if (slot >= m_data.count() || m_length < 2)
         return;
     // Newest first, back to end - span; the oldest sample is left out.
     const int first = std::max(firstAtOrAfter(end - span), 1);
@@ -446,7 +446,7 @@ double DataLogger::latestValue(TavrelId::Raw id) const
 
 int DataLogger::nearestSample(int slot, TimestampMs time, int fromOffset) const
 {
-    const float *values = m_data.at(slot).constData();
+    const float *values = m_data.column(slot);
     int best = -1;
     TimestampMs bestDistance = 0;
     for (int i = std::max(fromOffset, 0); i < m_length; ++i) {
@@ -469,11 +469,11 @@ double DataLogger::valueAtTime(TavrelId::Raw id, TimestampMs time) const
     const int slot = slotOf(id);
     if (slot < 0)
         return 0;
-    const int found = slot < m_data.size() ? nearestSample(slot, time, 0) : -1;
+    const int found = slot < m_data.count() ? nearestSample(slot, time, 0) : -1;
     m_cursorSampleIndex = found < 0 ? -1 : ringSlot(found);
     if (found < 0)
         return 0;
-    return DisplayUnits(m_channelManager, id)(m_data.at(slot).at(ringSlot(found)));
+    return DisplayUnits(m_channelManager, id)(m_data.column(slot)[ringSlot(found)]);
 }
 
 std::pair<double, double> DataLogger::valueRange(TavrelId::Raw id) const
@@ -499,13 +499,13 @@ void DataLogger::updateHistoricValues(TimestampMs time)
         QReadLocker lock(&m_dataLock);
         int from = 0;
         int lastFound = -1;
-        for (qsizetype slot = 0; slot < m_data.size(); ++slot) {
+        for (qsizetype slot = 0; slot < m_data.count(); ++slot) {
             const int found = nearestSample(int(slot), time, from);
             if (found < 0)
                 continue;
             const int k = ringSlot(found);
             values.append({ TavrelId(m_channelAllocations.at(slot)),
-                            QVariant::fromValue(m_data.at(slot).at(k)) });
+                            QVariant::fromValue(m_data.column(slot)[k]) });
             lastFound = k;
             from = std::max(found - 5, 0);
         }
@@ -523,8 +523,8 @@ TimestampMs DataLogger::currentLogTime(int offsetMs) const
 QList<float> DataLogger::slotValues(int slot, bool raw) const
 {
     QReadLocker lock(&m_dataLock);
-    const QList<QList<float>> &lists = raw ? m_dataRaw : m_data;
-    return slot >= 0 && slot < lists.size() ? lists.at(slot) : QList<float>();
+    const SampleColumns &columns = raw ? m_dataRaw : m_data;
+    return slot >= 0 && slot < columns.count() ? columns.toList(slot) : QList<float>();
 }
 
 std::optional<std::pair<double, double>> DataLogger::storedRange(TavrelId::Raw id) const
@@ -572,9 +572,9 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
             auto channel = channels[unsigned(c)];
             channel.setId(m_channelAllocations.at(c));
             auto values = channel.initValues(unsigned(count));
-            if (c >= m_dataRaw.size())
+            if (c >= m_dataRaw.count())
                 continue;
-            const float *raw = m_dataRaw.at(c).constData();
+            const float *raw = m_dataRaw.column(c);
             for (int i = 0; i < count; ++i)
                 values.set(unsigned(i), raw[ringSlot(first + i)]);
         }
@@ -629,16 +629,19 @@ void DataLogger::replaceRecording(DataLogContent &&content, const QString &path)
         m_slotIndex.squeeze();
         m_heldValues = QList<float>(m_channelAllocations.size(), noValue);
         m_dataRaw = std::move(content.values);
-        m_data = m_dataRaw;
+        const qsizetype length = m_timestamps.size();
+        // Every filtered value is written below.
+        m_data.append(m_dataRaw.count(), length);
         for (qsizetype c = 0; c < m_channelAllocations.size(); ++c) {
             const TavrelId id(m_channelAllocations.at(c));
+            const float *raw = m_dataRaw.column(c);
             // An infinite value is kept as received but, as while recording, never reaches the
             // filter or the range.
-            m_filter.filterSeries(id, m_timestamps.constData(), m_data[c].data(),
-                                  m_timestamps.size(), tau(id));
+            m_filter.filterSeries(id, m_timestamps.constData(), raw, m_data.column(c), length,
+                                  tau(id));
             float low = std::numeric_limits<float>::infinity();
             float high = -low;
-            for (const float v : std::as_const(m_dataRaw.at(c))) {
+            for (const float v : std::span(raw, std::size_t(length))) {
                 if (std::isfinite(v)) {
                     low = std::min(low, v);
                     high = std::max(high, v);
@@ -683,12 +686,12 @@ bool DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
         index = slot++;
         content.ids.append(id);
     }
-    content.values.resize(content.ids.size(), QList<float>(records.size(), noValue));
+    content.values.append(content.ids.size(), records.size(), noValue);
     content.timestamps.reserve(records.size());
     for (qsizetype r = 0; r < records.size(); ++r) {
         content.timestamps.append(records.at(r).timestamp);
         for (const auto &[id, value] : std::as_const(records.at(r).values))
-            content.values[slotOfId.at(id)][r] = float(value);
+            content.values.column(slotOfId.at(id))[r] = float(value);
     }
     replaceRecording(std::move(content), QStringLiteral("Unnamed Log"));
     return true;

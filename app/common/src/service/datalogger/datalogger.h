@@ -2,6 +2,7 @@
 
 #include "channelfilter.h"
 #include "livevalues.h"
+#include "samplecolumns.h"
 #include "tavrelid.h"
 #include "timestampms.h"
 
@@ -152,8 +153,8 @@ private:
     int m_startIndex = 0;
     QList<TavrelId::Raw> m_channelAllocations;
     QHash<TavrelId::Raw, int> m_slotIndex;
-    QList<QList<float>> m_data;
-    QList<QList<float>> m_dataRaw;
+    SampleColumns m_data;
+    SampleColumns m_dataRaw;
     QHash<TavrelId, double> m_lastFilteredValues;
     /// The same last filtered values by slot (NaN for none), so the hold step needs no look-up.
     QList<float> m_heldValues;
