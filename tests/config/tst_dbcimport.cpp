@@ -395,6 +395,45 @@ private slots:
                  QStringList({ "1 First 8", "  kept 0|8 LE+ (0.5,0) \"V\"", "2 Second 4" }));
     }
 
+    void filesOfEverySize_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("2 KiB") << qsizetype(2048);
+        QTest::newRow("one byte under 64 KiB") << qsizetype(64 * 1024 - 1);
+        QTest::newRow("64 KiB") << qsizetype(64 * 1024);
+        QTest::newRow("one byte over 64 KiB") << qsizetype(64 * 1024 + 1);
+        QTest::newRow("1 MiB and a few bytes") << qsizetype(1024 * 1024 + 7);
+    }
+
+    void filesOfEverySize()
+    {
+        // A file is read whole whatever its size, its last line included: the same messages
+        // as its bytes give read from memory, for the import and for the value tables.
+        QFETCH(qsizetype, size);
+        const QByteArray last = "BO_ 3 Last: 5 T";
+        QByteArray content = "BO_ 1 First: 8 T\r\n SG_ a : 0|8@1+ (2,0) [0|1] \"V\" R\r\n";
+        for (int line = 0; content.size() < size - 200; ++line)
+            content += "CM_ SG_ 1 a \"comment " + QByteArray::number(line) + "\";\r\n";
+        content += "VAL_ 1 a 1 \"one\" ;\r\nBO_ 2 Second: 4 T\r\n";
+        content += QByteArray(size - content.size() - last.size(), ' ') + last;
+        QCOMPARE(content.size(), size);
+        const QString file = m_folder->filePath(QStringLiteral("sized.dbc"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(content), size);
+        out.close();
+
+        const QStringList expected = describe(readBytes(content, false));
+        QCOMPARE(expected.size(), 4);
+        QCOMPARE(expected.last(), QStringLiteral("3 Last 5"));
+        QCOMPARE(describe(parseDbcMessages(file, nullptr)), expected);
+        const auto group = importCanTxGroupFromDbc(file, nullptr, QString());
+        QVERIFY(group);
+        const QList<api::CanTxConfig> imported(group->configs().begin(), group->configs().end());
+        QCOMPARE(describe(imported), expected);
+        QCOMPARE(importUserEnumsFromDbc(file, 1).enums_size(), 1);
+    }
+
     void fileWrittenByCanmatrix()
     {
         const QString file = m_folder->filePath(QStringLiteral("canmatrix-sample.dbc"));

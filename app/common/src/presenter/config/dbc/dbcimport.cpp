@@ -22,21 +22,15 @@
 
 namespace {
 
-// The ASCII classes of the line rules: \s, \d and \w.
-bool isSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+// The ASCII classes of the line rules: \s, \d and \w. Each is a type of its own, so that the
+// scans below are made once per class with the test inline rather than called per character.
+constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 
-bool isWord(char c)
-{
+constexpr auto isWord = [](char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+};
 
 template<typename Class>
 qsizetype skip(QByteArrayView text, qsizetype at, Class in)
@@ -44,6 +38,34 @@ qsizetype skip(QByteArrayView text, qsizetype at, Class in)
     while (at < text.size() && in(text[at]))
         ++at;
     return at;
+}
+
+// The first `c` at `from` or after, or -1. Straight to memchr: the text library's search is a
+// call more, a few per line.
+qsizetype find(QByteArrayView text, char c, qsizetype from = 0)
+{
+    if (from >= text.size())
+        return -1;
+    const void *found = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return found ? static_cast<const char *>(found) - text.data() : -1;
+}
+
+// The first `c` at `from` or after, or -1, byte by byte: for the few bytes a field spans,
+// cheaper than a library call.
+qsizetype findNear(QByteArrayView text, char c, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text[at] == c)
+            return at;
+    }
+    return -1;
+}
+
+// Whether the text begins with a rule's keyword, compared in place.
+template<size_t Size>
+bool begins(QByteArrayView text, const char (&keyword)[Size])
+{
+    return text.size() >= qsizetype(Size - 1) && std::memcmp(text.data(), keyword, Size - 1) == 0;
 }
 
 bool isAscii(QByteArrayView text)
@@ -205,7 +227,7 @@ bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields, bool &hop
     };
     // Up to the next `end`, one character at least.
     const auto until = [&line, &hopeless](qsizetype &i, char end, QByteArrayView *field) {
-        const qsizetype j = line.indexOf(end, i);
+        const qsizetype j = findNear(line, end, i);
         hopeless = j < 0;
         if (j <= i)
             return false;
@@ -255,7 +277,7 @@ bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields, bool &hop
     i = skip(line, i, isSpace);
     if (!expect(i, '"'))
         return false;
-    j = line.indexOf('"', i);
+    j = findNear(line, '"', i);
     if (j < 0) {
         hopeless = true;
         return false;
@@ -319,7 +341,7 @@ QList<std::pair<qint32, std::string>> valuePairs(QByteArrayView list)
             i = quote;
             continue;
         }
-        const qsizetype close = list.indexOf('"', quote + 1);
+        const qsizetype close = find(list, '"', quote + 1);
         if (close < 0)
             break;
         pairs.append({ toInt32(list.sliced(i, digits - i)),
@@ -388,9 +410,10 @@ QByteArray fromWindows1252(QByteArrayView bytes)
 // The lines of a DBC file, trimmed, in UTF-8, as a text stream reads them: it takes the bytes as
 // they are, reads UTF-8 unless a byte-order mark names another encoding (or the text is not
 // UTF-8 at all: then Windows-1252), drops every carriage return of the decoded text in text mode,
-// and ends lines at line feeds.
-template<typename Handle>
-void forEachLine(const QByteArray &bytes, bool textMode, Handle handle)
+// and ends lines at line feeds. Only lines whose first byte `wanted` accepts are handled: the
+// others fit none of the caller's rules, and a return within a line never is its first byte.
+template<typename Wanted, typename Handle>
+void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle handle)
 {
     const auto encoding = QStringConverter::encodingForData(bytes);
     if (encoding && *encoding != QStringConverter::Utf8) {
@@ -404,15 +427,20 @@ void forEachLine(const QByteArray &bytes, bool textMode, Handle handle)
             if (!QStringView(line).isValidUtf16())
                 continue;
             const QByteArray utf8 = line.toUtf8();
-            handle(trimmed(utf8));
+            const QByteArrayView text = trimmed(utf8);
+            if (!text.isEmpty() && wanted(text.front()))
+                handle(text);
         }
         return;
     }
 
     QByteArrayView rest(bytes);
     QByteArray converted;
+    bool ascii = false;
     if (rest.startsWith("\xEF\xBB\xBF")) {
         rest = rest.sliced(3);
+    } else if (isAscii(rest)) {
+        ascii = true;
     } else {
         converted = fromWindows1252(rest);
         if (!converted.isNull())
@@ -424,8 +452,8 @@ void forEachLine(const QByteArray &bytes, bool textMode, Handle handle)
     // are left to drop, line by line, without copying the whole text.
     QByteArray withoutReturns;
     bool returnsWithin = false;
-    if (textMode && rest.contains('\r')) {
-        if (isAscii(rest)) {
+    if (textMode && find(rest, '\r') >= 0) {
+        if (ascii || isAscii(rest)) {
             returnsWithin = true;
         } else {
             withoutReturns = decoded(rest).remove(u'\r').toUtf8();
@@ -434,15 +462,17 @@ void forEachLine(const QByteArray &bytes, bool textMode, Handle handle)
     }
     QByteArray lineWithoutReturns;
     while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
+        const qsizetype end = find(rest, '\n');
         QByteArrayView line = trimmed(end < 0 ? rest : rest.first(end));
-        if (returnsWithin && line.contains('\r')) {
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        if (line.isEmpty() || !wanted(line.front()))
+            continue;
+        if (returnsWithin && find(line, '\r') >= 0) {
             lineWithoutReturns = line.toByteArray();
             lineWithoutReturns.removeIf([](char c) { return c == '\r'; });
             line = lineWithoutReturns;
         }
         handle(line);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
     }
 }
 
@@ -456,31 +486,55 @@ std::pair<QByteArray, bool> contentOf(QIODevice &device)
     return { std::move(bytes), textMode };
 }
 
-// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
-// files DBC files mostly are, the system calls were most of an import: this makes four of them
-// (open, stat for the size, one read and close).
-QByteArray readDbcFile(const QString &filePath)
+// Room on the caller's stack for the whole of a small file.
+struct FileRoom
 {
-    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat status = {};
-    const bool stated = fd >= 0 && ::fstat(fd, &status) == 0;
-    // A folder opens, but as no file.
-    if (fd < 0 || (stated && S_ISDIR(status.st_mode))) {
-        if (fd >= 0)
-            ::close(fd);
+    char bytes[64 * 1024];
+};
+
+// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
+// files DBC files mostly are, the system calls were most of an import: one that fits the room
+// takes three (open, read and close) and no allocation, its bytes staying in the room; a larger
+// one is sized with a stat and read on.
+QByteArray readDbcFile(const QString &filePath, FileRoom &room)
+{
+    const auto cannotOpen = [&filePath] {
         qWarning() << "Cannot open DBC file:" << filePath;
-        return {};
+        return QByteArray();
+    };
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return cannotOpen();
+    const auto readSome = [fd](char *into, size_t size) {
+        ssize_t got;
+        do {
+            got = ::read(fd, into, size);
+        } while (got < 0 && errno == EINTR);
+        return got;
+    };
+    // A plain file gives less than asked for only at its end. A folder opens, but as no file:
+    // reading it fails.
+    char *const first = room.bytes;
+    const ssize_t firstGot = readSome(first, sizeof room.bytes);
+    if (firstGot < 0 && errno == EISDIR) {
+        ::close(fd);
+        return cannotOpen();
     }
-    // One byte more than the stated size, so that one short read of a plain file tells its end;
-    // a file that grows meanwhile, or has no size (a pipe), is read on to its end. What a read
-    // error leaves is what was read before it.
-    const bool plain = stated && S_ISREG(status.st_mode);
-    QByteArray bytes(qsizetype(plain ? status.st_size : 0) + 1, Qt::Uninitialized);
-    qsizetype size = 0;
+    if (firstGot < qsizetype(sizeof room.bytes)) {
+        ::close(fd);
+        return QByteArray::fromRawData(first, qMax(firstGot, ssize_t(0)));
+    }
+    // One byte more than the stated rest, so that one short read tells the end; a file that
+    // grows meanwhile, or has no size (a pipe), is read on to its end. What a read error leaves
+    // is what was read before it.
+    struct stat status = {};
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    QByteArray bytes(qMax(qsizetype(plain ? status.st_size : 0), qsizetype(firstGot)) + 1,
+                     Qt::Uninitialized);
+    std::memcpy(bytes.data(), first, size_t(firstGot));
+    qsizetype size = firstGot;
     for (;;) {
-        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = readSome(bytes.data() + size, size_t(bytes.size() - size));
         if (got <= 0)
             break;
         size += got;
@@ -577,10 +631,11 @@ void readMessages(const QByteArray &bytes, bool textMode, ChannelManagerCommon *
                   google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
 {
     const auto *binder = qobject_cast<const ChannelManager *>(catalogue);
-    forEachLine(bytes, textMode, [&](QByteArrayView line) {
-        if (line.startsWith("BO_")) {
+    const auto messageOrSignal = [](char first) { return first == 'B' || first == 'S'; };
+    forEachLine(bytes, textMode, messageOrSignal, [&](QByteArrayView line) {
+        if (begins(line, "BO_")) {
             readMessage(line, messages);
-        } else if (line.startsWith("SG_") && !messages->empty()) {
+        } else if (begins(line, "SG_") && !messages->empty()) {
             // Signals belong to the last message read; those before the first one are dropped.
             readSignal(line, binder, messages->Mutable(messages->size() - 1));
         }
@@ -601,17 +656,19 @@ QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
 // of its own, as a passing result that the caller copies where it belongs: building and freeing
 // thousands of signals then costs next to nothing. The arena's first block is large enough for
 // the data set of a typical file (a few times its size): growing block by block faulted in new
-// pages and gave them back to the system on every import, nearly half of the import's time.
+// pages and gave them back to the system on every import, nearly half of the import's time. A
+// small file's block stays small, as a larger one costs the allocator more to take back.
 template<typename Group>
 std::shared_ptr<Group> newDataSet(const QString &filePath, qint64 fileSize,
                                   const QString &groupName)
 {
     constexpr qint64 bytesPerFileByte = 4;
+    constexpr qint64 smallestFirstBlock = 4 << 10;
     constexpr qint64 largestFirstBlock = 64 << 20;
     google::protobuf::ArenaOptions options;
     options.max_block_size = 64 << 10;
-    options.start_block_size = size_t(
-            qBound(qint64(options.max_block_size), fileSize * bytesPerFileByte, largestFirstBlock));
+    options.start_block_size =
+            size_t(qBound(smallestFirstBlock, fileSize * bytesPerFileByte, largestFirstBlock));
     auto *arena = new google::protobuf::Arena(options);
     Group *group = google::protobuf::Arena::CreateMessage<Group>(arena);
     // The base name is the path's text alone: no look at the file.
@@ -638,8 +695,9 @@ api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 first
 {
     QList<ValueTable> tables;
     QHash<QByteArray, qsizetype> tableOfName;
-    forEachLine(bytes, textMode, [&](QByteArrayView line) {
-        if (!line.startsWith("VAL_"))
+    const auto valueTable = [](char first) { return first == 'V'; };
+    forEachLine(bytes, textMode, valueTable, [&](QByteArrayView line) {
+        if (!begins(line, "VAL_"))
             return;
         std::optional<ValueTable> table = readValueTable(line);
         if (!table || table->values.isEmpty())
@@ -682,7 +740,8 @@ QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon
 
 QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue)
 {
-    const QByteArray bytes = readDbcFile(filePath);
+    FileRoom room;
+    const QByteArray bytes = readDbcFile(filePath, room);
     if (bytes.isNull())
         return {};
     return messagesOf(bytes, true, catalogue);
@@ -692,7 +751,8 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
                                                                 ChannelManagerCommon *catalogue,
                                                                 const QString &groupName)
 {
-    const QByteArray bytes = readDbcFile(filePath);
+    FileRoom room;
+    const QByteArray bytes = readDbcFile(filePath, room);
     auto group = newDataSet<api::CanTxMessageGroup>(filePath, bytes.size(), groupName);
     if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs()))
         return nullptr;
@@ -701,10 +761,11 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
     // debug stream or a format to expand, which were the bulk of a large file's import.
     const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
                                      "default");
+    QString line;
     for (const api::CanTxConfig &message : group->configs()) {
         char length[16];
         const auto written = std::to_chars(length, length + sizeof length, message.length());
-        QString line;
+        line.truncate(0);
         line.reserve(32 + qsizetype(message.name().size()));
         line.append(QLatin1StringView("Added TX config: \""));
         line.append(QLatin1StringView(message.name().data(), qsizetype(message.name().size())));
@@ -719,7 +780,8 @@ std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &f
                                                                 ChannelManagerCommon *catalogue,
                                                                 const QString &groupName)
 {
-    const QByteArray bytes = readDbcFile(filePath);
+    FileRoom room;
+    const QByteArray bytes = readDbcFile(filePath, room);
     auto group = newDataSet<api::CanRxMessageGroup>(filePath, bytes.size(), groupName);
     auto *messages =
             google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
@@ -747,7 +809,8 @@ api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
 
 api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId)
 {
-    const QByteArray bytes = readDbcFile(filePath);
+    FileRoom room;
+    const QByteArray bytes = readDbcFile(filePath, room);
     if (bytes.isNull())
         return {};
     return userEnumsOf(bytes, true, firstId);
