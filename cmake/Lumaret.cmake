@@ -82,6 +82,15 @@ function(lumaret_add_test name)
   endif()
 endfunction()
 
+# Another run of a test program, under its own name with more environment.
+function(lumaret_add_test_run name program)
+  cmake_parse_arguments(ARG "" "" "ENV" ${ARGN})
+  add_test(NAME ${name} COMMAND ${program})
+  get_test_property(${program} TIMEOUT timeout)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+endfunction()
+
 # A Google Benchmark program (built in CI, run by hand through bench.sh).
 function(lumaret_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

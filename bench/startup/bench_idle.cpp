@@ -1,10 +1,12 @@
 // The application beside a connected display, left alone: the Home page with the live-data drawer
-// open, ten channels arriving at 20 Hz, drawn in software (Mesa's llvmpipe on an X server). The
-// window runs in a child process of its own against the display simulator in this process; the
-// figures are the frames it swaps a second and its processor time as a share of one core, against
-// the rate at which the values change (a frame per batch at most) and against a bare Qt Quick
-// window of the same size whose ten texts change at that rate (BM_BareWindowAtBatchRate): what
-// drawing a frame costs on this renderer whatever the window shows.
+// open, ten channels arriving at 20 Hz, on an X server whose OpenGL is drawn in software (Mesa's
+// llvmpipe), with the scene graph the application chooses there. The window runs in a child
+// process of its own against the display simulator in this process; the figures are the frames
+// it swaps a second and its processor time as a share of one core, against the rate at which the
+// values change (a frame per batch at most) and against a bare Qt Quick window of the same size
+// whose ten texts change at that rate (BM_BareWindowAtBatchRate): what drawing a frame costs with
+// that scene graph whatever the window shows. BM_LivePlotsBesideDisplay shows the live plots page
+// instead, whose three plots draw every batch. QT_QUICK_BACKEND=rhi measures all over OpenGL.
 
 #include "colorpickertypes.h"
 #include "communications.h"
@@ -12,6 +14,8 @@
 #include "devicesimulator.h"
 #include "logdownloadpresenter.h"
 #include "objectgraph.h"
+#include "pagepresenter.h"
+#include "scenegraphbackend.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
@@ -82,9 +86,8 @@ void measureAndReport(QQuickWindow *window)
 // A window of the same size and background whose ten lines of text change at the batch rate.
 int runBare(int argc, char *argv[])
 {
-    qputenv("QSG_RHI_BACKEND", "opengl");
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     QGuiApplication application(argc, argv);
+    SceneGraphBackend::apply();
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("Bare.qml")));
     if (!file.open(QIODevice::WriteOnly))
@@ -114,14 +117,14 @@ int runBare(int argc, char *argv[])
     return 0;
 }
 
-// The window against the simulator's ports; reports the frames it swapped and the processor time
-// it used over the measured span, once the configuration is read and the drawer shows.
+// The window against the simulator's ports, on the Home page or on the page an argument after
+// the ports names; reports the frames it swapped and the processor time it used over the
+// measured span, once the configuration is read and the drawer shows.
 int runChild(int argc, char *argv[])
 {
     registerColorPickerTypes();
-    qputenv("QSG_RHI_BACKEND", "opengl");
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     QApplication application(argc, argv);
+    SceneGraphBackend::apply();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
@@ -142,6 +145,8 @@ int runChild(int argc, char *argv[])
     if (!graph.loadInterface())
         return 4;
     graph.finishOnInterface();
+    if (arguments.size() > 5)
+        graph.pagePresenter->setPage(arguments.at(5));
     graph.showWindow();
     graph.startThreads();
 
@@ -207,7 +212,8 @@ void BM_BareWindowAtBatchRate(benchmark::State &state)
     state.counters["core_%"] = corePercent;
 }
 
-void BM_IdleBesideDisplay(benchmark::State &state)
+// The window on `page` beside the simulator sending its values every liveIntervalMs.
+void runBesideDisplay(benchmark::State &state, const QString &page)
 {
     DeviceSimulator::Options options;
     options.liveIntervalMs = liveIntervalMs;
@@ -228,7 +234,7 @@ void BM_IdleBesideDisplay(benchmark::State &state)
         if (!runReportingChild(childMode,
                                { QString::number(sim.ports().grpc),
                                  QString::number(sim.ports().firmware),
-                                 QString::number(sim.ports().logs) },
+                                 QString::number(sim.ports().logs), page },
                                &runFps, &runCore, &seconds)) {
             state.SkipWithError("the window reported nothing");
             return;
@@ -245,8 +251,20 @@ void BM_IdleBesideDisplay(benchmark::State &state)
     state.counters["batches/s"] = 1000.0 / liveIntervalMs;
 }
 
+void BM_IdleBesideDisplay(benchmark::State &state)
+{
+    runBesideDisplay(state, QStringLiteral("home"));
+}
+
+// The live plots page: three plots drawing the values as they come.
+void BM_LivePlotsBesideDisplay(benchmark::State &state)
+{
+    runBesideDisplay(state, QStringLiteral("liveData"));
+}
+
 BENCHMARK(BM_BareWindowAtBatchRate)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleBesideDisplay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LivePlotsBesideDisplay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
@@ -274,7 +292,12 @@ int main(int argc, char *argv[])
         settings.write("[settings]\nforceLocalhostConnection=true\n"
                        "[services]\nfirmwareUpdateUrl=http://127.0.0.1:9/updates\n"
                        "releaseHistoryUrl=http://127.0.0.1:9\ncrashReportUrl=http://127.0.0.1:9\n"
-                       "documentationUrl=http://127.0.0.1:9/docs/\n");
+                       "documentationUrl=http://127.0.0.1:9/docs/\n"
+                       "[miscSetting]\nliveplot1ids=\"[16778217,0,0,0,0,0,0,0]\"\n"
+                       "liveplot1valueMax=\"8000\"\nliveplot1autoscaleIndex=\"-1\"\n"
+                       "liveplot2ids=\"[16778218,16778717,0,0,0,0,0,0]\"\n"
+                       "liveplot2valueMax=\"250\"\nliveplot2autoscaleIndex=\"-1\"\n"
+                       "liveplot3ids=\"[16778317,0,0,0,0,0,0,0]\"\nliveplot3autoscaleIndex=\"0\"\n");
     settings.close();
 
     QProcess xvfb;

@@ -5,6 +5,7 @@
 
 #include "colorpickertypes.h"
 #include "objectgraph.h"
+#include "scenegraphbackend.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 
@@ -100,9 +101,8 @@ int runChild(int argc, char *argv[], bool full)
 {
     if (full)
         registerColorPickerTypes();
-    qputenv("QSG_RHI_BACKEND", "opengl");
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     QApplication application(argc, argv);
+    SceneGraphBackend::apply();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));

@@ -3,6 +3,7 @@
 #include "crashreporter.h"
 #include "messagehandler.h"
 #include "objectgraph.h"
+#include "scenegraphbackend.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "terminationsignals.h"
@@ -18,7 +19,6 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -74,7 +74,6 @@ int main(int argc, char *argv[])
 {
     // Module ColorPicker is there before any QML loads.
     registerColorPickerTypes();
-    qputenv("QSG_RHI_BACKEND", "opengl");
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // Once for the process, before any thread can use it: the crash-report uploads.
     curl_global_init(CURL_GLOBAL_ALL);
@@ -83,10 +82,10 @@ int main(int argc, char *argv[])
     AppLog::setStatusPresenter(statusPresenter);
     AppLog::installMessageHandler();
 
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    const bool softwareScene = SceneGraphBackend::apply() == SceneGraphBackend::Software;
     // SIGTERM and SIGINT end the application as closing its window does; they are acted on
     // once an event loop runs.
     TerminationSignals termination;
@@ -114,6 +113,7 @@ int main(int argc, char *argv[])
 
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
+    qInfo() << "Drawing with" << (softwareScene ? "the software scene graph" : "OpenGL");
 
     ObjectGraph graph({ &app, statusPresenter, appDataPath, BuildFlags::betaBuild });
     if (!graph.loadInterface()) {

@@ -24,15 +24,17 @@ QSGNode *RhiItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete node;
         return nullptr;
     }
-    if (!node) {
-        if (!w->rendererInterface()->getResource(w, QSGRendererInterface::RhiResource)) {
-            static std::atomic_bool warned = false;
-            if (!warned.exchange(true))
-                qWarning("GPU plots need a hardware scene graph; nothing is drawn");
-            return nullptr;
-        }
+    if (!node)
         node = new RhiItemNode(this, w);
+    if (node->canDraw())
+        node->sync(this);
+    // Without a texture the node cannot be shown: no QRhi, or its targets failed.
+    if (!node->texture()) {
+        static std::atomic_bool warned = false;
+        if (!node->canDraw() && !warned.exchange(true))
+            qWarning("GPU plots need a hardware scene graph or OpenGL; nothing is drawn");
+        delete node;
+        return nullptr;
     }
-    node->sync(this);
     return node;
 }

@@ -3,18 +3,56 @@
 #include "rhiitem.h"
 #include "rhiitemrenderer.h"
 
+#include <QImage>
+#include <QOffscreenSurface>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtGui/private/qrhi_p.h>
+#include <QtGui/private/qrhigles2_p.h>
 #include <QtQuick/private/qsgplaintexture_p.h>
+
+// One OpenGL QRhi for the items of the software scene graph on a thread: a context is costly to
+// make, and the items draw one after the other.
+struct RhiItemNode::OffscreenRhi
+{
+    std::unique_ptr<QOffscreenSurface> surface;
+    // Goes before the surface it was made with.
+    std::unique_ptr<QRhi> rhi;
+
+    static std::shared_ptr<OffscreenRhi> acquire()
+    {
+        thread_local std::weak_ptr<OffscreenRhi> shared;
+        thread_local bool failed = false;
+        if (std::shared_ptr<OffscreenRhi> held = shared.lock())
+            return held;
+        if (failed)
+            return nullptr;
+        auto made = std::make_shared<OffscreenRhi>();
+        made->surface.reset(QRhiGles2InitParams::newFallbackSurface());
+        QRhiGles2InitParams params;
+        params.fallbackSurface = made->surface.get();
+        made->rhi.reset(QRhi::create(QRhi::OpenGLES2, &params));
+        if (!made->rhi) {
+            failed = true;
+            return nullptr;
+        }
+        shared = made;
+        return made;
+    }
+};
 
 RhiItemNode::RhiItemNode(RhiItem *item, QQuickWindow *window) : m_window(window)
 {
     Q_UNUSED(item);
-    m_rhi = static_cast<QRhi *>(window->rendererInterface()->getResource(
-            window, QSGRendererInterface::RhiResource));
     setOwnsTexture(true);
     setFiltering(QSGTexture::Linear);
+    QSGRendererInterface *renderer = window->rendererInterface();
+    if (renderer->graphicsApi() == QSGRendererInterface::Software) {
+        m_offscreen = OffscreenRhi::acquire();
+        m_rhi = m_offscreen ? m_offscreen->rhi.get() : nullptr;
+        return;
+    }
+    m_rhi = static_cast<QRhi *>(renderer->getResource(window, QSGRendererInterface::RhiResource));
     // The pass is recorded before Qt Quick's own, so the texture is complete when the frame
     // samples it: later would show it one frame late, inside the pass is not allowed.
     connect(window, &QQuickWindow::beforeRendering, this, &RhiItemNode::render,
@@ -49,12 +87,46 @@ void RhiItemNode::sync(RhiItem *item)
             return;
         created = true;
     }
-    if (created)
-        m_renderer->initialize(commandBuffer());
-    m_renderer->synchronize(item);
-    m_renderPending = true;
+    if (m_offscreen) {
+        renderOffscreen(item, created);
+    } else {
+        if (created)
+            m_renderer->initialize(commandBuffer());
+        m_renderer->synchronize(item);
+        m_renderPending = true;
+    }
     setRect(0, 0, item->width(), item->height());
     markDirty(QSGNode::DirtyMaterial);
+}
+
+// Runs only when the item asked for a repaint, so a still item costs nothing; the software
+// scene graph then repaints just the item's rectangle.
+void RhiItemNode::renderOffscreen(RhiItem *item, bool created)
+{
+    QRhiCommandBuffer *cb = nullptr;
+    if (m_rhi->beginOffscreenFrame(&cb) != QRhi::FrameOpSuccess)
+        return;
+    if (created)
+        m_renderer->initialize(cb);
+    m_renderer->synchronize(item);
+    m_renderer->render(cb);
+    QRhiReadbackResult result;
+    QRhiResourceUpdateBatch *readback = m_rhi->nextResourceUpdateBatch();
+    readback->readBackTexture(QRhiReadbackDescription(m_texture), &result);
+    cb->resourceUpdate(readback);
+    // An offscreen frame ends once the GPU is done, the read-back included.
+    m_rhi->endOffscreenFrame();
+    if (result.data.size() < qsizetype(4) * result.pixelSize.width() * result.pixelSize.height())
+        return;
+
+    // The renderer clears the whole texture, so the alpha channel says nothing.
+    const QImage pixels(reinterpret_cast<const uchar *>(result.data.constData()),
+                        result.pixelSize.width(), result.pixelSize.height(),
+                        QImage::Format_RGBX8888);
+    // As for the texture shown directly (see createTargets): the plots draw in clip space
+    // uncorrected, so rows come bottom first whenever the framebuffer and clip space agree.
+    const bool mirror = m_rhi->isYUpInFramebuffer() == m_rhi->isYUpInNDC();
+    setTexture(m_window->createTextureFromImage(mirror ? pixels.mirrored() : pixels.copy()));
 }
 
 void RhiItemNode::render()
@@ -105,6 +177,8 @@ bool RhiItemNode::createTargets(const QSize &pixelSize)
         return false;
     }
     m_pixelSize = pixelSize;
+    if (m_offscreen)
+        return true;
 
     auto *texture = new QSGPlainTexture;
     texture->setOwnsTexture(false);
