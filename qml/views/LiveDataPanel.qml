@@ -99,7 +99,11 @@ Rectangle {
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
-                    width: 90
+                    // Numbers keep one column; a longer text value (a track's name) takes the
+                    // room it needs from the name, so two values differing only at the end
+                    // still read apart.
+                    width: Math.max(90, Math.min(implicitWidth, row.width - unitsText.width
+                                                 - anchors.rightMargin - 80))
                     text: row.value
                     color: panel.statusColor(row.status)
                 }

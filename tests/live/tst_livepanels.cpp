@@ -76,6 +76,21 @@ QStringList textsUnder(QQuickItem *root)
     return texts;
 }
 
+/// Visible items of that name under root: list delegates are found through the item tree
+/// only, since a view does not make them its QObject children.
+QList<QQuickItem *> itemsNamedUnder(QQuickItem *root, const char *name)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->isVisible() && item->objectName() == QLatin1String(name))
+            found << item;
+        pending << item->childItems();
+    }
+    return found;
+}
+
 } // namespace
 
 class TestLivePanels : public QObject
@@ -149,6 +164,16 @@ private slots:
         QStringList texts = textsUnder(data.get());
         for (const char *expected : { "Data Channels", "3512", "rpm", "Battery Voltage", "13.76", "V" })
             QVERIFY2(texts.contains(QLatin1String(expected)), expected);
+        // A text value longer than the numbers' column is shown whole, not cut to a prefix it
+        // shares with another value.
+        values.updateValues(0, { { CatalogueFixture::text(1910),
+                                   QStringLiteral("Home Circuit (short)") } });
+        QTRY_VERIFY(textsUnder(data.get()).contains(QStringLiteral("Home Circuit (short)")));
+        const QList<QQuickItem *> shownValues = itemsNamedUnder(data.get(), "liveValue");
+        QVERIFY(!shownValues.isEmpty());
+        for (QQuickItem *value : shownValues)
+            QVERIFY2(!value->property("truncated").toBool(),
+                     qPrintable(value->property("text").toString()));
         QTRY_VERIFY(textsUnder(eventPanel.get()).contains(QStringLiteral("Lap Completed")));
         QVERIFY(textsUnder(eventPanel.get()).contains(QStringLiteral("just now")));
 
