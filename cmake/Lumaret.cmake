@@ -22,6 +22,11 @@ endif()
 if(LUMARET_ASAN)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -g)
   add_link_options(-fsanitize=address,undefined)
+  # Mesa's software GL driver is unloaded when the X display closes, before the leak check at
+  # exit: the blocks it still holds from its own globals then look leaked, from frames of no known
+  # module that no suppression can name. The tests preload it so that it stays.
+  find_file(LUMARET_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri
+    NO_DEFAULT_PATH)
 endif()
 
 # Warnings for our own code only; generated sources get none.
@@ -60,9 +65,13 @@ function(lumaret_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# A Qt Test program registered with CTest, run offscreen unless told otherwise.
+# A Qt Test program registered with CTest, run offscreen unless told otherwise. FULL_STACKS: under
+# the sanitizers its allocations keep full stacks, for tests whose leak reports come from Qt's
+# caches: Qt has no frame pointers, so the fast unwinder stops at the first frame inside Qt and no
+# suppression naming a Qt function could match. Not for every test: the full unwinder can deadlock
+# in libgcc when many threads allocate.
 function(lumaret_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "FULL_STACKS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumaret_warnings(${name})
@@ -77,6 +86,15 @@ function(lumaret_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+  if(LUMARET_ASAN AND LUMARET_GL_DRIVER)
+    # Preloaded, the driver comes before the sanitizer's runtime in the list of libraries.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+      "LD_PRELOAD=path_list_prepend:${LUMARET_GL_DRIVER};ASAN_OPTIONS=string_append::verify_asan_link_order=0")
+  endif()
+  if(LUMARET_ASAN AND ARG_FULL_STACKS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

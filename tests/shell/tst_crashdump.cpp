@@ -30,6 +30,10 @@ int stackOverflow(int depth)
     return stackOverflow(depth + 1) + frame[0];
 }
 
+// The null write and the division are meant to reach the kernel as signals: the undefined-behaviour
+// sanitizer would otherwise report them and end the child first. Inlined into main, the function
+// would lose the exemption.
+__attribute__((noinline, no_sanitize("null", "integer-divide-by-zero")))
 int crash(const char *kind, const char *prefix)
 {
     // The system's own core file is not what is under test.
