@@ -35,6 +35,7 @@ namespace {
 
 const char *const fullMode = "--child-full";
 const char *const bareMode = "--child-bare";
+const char *const qtDefaultMode = "--child-bare-qt-default";
 const char *const reportTag = "first-frame";
 
 QString programPath;
@@ -96,13 +97,16 @@ int runBare(QApplication &)
     return QApplication::exec();
 }
 
-// Both children start the same way: the application's environment, scene graph and identity.
-int runChild(int argc, char *argv[], bool full)
+// The children start the same way: the application's environment, scene graph and identity. The
+// bare window with Qt's default scene graph is the baseline any Qt Quick program starts against;
+// the other bare window makes the application's own choice of scene graph, probe included.
+int runChild(int argc, char *argv[], bool full, bool chooseSceneGraph)
 {
     if (full)
         registerColorPickerTypes();
     QApplication application(argc, argv);
-    SceneGraphBackend::apply();
+    if (chooseSceneGraph)
+        SceneGraphBackend::apply();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
@@ -147,6 +151,12 @@ void bareWindow(benchmark::State &state)
     startUp(state, bareMode);
 }
 
+void bareWindowQtDefault(benchmark::State &state)
+{
+    startUp(state, qtDefaultMode);
+}
+
+BENCHMARK(bareWindowQtDefault)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(fullWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -154,8 +164,10 @@ BENCHMARK(fullWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && (std::strcmp(argv[1], fullMode) == 0 || std::strcmp(argv[1], bareMode) == 0))
-        return runChild(argc, argv, std::strcmp(argv[1], fullMode) == 0);
+    for (const char *mode : { fullMode, bareMode, qtDefaultMode }) {
+        if (argc > 1 && std::strcmp(argv[1], mode) == 0)
+            return runChild(argc, argv, mode == fullMode, mode != qtDefaultMode);
+    }
 
     QCoreApplication application(argc, argv);
     programPath = QCoreApplication::applicationFilePath();
