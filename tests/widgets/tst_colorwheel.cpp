@@ -306,8 +306,10 @@ void TestColorWheel::paintsRingSquareAndMarkers()
 
     // The marker at full saturation and value sits in the top right corner, filled with the
     // colour inside a white ring.
+    // The colour passes through single precision on the way, so the corner is met within 0.01.
     const QPointF marker = wheel.squarePointFromColor(wheel.color());
-    QCOMPARE(marker, QPointF(wheel.squareRect().right(), wheel.squareRect().top()));
+    QVERIFY(std::abs(marker.x() - wheel.squareRect().right()) < 0.01);
+    QVERIFY(std::abs(marker.y() - wheel.squareRect().top()) < 0.01);
 
     // Another colour moves the hue line and the marker.
     wheel.setColor(QColor::fromHsvF(0.0f, 0.5f, 0.5f));
