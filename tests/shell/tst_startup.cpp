@@ -61,6 +61,7 @@ void TestStartup::init()
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("run")));
+    QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("tmp")));
     QFile::setPermissions(m_home->filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The application looks for its display on this machine only.
@@ -83,6 +84,8 @@ QProcess *TestStartup::start(const char *executable, const QProcessEnvironment &
     environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                        m_home->filePath(QStringLiteral(".cache")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
+    // What an instance killed on purpose leaves in its temporary folder goes with the test's home.
+    environment.insert(QStringLiteral("TMPDIR"), m_home->filePath(QStringLiteral("tmp")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(m_display));
 
