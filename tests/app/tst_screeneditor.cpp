@@ -11,6 +11,7 @@
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "windowfixture.h"
 
 #include <cmath>
@@ -29,19 +30,7 @@ namespace {
 
 const QString screenGauges = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        if (item->objectName() == objectName)
-            return item;
-        pending.append(item->childItems());
-    }
-    return nullptr;
-}
+using TestSupport::itemNamed;
 
 bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
 {

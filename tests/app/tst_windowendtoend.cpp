@@ -14,6 +14,7 @@
 #include "settingspresenter.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "widgetfiledialog.h"
 #include "windowfixture.h"
 
@@ -323,20 +324,11 @@ void TestWindowEndToEnd::logDownloadOnTheHomePage()
     QCOMPARE(settings->logPath(), folder);
     const QString name = logs->availableLogsModel()->logs().first().name;
     // The rows are items of the list, found through the item tree.
-    auto itemNamed = [](QQuickItem *from, const QString &objectName) -> QQuickItem * {
-        QList<QQuickItem *> pending { from };
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            if (item->objectName() == objectName)
-                return item;
-            pending << item->childItems();
-        }
-        return nullptr;
-    };
+    using TestSupport::anyItemNamed;
     QQuickItem *root = qobject_cast<QQuickItem *>(m_graph->view->rootObject());
     QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = itemNamed(root, QStringLiteral("logRow_") + name)));
-    QQuickItem *download = itemNamed(row, QStringLiteral("downloadButton"));
+    QTRY_VERIFY((row = anyItemNamed(root, QStringLiteral("logRow_") + name)));
+    QQuickItem *download = anyItemNamed(row, QStringLiteral("downloadButton"));
     QSignalSpy finished(logs, &LogDownloadPresenter::downloadFinished);
     QVERIFY(download && QMetaObject::invokeMethod(download, "clicked"));
     QVERIFY(finished.wait(20000));

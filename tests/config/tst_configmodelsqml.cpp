@@ -10,6 +10,7 @@
 #include "constants.pb.h"
 #include "sampleconfig.h"
 #include "undorecord.h"
+#include "visibleitems.h"
 
 #include <memory>
 
@@ -116,14 +117,7 @@ Window {
 // Delegates live in the visual tree, not among the window's QObject children.
 QQuickItem *findItem(QObject *window, const QString &name)
 {
-    QList<QQuickItem *> pending { qobject_cast<QQuickWindow *>(window)->contentItem() };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == name)
-            return item;
-        pending << item->childItems();
-    }
-    return nullptr;
+    return TestSupport::anyItemNamed(qobject_cast<QQuickWindow *>(window)->contentItem(), name);
 }
 
 QStringList delegateTexts(QQuickItem *view)

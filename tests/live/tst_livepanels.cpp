@@ -7,6 +7,7 @@
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "serialconsolepresenter.h"
+#include "visibleitems.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -65,30 +66,12 @@ QQuickItem *findNamed(QQuickItem *root, const QString &name)
 QStringList textsUnder(QQuickItem *root)
 {
     QStringList texts;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        const QVariant text = item->property("text");
-        if (text.isValid() && item->isVisible() && !text.toString().isEmpty())
-            texts << text.toString();
-        pending << item->childItems();
+    for (QQuickItem *item : TestSupport::visibleItems(root)) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            texts << text;
     }
     return texts;
-}
-
-/// Visible items of that name under root: list delegates are found through the item tree
-/// only, since a view does not make them its QObject children.
-QList<QQuickItem *> itemsNamedUnder(QQuickItem *root, const char *name)
-{
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->isVisible() && item->objectName() == QLatin1String(name))
-            found << item;
-        pending << item->childItems();
-    }
-    return found;
 }
 
 } // namespace
@@ -169,7 +152,7 @@ private slots:
         values.updateValues(0, { { CatalogueFixture::text(1910),
                                    QStringLiteral("Home Circuit (short)") } });
         QTRY_VERIFY(textsUnder(data.get()).contains(QStringLiteral("Home Circuit (short)")));
-        const QList<QQuickItem *> shownValues = itemsNamedUnder(data.get(), "liveValue");
+        const QList<QQuickItem *> shownValues = TestSupport::itemsNamed(data.get(), QStringLiteral("liveValue"));
         QVERIFY(!shownValues.isEmpty());
         for (QQuickItem *value : shownValues)
             QVERIFY2(!value->property("truncated").toBool(),

@@ -2,6 +2,7 @@
 #include "logdownloadfixture.h"
 #include "settingspresenter.h"
 #include "toastmanager.h"
+#include "visibleitems.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -172,14 +173,7 @@ bool TestLogsDownloadPage::createPage(qreal width)
 
 QQuickItem *TestLogsDownloadPage::named(const QString &name, QQuickItem *under) const
 {
-    QList<QQuickItem *> pending { under ? under : m_page.get() };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == name)
-            return item;
-        pending << item->childItems();
-    }
-    return nullptr;
+    return TestSupport::anyItemNamed(under ? under : m_page.get(), name);
 }
 
 QQuickItem *TestLogsDownloadPage::row(const QString &logName) const

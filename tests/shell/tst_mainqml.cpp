@@ -31,6 +31,7 @@
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "widgetfiledialog.h"
 
 #include <memory>
@@ -250,14 +251,7 @@ const QUrl documentation(QStringLiteral("https://docs.example.test/displays/"));
 /// The visible items of that name under root, delegates of views included, from top to bottom.
 QList<QQuickItem *> visibleItemsNamed(QQuickItem *root, const char *objectName)
 {
-    QList<QQuickItem *> found;
-    QList<QQuickItem *> pending { root };
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == QLatin1String(objectName) && item->isVisible())
-            found.append(item);
-        pending.append(item->childItems());
-    }
+    QList<QQuickItem *> found = TestSupport::itemsNamed(root, QLatin1String(objectName));
     std::sort(found.begin(), found.end(), [root](QQuickItem *a, QQuickItem *b) {
         return a->mapToItem(root, QPointF()).y() < b->mapToItem(root, QPointF()).y();
     });

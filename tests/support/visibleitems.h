@@ -6,6 +6,30 @@
 
 namespace TestSupport {
 
+/// Every item under root, hidden ones included, delegates of views and loaded items too, in tree
+/// order.
+inline QList<QQuickItem *> itemsUnder(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+/// The first item under root with this object name, hidden or not, or null.
+inline QQuickItem *anyItemNamed(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : itemsUnder(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
 /// The visible items under root, delegates of views and loaded items included, in tree order.
 inline QList<QQuickItem *> visibleItems(QQuickItem *root)
 {
