@@ -40,6 +40,29 @@ qsizetype skip(QByteArrayView text, qsizetype at, Class in)
     return at;
 }
 
+// One character or more of the class from `at` on: moves `at` past them and gives them in
+// `field`.
+template<typename Class>
+bool takeSome(QByteArrayView text, qsizetype &at, Class in, QByteArrayView *field = nullptr)
+{
+    const qsizetype end = skip(text, at, in);
+    if (end == at)
+        return false;
+    if (field)
+        *field = text.sliced(at, end - at);
+    at = end;
+    return true;
+}
+
+// The character `c` at `at`: moves `at` past it.
+bool takeChar(QByteArrayView text, qsizetype &at, char c)
+{
+    if (at == text.size() || text[at] != c)
+        return false;
+    ++at;
+    return true;
+}
+
 // The first `c` at `from` or after, or -1. Straight to memchr: the text library's search is a
 // call more, a few per line.
 qsizetype find(QByteArrayView text, char c, qsizetype from = 0)
@@ -169,33 +192,16 @@ struct MessageFields
 bool messageAt(QByteArrayView line, qsizetype at, MessageFields &fields)
 {
     qsizetype i = at + 3;
-    qsizetype j = skip(line, i, isSpace);
-    if (j == i)
+    if (!takeSome(line, i, isSpace) || !takeSome(line, i, isDigit, &fields.id)
+        || !takeSome(line, i, isSpace) || !takeSome(line, i, isWord, &fields.name))
         return false;
-    i = j;
-    j = skip(line, i, isDigit);
-    if (j == i)
+    i = skip(line, i, isSpace);
+    if (!takeChar(line, i, ':'))
         return false;
-    fields.id = line.sliced(i, j - i);
-    i = j;
-    j = skip(line, i, isSpace);
-    if (j == i)
+    i = skip(line, i, isSpace);
+    if (!takeSome(line, i, isDigit, &fields.length))
         return false;
-    i = j;
-    j = skip(line, i, isWord);
-    if (j == i)
-        return false;
-    fields.name = line.sliced(i, j - i);
-    i = skip(line, j, isSpace);
-    if (i == line.size() || line[i] != ':')
-        return false;
-    i = skip(line, i + 1, isSpace);
-    j = skip(line, i, isDigit);
-    if (j == i)
-        return false;
-    fields.length = line.sliced(i, j - i);
-    i = j;
-    j = skip(line, i, isSpace);
+    const qsizetype j = skip(line, i, isSpace);
     // \s+ takes one blank at least and (.+) one character at least, a blank if need be.
     return j > i && (j < line.size() || j - i >= 2);
 }
@@ -219,12 +225,6 @@ struct SignalFields
 // of the line's length.
 bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields, bool &hopeless)
 {
-    const auto expect = [&line](qsizetype &i, char c) {
-        if (i == line.size() || line[i] != c)
-            return false;
-        ++i;
-        return true;
-    };
     // Up to the next `end`, one character at least.
     const auto until = [&line, &hopeless](qsizetype &i, char end, QByteArrayView *field) {
         const qsizetype j = findNear(line, end, i);
@@ -238,46 +238,31 @@ bool signalAt(QByteArrayView line, qsizetype at, SignalFields &fields, bool &hop
     };
 
     qsizetype i = at + 3;
-    qsizetype j = skip(line, i, isSpace);
-    if (j == i)
-        return false;
-    i = j;
-    j = skip(line, i, isWord);
-    if (j == i)
-        return false;
-    fields.name = line.sliced(i, j - i);
-    i = skip(line, j, isSpace);
-    if (!expect(i, ':'))
+    if (!takeSome(line, i, isSpace) || !takeSome(line, i, isWord, &fields.name))
         return false;
     i = skip(line, i, isSpace);
-    j = skip(line, i, isDigit);
-    if (j == i)
+    if (!takeChar(line, i, ':'))
         return false;
-    fields.start = line.sliced(i, j - i);
-    i = j;
-    if (!expect(i, '|'))
+    i = skip(line, i, isSpace);
+    if (!takeSome(line, i, isDigit, &fields.start) || !takeChar(line, i, '|')
+        || !takeSome(line, i, isDigit, &fields.length))
         return false;
-    j = skip(line, i, isDigit);
-    if (j == i)
-        return false;
-    fields.length = line.sliced(i, j - i);
-    i = j;
-    if (!expect(i, '@') || i == line.size() || (line[i] != '0' && line[i] != '1'))
+    if (!takeChar(line, i, '@') || i == line.size() || (line[i] != '0' && line[i] != '1'))
         return false;
     fields.byteOrder = line[i++];
     if (i == line.size() || (line[i] != '+' && line[i] != '-'))
         return false;
     fields.sign = line[i++];
     i = skip(line, i, isSpace);
-    if (!expect(i, '(') || !until(i, ',', &fields.factor) || !until(i, ')', &fields.offset))
+    if (!takeChar(line, i, '(') || !until(i, ',', &fields.factor) || !until(i, ')', &fields.offset))
         return false;
     i = skip(line, i, isSpace);
-    if (!expect(i, '[') || !until(i, '|', nullptr) || !until(i, ']', nullptr))
+    if (!takeChar(line, i, '[') || !until(i, '|', nullptr) || !until(i, ']', nullptr))
         return false;
     i = skip(line, i, isSpace);
-    if (!expect(i, '"'))
+    if (!takeChar(line, i, '"'))
         return false;
-    j = findNear(line, '"', i);
+    const qsizetype j = findNear(line, '"', i);
     if (j < 0) {
         hopeless = true;
         return false;
@@ -297,24 +282,10 @@ bool valueTableAt(QByteArrayView line, qsizetype at, qsizetype lastSemicolon,
                   ValueTableFields &fields)
 {
     qsizetype i = at + 4;
-    qsizetype j = skip(line, i, isSpace);
-    if (j == i)
+    if (!takeSome(line, i, isSpace) || !takeSome(line, i, isDigit) || !takeSome(line, i, isSpace)
+        || !takeSome(line, i, isWord, &fields.name))
         return false;
-    i = j;
-    j = skip(line, i, isDigit);
-    if (j == i)
-        return false;
-    i = j;
-    j = skip(line, i, isSpace);
-    if (j == i)
-        return false;
-    i = j;
-    j = skip(line, i, isWord);
-    if (j == i)
-        return false;
-    fields.name = line.sliced(i, j - i);
-    i = j;
-    j = skip(line, i, isSpace);
+    const qsizetype j = skip(line, i, isSpace);
     // \s+ gives back blanks to (.+) until a semicolon follows at least one character.
     const qsizetype from = qMin(j, lastSemicolon - 1);
     if (from <= i)
