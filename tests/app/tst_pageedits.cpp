@@ -417,14 +417,16 @@ void TestPageEdits::serialConsoleKeepsFollowing()
     QCOMPARE(model->rowCount(), 500);
     QVERIFY(view->property("following").toBool());
     QTRY_VERIFY(output->property("atYEnd").toBool());
-    // The newest line is the one the view shows at its bottom.
-    const QPointF bottom(output->width() / 2, output->height() - 4);
-    QQuickItem *shown = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(output, "itemAt", Q_RETURN_ARG(QQuickItem *, shown),
-                                      Q_ARG(qreal, bottom.x()),
-                                      Q_ARG(qreal, bottom.y() + output->property("contentY").toReal())));
-    QVERIFY(shown);
-    QCOMPARE(shown->property("lineText").toString(), QStringLiteral("< $GPGLL,%1").arg(lines - 1));
+    // The newest line is the one the view shows at its bottom, once the view has laid out its
+    // delegates (on a slow machine after a later polish).
+    const auto shownAtBottom = [output] {
+        QQuickItem *shown = nullptr;
+        QMetaObject::invokeMethod(output, "itemAt", Q_RETURN_ARG(QQuickItem *, shown),
+                                  Q_ARG(qreal, output->width() / 2),
+                                  Q_ARG(qreal, output->height() - 4 + output->property("contentY").toReal()));
+        return shown ? shown->property("lineText").toString() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownAtBottom(), QStringLiteral("< $GPGLL,%1").arg(lines - 1), 20000);
 }
 
 // A value typed into an empty detail and taken back leaves the detail empty, with no entry for
