@@ -65,6 +65,25 @@ function(lumaret_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
+# The sanitizer environment of the test `name` running `program`: the GL driver preloaded and, for
+# programs marked FULL_STACKS, full allocation stacks.
+function(lumaret_sanitizer_environment name program)
+  if(NOT LUMARET_ASAN)
+    return()
+  endif()
+  if(LUMARET_GL_DRIVER)
+    # Preloaded, the driver comes before the sanitizer's runtime in the list of libraries.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "LD_PRELOAD=path_list_prepend:${LUMARET_GL_DRIVER}"
+      "ASAN_OPTIONS=string_append::verify_asan_link_order=0")
+  endif()
+  get_target_property(full_stacks ${program} LUMARET_FULL_STACKS)
+  if(full_stacks)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+  endif()
+endfunction()
+
 # A Qt Test program registered with CTest, run offscreen unless told otherwise. FULL_STACKS: under
 # the sanitizers its allocations keep full stacks, for tests whose leak reports come from Qt's
 # caches: Qt has no frame pointers, so the fast unwinder stops at the first frame inside Qt and no
@@ -75,6 +94,10 @@ function(lumaret_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lumaret_warnings(${name})
+  # A test's own code runs once and briefly, so it is not worth optimising: at -Og its sources
+  # compile in about two thirds of the processor time (they are half of the build). The code under
+  # test keeps the build type's optimisation.
+  target_compile_options(${name} PRIVATE -Og)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
@@ -86,15 +109,8 @@ function(lumaret_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
-  if(LUMARET_ASAN AND LUMARET_GL_DRIVER)
-    # Preloaded, the driver comes before the sanitizer's runtime in the list of libraries.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
-      "LD_PRELOAD=path_list_prepend:${LUMARET_GL_DRIVER};ASAN_OPTIONS=string_append::verify_asan_link_order=0")
-  endif()
-  if(LUMARET_ASAN AND ARG_FULL_STACKS)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
-      "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
-  endif()
+  set_target_properties(${name} PROPERTIES LUMARET_FULL_STACKS "${ARG_FULL_STACKS}")
+  lumaret_sanitizer_environment(${name} ${name})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -107,6 +123,8 @@ function(lumaret_add_test_run name program)
   get_test_property(${program} TIMEOUT timeout)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+  # The same program under the same sanitizer settings.
+  lumaret_sanitizer_environment(${name} ${program})
 endfunction()
 
 # A Google Benchmark program (built in CI, run by hand through bench.sh).

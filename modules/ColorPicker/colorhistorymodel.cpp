@@ -152,3 +152,5 @@ void ColorHistoryModel::saveHistory() const
     settings.endGroup();
     settings.sync();
 }
+
+#include "moc_colorhistorymodel.cpp"

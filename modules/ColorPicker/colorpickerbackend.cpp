@@ -11,3 +11,5 @@ void ColorPickerBackend::setCurrentColor(const QColor &color)
     m_currentColor = color;
     emit colorChanged();
 }
+
+#include "moc_colorpickerbackend.cpp"

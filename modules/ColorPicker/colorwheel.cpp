@@ -211,3 +211,5 @@ void ColorWheel::mouseReleaseEvent(QMouseEvent *event)
     m_dragMode = None;
     setCursor(Qt::ArrowCursor);
 }
+
+#include "moc_colorwheel.cpp"

@@ -34,3 +34,5 @@ void TextFieldDoubleValidator::fixup(QString &input) const
         return;
     input = QString::number(qBound(bottom(), value, top()), 'f', qBound(0, decimals(), 16));
 }
+
+#include "moc_textfielddoublevalidator.cpp"

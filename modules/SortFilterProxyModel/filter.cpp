@@ -249,3 +249,5 @@ bool acceptedByAll(const QList<Filter *> &filters, const QModelIndex &sourceInde
 }
 
 }
+
+#include "moc_filter.cpp"

@@ -152,3 +152,5 @@ QVariant FilterRole::compute(const QModelIndex &sourceIndex, const ProxyModel &p
 }
 
 }
+
+#include "moc_proxyrole.cpp"

@@ -169,3 +169,5 @@ int FilterSorter::compare(const QModelIndex &left, const QModelIndex &right,
 }
 
 }
+
+#include "moc_sorter.cpp"

@@ -393,3 +393,5 @@ void ProxyModel::componentComplete()
 }
 
 }
+
+#include "moc_sortfilterproxymodel.cpp"

@@ -71,7 +71,7 @@ QByteArray decodePacked(const QByteArray &packed)
 QByteArray packedWords(const std::vector<quint64> &values)
 {
     std::vector<capnp::word> words(values.size());
-    std::memcpy(words.data(), values.data(), values.size() * sizeof(quint64));
+    std::memcpy(static_cast<void *>(words.data()), values.data(), values.size() * sizeof(quint64));
     const kj::ArrayPtr<const capnp::word> segment(words.data(), words.size());
     const kj::ArrayPtr<const kj::ArrayPtr<const capnp::word>> segments(&segment, 1);
     kj::VectorOutputStream out;

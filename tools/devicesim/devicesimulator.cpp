@@ -699,3 +699,5 @@ bool DeviceSimulator::waitForRequests(const QString &method, int count, int time
     }
     return true;
 }
+
+#include "moc_devicesimulator.cpp"

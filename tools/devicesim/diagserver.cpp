@@ -20,3 +20,5 @@ bool DiagServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     });
     return true;
 }
+
+#include "moc_diagserver.cpp"

@@ -146,3 +146,5 @@ void FirmwareServer::broadcast(const QString &state, int progress, const QString
     for (QWebSocket *socket : std::as_const(m_sockets))
         socket->sendTextMessage(text);
 }
+
+#include "moc_firmwareserver.cpp"

@@ -377,3 +377,5 @@ bool LogServer::pump(QTcpSocket *socket)
     m_stalled.remove(socket);
     return true;
 }
+
+#include "moc_logserver.cpp"

@@ -76,3 +76,5 @@ void SimHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket
 {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
+
+#include "moc_simhttpserver.cpp"

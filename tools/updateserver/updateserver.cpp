@@ -256,3 +256,5 @@ void UpdateServer::reply(QTcpSocket *socket, int status, const QByteArray &conte
     socket->write(body);
     socket->disconnectFromHost();
 }
+
+#include "moc_updateserver.cpp"

@@ -37,3 +37,5 @@ bool CrashReportService::serve(const QHttpServerRequest &request, QTcpSocket *so
     responder.write(QHttpServerResponder::StatusCode::BadRequest);
     return true;
 }
+
+#include "moc_crashreportservice.cpp"

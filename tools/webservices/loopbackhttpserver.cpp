@@ -50,3 +50,5 @@ void LoopbackHttpServer::missingHandler(const QHttpServerRequest &request, QTcpS
 {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
+
+#include "moc_loopbackhttpserver.cpp"

@@ -85,3 +85,5 @@ bool MapTileService::serve(const QHttpServerRequest &request, QTcpSocket *socket
     makeResponder(request, socket).write(png, "image/png");
     return true;
 }
+
+#include "moc_maptileservice.cpp"

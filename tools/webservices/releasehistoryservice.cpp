@@ -55,3 +55,5 @@ bool ReleaseHistoryService::serve(const QHttpServerRequest &request, QTcpSocket 
     makeResponder(request, socket).write(m_body, "application/json");
     return true;
 }
+
+#include "moc_releasehistoryservice.cpp"

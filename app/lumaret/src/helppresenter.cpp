@@ -19,3 +19,5 @@ void HelpPresenter::open(const QString &helpId)
 {
     QDesktopServices::openUrl(QUrl(m_baseUrl.toString() + helpId));
 }
+
+#include "moc_helppresenter.cpp"

@@ -4,3 +4,5 @@ void StatusPresenter::showMessage(const QString &message)
 {
     emit newMessage(message);
 }
+
+#include "moc_statuspresenter.cpp"

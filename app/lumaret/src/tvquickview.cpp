@@ -41,3 +41,5 @@ bool TvQuickView::nativeEvent(const QByteArray &eventType, void *message, qintpt
     // the frameless look comes from the window flags alone.
     return QQuickView::nativeEvent(eventType, message, result);
 }
+
+#include "moc_tvquickview.cpp"

@@ -75,3 +75,5 @@ void WindowSaver::onStateChanged(Qt::WindowState state)
 {
     m_settings.setValue(m_key + QLatin1String("/state"), static_cast<int>(state));
 }
+
+#include "moc_windowsaver.cpp"

@@ -87,3 +87,5 @@ void TerminationSignals::readPending()
         }
     }
 }
+
+#include "moc_terminationsignals.cpp"

@@ -20,3 +20,5 @@ void BarGauge::draw(QList<Piece> &pieces) const
             : GaugeRules::colour(QString::fromStdString(config.colour()));
     pieces.append(fill(GaugeRules::fillRect(config.direction(), fraction, size()), colour));
 }
+
+#include "moc_bargauge.cpp"

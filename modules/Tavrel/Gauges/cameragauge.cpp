@@ -22,3 +22,5 @@ void CameraGauge::draw(QList<Piece> &pieces) const
                                       .translate(-centre.x(), -centre.y());
     pieces.append(picture(image, place, QRectF(), mirror));
 }
+
+#include "moc_cameragauge.cpp"

@@ -19,3 +19,5 @@ void ColourFadeGauge::draw(QList<Piece> &pieces) const
                                GaugeRules::colour(QString::fromStdString(config.midcolour())),
                                GaugeRules::colour(QString::fromStdString(config.maxcolour())))));
 }
+
+#include "moc_colourfadegauge.cpp"

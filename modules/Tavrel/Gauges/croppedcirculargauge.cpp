@@ -50,3 +50,5 @@ void CroppedCircularGauge::draw(QList<Piece> &pieces) const
         painter.drawImage(place, image);
     }));
 }
+
+#include "moc_croppedcirculargauge.cpp"

@@ -27,3 +27,5 @@ void CroppedImageGauge::draw(QList<Piece> &pieces) const
         return;
     pieces.append(picture(image, shown, shown.translated(-place.topLeft())));
 }
+
+#include "moc_croppedimagegauge.cpp"

@@ -34,3 +34,5 @@ void DialGauge::draw(QList<Piece> &pieces) const
                        image.width(), image.height());
     pieces.append(picture(image, place, QRectF(), turn));
 }
+
+#include "moc_dialgauge.cpp"

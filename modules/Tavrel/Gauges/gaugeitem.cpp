@@ -306,3 +306,5 @@ void GaugeItem::itemChange(ItemChange change, const ItemChangeData &data)
     if (change == ItemSceneChange && data.window)
         redraw();
 }
+
+#include "moc_gaugeitem.cpp"

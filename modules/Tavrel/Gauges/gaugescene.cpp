@@ -361,3 +361,5 @@ void GaugeScene::rootRowsChanged(const QString &path)
 {
     rootDataChanged(path);
 }
+
+#include "moc_gaugescene.cpp"

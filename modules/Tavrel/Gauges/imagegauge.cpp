@@ -15,3 +15,5 @@ void ImageGauge::draw(QList<Piece> &pieces) const
     pieces.append(image.isNull() ? missingFile(fileName)
                                  : picture(image, QRectF(0, 0, width(), height())));
 }
+
+#include "moc_imagegauge.cpp"

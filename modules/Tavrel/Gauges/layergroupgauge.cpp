@@ -66,3 +66,5 @@ void LayerGroupGauge::refresh()
     m_layer->setAreaHeight(int(layer->height()));
     m_layer->setPath(QStringLiteral("screens.layers[%1].gaugeConfigs").arg(layerIndex));
 }
+
+#include "moc_layergroupgauge.cpp"

@@ -20,3 +20,5 @@ void MultiImageGauge::draw(QList<Piece> &pieces) const
         return;
     }
 }
+
+#include "moc_multiimagegauge.cpp"

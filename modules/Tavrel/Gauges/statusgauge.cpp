@@ -24,3 +24,5 @@ void StatusGauge::draw(QList<Piece> &pieces) const
         return;
     }
 }
+
+#include "moc_statusgauge.cpp"

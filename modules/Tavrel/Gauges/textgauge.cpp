@@ -16,3 +16,5 @@ void TextGauge::draw(QList<Piece> &pieces) const
                        GaugeRules::colour(QString::fromStdString(config.colour())),
                        GaugeRules::alignment(config.horizalign(), config.vertalign())));
 }
+
+#include "moc_textgauge.cpp"

@@ -20,3 +20,5 @@ void TimeGauge::draw(QList<Piece> &pieces) const
                        assets().font(QString::fromStdString(config.font()), config.pixelsize()),
                        colour, GaugeRules::alignment(config.horizalign(), config.vertalign())));
 }
+
+#include "moc_timegauge.cpp"

@@ -21,3 +21,5 @@ void ValueGauge::draw(QList<Piece> &pieces) const
                        assets().font(QString::fromStdString(config.font()), config.pixelsize()),
                        colour, GaugeRules::alignment(config.horizalign(), config.vertalign())));
 }
+
+#include "moc_valuegauge.cpp"

@@ -7,3 +7,5 @@ QDebug operator<<(QDebug dbg, TavrelEnum e)
                   << ")";
     return dbg;
 }
+
+#include "moc_tavrelenum.cpp"

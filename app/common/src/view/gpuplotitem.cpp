@@ -123,3 +123,5 @@ std::pair<float, float> plotValueAxis(DataLoggerPresenter *presenter, const IdLi
     }
     return { valueMin, valueMax };
 }
+
+#include "moc_gpuplotitem.cpp"

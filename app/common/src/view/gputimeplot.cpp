@@ -40,3 +40,5 @@ void GpuTimePlot::moveCursorTo(double x)
     source->setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, time);
     forceActiveFocus(Qt::MouseFocusReason);
 }
+
+#include "moc_gputimeplot.cpp"

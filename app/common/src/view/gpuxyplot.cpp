@@ -42,3 +42,5 @@ RhiItemRenderer *GpuXyPlot::createRenderer()
 {
     return new XYPlotRenderer;
 }
+
+#include "moc_gpuxyplot.cpp"

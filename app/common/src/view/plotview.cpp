@@ -171,3 +171,5 @@ void PlotView::refreshDecimalPlaces()
         }
     }
 }
+
+#include "moc_plotview.cpp"

@@ -108,3 +108,5 @@ void PlotXYView::hoverLeaveEvent(QHoverEvent *)
     m_hovering = false;
     update();
 }
+
+#include "moc_plotxyview.cpp"

@@ -38,3 +38,5 @@ QSGNode *RhiItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     return node;
 }
+
+#include "moc_rhiitem.cpp"

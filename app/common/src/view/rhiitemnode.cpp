@@ -210,3 +210,5 @@ void RhiItemNode::releaseTargets()
     m_texture = nullptr;
     m_pixelSize = QSize();
 }
+
+#include "moc_rhiitemnode.cpp"

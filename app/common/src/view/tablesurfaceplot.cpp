@@ -361,3 +361,5 @@ RhiItemRenderer *TableSurfacePlot::createRenderer()
 {
     return new SurfacePlotRenderer;
 }
+
+#include "moc_tablesurfaceplot.cpp"

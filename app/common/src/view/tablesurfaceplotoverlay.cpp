@@ -314,3 +314,5 @@ void TableSurfacePlotOverlay::paint(QPainter *painter)
     OverlayPainter(*painter, frame, width(), height()).paint();
     painter->restore();
 }
+
+#include "moc_tablesurfaceplotoverlay.cpp"

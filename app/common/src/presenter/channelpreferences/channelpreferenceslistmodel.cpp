@@ -49,3 +49,5 @@ QHash<int, QByteArray> ChannelPreferencesListModel::roleNames() const
     names.insert(ExportEnabledRole, "exportEnabled");
     return names;
 }
+
+#include "moc_channelpreferenceslistmodel.cpp"

@@ -85,3 +85,5 @@ void ChannelPreferencesPresenter::setExportEnabled(uint channelId, bool enabled)
     qInfo() << "Export enabled change request" << channelId << enabled;
     m_channelManager->setExportEnabled(channelId, enabled);
 }
+
+#include "moc_channelpreferencespresenter.cpp"

@@ -73,3 +73,5 @@ bool ConfigRoot::rebind(QPointer<ConfigRoot> &current, ConfigRoot *next, QObject
     current = next;
     return true;
 }
+
+#include "moc_configroot.cpp"

@@ -561,3 +561,5 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
     }
     return true;
 }
+
+#include "moc_configurationpresenter.cpp"

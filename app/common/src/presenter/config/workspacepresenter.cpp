@@ -74,3 +74,5 @@ void WorkspacePresenter::loadFromFile(const QUrl &path)
                 QByteArray::fromStdString(reflection->GetString(*document, field)));
     m_configuration->setBinaryClientConfiguration(document);
 }
+
+#include "moc_workspacepresenter.cpp"

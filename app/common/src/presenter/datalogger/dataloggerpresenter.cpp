@@ -397,3 +397,5 @@ PlotDataSource::DataIndices DataLoggerPresenter::availableDataIndices()
     indices[INDEX_REALTIME_FIXED_WINDOW] = true;
     return indices;
 }
+
+#include "moc_dataloggerpresenter.cpp"

@@ -1,1 +1,3 @@
 #include "listmodelsignals.h"
+
+#include "moc_listmodelsignals.cpp"

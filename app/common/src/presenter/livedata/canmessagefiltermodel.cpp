@@ -67,3 +67,5 @@ bool CanMessageFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
     }
     return true;
 }
+
+#include "moc_canmessagefiltermodel.cpp"

@@ -193,3 +193,5 @@ void CanMessageListModel::takeQueued()
         applyMessage(pending.device, pending.address, pending.latest,
                      pending.hasPrevious ? &pending.previous : nullptr);
 }
+
+#include "moc_canmessagelistmodel.cpp"

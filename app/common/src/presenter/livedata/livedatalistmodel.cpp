@@ -160,3 +160,5 @@ QList<TavrelId> LiveDataListModel::allChannelIds() const
 {
     return m_rows;
 }
+
+#include "moc_livedatalistmodel.cpp"

@@ -88,3 +88,5 @@ void LiveEventListModel::shiftIn(const QList<LiveEventRow> &kept, qsizetype coun
     m_rows = kept.first(count) + m_rows.first(MaxRows - count);
     emit dataChanged(index(0), index(MaxRows - 1), {});
 }
+
+#include "moc_liveeventlistmodel.cpp"

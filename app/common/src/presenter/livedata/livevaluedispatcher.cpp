@@ -26,3 +26,5 @@ void LiveValueDispatcher::updateLiveValues(qulonglong monotonicTimestampMs, Live
     if (!channels.isEmpty())
         emit liveDataValuesRecieved(monotonicTimestampMs, channels);
 }
+
+#include "moc_livevaluedispatcher.cpp"

@@ -96,3 +96,5 @@ void RealtimeChannelData::scanChannelStatus()
     if (changed)
         emit realtimeChannelStatusChanged();
 }
+
+#include "moc_realtimechanneldata.cpp"

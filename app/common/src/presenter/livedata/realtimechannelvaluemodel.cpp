@@ -138,3 +138,5 @@ void RealtimeChannelValueModel::setTimedOut(bool timedOut)
     m_timedOut = timedOut;
     emit timedOutChanged(timedOut);
 }
+
+#include "moc_realtimechannelvaluemodel.cpp"

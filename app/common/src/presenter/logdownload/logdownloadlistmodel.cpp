@@ -198,3 +198,5 @@ void LogDownloadListModel::rowChanged(qsizetype row, const QList<int> &roles)
     const QModelIndex changed = index(int(row), 0);
     emit dataChanged(changed, changed, roles);
 }
+
+#include "moc_logdownloadlistmodel.cpp"

@@ -384,3 +384,5 @@ void LogDownloadPresenter::setWebInterfaceLink(const QString &link)
 {
     assign(this, m_webInterfaceLink, link, &LogDownloadPresenter::webInterfaceLinkChanged);
 }
+
+#include "moc_logdownloadpresenter.cpp"

@@ -190,3 +190,5 @@ int LogFileDownload::onProgress(void *self, qint64, qint64, qint64, qint64)
     }
     return download->m_stop.load() ? 1 : 0;
 }
+
+#include "moc_logfiledownload.cpp"

@@ -124,3 +124,5 @@ void LogFileHasher::insert(const QString &path, const Entry &entry)
     }
     m_cache.insert(path, entry);
 }
+
+#include "moc_logfilehasher.cpp"

@@ -31,3 +31,5 @@ bool PlotAxisConfig::set_additionalScaleVisible(bool additionalScaleVisible)
     return assignProperty(this, m_additionalScaleVisible, additionalScaleVisible,
                           &PlotAxisConfig::additionalScaleVisibleChanged);
 }
+
+#include "moc_plotaxisconfig.cpp"

@@ -202,3 +202,5 @@ bool PlotConfig::set_scaleAllYSeriesOffFirstChannel(bool scaleAllYSeriesOffFirst
     return assignProperty(this, m_scaleAllYSeriesOffFirstChannel, scaleAllYSeriesOffFirstChannel,
                           &PlotConfig::scaleAllYSeriesOffFirstChannelChanged);
 }
+
+#include "moc_plotconfig.cpp"

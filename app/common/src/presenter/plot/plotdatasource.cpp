@@ -33,3 +33,5 @@ void PlotDataSource::setCursorTimeMs(double time)
     m_cursorTimeMs = time;
     emit cursorTimeMsChanged(time);
 }
+
+#include "moc_plotdatasource.cpp"

@@ -108,3 +108,5 @@ bool PlotSeriesConfig::set_additionalScaleUnits(const QString &additionalScaleUn
     return assignProperty(this, m_additionalScaleUnits, additionalScaleUnits,
                           &PlotSeriesConfig::additionalScaleUnitsChanged);
 }
+
+#include "moc_plotseriesconfig.cpp"

@@ -83,3 +83,5 @@ int StaticPlotPresenter::decPlaces(TavrelId::Raw)
 {
     return 0;
 }
+
+#include "moc_staticplotpresenter.cpp"

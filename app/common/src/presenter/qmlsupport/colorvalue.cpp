@@ -10,3 +10,5 @@ bool ColorValue::set_value(const QColor &value)
     emit valueChanged(m_value);
     return true;
 }
+
+#include "moc_colorvalue.cpp"

@@ -156,3 +156,5 @@ void ExprHighlighter::highlightBlock(const QString &text)
     }
     setCurrentBlockState(packState(depth, insideComment));
 }
+
+#include "moc_exprhighlighter.cpp"

@@ -56,3 +56,5 @@ void HighlighterWrapper::setCompletionWords(const QStringList &words)
     m_completionWords = words;
     emit completionWordsChanged(m_completionWords);
 }
+
+#include "moc_highlighterwrapper.cpp"

@@ -21,3 +21,5 @@ void KeyboardShortcuts::updateShortcutMap()
     m_shortcuts = map;
     emit shortcutsChanged(m_shortcuts);
 }
+
+#include "moc_keyboardshortcuts.cpp"

@@ -46,3 +46,5 @@ void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValue
     }
     emit channelValuesChanged(m_channelValues);
 }
+
+#include "moc_realtimechannelvaluesmodel.cpp"

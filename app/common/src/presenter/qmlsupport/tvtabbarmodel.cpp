@@ -80,3 +80,5 @@ void TvTabBarModel::updateRightFontIcon(int index, const QString &iconCodePoint,
     m_tabs[index].rightIconMaxSize = iconMaxSize;
     endResetModel();
 }
+
+#include "moc_tvtabbarmodel.cpp"

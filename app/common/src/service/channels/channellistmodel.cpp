@@ -95,3 +95,5 @@ QHash<int, QByteArray> ChannelListModel::roleNames() const
 {
     return channelRoleNames();
 }
+
+#include "moc_channellistmodel.cpp"

@@ -1004,3 +1004,5 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
         qWarning().noquote() << "Could not write the channel preferences to"
                              << filepath.toLocalFile() << error;
 }
+
+#include "moc_channelmanager.cpp"

@@ -11,3 +11,5 @@ ChannelManagerCommon *channelManagerFromContext(QObject *object)
     return qobject_cast<ChannelManagerCommon *>(
             context->contextProperty(QStringLiteral("channelManager")).value<QObject *>());
 }
+
+#include "moc_channelmanagercommon.cpp"

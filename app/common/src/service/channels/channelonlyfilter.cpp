@@ -13,3 +13,5 @@ bool ChannelOnlyFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
         return true;
     return !sourceModel()->index(sourceRow, 0, sourceParent).data(ChannelRoles::IsEvent).toBool();
 }
+
+#include "moc_channelonlyfilter.cpp"

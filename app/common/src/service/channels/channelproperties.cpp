@@ -47,3 +47,5 @@ bool operator==(const ChannelProperties &a, const ChannelProperties &b)
             a.displayMax == b.displayMax && a.warningMin == b.warningMin &&
             a.warningMax == b.warningMax && a.interpolate == b.interpolate;
 }
+
+#include "moc_channelproperties.cpp"

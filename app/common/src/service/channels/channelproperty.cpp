@@ -88,3 +88,5 @@ void ChannelProperty::update()
         break;
     }
 }
+
+#include "moc_channelproperty.cpp"

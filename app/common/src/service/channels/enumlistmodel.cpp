@@ -83,3 +83,5 @@ QHash<int, QByteArray> EnumListModel::roleNames() const
         { Qt::DisplayRole, "display" },
     };
 }
+
+#include "moc_enumlistmodel.cpp"

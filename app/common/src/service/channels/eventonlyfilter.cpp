@@ -13,3 +13,5 @@ bool EventOnlyFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
         return true;
     return sourceModel()->index(sourceRow, 0, sourceParent).data(ChannelRoles::IsEvent).toBool();
 }
+
+#include "moc_eventonlyfilter.cpp"

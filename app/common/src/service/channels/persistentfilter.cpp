@@ -16,3 +16,5 @@ bool PersistentFilter::filterAcceptsRow(int sourceRow, const QModelIndex &source
             .data(ChannelRoles::IsPersistent)
             .toBool();
 }
+
+#include "moc_persistentfilter.cpp"

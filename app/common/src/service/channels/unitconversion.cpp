@@ -140,3 +140,5 @@ void UnitConversion::dump() const
                           << it->offsetPreMultiply << " " << it->offsetPostMultiply << " "
                           << it->precisionAdjust;
 }
+
+#include "moc_unitconversion.cpp"

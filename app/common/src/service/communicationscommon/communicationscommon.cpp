@@ -107,3 +107,5 @@ void CommunicationsCommon::updateDataRate()
     setLiveDataRateHz(float(received));
     m_lastMessageCount = count;
 }
+
+#include "moc_communicationscommon.cpp"

@@ -278,3 +278,5 @@ bool DataStreams::stopThread(DataStreams *&receiver, QThread *&thread,
     }
     return false;
 }
+
+#include "moc_datastreams.cpp"

@@ -45,3 +45,5 @@ void ChannelFilter::filterSeries(TavrelId id, const TimestampMs *times, const fl
     }
     stored = state;
 }
+
+#include "moc_channelfilter.cpp"

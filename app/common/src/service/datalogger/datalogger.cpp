@@ -703,3 +703,5 @@ void DataLogger::reloadLogIfOpen()
         return;
     loadDataLogFile(m_lastOpenedLogPath);
 }
+
+#include "moc_datalogger.cpp"

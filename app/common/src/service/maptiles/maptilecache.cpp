@@ -198,3 +198,5 @@ void MapTileCache::finished(QNetworkReply *reply, TileId id)
     }
     startRequests();
 }
+
+#include "moc_maptilecache.cpp"

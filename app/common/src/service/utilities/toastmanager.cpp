@@ -10,3 +10,5 @@ void ToastManager::show(const QString &message, ToastManager::Type type, int dur
 {
     emit toastRequested(message, type, durationMs);
 }
+
+#include "moc_toastmanager.cpp"

@@ -524,3 +524,5 @@ void TrackMap::paintGeometry(QPainter *painter) const
     if (m_vehicleVisible)
         dot(painter, pointOf(m_vehicle), 7, vehicleColour, Qt::white);
 }
+
+#include "moc_trackmap.cpp"

@@ -352,3 +352,5 @@ int ConfigurationExtensions::indexOfCanBusMessage(int busIndex, bool isTxNotRx,
     };
     return isTxNotRx ? find(bus.transmitmessages_obsolete()) : find(bus.receivemessages_obsolete());
 }
+
+#include "moc_configurationextensions.cpp"

@@ -17,3 +17,5 @@ bool AccessLevelFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourc
     const int level = source->index(sourceRow, 0, sourceParent).data(AccessLevelRole).toInt();
     return m_access->hasAccess(AccessLevel::Level(level));
 }
+
+#include "moc_accesslevelfilter.cpp"

@@ -43,3 +43,5 @@ void SerialConsoleLineModel::clear()
     m_rows.clear();
     endResetModel();
 }
+
+#include "moc_serialconsolelinemodel.cpp"

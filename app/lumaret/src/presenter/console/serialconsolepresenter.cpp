@@ -49,3 +49,5 @@ void SerialConsolePresenter::onSerialRxReceived(const QByteArray &data)
     m_model.appendLine(QStringLiteral("< ") + QString::fromLocal8Bit(data.first(end)),
                        SerialConsoleLineModel::Received);
 }
+
+#include "moc_serialconsolepresenter.cpp"

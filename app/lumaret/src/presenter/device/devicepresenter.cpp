@@ -959,3 +959,5 @@ void DevicePresenter::setReadFailure(const QString &readFailure)
 {
     assign(this, m_readFailure, readFailure, &DevicePresenter::readFailureChanged);
 }
+
+#include "moc_devicepresenter.cpp"

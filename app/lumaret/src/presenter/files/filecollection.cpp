@@ -532,3 +532,5 @@ void FileCollection::publish()
         }
     }
 }
+
+#include "moc_filecollection.cpp"

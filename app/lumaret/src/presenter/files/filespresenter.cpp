@@ -400,3 +400,5 @@ QString FilesPresenter::configAssetsPath() const
 {
     return QStringLiteral("./config") + u'/' + QStringLiteral("assets");
 }
+
+#include "moc_filespresenter.cpp"

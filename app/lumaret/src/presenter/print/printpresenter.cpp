@@ -79,3 +79,5 @@ void PrintPresenter::printToPdf(QQuickItem *item, const QUrl &filepath)
     if (!started)
         emit printComplete(false);
 }
+
+#include "moc_printpresenter.cpp"

@@ -43,3 +43,5 @@ QHash<int, QByteArray> ReleaseNotesModel::roleNames() const
              { ReleaseNotesRole, "releaseNotes" },
              { KnownIssuesRole, "knownIssues" } };
 }
+
+#include "moc_releasenotesmodel.cpp"

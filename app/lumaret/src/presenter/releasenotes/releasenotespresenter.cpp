@@ -135,3 +135,5 @@ void ReleaseNotesPresenter::setHasNewNotes(bool hasNewNotes)
     m_hasNewNotes = hasNewNotes;
     emit hasNewNotesChanged(hasNewNotes);
 }
+
+#include "moc_releasenotespresenter.cpp"

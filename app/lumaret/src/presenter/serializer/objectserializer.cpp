@@ -64,3 +64,5 @@ void ObjectSerializer::clear(const QString &name)
 {
     QFile::remove(filePath(name));
 }
+
+#include "moc_objectserializer.cpp"

@@ -115,3 +115,5 @@ void AccessPresenter::setBeta(bool value)
 {
     assign(this, m_beta, value, &AccessPresenter::betaChanged);
 }
+
+#include "moc_accesspresenter.cpp"

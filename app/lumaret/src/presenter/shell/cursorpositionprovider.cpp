@@ -8,3 +8,5 @@ QPointF CursorPositionProvider::cursorPos() const
 {
     return QCursor::pos();
 }
+
+#include "moc_cursorpositionprovider.cpp"

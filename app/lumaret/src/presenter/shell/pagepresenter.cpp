@@ -66,3 +66,5 @@ void PagePresenter::setCanGoForward(bool value)
     m_canGoForward = value;
     emit canGoForwardChanged(m_canGoForward);
 }
+
+#include "moc_pagepresenter.cpp"

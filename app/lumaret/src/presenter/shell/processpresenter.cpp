@@ -67,3 +67,5 @@ void ProcessPresenter::update()
         emit reservedMemUsageMBChanged(reserved);
     }
 }
+
+#include "moc_processpresenter.cpp"

@@ -244,3 +244,5 @@ bool SettingsPresenter::set_forceLocalhostConnection(bool value)
     emit forceLocalhostConnectionChanged(m_forceLocalhostConnection);
     return true;
 }
+
+#include "moc_settingspresenter.cpp"

@@ -79,3 +79,5 @@ void TrackFilesListModel::handleFileHasBeenModified(const QString &fileName)
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, { LocationRole });
 }
+
+#include "moc_trackfileslistmodel.cpp"

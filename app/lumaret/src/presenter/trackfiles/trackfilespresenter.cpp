@@ -93,3 +93,5 @@ QVariantMap TrackFilesPresenter::trackRecord(const QString &filePath) const
              { QStringLiteral("bestLapTime"), record->timingdata().bestlaptime() },
              { QStringLiteral("sectorTimes"), sectors } };
 }
+
+#include "moc_trackfilespresenter.cpp"

@@ -24,3 +24,5 @@ void commsTimeout::timerEvent(QTimerEvent *event)
         reply->close();
     m_timer.stop();
 }
+
+#include "moc_commstimeout.cpp"

@@ -487,3 +487,5 @@ void communications::setReadStep(const QString &stage, float progress)
     setConnectionStage(stage);
     setConnectionProgress(progress);
 }
+
+#include "moc_communications.cpp"

@@ -221,3 +221,5 @@ bool AsyncCrashSender::waitForNone(int timeoutMs)
     }
     return true;
 }
+
+#include "moc_asynccrashsender.cpp"

@@ -36,3 +36,5 @@ bool CrashReporter::stopSenders(int timeoutMs)
     AsyncCrashSender::setAborting(false);
     return stopped;
 }
+
+#include "moc_crashreporter.cpp"

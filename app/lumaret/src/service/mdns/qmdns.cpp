@@ -177,3 +177,5 @@ void qMDNS::sendResponse(ushort query_id)
     }
     sendPacket(MdnsPacket::response(query_id, hostLabel, domainLabel, ttl, ipv4, ipv6));
 }
+
+#include "moc_qmdns.cpp"

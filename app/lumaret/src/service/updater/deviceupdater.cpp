@@ -329,3 +329,5 @@ void DeviceUpdater::dropDownload()
     }
     download->file->discard();
 }
+
+#include "moc_deviceupdater.cpp"

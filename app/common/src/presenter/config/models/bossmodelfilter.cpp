@@ -238,3 +238,5 @@ bool BossModelFilter::lessThan(const QModelIndex &left, const QModelIndex &right
         return leftStarts;
     return left.row() < right.row();
 }
+
+#include "moc_bossmodelfilter.cpp"

@@ -124,3 +124,5 @@ QList<int> ConfigChannelListModel::presentedRoles(const QList<int> &fieldRoles) 
     }
     return roles;
 }
+
+#include "moc_configchannellistmodel.cpp"

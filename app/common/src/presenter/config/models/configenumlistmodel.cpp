@@ -114,3 +114,5 @@ QString ConfigEnumListModel::enumDisplayText(const QString &valueName)
     }
     return text;
 }
+
+#include "moc_configenumlistmodel.cpp"

@@ -173,3 +173,5 @@ void ConfigFieldListModel::rootDataChanged(const QString &path)
         resolve();
     }
 }
+
+#include "moc_configfieldlistmodel.cpp"

@@ -379,3 +379,5 @@ void ConfigListModel::setLength(int length)
     m_length = length;
     emit lengthChanged(m_length);
 }
+
+#include "moc_configlistmodel.cpp"

@@ -257,3 +257,5 @@ void ConfigMapModel::setMissingKey(bool missingKey)
     m_missingKey = missingKey;
     emit missingKeyChanged(m_missingKey);
 }
+
+#include "moc_configmapmodel.cpp"

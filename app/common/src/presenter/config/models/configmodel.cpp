@@ -190,3 +190,5 @@ void ConfigModel::rootEndRemoveRows(const QString &path)
 {
     rootEndInsertRows(path);
 }
+
+#include "moc_configmodel.cpp"

@@ -81,3 +81,5 @@ QVariant ConfigTableAxisModel::headerValue(int index) const
         return 0;
     return headers->Get(index);
 }
+
+#include "moc_configtableaxismodel.cpp"

@@ -360,3 +360,5 @@ void ConfigTableModel::rootEndRowChange(const QString &path)
     else
         rootDataChanged(path);
 }
+
+#include "moc_configtablemodel.cpp"

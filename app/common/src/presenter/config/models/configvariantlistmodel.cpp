@@ -141,3 +141,5 @@ void ConfigVariantListModel::setValid(bool valid)
     m_valid = valid;
     emit validChanged(m_valid);
 }
+
+#include "moc_configvariantlistmodel.cpp"

@@ -94,3 +94,5 @@ void ProtobufListModel::setLength(int length)
     m_length = length;
     emit lengthChanged(m_length);
 }
+
+#include "moc_protobuflistmodel.cpp"

@@ -67,3 +67,5 @@ void ProtobufMapModel::modifyProtobufObject(const QString &key, const QVariant &
     ProtobufReflection::variantToField(m_message.get(), field, value);
     emit userEdited(m_message);
 }
+
+#include "moc_protobufmapmodel.cpp"

@@ -122,3 +122,5 @@ void ConfigField::read()
         emit problemChanged(m_problem);
     }
 }
+
+#include "moc_configfield.cpp"

@@ -609,3 +609,5 @@ QStringList ConfigSchema::shownTexts(const QList<const Descriptor *> &roots)
     sorted.sort();
     return sorted;
 }
+
+#include "moc_configschema.cpp"
