@@ -116,15 +116,21 @@ function(lumaret_add_test name)
   endif()
 endfunction()
 
-# Another run of a test program, under its own name with more environment.
+# Another run of a test program, under its own name with more environment. NO_LEAK_CHECK: under
+# the sanitizers this run skips the leak check at exit (memory errors are still caught), for runs
+# whose only reports are Qt's and cannot be named by a suppression.
 function(lumaret_add_test_run name program)
-  cmake_parse_arguments(ARG "" "" "ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "ENV" ${ARGN})
   add_test(NAME ${name} COMMAND ${program})
   get_test_property(${program} TIMEOUT timeout)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
   # The same program under the same sanitizer settings.
   lumaret_sanitizer_environment(${name} ${program})
+  if(LUMARET_ASAN AND ARG_NO_LEAK_CHECK)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
 endfunction()
 
 # A Google Benchmark program (built in CI, run by hand through bench.sh).

@@ -16,6 +16,7 @@
 #include "windowfixture.h"
 #include "tvquickview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -197,34 +198,40 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     }();
     QVERIFY(image.copy(drawingArea(1)) != later.copy(drawingArea(1)));
 
-    // Paused, the drawn engine speed is the logged one: the line passes through the value the
-    // presenter gives at each column's time.
+    // Paused, the drawn engine speed is the logged one: at each column's time the line runs
+    // between the values of the two samples around that time (on a loaded machine samples can
+    // lie several columns apart, the line straight between them).
     QVERIFY(find("livePauseButton"));
     clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
     QTRY_VERIFY(presenter->paused());
     GpuTimePlot *plot = plotOf(1);
+    const DataLogger *logger = m_graph->dataLogger.get();
     // The columns the line must pass through, counted on a fresh frame each time: the frame drawn
     // just before the pause took effect may still be on screen on a busy machine.
     const auto unmatchedColumns = [&] {
         const QImage paused = grab("liveplots-paused");
         const QRectF area = plot->mapRectToScene(plot->boundingRect());
+        const QList<TimestampMs> &times = logger->timestamps();
         QStringList unmatched;
         for (double fraction = 0.3; fraction < 0.96; fraction += 0.05) {
             const double x = area.width() * fraction;
-            const double time = presenter->windowStartTimeMs() + fraction * presenter->windowTotalTimeMs();
-            const double value = presenter->getValueAtTime(0, engineSpeed, qint64(time));
-            const double y = area.height() * (1.0 - value / 8000.0);
+            const auto time = TimestampMs(presenter->windowStartTimeMs()
+                                          + fraction * presenter->windowTotalTimeMs());
+            const auto after = std::upper_bound(times.cbegin(), times.cend(), time);
+            const TimestampMs next = after == times.cend() ? time : *after;
+            const double y1 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, time) / 8000.0);
+            const double y2 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, next) / 8000.0);
             bool found = false;
-            for (int dy = -4; dy <= 4 && !found; ++dy) {
+            for (int y = int(std::min(y1, y2)) - 4; y <= int(std::max(y1, y2)) + 4 && !found; ++y) {
                 for (int dx = -1; dx <= 1 && !found; ++dx)
-                    found = near(paused.pixel(int(area.left() + x) + dx, int(area.top() + y) + dy), first);
+                    found = near(paused.pixel(int(area.left() + x) + dx, int(area.top()) + y), first);
             }
             if (!found)
                 unmatched << QString::number(fraction, 'f', 2);
         }
-        return unmatched;
+        return unmatched.join(QLatin1Char(' '));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(unmatchedColumns(), QStringList(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unmatchedColumns(), QString(), 10000);
 }
 
 void TestLivePlots::pauseZoomAndCursor()

@@ -167,7 +167,7 @@ void TestStartup::firstRunMakesFolderAndLog()
     int exitCode = 0;
     QVERIFY(finish(app, &exitCode));
     const QString output = QString::fromLocal8Bit(app->readAll());
-    QCOMPARE(exitCode, 0);
+    QVERIFY2(exitCode == 0, qPrintable(output.right(6000)));
 
     // The data folder did not exist, nor its parents.
     QVERIFY(output.contains(QLatin1String("Making")));
