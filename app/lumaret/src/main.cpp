@@ -8,6 +8,7 @@
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "terminationsignals.h"
+#include "tvquickview.h"
 
 #include <cstdlib>
 
@@ -99,6 +100,9 @@ int main(int argc, char *argv[])
         return -1;
     }
     graph.finishOnInterface();
+    // The fonts only pages draw in are added once the window is on screen.
+    QObject::connect(graph.view.get(), &TvQuickView::firstFrameShownChanged, &app,
+                     &ApplicationFonts::installRest, Qt::SingleShotConnection);
     graph.showWindow();
     graph.startThreads();
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
