@@ -1,20 +1,18 @@
-import QtCore
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import QtQuick.Window
 import Tavrel
 import Tavrel.UIComponents
-import Tavrel.Dialogs
 import Tavrel.Views
 import Tavrel.Misc
 import "views"
 import "pages"
 
 // The main window's frame: title bar, menus and tool bar, the page area beside the live data
-// drawer, the connection bar, and the banner and toasts above everything.
+// drawer, the connection bar, and the banner and toasts above everything. What the first frame
+// does not show (the menus' lines, the dialogs, the notification socket) is made after it, or at
+// once when it is used before then.
 Rectangle {
     id: root
 
@@ -27,6 +25,13 @@ Rectangle {
     readonly property int debugChordPresses: 5
     property alias notificationsVisible: notificationIcon.notificationsVisible
     property alias notificationsModelList: notificationIcon.notificationsModelList
+    // The window has put its first frame on screen.
+    readonly property bool firstFrameShown: quickView.firstFrameShown
+    // Everything the window holds is made, what the first frame did not show included.
+    readonly property bool interfaceComplete: mainMenu.populated && notificationIcon.listening
+                                              && lockDialog.status === Loader.Ready
+                                              && configDialogs.status === Loader.Ready
+                                              && releaseNotesPopup.status === Loader.Ready
 
     // Shows the page of a key in the page area; a key that names no page shows the error.
     function showPage(key) {
@@ -42,6 +47,18 @@ Rectangle {
     // Moves the keyboard focus away from a field being edited, so its value is written first.
     function takeFocus() {
         root.forceActiveFocus()
+    }
+
+    function openConfiguration() {
+        configDialogs.need().openDialog.open()
+    }
+
+    function saveConfigurationAs() {
+        configDialogs.need().saveDialog.open()
+    }
+
+    function showReleaseNotes() {
+        releaseNotesPopup.need().open()
     }
 
     function writeToDisplay() {
@@ -146,10 +163,6 @@ Rectangle {
 
     Connections {
         target: settingsPresenter
-        function onConfigPathChanged() {
-            openConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
-            saveConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
-        }
         function onLiveDrawerClosedChanged() {
             liveDrawer.closed = settingsPresenter.liveDrawerClosed
         }
@@ -241,25 +254,20 @@ Rectangle {
         property var imuConfig: ({ source: "../modules/Tavrel/Misc/ImuConfig.qml" })
     }
 
-    LockUnlockDialog {
+    TvLateLoader {
         id: lockDialog
-        objectName: "lockDialog"
+        windowShown: root.firstFrameShown
+        sourceComponent: LockUnlockDialog {
+            objectName: "lockDialog"
+        }
     }
 
-    OpenConfig {
-        id: openConfigDialog
-        objectName: "openConfigDialog"
-        onAccepted: device.loadConfiguration(file)
-        // Only the user's own moves count: a missing folder opens at the nearest one above it.
-        onFolderChanged: if (visible) settingsPresenter.configPath = folder
-    }
-
-    SaveConfig {
-        id: saveConfigDialog
-        objectName: "saveConfigDialog"
-        onAccepted: device.saveConfiguration(file)
-        // Only the user's own moves count: a missing folder opens at the nearest one above it.
-        onFolderChanged: if (visible) settingsPresenter.configPath = folder
+    // The file dialogs (ConfigFileDialogs.qml), loaded by address so that the window's own load
+    // leaves their module out.
+    TvLateLoader {
+        id: configDialogs
+        windowShown: root.firstFrameShown
+        source: "views/ConfigFileDialogs.qml"
     }
 
     ColumnLayout {
@@ -304,6 +312,7 @@ Rectangle {
                 Notifications {
                     id: notificationIcon
                     anchors.verticalCenter: parent.verticalCenter
+                    windowShown: root.firstFrameShown
                 }
             }
         }
@@ -323,14 +332,15 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 Layout.minimumWidth: implicitWidth
-                openConfigDialog: openConfigDialog
-                saveConfigDialog: saveConfigDialog
                 focusTarget: root
+                windowShown: root.firstFrameShown
                 onMenuClosed: {
                     if (pageLoader.item)
                         pageLoader.item.forceActiveFocus()
                 }
-                onOpenReleaseNotesRequested: releaseNotesPopup.open()
+                onOpenConfigRequested: root.openConfiguration()
+                onSaveConfigAsRequested: root.saveConfigurationAs()
+                onOpenReleaseNotesRequested: root.showReleaseNotes()
             }
 
             Rectangle {
@@ -359,7 +369,7 @@ Rectangle {
                         objectName: "openButton"
                         glyph: FontIcons.folder_open
                         toolTipText: qsTr("Open Configuration File")
-                        onClicked: openConfigDialog.open()
+                        onClicked: root.openConfiguration()
                     }
                     TvFontIconButton {
                         objectName: "saveButton"
@@ -373,7 +383,7 @@ Rectangle {
                         glyph: FontIcons.save_as
                         toolTipText: qsTr("Save As Configuration File")
                         enabled: config.active
-                        onClicked: saveConfigDialog.open()
+                        onClicked: root.saveConfigurationAs()
                     }
                     TvFontIconButton {
                         objectName: "closeConfigButton"
@@ -416,7 +426,7 @@ Rectangle {
                         visible: device.deviceLocked
                         enabled: device.connected
                         backgroundColor: Style.colorError
-                        onClicked: lockDialog.open()
+                        onClicked: lockDialog.need().open()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
@@ -542,8 +552,8 @@ Rectangle {
                     closed = settingsPresenter.liveDrawerClosed
                 }
 
-                // The live values above, the events below; made when the drawer first shows,
-                // since it stays hidden until a display is connected.
+                // The live values above, the events below (LiveDrawerContent.qml); made when the
+                // drawer first shows, since it stays hidden until a display is connected.
                 Loader {
                     id: liveContent
                     anchors.fill: parent
@@ -558,24 +568,7 @@ Rectangle {
                     }
                     Component.onCompleted: active = liveDrawer.visible
 
-                    sourceComponent: TvSplitView {
-                        id: liveSplit
-                        orientation: Qt.Vertical
-
-                        LiveDataPanel {
-                            objectName: "liveDataPanel"
-                            SplitView.minimumHeight: 200
-                            SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
-                            onHeightChanged: {
-                                if (liveSplit.resizing)
-                                    settingsPresenter.liveValuesListHeight = height
-                            }
-                        }
-                        LiveEventPanel {
-                            objectName: "liveEventPanel"
-                            SplitView.minimumHeight: 200
-                        }
-                    }
+                    source: "views/LiveDrawerContent.qml"
                 }
             }
         }
@@ -731,24 +724,27 @@ Rectangle {
         }
     }
 
-    TvPopup {
+    TvLateLoader {
         id: releaseNotesPopup
-        objectName: "releaseNotesPopup"
-        title: qsTr("Release Notes")
-        width: T.Overlay.overlay ? Math.min(760, T.Overlay.overlay.width * 0.9) : 760
-        height: T.Overlay.overlay ? T.Overlay.overlay.height * 0.85 : 600
-        onAboutToHide: releaseNotesPresenter.dismissNewNotes()
+        windowShown: root.firstFrameShown
+        sourceComponent: TvPopup {
+            objectName: "releaseNotesPopup"
+            title: qsTr("Release Notes")
+            width: T.Overlay.overlay ? Math.min(760, T.Overlay.overlay.width * 0.9) : 760
+            height: T.Overlay.overlay ? T.Overlay.overlay.height * 0.85 : 600
+            onAboutToHide: releaseNotesPresenter.dismissNewNotes()
 
-        // Made when the notes are first shown.
-        Loader {
-            id: releaseNotesContent
-            anchors.fill: parent
-            active: false
-            sourceComponent: TvReleaseNotesView {
-                presenter: releaseNotesPresenter
+            // Made when the notes are first shown.
+            Loader {
+                id: releaseNotesContent
+                anchors.fill: parent
+                active: false
+                sourceComponent: TvReleaseNotesView {
+                    presenter: releaseNotesPresenter
+                }
             }
+            onAboutToShow: releaseNotesContent.active = true
         }
-        onAboutToShow: releaseNotesContent.active = true
     }
 
     // A history that changed since it was last seen opens by itself.
@@ -756,7 +752,7 @@ Rectangle {
         target: releaseNotesPresenter
         function onHasNewNotesChanged(hasNewNotes) {
             if (hasNewNotes)
-                releaseNotesPopup.open()
+                root.showReleaseNotes()
         }
     }
 
@@ -765,12 +761,8 @@ Rectangle {
         objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
-        held: releaseNotesPopup.visible
+        held: releaseNotesPopup.item !== null && releaseNotesPopup.item.visible
     }
 
-    Component.onCompleted: {
-        openConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
-        saveConfigDialog.folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
-        releaseNotesPresenter.refresh()
-    }
+    Component.onCompleted: releaseNotesPresenter.refresh()
 }

@@ -3,8 +3,14 @@
 // size. Each sample is a fresh process of this program started the same way; the time runs
 // from starting the process to its report of the first frame swapped on screen.
 
+#include "applicationfonts.h"
 #include "colorpickertypes.h"
+#include "crashreporter.h"
+#include "deviceupdater.h"
+#include "helppresenter.h"
+#include "maptilecache.h"
 #include "objectgraph.h"
+#include "releasenotespresenter.h"
 #include "scenegraphbackend.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
@@ -24,6 +30,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -107,6 +114,9 @@ int runChild(int argc, char *argv[], bool full, bool chooseSceneGraph)
     QApplication application(argc, argv);
     if (chooseSceneGraph)
         SceneGraphBackend::apply();
+    // The window draws in the application's own fonts, added as the program's start adds them.
+    if (full)
+        ApplicationFonts::install();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
@@ -181,13 +191,19 @@ int main(int argc, char *argv[])
     childEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
     childEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
     QDir().mkpath(home.filePath(QStringLiteral(".config/Tavrel")));
-    QFile settings(home.filePath(QStringLiteral(".config/Tavrel/Lumaret.conf")));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[settings]\nforceLocalhostConnection=true\n"
-                       "[services]\nfirmwareUpdateUrl=http://127.0.0.1:9/updates\n"
-                       "documentationUrl=http://127.0.0.1:9/docs/\n"
-                       "mapTileUrl=http://127.0.0.1:9/tiles/{z}/{x}/{y}.png\n");
-    settings.close();
+    {
+        // Every service of the maker's is a closed port on loopback.
+        QSettings settings(home.filePath(QStringLiteral(".config/Tavrel/Lumaret.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("settings/forceLocalhostConnection"), true);
+        const QString closedPort = QStringLiteral("http://127.0.0.1:9");
+        settings.setValue(QLatin1String(DeviceUpdater::updateUrlSetting), closedPort + "/updates");
+        settings.setValue(QLatin1String(ReleaseNotesPresenter::serviceUrlSetting), closedPort);
+        settings.setValue(QLatin1String(CrashReporter::serviceUrlSetting), closedPort);
+        settings.setValue(QLatin1String(HelpPresenter::urlSetting), closedPort + "/docs/");
+        settings.setValue(QLatin1String(MapTileCache::urlSetting),
+                          closedPort + "/tiles/{z}/{x}/{y}.png");
+    }
 
     QProcess xvfb;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {

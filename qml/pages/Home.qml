@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
@@ -77,21 +77,39 @@ TvPage {
                 }
             }
 
-            // The display's buses and inputs with their live status, while it is connected.
-            SystemSummary {
-                objectName: "systemSummary"
+            // The display's buses and inputs with their live status, while it is connected. Made
+            // when first shown, as is the log list below: the page's own load leaves them out.
+            Loader {
+                readonly property bool wanted: device.connected && config.active
+
+                function make() {
+                    if (wanted && source.toString() === "")
+                        setSource("../views/SystemSummary.qml", { objectName: "systemSummary" })
+                }
+
                 Layout.fillWidth: true
-                visible: device.connected && config.active
+                visible: wanted
+                onWantedChanged: make()
+                Component.onCompleted: make()
             }
 
             // The display's log files, while it is connected.
-            LogsDownload {
-                objectName: "logsDownload"
+            Loader {
+                readonly property bool wanted: device.connected
+
+                function make() {
+                    if (wanted && source.toString() === "")
+                        setSource("../../modules/Tavrel/Views/LogsDownload.qml",
+                                  { objectName: "logsDownload" })
+                }
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 240
                 Layout.preferredHeight: 240
-                visible: device.connected
+                visible: wanted
+                onWantedChanged: make()
+                Component.onCompleted: make()
             }
         }
     }

@@ -436,14 +436,16 @@ void TestLogsDownloadPage::folderDialog()
 {
     setLogs({ { LogA, "a" } });
     QVERIFY(createPage());
-    QObject *dialog = m_page->findChild<QObject *>(QStringLiteral("folderDialog"));
-    QVERIFY(dialog);
-    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Select download folder"));
+    // The dialog is made when it is first wanted.
+    QVERIFY(!m_page->findChild<QObject *>(QStringLiteral("folderDialog")));
 
     // Picked: the presenter's folder and the remembered one follow, with a notice.
     const QUrl picked = QUrl::fromLocalFile(f->root.filePath(QStringLiteral("picked")));
     QVERIFY(QDir().mkpath(picked.toLocalFile()));
     click(named("chooseFolderButton"));
+    QObject *dialog = m_page->findChild<QObject *>(QStringLiteral("folderDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Select download folder"));
     QTRY_VERIFY(dialog->property("visible").toBool());
     // The folder on show when the user accepts is the one taken.
     QVERIFY(dialog->setProperty("currentFolder", picked));

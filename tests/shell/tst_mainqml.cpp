@@ -456,6 +456,8 @@ void TestMainQml::init()
     QVERIFY(m_view->rootObject());
     m_view->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    // What the first frame does not show is made after it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->rootObject()->property("interfaceComplete").toBool(), 20000);
 }
 
 void TestMainQml::cleanup()

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -29,6 +30,10 @@ private slots:
     void badgeCountsWhileTheLogIsClosed();
     void heldNoticesShowOnceReleased();
     void moduleCarriesTheChannelIds();
+    void menuLinesAreMadeWhenFirstWanted_data();
+    void menuLinesAreMadeWhenFirstWanted();
+    void lateLoaderMakesItsItemWhenWanted_data();
+    void lateLoaderMakesItsItemWhenWanted();
 
 private:
     QAbstractListModel *model(const char *name) const;
@@ -254,6 +259,110 @@ void TestUiComponents::moduleCarriesTheChannelIds()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QVERIFY(object->property("speed").toLongLong() > 0);
+}
+
+namespace {
+
+enum class Start { Opened, InBackground, OpenedWhileInBackground };
+
+}
+
+void TestUiComponents::menuLinesAreMadeWhenFirstWanted_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::newRow("opened") << Start::Opened;
+    QTest::newRow("in the background") << Start::InBackground;
+    QTest::newRow("opened while made in the background") << Start::OpenedWhileInBackground;
+}
+
+// A menu's lines are made once, in their order, whether the menu opens first or they are made in
+// the background between frames; a menu opening meanwhile has them at once.
+void TestUiComponents::menuLinesAreMadeWhenFirstWanted()
+{
+    QFETCH(Start, start);
+
+    // The window drives the background making.
+    QQuickView view(&m_engine, nullptr);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tavrel.UIComponents\n"
+                      "TvMenu {\n"
+                      "    lines: Component {\n"
+                      "        TvMenuLines {\n"
+                      "            TvMenuItem { objectName: \"first\"; text: \"First\" }\n"
+                      "            TvMenuSeparator {}\n"
+                      "            TvMenu { objectName: \"sub\"; title: \"Sub\" }\n"
+                      "            TvMenuItem { objectName: \"last\"; text: \"Last\" }\n"
+                      "        }\n"
+                      "    }\n"
+                      "}\n",
+                      QUrl(QStringLiteral("qrc:/test/Menu.qml")));
+    std::unique_ptr<QObject> menu(component.create());
+    QVERIFY2(menu, qPrintable(component.errorString()));
+    QVERIFY(!menu->property("populated").toBool());
+    QCOMPARE(menu->property("count").toInt(), 0);
+    QVERIFY(!menu->findChild<QObject *>(QStringLiteral("first")));
+
+    if (start != Start::Opened)
+        QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(QVariant, true)));
+    if (start == Start::InBackground)
+        QTRY_VERIFY(menu->property("populated").toBool());
+    else
+        QVERIFY(QMetaObject::invokeMethod(menu.get(), "aboutToShow"));
+    QVERIFY(menu->property("populated").toBool());
+    // Asked again, it makes nothing more.
+    QVERIFY(QMetaObject::invokeMethod(menu.get(), "populate", Q_ARG(QVariant, false)));
+
+    QCOMPARE(menu->property("count").toInt(), 4);
+    const auto itemAt = [&menu](int index) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(menu.get(), "itemAt", Q_RETURN_ARG(QQuickItem *, item),
+                                  Q_ARG(int, index));
+        return item;
+    };
+    QCOMPARE(itemAt(0)->objectName(), QStringLiteral("first"));
+    QCOMPARE(itemAt(3)->objectName(), QStringLiteral("last"));
+    auto *subMenu = itemAt(2)->property("subMenu").value<QObject *>();
+    QVERIFY(subMenu);
+    QCOMPARE(subMenu->objectName(), QStringLiteral("sub"));
+    QCOMPARE(menu->findChildren<QObject *>(QStringLiteral("first")).size(), 1);
+}
+
+void TestUiComponents::lateLoaderMakesItsItemWhenWanted_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("wanted before the first frame") << false << true;
+    QTest::newRow("after the first frame") << true << false;
+    QTest::newRow("wanted while made after the first frame") << true << true;
+}
+
+// The item waits for the window's first frame, then is made in the background; asked for before
+// it is there, it is made at once.
+void TestUiComponents::lateLoaderMakesItsItemWhenWanted()
+{
+    QFETCH(bool, windowShown);
+    QFETCH(bool, needed);
+
+    QQuickView view(&m_engine, nullptr);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick\nimport Tavrel.UIComponents\n"
+                      "TvLateLoader { sourceComponent: Rectangle { objectName: \"made\" } }\n",
+                      QUrl(QStringLiteral("qrc:/test/Late.qml")));
+    std::unique_ptr<QObject> loader(component.create());
+    QVERIFY2(loader, qPrintable(component.errorString()));
+    QVERIFY(!loader->property("item").value<QObject *>());
+
+    loader->setProperty("windowShown", windowShown);
+    if (needed) {
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(loader.get(), "need", Q_RETURN_ARG(QVariant, made)));
+        QVERIFY(made.value<QObject *>());
+        QCOMPARE(made.value<QObject *>()->objectName(), QStringLiteral("made"));
+    } else {
+        QVERIFY(!loader->property("item").value<QObject *>());
+        QTRY_VERIFY(loader->property("item").value<QObject *>());
+    }
+    QCOMPARE(loader->property("item").value<QObject *>()->objectName(), QStringLiteral("made"));
 }
 
 QTEST_MAIN(TestUiComponents)

@@ -83,7 +83,8 @@ public:
     }
 
     /// Builds the object graph on the simulator's ports, loads and shows the window and starts the
-    /// threads; true once the window is exposed.
+    /// threads; true once the window is exposed and has made what its first frame did not show
+    /// (the menus' lines, the dialogs).
     bool startApplication()
     {
         graph = std::make_unique<ObjectGraph>(
@@ -100,7 +101,11 @@ public:
         graph->finishOnInterface();
         graph->showWindow();
         graph->startThreads();
-        return QTest::qWaitForWindowExposed(graph->view.get());
+        if (!QTest::qWaitForWindowExposed(graph->view.get()))
+            return false;
+        QObject *root = graph->view->rootObject();
+        return QTest::qWaitFor([root] { return root->property("interfaceComplete").toBool(); },
+                               20000);
     }
 
     /// Stops the threads and takes the application down as the process's end does.

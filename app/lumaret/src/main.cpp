@@ -1,3 +1,4 @@
+#include "applicationfonts.h"
 #include "buildflags.h"
 #include "colorpickertypes.h"
 #include "crashreporter.h"
@@ -7,6 +8,7 @@
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "terminationsignals.h"
+#include "tvquickview.h"
 
 #include <cstdlib>
 
@@ -15,8 +17,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -31,24 +31,6 @@ const char *const organisationDomain = "tavrel.example";
 const char *const applicationName = "Lumaret";
 const char *const applicationVersion = "1.1.1";
 const char *const singleInstanceName = "tavrel.lumaret";
-
-void addApplicationFonts()
-{
-    // Font files whose licence lets them ship with the program (see fonts/README.md); the results
-    // are ignored, so a family that is missing from a build simply falls back.
-    for (const char *file :
-         { ":/fonts/MaterialIcons-Regular.ttf", ":/fonts/Inter-roman.var.ttf",
-           ":/fonts/Inter-italic.var.ttf", ":/fonts/Inconsolata.otf",
-           ":/fonts/JetBrainsMono-Regular.ttf", ":/fonts/JetBrainsMono-Italic.ttf",
-           ":/fonts/JetBrainsMono-Bold.ttf", ":/fonts/JetBrainsMono-BoldItalic.ttf" })
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitution(QStringLiteral("monospace"), QStringLiteral("Inconsolata"));
-    // The icon families the interface names share their code points with "Material Icons".
-    QFont::insertSubstitution(QStringLiteral("Material Icons Outlined"),
-                              QStringLiteral("Material Icons"));
-    QFont::insertSubstitution(QStringLiteral("Material Symbols Outlined"),
-                              QStringLiteral("Material Icons"));
-}
 
 // Shows the warning of a second instance; ends the process with 4 when the user closes it. A
 // request to end the process closes the warning as the user would.
@@ -90,10 +72,7 @@ int main(int argc, char *argv[])
     // once an event loop runs.
     TerminationSignals termination;
 
-    addApplicationFonts();
-    QFont applicationFont(QStringLiteral("Inter"));
-    applicationFont.setPixelSize(13);
-    QApplication::setFont(applicationFont);
+    ApplicationFonts::install();
 
     QApplication::setOrganizationName(QLatin1String(organisationName));
     QApplication::setOrganizationDomain(QLatin1String(organisationDomain));
@@ -121,6 +100,9 @@ int main(int argc, char *argv[])
         return -1;
     }
     graph.finishOnInterface();
+    // The fonts only pages draw in are added once the window is on screen.
+    QObject::connect(graph.view.get(), &TvQuickView::firstFrameShownChanged, &app,
+                     &ApplicationFonts::installRest, Qt::SingleShotConnection);
     graph.showWindow();
     graph.startThreads();
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);

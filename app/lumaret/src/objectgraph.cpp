@@ -59,6 +59,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
@@ -267,9 +268,15 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
 ObjectGraph::~ObjectGraph()
 {
     // The interface goes before the objects it binds to, some of which were made after the
-    // window and so go before it.
-    if (view)
+    // window and so go before it. What was still being made between frames is finished first,
+    // so that nothing is left half made when the engine goes.
+    if (view) {
+        if (QQmlIncubationController *incubation = view->engine()->incubationController()) {
+            while (incubation->incubatingObjectCount() > 0)
+                incubation->incubateFor(50);
+        }
         view->setSource(QUrl());
+    }
     if (!m_threadsStarted) {
         // Never started, so nothing else deletes the thread object.
         if (comms)

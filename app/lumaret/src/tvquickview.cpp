@@ -6,6 +6,14 @@ TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHist
 {
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);
+    // The frame may be swapped on the render thread; the scene hears of it on this one, after.
+    connect(
+            this, &QQuickWindow::frameSwapped, this,
+            [this] {
+                m_firstFrameShown = true;
+                emit firstFrameShownChanged();
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 TvQuickView::~TvQuickView()

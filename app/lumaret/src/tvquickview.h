@@ -5,18 +5,24 @@
 #include <QQuickView>
 
 /// The application's one top-level window. It brings a window back maximised when the system
-/// restores a minimised, previously maximised window as a normal one, and reports an Escape that
-/// no item of the scene took.
+/// restores a minimised, previously maximised window as a normal one, reports an Escape that
+/// no item of the scene took, and tells the scene once its first frame is on screen.
 class TvQuickView : public QQuickView
 {
     Q_OBJECT
+    /// True once the window has put its first frame on screen: the scene makes what that frame
+    /// does not show after it.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     explicit TvQuickView(QWindow *parent = nullptr);
     ~TvQuickView() override;
 
+    bool firstFrameShown() const { return m_firstFrameShown; }
+
 signals:
     void unhandledEscape();
+    void firstFrameShownChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -27,4 +33,5 @@ private:
 
     // The two latest visibilities, older first.
     boost::circular_buffer<QWindow::Visibility> m_visibilityHistory;
+    bool m_firstFrameShown = false;
 };

@@ -1,15 +1,18 @@
 import QtQuick
-import QtWebSockets
 
 // The notification icon of the title bar: a bell with a dot while notifications are unread. It
-// listens on a WebSocket for JSON notices ({"result": {"message", "ts"}}, ts in nanoseconds);
-// the socket has no address yet, so nothing arrives, and it is re-activated every 3 s.
+// listens on a WebSocket (NotificationSocket) made after the window's first frame; the socket has
+// no address yet, so nothing arrives.
 Item {
     id: notifications
 
     property bool newNotifications: false
     property bool notificationsVisible: false
     property alias notificationsModelList: notificationList
+    // Set when the window has shown its first frame.
+    property alias windowShown: socketLoader.windowShown
+    // The socket is made.
+    readonly property bool listening: socketLoader.status === Loader.Ready
 
     implicitWidth: 16
     implicitHeight: 16
@@ -44,35 +47,16 @@ Item {
         }
     }
 
-    WebSocket {
-        id: socket
-        onTextMessageReceived: (message) => {
-            let notice
-            try {
-                notice = JSON.parse(message)
-            } catch (e) {
-                return
-            }
-            if (!notice || !notice.result)
-                return
-            const when = new Date(Number(notice.result.ts) / 1000000)
-            notificationList.append({ message: String(notice.result.message),
-                                      time: when.toLocaleTimeString() })
-            notifications.newNotifications = true
-        }
+    TvLateLoader {
+        id: socketLoader
+        source: "NotificationSocket.qml"
     }
 
-    Timer {
-        interval: 3000
-        repeat: true
-        running: true
-        onTriggered: {
-            if (socket.url.toString() === "")
-                return
-            if (socket.status === WebSocket.Error || socket.status === WebSocket.Closed) {
-                socket.active = false
-                socket.active = true
-            }
+    Connections {
+        target: socketLoader.item
+        function onNoticeReceived(message, time) {
+            notificationList.append({ message: message, time: time })
+            notifications.newNotifications = true
         }
     }
 }

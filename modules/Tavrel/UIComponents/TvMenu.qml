@@ -1,8 +1,37 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
-// A menu of compact items in the style's colours.
+// A menu of compact items in the style's colours. Its lines may come from `lines` (a TvMenuLines),
+// made when the menu first opens or when populate() asks for them: a menu bar holds a hundred
+// lines that the window's first frame does not show.
 Menu {
+    id: menu
+
+    property Component lines: null
+    // The lines are made and in the menu.
+    readonly property bool populated: lines === null || internal.taken
+
+    // Makes the lines now, or with `inBackground` a little at a time between frames; a menu about
+    // to open finishes them at once.
+    function populate(inBackground) {
+        if (lines === null || internal.taken)
+            return
+        if (!inBackground)
+            linesLoader.asynchronous = false // completes a making under way at once
+        linesLoader.active = true
+    }
+
+    // Not among the menu's items: it only makes them.
+    property Loader linesLoader: Loader {
+        active: false
+        asynchronous: true
+        sourceComponent: menu.lines
+        onLoaded: internal.take(item)
+    }
+
+    onAboutToShow: populate(false)
+
     // The line that opens a submenu.
     delegate: TvMenuItem {
         id: subMenuItem
@@ -21,5 +50,26 @@ Menu {
         implicitHeight: 26
         color: Style.colorBackground
         border.color: Style.colorBorder
+    }
+
+    QtObject {
+        id: internal
+
+        property bool taken: false
+
+        // Puts the made lines into the menu, in their order; what is neither an item nor a
+        // submenu (an Instantiator, say) stays with them.
+        function take(made) {
+            if (taken)
+                return
+            for (let i = 0; i < made.entries.length; ++i) {
+                const entry = made.entries[i]
+                if (entry instanceof T.Menu)
+                    menu.addMenu(entry)
+                else if (entry instanceof Item)
+                    menu.addItem(entry)
+            }
+            taken = true
+        }
     }
 }

@@ -2,12 +2,23 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The window's menu bar. Left and Right move from an open menu to its neighbour only when that
-// neighbour is enabled; show() opens the menu that was opened last, or the first one.
+// neighbour is enabled; show() opens the menu that was opened last, or the first one. Once the
+// window has shown its first frame, the menus' lines are made in the background (see TvMenu).
 MenuBar {
     id: bar
 
     // Set by each menu that opens while it is enabled.
     property Menu lastOpenedMenu: null
+    // Set when the window has shown its first frame.
+    property bool windowShown: false
+    // Every menu has its lines.
+    readonly property bool populated: {
+        for (let i = 0; i < count; ++i) {
+            if (!menuAt(i).populated)
+                return false
+        }
+        return true
+    }
 
     signal menuClosed()
 
@@ -33,6 +44,16 @@ MenuBar {
         if (index < 0 || !menu.enabled || menu.opened)
             return
         itemAt(index).triggered()
+    }
+
+    function populateInBackground() {
+        for (let i = 0; i < count; ++i)
+            menuAt(i).populate(true)
+    }
+
+    onWindowShownChanged: {
+        if (windowShown)
+            populateInBackground()
     }
 
     function show() {
@@ -107,5 +128,7 @@ MenuBar {
             })
             menu.closed.connect(bar.menuClosed)
         }
+        if (windowShown)
+            populateInBackground()
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // A split view whose handles are thin bars in the style's border colour.
 SplitView {
@@ -9,7 +9,8 @@ SplitView {
     handle: Rectangle {
         implicitWidth: split.orientation === Qt.Horizontal ? 5 : split.width
         implicitHeight: split.orientation === Qt.Horizontal ? split.height : 5
-        color: SplitHandle.pressed ? Style.colorFocusHint
-                                   : SplitHandle.hovered ? Style.colorBorder : Style.colorAppBackground
+        color: T.SplitHandle.pressed ? Style.colorFocusHint
+                                     : T.SplitHandle.hovered ? Style.colorBorder
+                                                             : Style.colorAppBackground
     }
 }

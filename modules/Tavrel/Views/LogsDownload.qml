@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt.labs.platform as Platform
 import Tavrel
 import Tavrel.UIComponents
 
@@ -99,9 +98,10 @@ FocusScope {
                 glyph: FontIcons.folder
                 toolTipText: qsTr("Choose folder")
                 onClicked: {
+                    const dialog = root.folderDialog()
                     // Each time at the folder in use: browsing moves the dialog's own folder.
-                    folderDialog.currentFolder = root.presenter.localDownloadPath
-                    folderDialog.open()
+                    dialog.currentFolder = root.presenter.localDownloadPath
+                    dialog.open()
                 }
             }
 
@@ -343,14 +343,28 @@ FocusScope {
         }
     }
 
-    // The platform's own folder dialog (Qt Widgets' where it has none), a window of its own.
-    Platform.FolderDialog {
-        id: folderDialog
-        objectName: "folderDialog"
-        title: qsTr("Select download folder")
-        onAccepted: {
+    // The folder dialog, made when it is first wanted: the page's own load leaves the platform
+    // dialogs' module out.
+    function folderDialog() {
+        folderDialogLoader.active = true
+        return folderDialogLoader.item
+    }
+
+    Loader {
+        id: folderDialogLoader
+        active: false
+        Component.onCompleted: setSource("../Dialogs/TvFolderDialog.qml", {
+            objectName: "folderDialog",
+            title: qsTr("Select download folder")
+        })
+    }
+
+    Connections {
+        target: folderDialogLoader.item
+        function onAccepted() {
+            const dialog = folderDialogLoader.item
             // The folder the user picked; the folder on show when nothing was picked in it.
-            const folder = folderDialog.folder.toString() !== "" ? folderDialog.folder : currentFolder
+            const folder = dialog.folder.toString() !== "" ? dialog.folder : dialog.currentFolder
             if (folder.toString() !== "") {
                 root.presenter.localDownloadPath = folder
                 ToastManager.show(qsTr("Download folder updated"), ToastManager.Success)
@@ -358,7 +372,9 @@ FocusScope {
                 ToastManager.show(qsTr("Invalid folder selected"), ToastManager.Warning)
             }
         }
-        onRejected: ToastManager.show(qsTr("Folder selection canceled"), ToastManager.Info)
+        function onRejected() {
+            ToastManager.show(qsTr("Folder selection canceled"), ToastManager.Info)
+        }
     }
 
     // A question before a deletion on the display, which cannot be taken back.

@@ -1,0 +1,38 @@
+import QtQuick
+import Tavrel.Dialogs
+
+// The configuration's file dialogs: one opens a configuration, the other saves it under a new
+// name. Both start in the configuration folder of the settings and follow it. A file of their
+// own, so that the window loads the platform dialogs' module only when they are made.
+QtObject {
+    id: dialogs
+
+    readonly property OpenConfig openDialog: OpenConfig {
+        objectName: "openConfigDialog"
+        onAccepted: device.loadConfiguration(file)
+        // Only the user's own moves count: a missing folder opens at the nearest one above it.
+        onFolderChanged: if (visible) settingsPresenter.configPath = folder
+    }
+
+    readonly property SaveConfig saveDialog: SaveConfig {
+        objectName: "saveConfigDialog"
+        onAccepted: device.saveConfiguration(file)
+        // Only the user's own moves count: a missing folder opens at the nearest one above it.
+        onFolderChanged: if (visible) settingsPresenter.configPath = folder
+    }
+
+    function followConfigPath() {
+        const folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
+        openDialog.folder = folder
+        saveDialog.folder = folder
+    }
+
+    readonly property Connections configPath: Connections {
+        target: settingsPresenter
+        function onConfigPathChanged() {
+            dialogs.followConfigPath()
+        }
+    }
+
+    Component.onCompleted: followConfigPath()
+}
