@@ -472,6 +472,7 @@ private slots:
                           "    property int changes: 0\n"
                           "    property var seven: values.id7\n"
                           "    property var late: values.id1000\n"
+                          "    property var padded: values.id007\n"
                           "    onSevenChanged: changes++\n"
                           "}\n",
                           QUrl());
@@ -495,6 +496,8 @@ private slots:
         QCOMPARE(view->property("late").toDouble(), 2.5);
         model.updateChannelValues(0, batchOf({ { TavrelId(7), QStringLiteral("Home") } }));
         QCOMPARE(view->property("seven").toString(), QStringLiteral("Home"));
+        // A key read from QML that only looks like a channel's is none of them.
+        QVERIFY(!view->property("padded").isValid());
         QCOMPARE(model.channelValues()->value(QStringLiteral("id8")).toDouble(), 8.0);
         QCOMPARE(model.channelValues()->value(QStringLiteral("id20")).toDouble(), 20.0);
         QCOMPARE(writtenFromQml.count(), 0);
