@@ -112,7 +112,11 @@ int runChild(int argc, char *argv[], bool full, bool chooseSceneGraph)
     if (full)
         registerColorPickerTypes();
     QApplication application(argc, argv);
-    if (chooseSceneGraph)
+    // The full window settles the choice as the program does, before its window; the bare one
+    // has nothing to do meanwhile.
+    if (chooseSceneGraph && full)
+        SceneGraphBackend::startChoosing();
+    else if (chooseSceneGraph)
         SceneGraphBackend::apply();
     // The window draws in the application's own fonts, added as the program's start adds them.
     if (full)

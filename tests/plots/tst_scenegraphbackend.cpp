@@ -3,6 +3,7 @@
 
 #include "scenegraphbackend.h"
 
+#include <QQuickWindow>
 #include <QtTest>
 
 class TestSceneGraphBackend : public QObject
@@ -12,6 +13,7 @@ class TestSceneGraphBackend : public QObject
 private slots:
     void choice_data();
     void choice();
+    void choiceIsSettledOnce();
 };
 
 void TestSceneGraphBackend::choice_data()
@@ -75,6 +77,28 @@ void TestSceneGraphBackend::choice()
     QCOMPARE(int(kind), expected);
     // Making a context costs start-up time: only when the environment leaves the choice open.
     QCOMPARE(probes, probed ? 1 : 0);
+}
+
+// Start-up begins the choice, goes on making what needs no window, and settles it before the
+// first window; the process keeps the one choice it settled.
+void TestSceneGraphBackend::choiceIsSettledOnce()
+{
+    QVERIFY(!SceneGraphBackend::choosing());
+    QVERIFY(!SceneGraphBackend::settle());
+
+    qputenv("QT_QUICK_BACKEND", "software");
+    SceneGraphBackend::startChoosing();
+    QVERIFY(SceneGraphBackend::choosing());
+    QCOMPARE(SceneGraphBackend::settle(), std::optional(SceneGraphBackend::Software));
+    QVERIFY(!SceneGraphBackend::choosing());
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    SceneGraphBackend::startChoosing();
+    QVERIFY(!SceneGraphBackend::choosing());
+    QCOMPARE(SceneGraphBackend::apply(), SceneGraphBackend::Software);
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+    qunsetenv("QT_QUICK_BACKEND");
 }
 
 QTEST_GUILESS_MAIN(TestSceneGraphBackend)

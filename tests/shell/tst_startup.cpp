@@ -75,7 +75,6 @@ void TestStartup::init()
 QProcess *TestStartup::start(const char *executable, const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(extra);
     environment.insert(QStringLiteral("HOME"), m_home->path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        m_home->filePath(QStringLiteral(".config")));
@@ -88,6 +87,7 @@ QProcess *TestStartup::start(const char *executable, const QProcessEnvironment &
     environment.insert(QStringLiteral("TMPDIR"), m_home->filePath(QStringLiteral("tmp")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(m_display));
+    environment.insert(extra);
 
     auto *process = new QProcess(this);
     process->setProcessEnvironment(environment);
@@ -200,15 +200,23 @@ void TestStartup::firstRunMakesFolderAndLog()
 void TestStartup::terminationEndsInOrder_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QString();
+    QTest::newRow("SIGINT") << int(SIGINT) << QString();
+    // On the X server itself the scene graph is chosen on a thread of its own while the
+    // interface compiles.
+    QTest::newRow("SIGTERM, X11") << int(SIGTERM) << QStringLiteral("xcb");
 }
 
 void TestStartup::terminationEndsInOrder()
 {
     QFETCH(int, signal);
+    QFETCH(QString, platform);
 
-    QProcess *app = start(LUMARET_EXECUTABLE);
+    QProcessEnvironment environment;
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess *app = start(LUMARET_EXECUTABLE, environment);
     QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
     QVERIFY(sendWhenHandled(app, signal));
     int exitCode = -1;
@@ -222,6 +230,9 @@ void TestStartup::terminationEndsInOrder()
     QVERIFY(log.indexOf(QLatin1String("Termination requested")) <
             log.indexOf(QLatin1String("Shutdown requested")));
     QVERIFY(log.endsWith(QLatin1String(": Normal Exit\n")));
+    // The scene graph was settled before the window was made.
+    QVERIFY(log.indexOf(QLatin1String(": Drawing with ")) > 0);
+    QVERIFY(log.indexOf(QLatin1String(": Drawing with ")) < log.indexOf("Device Pixel Ratio:"));
     // The settings of the run reached the disk: the locale chosen on this first run.
     QSettings settings(m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf")),
                        QSettings::IniFormat);

@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    const bool softwareScene = SceneGraphBackend::apply() == SceneGraphBackend::Software;
+    // The scene graph is settled before the window is made; what needs no window goes on meanwhile.
+    SceneGraphBackend::startChoosing();
     // SIGTERM and SIGINT end the application as closing its window does; they are acted on
     // once an event loop runs.
     TerminationSignals termination;
@@ -92,9 +93,9 @@ int main(int argc, char *argv[])
 
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
-    qInfo() << "Drawing with" << (softwareScene ? "the software scene graph" : "OpenGL");
-
     ObjectGraph graph({ &app, statusPresenter, appDataPath, BuildFlags::betaBuild });
+    const bool softwareScene = SceneGraphBackend::settle() == SceneGraphBackend::Software;
+    qInfo() << "Drawing with" << (softwareScene ? "the software scene graph" : "OpenGL");
     if (!graph.loadInterface()) {
         qCritical() << "Failed to load QML root object. Exiting.";
         return -1;

@@ -43,6 +43,7 @@
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "releasenotespresenter.h"
+#include "scenegraphbackend.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
@@ -58,6 +59,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlIncubationController>
 #include <QQmlEngine>
@@ -214,16 +216,30 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                      liveEventListModel.get(), &LiveEventListModel::updateEvents);
     cursorPosition = std::make_unique<CursorPositionProvider>();
 
-    // The main window.
-    view = std::make_unique<TvQuickView>();
+    // The main window. While the scene graph it draws with is still being chosen (the system's
+    // OpenGL probed on a thread of its own), the engine it will use loads and compiles the
+    // interface's types, so that only making the interface's objects is left for the window.
+    auto engine = std::make_unique<QQmlEngine>();
+    const bool compileEarly = SceneGraphBackend::choosing();
+    if (compileEarly) {
+        registerTypes();
+        registerLateTypes();
+        engine->addImportPath(QLatin1String(importPath));
+        m_compiledInterface =
+                std::make_unique<QQmlComponent>(engine.get(), QUrl(QLatin1String(mainInterface)));
+    }
+    SceneGraphBackend::settle();
+    view = std::make_unique<TvQuickView>(engine.release());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish("quickView", view.get());
     view->rootContext()->setContextProperty(QStringLiteral("isBetaBuild"), frame.betaBuild);
 
-    registerTypes();
+    if (!compileEarly)
+        registerTypes();
     QCoreApplication::processEvents();
     publish("settingsPresenter", settings.get());
-    registerLateTypes();
+    if (!compileEarly)
+        registerLateTypes();
 
     help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
     releaseNotes = std::make_unique<ReleaseNotesPresenter>(QLatin1String(releaseNotesProductId),
@@ -337,9 +353,11 @@ void ObjectGraph::registerLateTypes()
 bool ObjectGraph::loadInterface(const QUrl &source)
 {
     QQmlEngine *engine = view->engine();
-    engine->addImportPath(QStringLiteral("qrc:/modules"));
+    engine->addImportPath(QLatin1String(importPath));
     QObject::connect(engine, &QQmlEngine::quit, m_frame.application, &QCoreApplication::quit);
     view->setSource(source);
+    // The engine keeps the compiled types for as long as the interface uses them.
+    m_compiledInterface.reset();
     return view->rootObject() != nullptr;
 }
 

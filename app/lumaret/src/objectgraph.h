@@ -33,6 +33,7 @@ class ObjectSerializer;
 class PagePresenter;
 class QCoreApplication;
 class QObject;
+class QQmlComponent;
 class RealtimeChannelData;
 class ReleaseNotesPresenter;
 class SerialConsolePresenter;
@@ -72,8 +73,12 @@ public:
     /// Registers the QML types that follow it.
     static void registerLateTypes();
 
+    /// The user interface and where its modules are.
+    static constexpr char mainInterface[] = "qrc:/qml/Main.qml";
+    static constexpr char importPath[] = "qrc:/modules";
+
     /// Loads the user interface into the main window; false when it gives no root object.
-    bool loadInterface(const QUrl &source = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    bool loadInterface(const QUrl &source = QUrl(QLatin1String(mainInterface)));
     /// Applies the saved style to the loaded interface and wires the language switch.
     void finishOnInterface();
     /// Titles, sizes and shows the main window with its saved geometry.
@@ -129,6 +134,8 @@ private:
     void publish(const char *name, QObject *object);
 
     Frame m_frame;
+    // The interface compiled while the scene graph was being chosen, until it is loaded.
+    std::unique_ptr<QQmlComponent> m_compiledInterface;
     bool m_threadsStarted = false;
     bool m_threadsStopped = true;
     QList<std::pair<QString, QObject *>> m_published;

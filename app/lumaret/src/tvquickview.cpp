@@ -1,8 +1,21 @@
 #include "tvquickview.h"
 
 #include <QKeyEvent>
+#include <QQmlEngine>
 
 TvQuickView::TvQuickView(QWindow *parent) : QQuickView(parent), m_visibilityHistory(2)
+{
+    init();
+}
+
+TvQuickView::TvQuickView(QQmlEngine *engine, QWindow *parent)
+    : QQuickView(engine, parent), m_visibilityHistory(2)
+{
+    engine->setParent(this);
+    init();
+}
+
+void TvQuickView::init()
 {
     m_visibilityHistory.push_back(visibility());
     connect(this, &QWindow::visibilityChanged, this, &TvQuickView::onVisibilityChanged);

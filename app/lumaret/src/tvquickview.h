@@ -16,6 +16,9 @@ class TvQuickView : public QQuickView
 
 public:
     explicit TvQuickView(QWindow *parent = nullptr);
+    /// A window on an engine made before it; the window takes the engine over, as it owns the
+    /// engine it makes itself.
+    explicit TvQuickView(QQmlEngine *engine, QWindow *parent = nullptr);
     ~TvQuickView() override;
 
     bool firstFrameShown() const { return m_firstFrameShown; }
@@ -29,6 +32,7 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void init();
     void onVisibilityChanged(QWindow::Visibility visibility);
 
     // The two latest visibilities, older first.

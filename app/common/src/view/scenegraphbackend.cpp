@@ -1,5 +1,8 @@
 #include "scenegraphbackend.h"
 
+#include <thread>
+
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -50,15 +53,95 @@ QByteArray SceneGraphBackend::probeOpenGLRenderer()
     return renderer;
 }
 
-SceneGraphBackend::Kind SceneGraphBackend::apply()
+namespace {
+
+// The choice under way, on the GUI thread; the probe's thread writes only `renderer`, read once
+// it has been joined.
+struct Choice
 {
-    const Kind kind = choose(qgetenv("QT_QUICK_BACKEND"), qgetenv("LIBGL_ALWAYS_SOFTWARE"),
-                             probeOpenGLRenderer);
-    if (kind == Software) {
+    bool begun = false;
+    bool settled = false;
+    std::optional<SceneGraphBackend::Kind> kind;
+    std::thread probe;
+    QByteArray renderer;
+
+    // A process that ends before the first window (a second instance) still waits for its probe.
+    ~Choice()
+    {
+        if (probe.joinable())
+            probe.join();
+    }
+};
+
+Choice &choice()
+{
+    static Choice current;
+    return current;
+}
+
+void setBackend(SceneGraphBackend::Kind kind)
+{
+    if (kind == SceneGraphBackend::Software) {
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     } else {
         qputenv("QSG_RHI_BACKEND", "opengl");
         QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
     }
-    return kind;
+}
+
+}
+
+SceneGraphBackend::Kind SceneGraphBackend::apply()
+{
+    startChoosing();
+    return *settle();
+}
+
+void SceneGraphBackend::startChoosing()
+{
+    Choice &current = choice();
+    if (current.begun)
+        return;
+    current.begun = true;
+    bool probeWanted = false;
+    const Kind kind = choose(qgetenv("QT_QUICK_BACKEND"), qgetenv("LIBGL_ALWAYS_SOFTWARE"), [&] {
+        probeWanted = true;
+        return QByteArray();
+    });
+    if (!probeWanted) {
+        current.kind = kind;
+        return;
+    }
+    // Loading the OpenGL driver to ask for its name is most of the probe. On X11 a context and
+    // its offscreen surface (a pbuffer) can be made on any thread, and nothing else uses OpenGL
+    // before the first window; elsewhere the surface may be a window, which only the GUI thread
+    // may make. (Asking the platform whether it allows threaded OpenGL would itself load the
+    // driver on this thread.)
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        current.probe = std::thread([&current] { current.renderer = probeOpenGLRenderer(); });
+    } else {
+        current.renderer = probeOpenGLRenderer();
+    }
+}
+
+bool SceneGraphBackend::choosing()
+{
+    const Choice &current = choice();
+    return current.begun && !current.settled;
+}
+
+std::optional<SceneGraphBackend::Kind> SceneGraphBackend::settle()
+{
+    Choice &current = choice();
+    if (!current.begun)
+        return std::nullopt;
+    if (!current.settled) {
+        if (current.probe.joinable())
+            current.probe.join();
+        if (!current.kind)
+            current.kind = forRenderer(current.renderer);
+        setBackend(*current.kind);
+        current.settled = true;
+    }
+    return current.kind;
 }

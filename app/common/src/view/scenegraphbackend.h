@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 
@@ -31,4 +32,15 @@ public:
     /// Chooses from this process's environment and sets the choice; call after the
     /// QGuiApplication is made and before the first window.
     static Kind apply();
+
+    /// Begins what apply() does and returns at once: where the environment leaves the choice
+    /// open and the window system lets a thread make contexts and surfaces of its own, the probe
+    /// runs on a thread while the caller goes on making what needs no window. Call after the
+    /// QGuiApplication is made; settle() before the first window.
+    static void startChoosing();
+    /// True between startChoosing() and settle().
+    static bool choosing();
+    /// Finishes the choice startChoosing() began (waits for its probe) and sets it; later calls
+    /// give the same kind again. Nothing when no choice was begun.
+    static std::optional<Kind> settle();
 };
