@@ -119,13 +119,15 @@ void BM_EditRecorded(benchmark::State &state)
     const QString path = gaugePath(1234);
     int x = 0;
     for (auto _ : state) {
-        editor.presenter.applyCommand(root, QStringLiteral("displayLayersSetup"),
-                                      ConfigurationCommand::Edit, path, ++x % 1000, !recorded);
-        if (x % 100000 == 0) {
+        // The history is emptied before an edit, never after the last one: a round of exactly a
+        // multiple of that many edits still ends with its last edit recorded.
+        if (++x % 100000 == 0) {
             state.PauseTiming();
             editor.presenter.clearUndoStack();
             state.ResumeTiming();
         }
+        editor.presenter.applyCommand(root, QStringLiteral("displayLayersSetup"),
+                                      ConfigurationCommand::Edit, path, x % 1000, !recorded);
     }
     if (editor.presenter.undoRecords("displayLayersSetup").isEmpty() == recorded)
         state.SkipWithError("recording not as asked");
