@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTest>
 
 namespace {
@@ -101,6 +102,7 @@ private slots:
     void marker();
     void labelsFollowTheTurn_data();
     void labelsFollowTheTurn();
+    void sameFromAnyThread();
 };
 
 void TestSurfaceOverlay::nothingWithoutData()
@@ -240,6 +242,29 @@ void TestSurfaceOverlay::labelsFollowTheTurn()
     QVERIFY2(labelPixels(anchor) > 0,
              qPrintable(QStringLiteral("at %1,%2").arg(anchor.x()).arg(anchor.y())));
     QCOMPARE(labelPixels(other), 0);
+}
+
+// The overlay is painted on a thread of Qt's pool while the caller waits, or on the caller's
+// thread when that is one of the pool's: the same pixels either way.
+void TestSurfaceOverlay::sameFromAnyThread()
+{
+    auto data = makeData({ 0, 1, 2, 3, 4, 5 }, { 0, 10, 20, 30 });
+    data->selX1 = 1;
+    data->selY1 = 1;
+    data->selX2 = 3;
+    data->selY2 = 2;
+    data->activeX = 2.5;
+    data->activeY = 15;
+    data->captionX = QStringLiteral("Engine speed");
+    data->captionY = QStringLiteral("Throttle");
+    const QImage fromHere = paintOverlay(data);
+    QVERIFY(countEverywhere(fromHere, markerDot) > 0);
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QImage fromPool;
+    pool->start([&] { fromPool = paintOverlay(data); });
+    pool->waitForDone();
+    QCOMPARE(fromPool, fromHere);
 }
 
 int main(int argc, char *argv[])

@@ -11,6 +11,9 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 namespace {
 
@@ -311,7 +314,24 @@ void TableSurfacePlotOverlay::paint(QPainter *painter)
         frame.captionY = m_data->captionY;
     }
     painter->save();
-    OverlayPainter(*painter, frame, width(), height()).paint();
+    const qreal itemWidth = width();
+    const qreal itemHeight = height();
+    const auto draw = [&] { OverlayPainter(*painter, frame, itemWidth, itemHeight).paint(); };
+    // Qt's raster engine hands every batch of a few hundred antialiased spans to its global
+    // thread pool and waits for it: the grid makes thousands of such hand-overs a frame, a third
+    // of the repaint. From a thread of that pool the engine blends in place, so the overlay is
+    // painted there while this thread waits (the painter is used by one thread at a time); here
+    // when the pool has no thread free at once.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QSemaphore painted;
+    if (!pool->contains(QThread::currentThread()) && pool->tryStart([&] {
+            draw();
+            painted.release();
+        })) {
+        painted.acquire();
+    } else {
+        draw();
+    }
     painter->restore();
 }
 
