@@ -10,6 +10,7 @@
 #include "configurationpresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
+#include "scenegraphbackend.h"
 #include "statuspresenter.h"
 #include "tvquickview.h"
 
@@ -322,11 +323,12 @@ int main(int argc, char *argv[])
         }
     }
     qunsetenv("QT_QPA_PLATFORM");
-    qputenv("QSG_RHI_BACKEND", "opengl");
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
 
     registerColorPickerTypes();
     QApplication application(argc, argv);
+    // The scene graph the application itself would draw with here: OpenGL through QRhi on a GPU,
+    // the software one where OpenGL is a software rasteriser.
+    SceneGraphBackend::apply();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
