@@ -56,6 +56,32 @@ bool isText(const QVariant &value)
     return value.typeId() == QMetaType::QString;
 }
 
+// What QVariant::toDouble gives, read straight from the types that fields and rules hold: the
+// rules compare values of every element of a large document, and Qt's general conversion is
+// most of that cost.
+double numberOf(const QVariant &value, bool *ok)
+{
+    *ok = true;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double *>(value.constData());
+    case QMetaType::Float:
+        return *static_cast<const float *>(value.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    case QMetaType::UInt:
+        return *static_cast<const uint *>(value.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::ULongLong:
+        return double(*static_cast<const qulonglong *>(value.constData()));
+    case QMetaType::Bool:
+        return *static_cast<const bool *>(value.constData()) ? 1 : 0;
+    default:
+        return value.toDouble(ok);
+    }
+}
+
 bool isZero(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -63,14 +89,14 @@ bool isZero(const QVariant &value)
     if (isText(value))
         return value.toString().isEmpty();
     bool ok = false;
-    const double number = value.toDouble(&ok);
+    const double number = numberOf(value, &ok);
     return ok && number == 0;
 }
 
 bool isNumber(const QVariant &value)
 {
     bool ok = false;
-    value.toDouble(&ok);
+    numberOf(value, &ok);
     return ok && !isText(value);
 }
 
@@ -79,35 +105,47 @@ bool same(const QVariant &a, const QVariant &b)
 {
     if (isZero(a) || isZero(b))
         return isZero(a) && isZero(b);
-    if (isNumber(a) && isNumber(b))
-        return a.toDouble() == b.toDouble();
+    if (isNumber(a) && isNumber(b)) {
+        bool ok = false;
+        return numberOf(a, &ok) == numberOf(b, &ok);
+    }
     return a.toString() == b.toString();
 }
 
 // A field of a message near the end of the chain, by a path relative to the last message, each
 // leading "../" climbing one message.
-QVariant readRelative(const Chain &chain, QString path)
+QVariant readRelative(const Chain &chain, QStringView path)
 {
     qsizetype level = chain.size() - 1;
     while (path.startsWith(QLatin1String("../"))) {
         --level;
-        path = path.mid(3);
+        path = path.sliced(3);
     }
     if (level < 0 || path.isEmpty())
         return {};
     const Message *message = chain.at(level).message;
-    const QStringList segments = path.split(u'.');
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const FieldDescriptor *field = ProtobufReflection::findField(*message, segments.at(i));
+    // Field names are ASCII; one buffer per thread spares an allocation for every segment.
+    thread_local std::string name;
+    while (true) {
+        const qsizetype dot = path.indexOf(u'.');
+        const QStringView segment = dot < 0 ? path : path.first(dot);
+        name.clear();
+        for (const QChar c : segment) {
+            if (c.unicode() > 0x7f)
+                return {};
+            name.push_back(char(c.unicode()));
+        }
+        const FieldDescriptor *field =
+                name.empty() ? nullptr : message->GetDescriptor()->FindFieldByName(name);
         if (!field || field->is_repeated())
             return {};
-        if (i + 1 == segments.size())
+        if (dot < 0)
             return ProtobufReflection::fieldToVariant(*message, field);
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
             return {};
         message = &message->GetReflection()->GetMessage(*message, field);
+        path = path.sliced(dot + 1);
     }
-    return {};
 }
 
 // A "when" rule of the hint table, as the pages read it: { field, equals | notEquals | in |
