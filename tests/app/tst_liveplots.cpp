@@ -198,9 +198,9 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     }();
     QVERIFY(image.copy(drawingArea(1)) != later.copy(drawingArea(1)));
 
-    // Paused, the drawn engine speed is the logged one: at each column's time the line runs
-    // between the values of the two samples around that time (on a loaded machine samples can
-    // lie several columns apart, the line straight between them).
+    // Paused, the drawn engine speed is the logged one: at each column's time up to the last
+    // sample the line runs between the values of the two samples around that time (on a loaded
+    // machine samples can lie several columns apart, the line straight between them).
     QVERIFY(find("livePauseButton"));
     clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
     QTRY_VERIFY(presenter->paused());
@@ -211,12 +211,21 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     const auto unmatchedColumns = [&] {
         const QImage paused = grab("liveplots-paused");
         const QRectF area = plot->mapRectToScene(plot->boundingRect());
-        const QList<TimestampMs> &times = logger->timestamps();
+        // The samples' times in order: the log is a ring whose oldest sample is at its start.
+        QList<TimestampMs> times;
+        for (int k = 0; k < logger->length(); ++k)
+            times.append(logger->timestamps().at((logger->startIndex() + k) % logger->length()));
         QStringList unmatched;
+        int checked = 0;
         for (double fraction = 0.3; fraction < 0.96; fraction += 0.05) {
             const double x = area.width() * fraction;
             const auto time = TimestampMs(presenter->windowStartTimeMs()
                                           + fraction * presenter->windowTotalTimeMs());
+            // The line ends at the last sample: on a loaded machine that can lie a few columns
+            // before the window's end.
+            if (times.isEmpty() || time > times.constLast())
+                continue;
+            ++checked;
             const auto after = std::upper_bound(times.cbegin(), times.cend(), time);
             const TimestampMs next = after == times.cend() ? time : *after;
             const double y1 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, time) / 8000.0);
@@ -229,7 +238,8 @@ void TestLivePlots::threePlotsFollowTheSimulator()
             if (!found)
                 unmatched << QString::number(fraction, 'f', 2);
         }
-        return unmatched.join(QLatin1Char(' '));
+        return checked < 5 ? QStringLiteral("%1 columns checked").arg(checked)
+                           : unmatched.join(QLatin1Char(' '));
     };
     QTRY_COMPARE_WITH_TIMEOUT(unmatchedColumns(), QString(), 10000);
 }
