@@ -24,6 +24,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -630,6 +631,34 @@ void TestConfigurationPresenter::undoTags()
     QCOMPARE(ConfigurationPresenter::undoTagFor(&loose), "holder");
     QQuickItem orphan;
     QCOMPARE(ConfigurationPresenter::undoTagFor(&orphan), QString());
+
+    // A popup's content is shown in the window's overlay; it edits for the item that declared it.
+    QQuickWindow window;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        Item {
+            property string undoTag: "tables"
+            Item {
+                T.Popup {
+                    objectName: "dialog"
+                    contentItem: Item { objectName: "inside" }
+                }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> declared(component.create());
+    QVERIFY2(declared, qPrintable(component.errorString()));
+    auto *declaredItem = qobject_cast<QQuickItem *>(declared.get());
+    declaredItem->setParentItem(window.contentItem());
+    auto *dialog = declared->findChild<QObject *>(QStringLiteral("dialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    auto *inside = dialog->property("contentItem").value<QQuickItem *>();
+    QVERIFY(inside);
+    QCOMPARE(ConfigurationPresenter::undoTagFor(inside), "tables");
 }
 
 void TestConfigurationPresenter::editsAreRecordedPerTag()

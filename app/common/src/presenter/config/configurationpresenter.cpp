@@ -460,6 +460,12 @@ QString ConfigurationPresenter::undoTagFor(QObject *context)
         if (tag.isValid())
             return tag.toString();
         auto *item = qobject_cast<QQuickItem *>(object);
+        // A popup's item is shown in the window's overlay; the popup itself, its QObject parent,
+        // belongs to the item that declared it, whose edits the popup makes.
+        if (item && item->inherits("QQuickPopupItem") && item->parent()) {
+            object = item->parent();
+            continue;
+        }
         object = item && item->parentItem() ? item->parentItem() : object->parent();
     }
     return {};
