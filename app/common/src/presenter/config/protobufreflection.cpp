@@ -108,11 +108,18 @@ IndexedSegment splitIndexedSegment(const QString &segment)
     return { segment.left(open), parseIndex(QStringView(segment).mid(open + 1, length)) };
 }
 
-const FieldDescriptor *findField(const Message &message, const QString &name)
+const FieldDescriptor *findField(const Message &message, QStringView name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    return message.GetDescriptor()->FindFieldByName(name.toStdString());
+    // Asked for every segment of every path the pages and rules read: field names are ASCII,
+    // and one buffer per thread spares an allocation for each.
+    thread_local std::string ascii;
+    ascii.clear();
+    for (const QChar c : name) {
+        if (c.unicode() > 0x7f)
+            return nullptr;
+        ascii.push_back(char(c.unicode()));
+    }
+    return ascii.empty() ? nullptr : message.GetDescriptor()->FindFieldByName(ascii);
 }
 
 ResolvedSegment resolveSegment(Message *message, const QString &segment)

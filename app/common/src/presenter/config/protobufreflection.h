@@ -68,7 +68,12 @@ PathRelation comparePaths(const QString &path, const QString &reference);
 
 /// The field of that schema name in the message's type, or null.
 const google::protobuf::FieldDescriptor *findField(const google::protobuf::Message &message,
-                                                   const QString &name);
+                                                   QStringView name);
+inline const google::protobuf::FieldDescriptor *findField(const google::protobuf::Message &message,
+                                                          const QString &name)
+{
+    return findField(message, QStringView(name));
+}
 
 /// A singular field's value, or the list of a repeated field's elements.
 QVariant fieldToVariant(const google::protobuf::Message &message,

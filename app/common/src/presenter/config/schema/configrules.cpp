@@ -124,19 +124,10 @@ QVariant readRelative(const Chain &chain, QStringView path)
     if (level < 0 || path.isEmpty())
         return {};
     const Message *message = chain.at(level).message;
-    // Field names are ASCII; one buffer per thread spares an allocation for every segment.
-    thread_local std::string name;
     while (true) {
         const qsizetype dot = path.indexOf(u'.');
-        const QStringView segment = dot < 0 ? path : path.first(dot);
-        name.clear();
-        for (const QChar c : segment) {
-            if (c.unicode() > 0x7f)
-                return {};
-            name.push_back(char(c.unicode()));
-        }
         const FieldDescriptor *field =
-                name.empty() ? nullptr : message->GetDescriptor()->FindFieldByName(name);
+                ProtobufReflection::findField(*message, dot < 0 ? path : path.first(dot));
         if (!field || field->is_repeated())
             return {};
         if (dot < 0)
