@@ -503,6 +503,59 @@ private slots:
         QCOMPARE(writtenFromQml.count(), 0);
     }
 
+    // The receivers find a channel by its place in the batch before: batches that change the
+    // order, leave channels out, bring new ones in between or repeat one must still leave every
+    // channel's last value under that channel.
+    void receiversFollowBatchesInAnyOrder_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("batches");
+        QTest::newRow("same order") << QList<QList<int>> { { 0, 1, 2 }, { 0, 1, 2 }, { 0, 1, 2 } };
+        QTest::newRow("turned") << QList<QList<int>> { { 0, 1, 2 }, { 2, 0, 1 }, { 1, 2, 0 } };
+        QTest::newRow("fewer, then more")
+                << QList<QList<int>> { { 0, 1, 2 }, { 1, 2 }, { 0, 1, 2, 3, 4 }, { 4 }, { 4, 3 } };
+        QTest::newRow("new one in between")
+                << QList<QList<int>> { { 0, 1 }, { 0, 3, 1 }, { 0, 1 }, { 0, 3, 1 } };
+        QTest::newRow("one twice") << QList<QList<int>> { { 0, 1, 0 }, { 1, 0, 0 }, { 0, 0, 1 } };
+    }
+
+    void receiversFollowBatchesInAnyOrder()
+    {
+        QFETCH(QList<QList<int>>, batches);
+        Fixture fx;
+        const QList<TavrelId> ids { Fixture::fixed(1001), Fixture::fixed(1007),
+                                    Fixture::fixed(1301), Fixture::fixed(1201),
+                                    Fixture::fixed(1008, 1) };
+        RealtimeChannelData store(&fx.channels);
+        RealtimeChannelValuesModel map;
+        LiveDataListModel list(&fx.channels);
+        QHash<TavrelId, double> last;
+        for (qsizetype n = 0; n < batches.size(); ++n) {
+            LiveValues batch;
+            for (qsizetype position = 0; position < batches.at(n).size(); ++position) {
+                const TavrelId id = ids.at(batches.at(n).at(position));
+                const double value = double(100 * (n + 1) + 10 * position);
+                batch.append({ id, value });
+                last.insert(id, value);
+            }
+            store.realtimeChannelValuesUpdate(qulonglong(n), batch);
+            map.updateChannelValues(qulonglong(n), batch);
+            list.updateValues(qulonglong(n), batch);
+
+            QCOMPARE(list.rowCount(), last.size());
+            for (auto it = last.cbegin(); it != last.cend(); ++it) {
+                const QString where = QStringLiteral("batch %1, channel %2").arg(n).arg(it.key().raw());
+                QVERIFY2(store.getChannelValue(it.key().raw()).toDouble() == it.value(), qPrintable(where));
+                QVERIFY2(map.channelValues()->value(RealtimeChannelValuesModel::keyOf(it.key())).toDouble()
+                                 == it.value(),
+                         qPrintable(where));
+                const int row = int(list.allChannelIds().indexOf(it.key()));
+                QCOMPARE(list.index(row).data(LiveDataListModel::ValueRole).toString(),
+                         fx.channels.displayValue(it.key().raw(), it.value(), true));
+            }
+        }
+        QCOMPARE(map.channelValues()->keys().size(), last.size());
+    }
+
     void eventListInsertion_data()
     {
         QTest::addColumn<int>("before");

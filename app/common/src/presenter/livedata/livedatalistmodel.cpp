@@ -43,8 +43,10 @@ QVariant LiveDataListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole:
         return m_manager->name(id.raw());
-    case ValueRole:
-        return m_manager->displayValue(id.raw(), m_channels.value(id).value, true);
+    case ValueRole: {
+        const Channel *channel = channelOf(id);
+        return m_manager->displayValue(id.raw(), channel ? channel->value : QVariant(), true);
+    }
     case UnitsRole:
         return m_manager->units(id.raw());
     case ChannelIdRole:
@@ -75,20 +77,32 @@ bool LiveDataListModel::isStatusTimerActive() const
 
 int LiveDataListModel::statusAt(TavrelId id, qint64 nowMs) const
 {
-    const auto channel = m_channels.constFind(id);
+    const Channel *channel = channelOf(id);
     return ChannelAging::status(m_manager->neverStale(id.raw()),
-                                channel == m_channels.cend()
-                                        ? std::nullopt
-                                        : std::optional<qint64>(channel->lastUpdateMs),
+                                channel ? std::optional<qint64>(channel->lastUpdateMs)
+                                        : std::nullopt,
                                 nowMs);
+}
+
+const LiveDataListModel::Channel *LiveDataListModel::channelOf(TavrelId id) const
+{
+    const int slot = m_slots.find(id.raw());
+    return slot < 0 ? nullptr : &m_channels.at(slot);
 }
 
 void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
 {
     const qint64 now = m_aging.nowMs();
     const qsizetype oldCount = m_channels.size();
-    for (const auto &[id, value] : values) {
-        Channel &channel = m_channels[id];
+    for (qsizetype position = 0; position < values.size(); ++position) {
+        const auto &[id, value] = values.at(position);
+        int slot = m_slots.find(position, id.raw());
+        if (slot < 0) {
+            slot = int(m_channels.size());
+            m_channels.append(Channel { id });
+            m_slots.insert(position, id.raw(), slot);
+        }
+        Channel &channel = m_channels[slot];
         channel.value = value;
         channel.lastUpdateMs = now;
         // A value that arrives now is fresh, whatever the channel's ageing rule.
@@ -99,7 +113,10 @@ void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
 
     if (m_channels.size() != oldCount) {
         beginResetModel();
-        m_rows = m_channels.keys();
+        m_rows.clear();
+        m_rows.reserve(m_channels.size());
+        for (const Channel &channel : std::as_const(m_channels))
+            m_rows.append(channel.id);
         std::stable_sort(m_rows.begin(), m_rows.end());
         std::stable_sort(m_rows.begin(), m_rows.end(),
                          [](TavrelId a, TavrelId b) { return a.baseId() < b.baseId(); });
@@ -120,7 +137,7 @@ void LiveDataListModel::scanChannelStatus()
     const qint64 now = m_aging.nowMs();
     for (int row = 0; row < m_rows.size(); ++row) {
         const TavrelId id = m_rows.at(row);
-        Channel &channel = m_channels[id];
+        Channel &channel = m_channels[m_slots.find(id.raw())];
         const int status = ChannelAging::status(m_manager->neverStale(id.raw()),
                                                 channel.lastUpdateMs, now);
         if (channel.status != status) {
@@ -152,6 +169,7 @@ void LiveDataListModel::clear()
     beginResetModel();
     m_statusTimer->stop();
     m_channels.clear();
+    m_slots.clear();
     m_rows.clear();
     endResetModel();
 }

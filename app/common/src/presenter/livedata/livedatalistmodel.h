@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channelaging.h"
+#include "liveslots.h"
 #include "livevalues.h"
 
 #include <QAbstractListModel>
@@ -51,12 +52,18 @@ private:
     // What the list holds of one channel: kept together, so that a value costs one look-up.
     struct Channel
     {
+        TavrelId id;
         QVariant value;
         qint64 lastUpdateMs = 0;
         int status = ChannelAging::Active; ///< as of the last value or scan
     };
 
-    QHash<TavrelId, Channel> m_channels;
+    // The channel `id`, or null.
+    const Channel *channelOf(TavrelId id) const;
+
+    // Every channel in the order it first arrived, each at its slot.
+    QList<Channel> m_channels;
+    LiveSlots m_slots;
     QList<TavrelId> m_rows;
     ChannelAging m_aging;
     QTimer *m_statusTimer;

@@ -21,12 +21,11 @@ bool RealtimeChannelData::isStatusTimerActive() const
 RealtimeChannelData::ChannelStatus RealtimeChannelData::statusAt(TavrelId::Raw id,
                                                                  qint64 nowMs) const
 {
-    const auto channel = m_channels.constFind(id);
-    return ChannelStatus(ChannelAging::status(m_manager->neverStale(id),
-                                              channel == m_channels.cend()
-                                                      ? std::nullopt
-                                                      : std::optional<qint64>(channel->lastUpdateMs),
-                                              nowMs));
+    const int slot = m_slots.find(id);
+    return ChannelStatus(ChannelAging::status(
+            m_manager->neverStale(id),
+            slot < 0 ? std::nullopt : std::optional<qint64>(m_channels.at(slot).lastUpdateMs),
+            nowMs));
 }
 
 RealtimeChannelData::ChannelStatus RealtimeChannelData::channelStatus(TavrelId::Raw id) const
@@ -39,17 +38,21 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
 {
     const qint64 now = m_aging.nowMs();
     bool statusChanged = false;
-    for (const auto &[tavrelId, value] : newValues) {
+    for (qsizetype position = 0; position < newValues.size(); ++position) {
+        const auto &[tavrelId, value] = newValues.at(position);
         const TavrelId::Raw id = tavrelId.raw();
-        auto channel = m_channels.find(id);
-        const ChannelStatus oldStatus = channel != m_channels.end() ? channel->status
-                                                                    : statusAt(id, now);
-        if (channel == m_channels.end())
-            channel = m_channels.insert(id, Channel());
-        channel->value = value;
-        channel->lastUpdateMs = now;
+        int slot = m_slots.find(position, id);
+        const ChannelStatus oldStatus = slot >= 0 ? m_channels.at(slot).status : statusAt(id, now);
+        if (slot < 0) {
+            slot = int(m_channels.size());
+            m_channels.append(Channel { id });
+            m_slots.insert(position, id, slot);
+        }
+        Channel &channel = m_channels[slot];
+        channel.value = value;
+        channel.lastUpdateMs = now;
         // A value that arrives now is fresh, whatever the channel's ageing rule.
-        channel->status = Active;
+        channel.status = Active;
         statusChanged = statusChanged || oldStatus != Active;
     }
     if (!m_statusTimer->isActive() && !m_channels.isEmpty())
@@ -61,7 +64,8 @@ void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimest
 
 QVariant RealtimeChannelData::getChannelValue(TavrelId::Raw channelId) const
 {
-    return m_channels.value(channelId).value;
+    const int slot = m_slots.find(channelId);
+    return slot < 0 ? QVariant() : m_channels.at(slot).value;
 }
 
 void RealtimeChannelData::setStatusAgingPaused(bool paused)
@@ -85,11 +89,11 @@ void RealtimeChannelData::scanChannelStatus()
         return;
     const qint64 now = m_aging.nowMs();
     bool changed = false;
-    for (auto it = m_channels.begin(); it != m_channels.end(); ++it) {
+    for (Channel &channel : m_channels) {
         const ChannelStatus status = ChannelStatus(ChannelAging::status(
-                m_manager->neverStale(it.key()), it->lastUpdateMs, now));
-        if (it->status != status) {
-            it->status = status;
+                m_manager->neverStale(channel.id), channel.lastUpdateMs, now));
+        if (channel.status != status) {
+            channel.status = status;
             changed = true;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "channelaging.h"
+#include "liveslots.h"
 #include "livevalues.h"
 
-#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QVariant>
 
@@ -47,12 +48,15 @@ private:
     // What the store holds of one channel: kept together, so that a value costs one look-up.
     struct Channel
     {
+        TavrelId::Raw id = 0;
         QVariant value;
         qint64 lastUpdateMs = 0;
         ChannelStatus status = TimedOut; ///< as of the last value or scan
     };
 
-    QHash<TavrelId::Raw, Channel> m_channels;
+    // Every channel in the order it first arrived, each at its slot.
+    QList<Channel> m_channels;
+    LiveSlots m_slots;
     ChannelAging m_aging;
     QTimer *m_statusTimer;
     ChannelManager *m_manager;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "liveslots.h"
 #include "livevalues.h"
 
-#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QQmlPropertyMap>
 #include <QString>
@@ -29,11 +30,16 @@ public slots:
     void updateChannelValues(qulonglong timestampMonotonic, const LiveValues &newValues);
 
 private:
+    // Maps the keys a binding made (by reading a key the map lacked) that name a channel.
+    void indexNewKeys();
+    void write(int index, const QVariant &value);
+    void addChannels(const LiveValues &newValues, const QList<qsizetype> &positions);
+
     QQmlPropertyMap *m_channelValues;
     // The map's own store of values, written by property index.
     QQmlOpenMetaObject *m_store;
     // The property index of each channel the map holds.
-    QHash<TavrelId::Raw, int> m_properties;
+    LiveSlots m_properties;
     // The properties looked at so far, by index.
     int m_indexed = 0;
 };
