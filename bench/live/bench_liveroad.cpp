@@ -6,7 +6,7 @@
 // BM_LiveRoadDirect times the same GUI-thread work with the batches handed over in a loop.
 // BM_FirstBatch times the batch that brings N channels never seen before, against the later
 // batches of the same channels (BM_LaterBatch): the first should cost about as much as N times one
-// channel, not N times N.
+// channel, not N times N. BM_FirstBatchMapFloor is Qt's property map adding the same keys alone.
 
 #include "benchsupport.h"
 #include "channelmanager.h"
@@ -22,6 +22,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QQmlPropertyMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -194,6 +195,25 @@ void BM_FirstBatch(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(rows);
 }
 
+// What Qt's property map alone takes to add the first batch's keys, with its own one-call insert:
+// the floor under BM_FirstBatch, as every key must be in the map.
+void BM_FirstBatchMapFloor(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    QVariantHash values;
+    for (const auto &[id, value] : batchOf(liveChannels(channels), 0))
+        values.insert(RealtimeChannelValuesModel::keyOf(id), value);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto map = std::make_unique<QQmlPropertyMap>();
+        state.ResumeTiming();
+        map->insert(values);
+        state.PauseTiming();
+        map.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The baseline of the first batch: later batches of the same channels on one road.
 void BM_LaterBatch(benchmark::State &state)
 {
@@ -217,6 +237,13 @@ void BM_LaterBatch(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FirstBatch)
+        ->Arg(200)
+        ->Arg(1000)
+        ->Arg(2500)
+        ->Arg(5000)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBatchMapFloor)
         ->Arg(200)
         ->Arg(1000)
         ->Arg(2500)
