@@ -97,15 +97,21 @@ private:
         QPen gridPen(QColor(0, 0, 0, 210), 1);
         gridPen.setCosmetic(true);
         use(m_painter, true, gridPen);
-        QList<QLineF> lines;
-        lines.reserve(2 * m_grid.columns() * m_grid.rows());
-        for (int r = 0; r < m_grid.rows(); ++r)
-            for (int c = 0; c + 1 < m_grid.columns(); ++c)
-                lines.append(QLineF(gridPoint(c, r), gridPoint(c + 1, r)));
-        for (int c = 0; c < m_grid.columns(); ++c)
-            for (int r = 0; r + 1 < m_grid.rows(); ++r)
-                lines.append(QLineF(gridPoint(c, r), gridPoint(c, r + 1)));
-        m_painter.drawLines(lines);
+        const int columns = m_grid.columns();
+        const int rows = m_grid.rows();
+        QList<QPointF> points(qsizetype(columns) * rows);
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                points[qsizetype(c) * rows + r] = gridPoint(c, r);
+        // Each row and column as one line through its points: the joints are drawn once.
+        QList<QPointF> line(std::max(columns, rows));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                line[c] = points.at(qsizetype(c) * rows + r);
+            m_painter.drawPolyline(line.constData(), columns);
+        }
+        for (int c = 0; c < columns; ++c)
+            m_painter.drawPolyline(points.constData() + qsizetype(c) * rows, rows);
     }
 
     void paintSelection()
