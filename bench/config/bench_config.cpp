@@ -1,10 +1,12 @@
 // Cost of one Edit through ConfigurationPresenter::modify on a large display configuration, with
 // 0, 50 and 200 listeners on the root's dataChanged that filter on their own path as the list and
 // map models do, against setting the same field by bare protobuf reflection; the same pair on
-// documents of 0.1, 1 and 10 MB, where an edit should cost the same whatever the size; and the
-// cost of mounting the large document.
+// documents of 0.1, 1 and 10 MB, where an edit should cost the same whatever the size; the
+// cost of mounting the large document; and the check for values the display cannot use over its
+// screens (5,000 gauges) and user channels, which a page runs when it opens and after edits.
 
 #include "configroot.h"
+#include "configrules.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "largedocument.h"
@@ -210,6 +212,18 @@ void BM_CompareUserChannels(benchmark::State &state)
                 google::protobuf::util::MessageDifferencer::Equals(document.userchannels(), held));
 }
 
+void BM_Problems(benchmark::State &state, const char *section)
+{
+    const api::DashFunctionConfig &document = largeDocument();
+    const QStringList paths { QString::fromLatin1(section) };
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = ConfigRules::problems(document, paths).size();
+    state.counters["problems"] = double(found);
+}
+
+BENCHMARK_CAPTURE(BM_Problems, screens, "screens")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Problems, userChannels, "userChannels")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditThroughPresenter)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditByRawReflection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditBySize)

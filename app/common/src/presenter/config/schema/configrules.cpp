@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <google/protobuf/descriptor.h>
+#include <unordered_map>
+#include <vector>
 #include <google/protobuf/message.h>
 
 #include <QHash>
@@ -26,6 +28,9 @@ struct Frame
     QString path;
     const FieldDescriptor *field = nullptr;
     int index = -1; ///< the element index; -1 for a singular field or the document
+    // A walk over thousands of elements names one only when it finds a problem: the frames it
+    // adds leave their path to pathOf.
+    bool named = true;
 };
 using Chain = QList<Frame>;
 
@@ -49,6 +54,22 @@ const QStringList ruleKeys = {
 QString childPath(const QString &base, const QString &segment)
 {
     return base.isEmpty() ? segment : base + u'.' + segment;
+}
+
+// The path of the message at the end of the chain.
+QString pathOf(const Chain &chain)
+{
+    qsizetype named = chain.size() - 1;
+    while (named > 0 && !chain.at(named).named)
+        --named;
+    QString path = chain.at(named).path;
+    for (qsizetype i = named + 1; i < chain.size(); ++i) {
+        const Frame &frame = chain.at(i);
+        path = childPath(path, QString::fromStdString(frame.field->name()));
+        if (frame.index >= 0)
+            path += u'[' + QString::number(frame.index) + u']';
+    }
+    return path;
 }
 
 bool isText(const QVariant &value)
@@ -139,49 +160,209 @@ QVariant readRelative(const Chain &chain, QStringView path)
     }
 }
 
-// A "when" rule of the hint table, as the pages read it: { field, equals | notEquals | in |
-// notIn | nonZero | truthy | falsy }; a list holds when each of its rules does.
-bool holds(const QVariant &rule, const Chain &chain)
+// One test of a "when" rule of the hint table, as the pages read it: { field, equals | notEquals |
+// in | notIn | nonZero | truthy | falsy }. Read into this form once per field, as the rules run
+// it for every element of a large document.
+struct Condition
+{
+    enum Test { Equals, NotEquals, In, NotIn, NonZero, Zero };
+    QString field;
+    Test test = Equals;
+    QVariant operand;
+    QVariantList operands;
+};
+// A rule holds when each of its tests does: a list of rules is one rule with all their tests.
+using Rule = std::vector<Condition>;
+
+void compile(const QVariant &rule, Rule &into)
 {
     if (!rule.isValid() || rule.isNull())
-        return true;
+        return;
     if (rule.typeId() == QMetaType::QVariantList) {
-        const QVariantList rules = rule.toList();
-        return std::all_of(rules.cbegin(), rules.cend(),
-                           [&chain](const QVariant &r) { return holds(r, chain); });
+        for (const QVariant &part : rule.toList())
+            compile(part, into);
+        return;
     }
     const QVariantMap map = rule.toMap();
-    const QVariant value = readRelative(chain, map.value(QStringLiteral("field")).toString());
-    const auto listed = [&value](const QVariant &list) {
-        const QVariantList items = list.toList();
-        return std::any_of(items.cbegin(), items.cend(),
+    Condition condition;
+    condition.field = map.value(QStringLiteral("field")).toString();
+    if (map.contains(QStringLiteral("equals"))) {
+        condition.test = Condition::Equals;
+        condition.operand = map.value(QStringLiteral("equals"));
+    } else if (map.contains(QStringLiteral("notEquals"))) {
+        condition.test = Condition::NotEquals;
+        condition.operand = map.value(QStringLiteral("notEquals"));
+    } else if (map.contains(QStringLiteral("in"))) {
+        condition.test = Condition::In;
+        condition.operands = map.value(QStringLiteral("in")).toList();
+    } else if (map.contains(QStringLiteral("notIn"))) {
+        condition.test = Condition::NotIn;
+        condition.operands = map.value(QStringLiteral("notIn")).toList();
+    } else if (map.value(QStringLiteral("nonZero")).toBool()
+               || map.value(QStringLiteral("truthy")).toBool()) {
+        condition.test = Condition::NonZero;
+    } else if (map.value(QStringLiteral("falsy")).toBool()) {
+        condition.test = Condition::Zero;
+    } else {
+        return; // a rule that tests nothing always holds
+    }
+    into.push_back(std::move(condition));
+}
+
+Rule compiled(const QVariant &rule)
+{
+    Rule result;
+    compile(rule, result);
+    return result;
+}
+
+bool holds(const Condition &condition, const Chain &chain)
+{
+    const QVariant value = readRelative(chain, condition.field);
+    const auto listed = [&value, &condition] {
+        return std::any_of(condition.operands.cbegin(), condition.operands.cend(),
                            [&value](const QVariant &item) { return same(item, value); });
     };
-    if (map.contains(QStringLiteral("equals")))
-        return same(value, map.value(QStringLiteral("equals")));
-    if (map.contains(QStringLiteral("notEquals")))
-        return !same(value, map.value(QStringLiteral("notEquals")));
-    if (map.contains(QStringLiteral("in")))
-        return listed(map.value(QStringLiteral("in")));
-    if (map.contains(QStringLiteral("notIn")))
-        return !listed(map.value(QStringLiteral("notIn")));
-    if (map.value(QStringLiteral("nonZero")).toBool() || map.value(QStringLiteral("truthy")).toBool())
+    switch (condition.test) {
+    case Condition::Equals:
+        return same(value, condition.operand);
+    case Condition::NotEquals:
+        return !same(value, condition.operand);
+    case Condition::In:
+        return listed();
+    case Condition::NotIn:
+        return !listed();
+    case Condition::NonZero:
         return !isZero(value);
-    if (map.value(QStringLiteral("falsy")).toBool())
+    case Condition::Zero:
         return isZero(value);
+    }
     return true;
+}
+
+bool holds(const Rule &rule, const Chain &chain)
+{
+    return std::all_of(rule.cbegin(), rule.cend(),
+                       [&chain](const Condition &condition) { return holds(condition, chain); });
+}
+
+// What the rules ask of a field for every element they visit, read from its hints once.
+struct FieldFacts
+{
+    bool hidden = false;
+    bool ruled = false;
+    Rule when;
+    Rule enabledWhen;
+    Rule checkedWhen;
+    QVariantMap hints;
+    QString label;
+    // "required": never, always, or when the rule holds.
+    enum { NotRequired, Required, RequiredWhen } required = NotRequired;
+    Rule requiredWhen;
+    QVariant min;
+    QVariant max;
+    // "rangeBy": the field that chooses the range, and the ranges by its value.
+    bool rangeBy = false;
+    QString rangeField;
+    QVariantMap ranges;
+    bool whole = false; ///< "decimals" of 0
+    // Fields beside this one that bound it: "minField", "notBelow", "maxField", "notAbove".
+    struct Bound
+    {
+        QString sibling;
+        bool below;
+    };
+    std::vector<Bound> bounds;
+    bool unique = false;
+    bool unsetAllowed = false;
+    QRegularExpression pattern;
+    QString patternText;
+};
+
+FieldFacts factsFrom(const FieldDescriptor *field)
+{
+    FieldFacts facts;
+    facts.hints = ConfigSchema::hints(field);
+    facts.hidden = ConfigSchema::kind(field) == QLatin1String("hidden");
+    facts.ruled = ConfigRules::hasRule(field);
+    facts.when = compiled(facts.hints.value(QStringLiteral("when")));
+    facts.enabledWhen = compiled(facts.hints.value(QStringLiteral("enabledWhen")));
+    facts.checkedWhen = compiled(facts.hints.value(QStringLiteral("checkedWhen")));
+    facts.label = ConfigSchema::label(field);
+    const QVariant required = facts.hints.value(QStringLiteral("required"));
+    if (required.typeId() == QMetaType::Bool)
+        facts.required = required.toBool() ? FieldFacts::Required : FieldFacts::NotRequired;
+    else if (required.isValid())
+        facts.required = FieldFacts::RequiredWhen;
+    facts.requiredWhen = compiled(required);
+    const QVariantMap &hints = facts.hints;
+    facts.min = hints.value(QStringLiteral("min"));
+    facts.max = hints.value(QStringLiteral("max"));
+    const QVariantMap rangeBy = hints.value(QStringLiteral("rangeBy")).toMap();
+    if (!rangeBy.isEmpty()) {
+        facts.rangeBy = true;
+        facts.rangeField = rangeBy.value(QStringLiteral("field")).toString();
+        facts.ranges = rangeBy.value(QStringLiteral("ranges")).toMap();
+    }
+    const QVariant decimals = hints.value(QStringLiteral("decimals"));
+    facts.whole = decimals.isValid() && decimals.toInt() == 0;
+    for (const auto &[key, below] : { std::pair { "minField", true }, { "notBelow", true },
+                                      { "maxField", false }, { "notAbove", false } }) {
+        const QString sibling = hints.value(QLatin1String(key)).toString();
+        if (!sibling.isEmpty())
+            facts.bounds.push_back({ sibling, below });
+    }
+    facts.unique = hints.value(QStringLiteral("unique")).toBool();
+    facts.unsetAllowed = hints.value(QStringLiteral("unsetAllowed")).toBool();
+    const QString pattern = hints.value(QStringLiteral("pattern")).toString();
+    if (!pattern.isEmpty())
+        facts.pattern.setPattern(pattern);
+    facts.patternText = hints.value(QStringLiteral("patternText")).toString();
+    return facts;
+}
+
+// The facts of every field of a message type, by the field's index: looked up once per message
+// rather than once per field. Entries are never dropped, so a reference stays good.
+const std::vector<FieldFacts> &factsOf(const Descriptor *type)
+{
+    static QMutex mutex;
+    static std::unordered_map<const Descriptor *, std::vector<FieldFacts>> known;
+    const QMutexLocker lock(&mutex);
+    const auto [entry, added] = known.try_emplace(type);
+    if (added) {
+        entry->second.reserve(size_t(type->field_count()));
+        for (int i = 0; i < type->field_count(); ++i)
+            entry->second.push_back(factsFrom(type->field(i)));
+    }
+    return entry->second;
+}
+
+const FieldFacts &factsOf(const FieldDescriptor *field)
+{
+    if (!field->is_extension())
+        return factsOf(field->containing_type()).at(size_t(field->index()));
+    // An extension has no place among its message's fields.
+    static QMutex mutex;
+    static std::unordered_map<const FieldDescriptor *, FieldFacts> extensions;
+    const QMutexLocker lock(&mutex);
+    const auto [entry, added] = extensions.try_emplace(field);
+    if (added)
+        entry->second = factsFrom(field);
+    return entry->second;
 }
 
 // Whether the message at the end of the chain uses the field now: a field its rules hide or
 // switch off, or one of a part the display leaves unused ("checkedWhen"), holds nothing the
 // display reads.
+bool inUse(const FieldFacts &facts, const Chain &chain)
+{
+    return !facts.hidden && holds(facts.when, chain) && holds(facts.enabledWhen, chain)
+            && holds(facts.checkedWhen, chain);
+}
+
 bool inUse(const FieldDescriptor *field, const Chain &chain)
 {
-    const QVariantMap hints = ConfigSchema::hints(field);
-    return ConfigSchema::kind(field) != QLatin1String("hidden")
-            && holds(hints.value(QStringLiteral("when")), chain)
-            && holds(hints.value(QStringLiteral("enabledWhen")), chain)
-            && holds(hints.value(QStringLiteral("checkedWhen")), chain);
+    return inUse(factsOf(field), chain);
 }
 
 QString numberText(double number)
@@ -211,17 +392,16 @@ QString siblingLabel(const Chain &chain, const QString &name)
     return sibling ? ConfigSchema::label(sibling) : ConfigSchema::readableName(name);
 }
 
-QString numberProblem(const Chain &chain, const FieldDescriptor *field, const QVariantMap &hints,
-                      const QString &label, double number)
+QString numberProblem(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts,
+                      double number)
 {
-    QVariant min = hints.value(QStringLiteral("min"));
-    QVariant max = hints.value(QStringLiteral("max"));
-    const QVariantMap rangeBy = hints.value(QStringLiteral("rangeBy")).toMap();
-    if (!rangeBy.isEmpty()) {
-        const QVariant by = readRelative(chain, rangeBy.value(QStringLiteral("field")).toString());
-        const QVariantList range = rangeBy.value(QStringLiteral("ranges")).toMap()
-                                           .value(QString::number(isZero(by) ? 0 : by.toInt()))
-                                           .toList();
+    const QString &label = facts.label;
+    QVariant min = facts.min;
+    QVariant max = facts.max;
+    if (facts.rangeBy) {
+        const QVariant by = readRelative(chain, facts.rangeField);
+        const QVariantList range =
+                facts.ranges.value(QString::number(isZero(by) ? 0 : by.toInt())).toList();
         if (range.size() == 2) {
             min = range.at(0);
             max = range.at(1);
@@ -232,33 +412,19 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const QV
         return outside;
     const bool real = field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE
             || field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT;
-    const QVariant decimals = hints.value(QStringLiteral("decimals"));
-    if (real && decimals.isValid() && decimals.toInt() == 0 && number != std::round(number))
+    if (real && facts.whole && number != std::round(number))
         return ConfigRules::tr("%1 must be a whole number").arg(label);
 
     // A bound set by the field beside it: the editor refuses what crosses a "minField" or
     // "maxField" and shows what crosses a "notBelow" or "notAbove".
-    static const struct
-    {
-        QLatin1String key;
-        bool below;
-    } bounds[] = {
-        { QLatin1String("minField"), true },
-        { QLatin1String("notBelow"), true },
-        { QLatin1String("maxField"), false },
-        { QLatin1String("notAbove"), false },
-    };
-    for (const auto &bound : bounds) {
-        const QString sibling = hints.value(bound.key).toString();
-        if (sibling.isEmpty())
-            continue;
-        const QVariant other = readRelative(chain, sibling);
+    for (const FieldFacts::Bound &bound : facts.bounds) {
+        const QVariant other = readRelative(chain, bound.sibling);
         if (!isNumber(other))
             continue;
         if (bound.below && number < other.toDouble())
-            return ConfigRules::tr("%1 is below %2").arg(label, siblingLabel(chain, sibling));
+            return ConfigRules::tr("%1 is below %2").arg(label, siblingLabel(chain, bound.sibling));
         if (!bound.below && number > other.toDouble())
-            return ConfigRules::tr("%1 is above %2").arg(label, siblingLabel(chain, sibling));
+            return ConfigRules::tr("%1 is above %2").arg(label, siblingLabel(chain, bound.sibling));
     }
     return {};
 }
@@ -285,21 +451,18 @@ bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant 
 
 // The reason the display cannot use a field of the message at the end of the chain: a singular
 // scalar, or the count of a list.
-QString check(const Chain &chain, const FieldDescriptor *field)
+QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts)
 {
-    const QVariantMap hints = ConfigSchema::hints(field);
     const Message &message = *chain.constLast().message;
-    const QString label = ConfigSchema::label(field);
+    const QString &label = facts.label;
     if (field->is_repeated()) {
         const int count = message.GetReflection()->FieldSize(message, field);
-        return rangeProblem(label, count, hints.value(QStringLiteral("min")),
-                            hints.value(QStringLiteral("max")));
+        return rangeProblem(label, count, facts.min, facts.max);
     }
     const QVariant value = ProtobufReflection::fieldToVariant(message, field);
 
-    const QVariant required = hints.value(QStringLiteral("required"));
-    const bool needed = required.typeId() == QMetaType::Bool ? required.toBool()
-                                                             : required.isValid() && holds(required, chain);
+    const bool needed = facts.required == FieldFacts::Required
+            || (facts.required == FieldFacts::RequiredWhen && holds(facts.requiredWhen, chain));
     if (needed && isZero(value)) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("event"))
@@ -309,7 +472,7 @@ QString check(const Chain &chain, const FieldDescriptor *field)
         return ConfigRules::tr("%1: nothing chosen").arg(label);
     }
 
-    if (hints.value(QStringLiteral("unique")).toBool() && heldTwice(chain, field, value)) {
+    if (facts.unique && heldTwice(chain, field, value)) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
             return ConfigRules::tr("%1 is listed more than once").arg(label);
@@ -317,22 +480,21 @@ QString check(const Chain &chain, const FieldDescriptor *field)
     }
 
     if (isText(value)) {
-        const QString pattern = hints.value(QStringLiteral("pattern")).toString();
         const QString text = value.toString();
         // An empty text is a value not given, which the pages leave to the display.
-        if (pattern.isEmpty() || text.isEmpty()
-            || QRegularExpression(pattern).match(text).hasMatch())
+        if (facts.pattern.pattern().isEmpty() || text.isEmpty()
+            || facts.pattern.match(text).hasMatch())
             return {};
-        const QString form = hints.value(QStringLiteral("patternText")).toString();
-        return form.isEmpty() ? ConfigRules::tr("%1 is not in the accepted form").arg(label)
-                              : label + u' ' + form;
+        return facts.patternText.isEmpty()
+                ? ConfigRules::tr("%1 is not in the accepted form").arg(label)
+                : label + u' ' + facts.patternText;
     }
     if (!isNumber(value) || value.typeId() == QMetaType::Bool)
         return {};
     // Some fields read 0 as "not set", which the display takes as its default.
-    if (hints.value(QStringLiteral("unsetAllowed")).toBool() && isZero(value))
+    if (facts.unsetAllowed && isZero(value))
         return {};
-    return numberProblem(chain, field, hints, label, value.toDouble());
+    return numberProblem(chain, field, facts, value.toDouble());
 }
 
 Target resolve(const Message &root, const QString &path)
@@ -397,32 +559,33 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found)
     const Message &message = *chain.constLast().message;
     const Descriptor *type = message.GetDescriptor();
     const Reflection *reflection = message.GetReflection();
+    const std::vector<FieldFacts> &facts = factsOf(type);
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor *field = type->field(i);
-        // Most fields of a large document have no rule and hold no message: they cost no path.
-        const bool ruled = ConfigRules::hasRule(field)
+        // Most fields of a large document have no rule and hold no message.
+        const bool ruled = facts[size_t(i)].ruled
                 && (field->is_repeated() || field->message_type() == nullptr);
         const bool holdsMessages = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
-        if ((!ruled && !holdsMessages) || !inUse(field, chain))
+        if ((!ruled && !holdsMessages) || !inUse(facts[size_t(i)], chain))
             continue;
-        const QString path = childPath(chain.constLast().path, QString::fromStdString(field->name()));
         if (ruled) {
-            const QString reason = check(chain, field);
+            const QString reason = check(chain, field, facts[size_t(i)]);
             if (!reason.isEmpty())
-                found.append({ path, ConfigSchema::label(field), reason });
+                found.append({ childPath(pathOf(chain), QString::fromStdString(field->name())),
+                               facts[size_t(i)].label, reason });
         }
         if (!holdsMessages)
             continue;
         if (field->is_repeated()) {
             const int size = reflection->FieldSize(message, field);
             for (int j = 0; j < size; ++j) {
-                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j),
-                                     path + u'[' + QString::number(j) + u']', field, j });
+                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
+                                     field, j, false });
                 walk(chain, found);
                 chain.removeLast();
             }
         } else if (reflection->HasField(message, field)) {
-            chain.append(Frame { &reflection->GetMessage(message, field), path, field, -1 });
+            chain.append(Frame { &reflection->GetMessage(message, field), {}, field, -1, false });
             walk(chain, found);
             chain.removeLast();
         }
@@ -469,7 +632,7 @@ QString ConfigRules::problem(const Message &root, const QString &path)
         return {};
     if (!chainInUse(target.chain) || !inUse(target.field, target.chain))
         return {};
-    return check(target.chain, target.field);
+    return check(target.chain, target.field, factsOf(target.field));
 }
 
 QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths)
@@ -489,9 +652,10 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
             continue;
         const bool element = target.index >= 0;
         if (!element && hasRule(field) && (field->is_repeated() || !field->message_type())) {
-            const QString reason = check(chain, field);
+            const FieldFacts &facts = factsOf(field);
+            const QString reason = check(chain, field, facts);
             if (!reason.isEmpty())
-                found.append({ target.path, ConfigSchema::label(field), reason });
+                found.append({ target.path, facts.label, reason });
         }
         if (!field->message_type())
             continue;
@@ -504,8 +668,8 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         } else if (field->is_repeated()) {
             const int size = reflection->FieldSize(message, field);
             for (int j = 0; j < size; ++j) {
-                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j),
-                                     target.path + u'[' + QString::number(j) + u']', field, j });
+                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
+                                     field, j, false });
                 walk(chain, found);
                 chain.removeLast();
             }
