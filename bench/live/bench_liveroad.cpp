@@ -234,22 +234,16 @@ void BM_LaterBatch(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(road.list.rowCount());
 }
 
+// The channel counts of a first batch, each timed a few times: every run makes a new road.
+void firstBatches(benchmark::internal::Benchmark *run)
+{
+    run->Arg(200)->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_FirstBatch)
-        ->Arg(200)
-        ->Arg(1000)
-        ->Arg(2500)
-        ->Arg(5000)
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstBatchMapFloor)
-        ->Arg(200)
-        ->Arg(1000)
-        ->Arg(2500)
-        ->Arg(5000)
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBatch)->Apply(firstBatches);
+BENCHMARK(BM_FirstBatchMapFloor)->Apply(firstBatches);
 BENCHMARK(BM_LaterBatch)->Arg(200)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRoad)
         ->ArgsProduct({ { 200, 500, 1000, 5000 }, { 0, 1 } })
