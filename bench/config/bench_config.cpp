@@ -3,7 +3,8 @@
 // map models do, against setting the same field by bare protobuf reflection; the same pair on
 // documents of 0.1, 1 and 10 MB, where an edit should cost the same whatever the size; the
 // cost of mounting the large document; and the check for values the display cannot use over its
-// screens (5,000 gauges) and user channels, which a page runs when it opens and after edits.
+// screens (5,000 gauges) and user channels, which a page runs when it opens and after edits, and
+// over a long list whose elements must all differ.
 
 #include "configroot.h"
 #include "configrules.h"
@@ -222,6 +223,20 @@ void BM_Problems(benchmark::State &state, const char *section)
     state.counters["problems"] = double(found);
 }
 
+// One log group of N channels, each of which must differ from every other: the check should cost
+// about N times one channel, not N times N.
+void BM_ProblemsOfALogGroup(benchmark::State &state)
+{
+    api::DashFunctionConfig document;
+    auto *group = document.mutable_logging()->add_groups();
+    for (int c = 0; c < int(state.range(0)); ++c)
+        group->add_channels()->set_channelid(0x1000000u + uint32_t(c));
+    const QStringList paths { QStringLiteral("logging") };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConfigRules::problems(document, paths).size());
+}
+
+BENCHMARK(BM_ProblemsOfALogGroup)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Problems, screens, "screens")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Problems, userChannels, "userChannels")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditThroughPresenter)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -192,6 +192,22 @@ void TestConfigRules::problemsOfASection_data()
                              "logging.groups[0].channels[1].channelId: Channel: no channel chosen" };
     QTest::newRow("one element") << mixed << QStringList { "logging.groups[0]" }
                                  << QStringList { "logging.groups[0].channels[1].channelId: Channel: no channel chosen" };
+    // Values held twice are found within each list, not across lists.
+    const QString twice = R"({
+        "userEnums": { "enums": [ { "values": [ { "value": 0 }, { "value": 2 }, { "value": 0 },
+                                                { "value": 5 }, { "value": 2 } ] },
+                                  { "values": [ { "value": 2 }, { "value": 7 } ] } ] },
+        "logging": { "groups": [ { "channels": [ { "channelId": 16778217 }, { "channelId": 16778218 },
+                                                 { "channelId": 16778217 } ] },
+                                 { "channels": [ { "channelId": 16778217 } ] } ] } })";
+    QTest::newRow("values held twice")
+            << twice << QStringList { "userEnums", "logging" }
+            << QStringList { "userEnums.enums[0].values[0].value: Value 0 is used more than once",
+                             "userEnums.enums[0].values[1].value: Value 2 is used more than once",
+                             "userEnums.enums[0].values[2].value: Value 0 is used more than once",
+                             "userEnums.enums[0].values[4].value: Value 2 is used more than once",
+                             "logging.groups[0].channels[0].channelId: Channel is listed more than once",
+                             "logging.groups[0].channels[2].channelId: Channel is listed more than once" };
     QTest::newRow("a section without") << mixed << QStringList { "screens" } << QStringList {};
     QTest::newRow("a path that leads nowhere") << mixed << QStringList { "nothing.here" }
                                                << QStringList {};

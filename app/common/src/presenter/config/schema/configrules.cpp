@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <google/protobuf/descriptor.h>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 #include <google/protobuf/message.h>
@@ -449,9 +451,56 @@ bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant 
     return false;
 }
 
+// How many elements of a list hold each value of a field, as the rules compare values: counted
+// once per list and field during one check of a section, so that a field that must differ in
+// every element of a long list costs the list once rather than once per element.
+class Tally
+{
+public:
+    bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant &value)
+    {
+        if (chain.size() < 2 || chain.constLast().index < 0)
+            return false;
+        const Message &list = *chain.at(chain.size() - 2).message;
+        const FieldDescriptor *listField = chain.constLast().field;
+        auto [counts, added] = m_counts.try_emplace({ &list, listField, field });
+        if (added) {
+            const Reflection *reflection = list.GetReflection();
+            const int size = reflection->FieldSize(list, listField);
+            for (int i = 0; i < size; ++i) {
+                const QString key = keyOf(ProtobufReflection::fieldToVariant(
+                        reflection->GetRepeatedMessage(list, listField, i), field));
+                if (!key.isNull())
+                    ++counts->second[key];
+            }
+        }
+        const QString key = keyOf(value);
+        return !key.isNull() && counts->second.value(key) > 1;
+    }
+
+private:
+    // Values the same as `same` finds them have one key; a value the same as none has none.
+    static QString keyOf(const QVariant &value)
+    {
+        if (isZero(value))
+            return QStringLiteral("0");
+        if (isNumber(value)) {
+            bool ok = false;
+            const double number = numberOf(value, &ok);
+            return std::isnan(number) ? QString() : u'n' + QString::number(number, 'g', 17);
+        }
+        return u's' + value.toString();
+    }
+
+    std::map<std::tuple<const Message *, const FieldDescriptor *, const FieldDescriptor *>,
+             QHash<QString, int>>
+            m_counts;
+};
+
 // The reason the display cannot use a field of the message at the end of the chain: a singular
-// scalar, or the count of a list.
-QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts)
+// scalar, or the count of a list. A tally, where given, answers whether a value is held twice.
+QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts,
+              Tally *tally = nullptr)
 {
     const Message &message = *chain.constLast().message;
     const QString &label = facts.label;
@@ -472,7 +521,8 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
         return ConfigRules::tr("%1: nothing chosen").arg(label);
     }
 
-    if (facts.unique && heldTwice(chain, field, value)) {
+    if (facts.unique
+        && (tally ? tally->heldTwice(chain, field, value) : heldTwice(chain, field, value))) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
             return ConfigRules::tr("%1 is listed more than once").arg(label);
@@ -554,7 +604,7 @@ bool chainInUse(const Chain &chain)
     return true;
 }
 
-void walk(Chain &chain, QList<ConfigRules::Problem> &found)
+void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
 {
     const Message &message = *chain.constLast().message;
     const Descriptor *type = message.GetDescriptor();
@@ -569,7 +619,7 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found)
         if ((!ruled && !holdsMessages) || !inUse(facts[size_t(i)], chain))
             continue;
         if (ruled) {
-            const QString reason = check(chain, field, facts[size_t(i)]);
+            const QString reason = check(chain, field, facts[size_t(i)], &tally);
             if (!reason.isEmpty())
                 found.append({ childPath(pathOf(chain), QString::fromStdString(field->name())),
                                facts[size_t(i)].label, reason });
@@ -581,12 +631,12 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found)
             for (int j = 0; j < size; ++j) {
                 chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
                                      field, j, false });
-                walk(chain, found);
+                walk(chain, found, tally);
                 chain.removeLast();
             }
         } else if (reflection->HasField(message, field)) {
             chain.append(Frame { &reflection->GetMessage(message, field), {}, field, -1, false });
-            walk(chain, found);
+            walk(chain, found, tally);
             chain.removeLast();
         }
     }
@@ -638,6 +688,7 @@ QString ConfigRules::problem(const Message &root, const QString &path)
 QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths)
 {
     QList<Problem> found;
+    Tally tally;
     for (const QString &path : paths) {
         Target target = resolve(root, path);
         if (!target.valid || !chainInUse(target.chain))
@@ -645,7 +696,7 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         Chain &chain = target.chain;
         const FieldDescriptor *field = target.field;
         if (!field) {
-            walk(chain, found);
+            walk(chain, found, tally);
             continue;
         }
         if (!inUse(field, chain))
@@ -653,7 +704,7 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         const bool element = target.index >= 0;
         if (!element && hasRule(field) && (field->is_repeated() || !field->message_type())) {
             const FieldFacts &facts = factsOf(field);
-            const QString reason = check(chain, field, facts);
+            const QString reason = check(chain, field, facts, &tally);
             if (!reason.isEmpty())
                 found.append({ target.path, facts.label, reason });
         }
@@ -664,18 +715,18 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         if (element) {
             chain.append(Frame { &reflection->GetRepeatedMessage(message, field, target.index),
                                  target.path, field, target.index });
-            walk(chain, found);
+            walk(chain, found, tally);
         } else if (field->is_repeated()) {
             const int size = reflection->FieldSize(message, field);
             for (int j = 0; j < size; ++j) {
                 chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
                                      field, j, false });
-                walk(chain, found);
+                walk(chain, found, tally);
                 chain.removeLast();
             }
         } else {
             chain.append(Frame { &reflection->GetMessage(message, field), target.path, field, -1 });
-            walk(chain, found);
+            walk(chain, found, tally);
         }
     }
     return found;
