@@ -216,11 +216,27 @@ Item {
                                       : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
     // The paths under the list of values the display cannot use: the titles of the elements
-    // that hold one show in the error colour.
-    property var problemPaths: []
+    // that hold one show in the error colour. A page that checks a section holding the list has
+    // found them already; a list on no such page checks its own elements.
+    readonly property var problemPaths: layout !== "detail" ? []
+            : coveringPage ? coveringPage.problems.map(problem => problem.path)
+                                     .filter(path => path.startsWith(list.listPath + "["))
+            : ownProblemPaths
+    property var ownProblemPaths: []
+    readonly property Item coveringPage: {
+        for (let item = list.parent; item; item = item.parent) {
+            if (item.problems !== undefined && item.sections !== undefined) {
+                const covered = item.root === list.root && item.sections.some(section =>
+                        list.listPath === section || list.listPath.startsWith(section + ".")
+                        || list.listPath.startsWith(section + "["))
+                return covered ? item : null
+            }
+        }
+        return null
+    }
 
     function findProblems() {
-        list.problemPaths = list.layout === "detail" && list.root
+        list.ownProblemPaths = list.layout === "detail" && list.root && !list.coveringPage
                 ? ConfigSchema.problems(list.root, [ list.listPath ]).map(problem => problem.path) : []
     }
 
@@ -231,6 +247,7 @@ Item {
 
     onListPathChanged: Qt.callLater(list.findProblems)
     onLayoutChanged: Qt.callLater(list.findProblems)
+    onCoveringPageChanged: Qt.callLater(list.findProblems)
 
     Connections {
         target: list.root
