@@ -34,7 +34,6 @@ public:
         if (position >= 0)
             remember(position, id, slot);
     }
-    qsizetype size() const { return m_slots.size(); }
     void clear()
     {
         m_slots.clear();

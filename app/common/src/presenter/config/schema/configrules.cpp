@@ -431,32 +431,14 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
     return {};
 }
 
-// Whether another element of the list that holds the message at the end of the chain has the
-// same value in the field.
-bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant &value)
-{
-    if (chain.size() < 2 || chain.constLast().index < 0)
-        return false;
-    const Message &list = *chain.at(chain.size() - 2).message;
-    const FieldDescriptor *listField = chain.constLast().field;
-    const Reflection *reflection = list.GetReflection();
-    const int size = reflection->FieldSize(list, listField);
-    for (int i = 0; i < size; ++i) {
-        if (i == chain.constLast().index)
-            continue;
-        const Message &other = reflection->GetRepeatedMessage(list, listField, i);
-        if (same(ProtobufReflection::fieldToVariant(other, field), value))
-            return true;
-    }
-    return false;
-}
-
 // How many elements of a list hold each value of a field, as the rules compare values: counted
-// once per list and field during one check of a section, so that a field that must differ in
-// every element of a long list costs the list once rather than once per element.
+// once per list and field during one check, so that a field that must differ in every element of
+// a long list costs the list once rather than once per element.
 class Tally
 {
 public:
+    // Whether another element of the list that holds the message at the end of the chain has
+    // the same value in the field.
     bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant &value)
     {
         if (chain.size() < 2 || chain.constLast().index < 0)
@@ -498,9 +480,9 @@ private:
 };
 
 // The reason the display cannot use a field of the message at the end of the chain: a singular
-// scalar, or the count of a list. A tally, where given, answers whether a value is held twice.
+// scalar, or the count of a list.
 QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts,
-              Tally *tally = nullptr)
+              Tally &tally)
 {
     const Message &message = *chain.constLast().message;
     const QString &label = facts.label;
@@ -521,8 +503,7 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
         return ConfigRules::tr("%1: nothing chosen").arg(label);
     }
 
-    if (facts.unique
-        && (tally ? tally->heldTwice(chain, field, value) : heldTwice(chain, field, value))) {
+    if (facts.unique && tally.heldTwice(chain, field, value)) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
             return ConfigRules::tr("%1 is listed more than once").arg(label);
@@ -619,7 +600,7 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
         if ((!ruled && !holdsMessages) || !inUse(facts[size_t(i)], chain))
             continue;
         if (ruled) {
-            const QString reason = check(chain, field, facts[size_t(i)], &tally);
+            const QString reason = check(chain, field, facts[size_t(i)], tally);
             if (!reason.isEmpty())
                 found.append({ childPath(pathOf(chain), QString::fromStdString(field->name())),
                                facts[size_t(i)].label, reason });
@@ -682,7 +663,8 @@ QString ConfigRules::problem(const Message &root, const QString &path)
         return {};
     if (!chainInUse(target.chain) || !inUse(target.field, target.chain))
         return {};
-    return check(target.chain, target.field, factsOf(target.field));
+    Tally tally;
+    return check(target.chain, target.field, factsOf(target.field), tally);
 }
 
 QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths)
@@ -704,7 +686,7 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         const bool element = target.index >= 0;
         if (!element && hasRule(field) && (field->is_repeated() || !field->message_type())) {
             const FieldFacts &facts = factsOf(field);
-            const QString reason = check(chain, field, facts, &tally);
+            const QString reason = check(chain, field, facts, tally);
             if (!reason.isEmpty())
                 found.append({ target.path, facts.label, reason });
         }
