@@ -1,6 +1,7 @@
 // The table surface plot's painted overlay repainted for a 64 x 64 table in software raster
-// (goal: under 8 ms), and one orbit step's frame of a 32 x 32 surface in a window on an X server
-// (run with DISPLAY or LUMARET_TEST_DISPLAY set; skipped without one).
+// (goal: under 8 ms; its wire grid is stroked in bands on the global pool's threads), and one
+// orbit step's frame of a 32 x 32 surface in a window on an X server (run with DISPLAY or
+// LUMARET_TEST_DISPLAY set; skipped without one).
 
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
@@ -57,6 +58,8 @@ void overlayRepaint64(benchmark::State &state)
     for (auto _ : state) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
+        // As the scene graph's painter node hands it over: clipped to the part to repaint.
+        painter.setClipRect(QRect(QPoint(), size));
         overlay.paint(&painter);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -1,5 +1,7 @@
 // The surface plot's painted overlay, painted into images: nothing without data, the selection,
-// the live marker in its cases, and the labels that follow the turn.
+// the live marker in its cases, the labels that follow the turn, and wide strokes painted in
+// bands by several threads giving one painter's pixels.
+#include "bandedstrokes.h"
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplotoverlay.h"
 
@@ -9,8 +11,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -103,6 +105,8 @@ private slots:
     void labelsFollowTheTurn_data();
     void labelsFollowTheTurn();
     void sameFromAnyThread();
+    void strokesInBandsAsOnePainter_data();
+    void strokesInBandsAsOnePainter();
 };
 
 void TestSurfaceOverlay::nothingWithoutData()
@@ -265,6 +269,118 @@ void TestSurfaceOverlay::sameFromAnyThread()
     pool->start([&] { fromPool = paintOverlay(data); });
     pool->waitForDone();
     QCOMPARE(fromPool, fromHere);
+}
+
+void TestSurfaceOverlay::strokesInBandsAsOnePainter_data()
+{
+    QTest::addColumn<QList<QPolygonF>>("lines");
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<QRectF>("clip");
+    QTest::addColumn<qreal>("pixelRatio");
+
+    // A slanted grid as the overlay draws it: rows and columns crossing every band.
+    QList<QPolygonF> grid;
+    const auto point = [](int c, int r) {
+        return QPointF(20 + 14 * c + 5 * r, 30 + 9 * r + 3 * c + 6 * std::sin(c * 0.7 + r * 0.4));
+    };
+    for (int r = 0; r < 24; ++r) {
+        QPolygonF row;
+        for (int c = 0; c < 24; ++c)
+            row << point(c, r);
+        grid << row;
+    }
+    for (int c = 0; c < 24; ++c) {
+        QPolygonF column;
+        for (int r = 0; r < 24; ++r)
+            column << point(c, r);
+        grid << column;
+    }
+    // Up and down through the whole height with steps of every length, some under a pixel, and
+    // sharp turns whose mitres reach far past their points, and lines that stay inside one band
+    // for their whole width. A line does not overlap itself beyond its joins: where a wide pen's
+    // stroke of one line covers itself, the raster engine's own result changes with the order
+    // of its edges.
+    QPolygonF zigzag;
+    for (int k = 0; k < 19; ++k)
+        zigzag << QPointF(10 + 20 * k, k % 2 ? 15 + 0.37 * k : 285 - 0.29 * k)
+               << QPointF(10.4 + 20 * k + (k % 3), k % 2 ? 15.6 + 0.37 * k : 284.7 - 0.29 * k);
+    const QList<QPolygonF> crossing { zigzag, QPolygonF { QPointF(5, 100.5), QPointF(395, 103.2) },
+                                      QPolygonF { QPointF(200, 150) },
+                                      QPolygonF { QPointF(3, 297), QPointF(390, 2),
+                                                  QPointF(12, 150) } };
+
+    const QPen gridPen(QColor(0, 0, 0, 210), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    QPen mitred(QColor(20, 90, 200, 180), 7, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    mitred.setMiterLimit(4);
+    QPen cosmetic(QColor(250, 40, 40, 230), 1);
+    cosmetic.setCosmetic(true);
+
+    const QTransform none;
+    QTransform turned;
+    turned.translate(200, 150).rotate(23).translate(-200, -150);
+    const QTransform scaled = QTransform::fromScale(0.75, 0.9).translate(12.5, -4.25);
+    const QRectF noClip;
+
+    QTest::newRow("grid") << grid << gridPen << none << noClip << 1.0;
+    QTest::newRow("grid, twice the pixels") << grid << gridPen << none << noClip << 2.0;
+    QTest::newRow("grid, scaled and clipped")
+            << grid << gridPen << scaled << QRectF(37.5, 20.25, 260, 190) << 1.0;
+    QTest::newRow("crossing, round caps") << crossing << gridPen << none << noClip << 1.0;
+    QTest::newRow("crossing, mitred joins") << crossing << mitred << none << noClip << 1.0;
+    QTest::newRow("crossing, turned, clipped")
+            << crossing << mitred << turned << QRectF(60, 40, 250, 200) << 2.0;
+    QTest::newRow("crossing, cosmetic, scaled") << crossing << cosmetic << scaled << noClip << 1.0;
+}
+
+void TestSurfaceOverlay::strokesInBandsAsOnePainter()
+{
+    QFETCH(QList<QPolygonF>, lines);
+    QFETCH(QPen, pen);
+    QFETCH(QTransform, transform);
+    QFETCH(QRectF, clip);
+    QFETCH(qreal, pixelRatio);
+
+    // Enough threads for several bands whatever the machine.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(threads, 6));
+
+    const auto paint = [&](bool inBands) {
+        QImage image(QSize(400, 300) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(QColor(30, 160, 60, 120));
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        if (inBands) {
+            strokePolylines(painter, pen, lines);
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            for (const QPolygonF &line : lines)
+                if (line.size() > 1)
+                    painter.drawPolyline(line);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage inBands = paint(true);
+    const QImage onePainter = paint(false);
+    pool->setMaxThreadCount(threads);
+
+    int different = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < inBands.height(); ++y)
+        for (int x = 0; x < inBands.width(); ++x)
+            if (inBands.pixel(x, y) != onePainter.pixel(x, y) && different++ == 0)
+                first = QPoint(x, y);
+    QVERIFY2(different == 0,
+             qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3")
+                                .arg(different)
+                                .arg(first.x())
+                                .arg(first.y())));
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,6 @@
 #include "tablesurfaceplotoverlay.h"
 
+#include "bandedstrokes.h"
 #include "surfaceplotshareddata.h"
 
 #include <algorithm>
@@ -91,27 +92,19 @@ private:
 
     void paintGrid()
     {
-        // A cosmetic pen of one pixel: the painter draws it with its line algorithm, several
-        // times faster than stroking thousands of wider segments, which the overlay repaints on
-        // every step of an orbit.
-        QPen gridPen(QColor(0, 0, 0, 210), 1);
-        gridPen.setCosmetic(true);
-        use(m_painter, true, gridPen);
         const int columns = m_grid.columns();
         const int rows = m_grid.rows();
-        QList<QPointF> points(qsizetype(columns) * rows);
-        for (int c = 0; c < columns; ++c)
+        // Each row and each column as one line through its points: the joints are drawn once.
+        QList<QPolygonF> lines(rows + columns);
+        for (int r = 0; r < rows; ++r)
+            lines[r].resize(columns);
+        for (int c = 0; c < columns; ++c) {
+            QPolygonF &column = lines[rows + c];
+            column.resize(rows);
             for (int r = 0; r < rows; ++r)
-                points[qsizetype(c) * rows + r] = gridPoint(c, r);
-        // Each row and column as one line through its points: the joints are drawn once.
-        QList<QPointF> line(std::max(columns, rows));
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c)
-                line[c] = points.at(qsizetype(c) * rows + r);
-            m_painter.drawPolyline(line.constData(), columns);
+                column[r] = lines[r][c] = gridPoint(c, r);
         }
-        for (int c = 0; c < columns; ++c)
-            m_painter.drawPolyline(points.constData() + qsizetype(c) * rows, rows);
+        strokePolylines(m_painter, pen(QColor(0, 0, 0, 210), 1.8, Qt::RoundCap), lines);
     }
 
     void paintSelection()
