@@ -1,8 +1,10 @@
 // The table surface plot's painted overlay repainted for a 64 x 64 table in software raster
-// (goal: under 8 ms; its wire grid is stroked in bands on the global pool's threads), and one
-// orbit step's frame of a 32 x 32 surface in a window on an X server (run with DISPLAY or
-// LUMARET_TEST_DISPLAY set; skipped without one).
+// (goal: under 8 ms), its wire grid alone stroked in bands on the global pool's threads beside
+// one painter stroking it, and one orbit step's frame of a 32 x 32 surface in a window on an X
+// server (run with DISPLAY or LUMARET_TEST_DISPLAY set; skipped without one).
 
+#include "bandedstrokes.h"
+#include "surfaceplotgeometry.h"
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
 #include "tablesurfaceplotoverlay.h"
@@ -17,7 +19,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -66,6 +70,56 @@ void overlayRepaint64(benchmark::State &state)
     }
 }
 BENCHMARK(overlayRepaint64)->Unit(benchmark::kMillisecond);
+
+// The overlay's wire grid of a 64 x 64 table alone, with its pen: stroked in bands by the pool's
+// threads as the overlay does, and by one painter as the baseline.
+void gridStrokes64(benchmark::State &state)
+{
+    const auto data = makeData(64, 64);
+    const QSize size(900, 600);
+    const SurfaceGrid grid(data->table);
+    const QMatrix4x4 mvp = surfacePlotMvp(data->view.zoom, data->view.tilt, data->view.rotation,
+                                          surfacePlotAspect(size.width(), size.height()));
+    QList<QPolygonF> lines(grid.rows() + grid.columns());
+    for (int c = 0; c < grid.columns(); ++c) {
+        for (int r = 0; r < grid.rows(); ++r) {
+            const QVector3D p = surfacePlotProject(mvp, grid.nx(c), grid.ny(r), grid.nz(c, r),
+                                                   size.width(), size.height());
+            lines[r].append(QPointF(p.x(), p.y()));
+            lines[grid.rows() + c].append(QPointF(p.x(), p.y()));
+        }
+    }
+    const QPen pen(QColor(0, 0, 0, 210), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    const bool inBands = state.range(0) == 1;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const auto stroke = [&] {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (inBands) {
+            strokePolylines(painter, pen, lines);
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            for (const QPolygonF &line : lines)
+                painter.drawPolyline(line);
+        }
+        painter.end();
+    };
+    // On a thread of the pool, as the overlay paints: elsewhere the raster engine hands its
+    // spans to the pool batch by batch and waits.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    for (auto _ : state) {
+        QSemaphore done;
+        pool->start([&] {
+            stroke();
+            done.release();
+        });
+        done.acquire();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(inBands ? "in bands" : "one painter");
+}
+BENCHMARK(gridStrokes64)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool onXServer = false;
 
