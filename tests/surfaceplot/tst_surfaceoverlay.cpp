@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QThreadPool>
 
@@ -278,6 +279,7 @@ void TestSurfaceOverlay::strokesInBandsAsOnePainter_data()
     QTest::addColumn<QTransform>("transform");
     QTest::addColumn<QRectF>("clip");
     QTest::addColumn<qreal>("pixelRatio");
+    QTest::addColumn<bool>("onPixmap");
 
     // A slanted grid as the overlay draws it: rows and columns crossing every band.
     QList<QPolygonF> grid;
@@ -322,15 +324,19 @@ void TestSurfaceOverlay::strokesInBandsAsOnePainter_data()
     const QTransform scaled = QTransform::fromScale(0.75, 0.9).translate(12.5, -4.25);
     const QRectF noClip;
 
-    QTest::newRow("grid") << grid << gridPen << none << noClip << 1.0;
-    QTest::newRow("grid, twice the pixels") << grid << gridPen << none << noClip << 2.0;
+    QTest::newRow("grid") << grid << gridPen << none << noClip << 1.0 << false;
+    QTest::newRow("grid, twice the pixels") << grid << gridPen << none << noClip << 2.0 << false;
     QTest::newRow("grid, scaled and clipped")
-            << grid << gridPen << scaled << QRectF(37.5, 20.25, 260, 190) << 1.0;
-    QTest::newRow("crossing, round caps") << crossing << gridPen << none << noClip << 1.0;
-    QTest::newRow("crossing, mitred joins") << crossing << mitred << none << noClip << 1.0;
+            << grid << gridPen << scaled << QRectF(37.5, 20.25, 260, 190) << 1.0 << false;
+    // As the software scene graph hands the overlay its painter.
+    QTest::newRow("grid, on a pixmap, clipped")
+            << grid << gridPen << none << QRectF(0, 0, 400, 300) << 1.0 << true;
+    QTest::newRow("crossing, round caps") << crossing << gridPen << none << noClip << 1.0 << false;
+    QTest::newRow("crossing, mitred joins") << crossing << mitred << none << noClip << 1.0 << false;
     QTest::newRow("crossing, turned, clipped")
-            << crossing << mitred << turned << QRectF(60, 40, 250, 200) << 2.0;
-    QTest::newRow("crossing, cosmetic, scaled") << crossing << cosmetic << scaled << noClip << 1.0;
+            << crossing << mitred << turned << QRectF(60, 40, 250, 200) << 2.0 << false;
+    QTest::newRow("crossing, cosmetic, scaled")
+            << crossing << cosmetic << scaled << noClip << 1.0 << false;
 }
 
 void TestSurfaceOverlay::strokesInBandsAsOnePainter()
@@ -340,6 +346,7 @@ void TestSurfaceOverlay::strokesInBandsAsOnePainter()
     QFETCH(QTransform, transform);
     QFETCH(QRectF, clip);
     QFETCH(qreal, pixelRatio);
+    QFETCH(bool, onPixmap);
 
     // Enough threads for several bands whatever the machine.
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -347,10 +354,17 @@ void TestSurfaceOverlay::strokesInBandsAsOnePainter()
     pool->setMaxThreadCount(std::max(threads, 6));
 
     const auto paint = [&](bool inBands) {
-        QImage image(QSize(400, 300) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        const QSize size = QSize(400, 300) * pixelRatio;
+        const QColor background(30, 160, 60, 120);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(pixelRatio);
-        image.fill(QColor(30, 160, 60, 120));
-        QPainter painter(&image);
+        image.fill(background);
+        QPixmap pixmap = onPixmap ? QPixmap::fromImage(image) : QPixmap();
+        QPainter painter;
+        if (onPixmap)
+            painter.begin(&pixmap);
+        else
+            painter.begin(&image);
         painter.setTransform(transform);
         if (!clip.isNull())
             painter.setClipRect(clip);
@@ -364,7 +378,7 @@ void TestSurfaceOverlay::strokesInBandsAsOnePainter()
                     painter.drawPolyline(line);
         }
         painter.end();
-        return image;
+        return onPixmap ? pixmap.toImage() : image;
     };
     const QImage inBands = paint(true);
     const QImage onePainter = paint(false);

@@ -8,22 +8,30 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <qpa/qplatformpixmap.h>
 
 namespace {
 
 // Fewer rows than this per band and the pieces' set-up costs more than the band saves.
 constexpr int minimumBandRows = 24;
 
-// The image the painter's pixels are in, when it draws straight into one.
+// The image the painter's pixels are in, when it draws straight into one: an image, or a pixmap
+// held in memory (as the software scene graph paints).
 QImage *pixelsOf(QPainter &painter)
 {
     QPaintDevice *device = painter.device();
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(device);
-    return image->isNull() ? nullptr : image;
+    QImage *image = nullptr;
+    if (device && device->devType() == QInternal::Image) {
+        image = static_cast<QImage *>(device);
+    } else if (device && device->devType() == QInternal::Pixmap) {
+        QPlatformPixmap *held = static_cast<QPixmap *>(device)->handle();
+        if (held && held->classId() == QPlatformPixmap::RasterClass)
+            image = held->buffer();
+    }
+    return image && !image->isNull() ? image : nullptr;
 }
 
 // Runs work(i) for every i below count on this thread and on whichever threads of the global
