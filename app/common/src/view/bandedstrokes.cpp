@@ -168,12 +168,13 @@ void strokePolylines(QPainter &painter, const QPen &pen, const QList<QPolygonF> 
         setUp(bandPainter, painter, pen);
         const qreal low = top - reach;
         const qreal high = bottom + reach;
+        // The pieces of one line in this band, stroked together: where they overlap, the line
+        // is blended once, as one stroke would be.
+        QList<std::pair<qsizetype, qsizetype>> pieces;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QPolygonF &line = lines.at(i);
             const QList<qreal> &y = rows.at(i);
-            // The pieces of one line in this band, stroked together: where they overlap, the
-            // line is blended once, as one stroke would be.
-            QList<std::pair<qsizetype, qsizetype>> pieces;
+            pieces.clear();
             qsizetype start = -1;
             for (qsizetype k = 0; k + 1 < line.size(); ++k) {
                 const bool reaches = std::max(y.at(k), y.at(k + 1)) >= low &&
