@@ -32,55 +32,55 @@
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss %2 sein</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss mindestens %2 sein</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf höchstens %2 sein</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl sein</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt unter %2</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt über %2</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Ereignis gewählt</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Kanal gewählt</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts gewählt</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mehrfach aufgeführt</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wird mehrfach verwendet</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht das zulässige Format</translation>
     </message>
 </context>
 <context>
@@ -94,11 +94,11 @@
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kartenkacheln</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
 </context>
 </TS>

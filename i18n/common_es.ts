@@ -5,100 +5,100 @@
     <name>ChannelManager</name>
     <message>
         <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar los canales. Pruebe a escribir en un dispositivo, volver a leer y después guardar.</translation>
     </message>
     <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir la base de datos de canales; se conservan los canales anteriores.</translation>
     </message>
     <message>
         <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han cargado las preferencias de canales (%1); se conservan las preferencias anteriores.</translation>
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido escribir las preferencias de canales; se conservan las preferencias anteriores.</translation>
     </message>
     <message>
         <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de la base de datos de canales tarda demasiado; sus canales no se cargan.</translation>
     </message>
     <message>
         <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de canales recibida no es válida (%1); se conservan los canales anteriores.</translation>
     </message>
 </context>
 <context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser %2</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe estar entre %2 y %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser como mínimo %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser como máximo %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es menor que %2</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es mayor que %2</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ningún evento elegido</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ningún canal elegido</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha elegido nada</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece más de una vez</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 se usa más de una vez</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene el formato aceptado</translation>
     </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display no ha enviado su lista de registros en %1 segundos.</translation>
     </message>
 </context>
 <context>
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin teselas de mapa</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
 </context>
 </TS>

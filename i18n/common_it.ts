@@ -5,100 +5,100 @@
     <name>ChannelManager</name>
     <message>
         <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i canali. Prova a scrivere su un dispositivo, rileggere e poi salvare.</translation>
     </message>
     <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il database dei canali; restano i canali precedenti.</translation>
     </message>
     <message>
         <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preferenze dei canali non sono state caricate (%1); restano le preferenze precedenti.</translation>
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti.</translation>
     </message>
     <message>
         <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura del database dei canali richiede troppo tempo; i suoi canali non vengono caricati.</translation>
     </message>
     <message>
         <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database dei canali ricevuto non è valido (%1); restano i canali precedenti.</translation>
     </message>
 </context>
 <context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere %2</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere almeno %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere al massimo %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere un numero intero</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è inferiore a %2</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è superiore a %2</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun evento scelto</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun canale scelto</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessuna scelta</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compare più di una volta</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è usato più di una volta</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha il formato accettato</translation>
     </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display non ha inviato l&apos;elenco dei log entro %1 secondi.</translation>
     </message>
 </context>
 <context>
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna tessera di mappa</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
 </context>
 </TS>

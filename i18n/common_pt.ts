@@ -5,100 +5,100 @@
     <name>ChannelManager</name>
     <message>
         <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os canais. Tente gravar em um dispositivo, ler de volta e depois salvar.</translation>
     </message>
     <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o banco de dados de canais; os canais anteriores são mantidos.</translation>
     </message>
     <message>
         <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências de canais não foram carregadas (%1); as preferências anteriores são mantidas.</translation>
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas.</translation>
     </message>
     <message>
         <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura do banco de dados de canais demora demais; seus canais não são carregados.</translation>
     </message>
     <message>
         <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados de canais recebido é inválido (%1); os canais anteriores são mantidos.</translation>
     </message>
 </context>
 <context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser %2</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve estar entre %2 e %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser no mínimo %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser no máximo %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser um número inteiro</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é menor que %2</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é maior que %2</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum evento escolhido</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum canal escolhido</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nada escolhido</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece mais de uma vez</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 é usado mais de uma vez</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está no formato aceito</translation>
     </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display não enviou sua lista de logs em %1 segundos.</translation>
     </message>
 </context>
 <context>
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem blocos de mapa</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
 </context>
 </TS>

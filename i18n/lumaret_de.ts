@@ -5,96 +5,96 @@
     <name>AlarmSetup</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Alarms are evaluated in priority order; an alarm stays active until its acknowledge event occurs or its auto-acknowledge time has passed. The display keeps the channels Alarm Message, Alarm Priority and Alarm Value, and raises the events Alarm Begin and Alarm End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme werden nach Priorität ausgewertet; ein Alarm bleibt aktiv, bis sein Quittierungsereignis eintritt oder seine Zeit für automatisches Quittieren abgelaufen ist. Das Display führt die Kanäle Alarm Message, Alarm Priority und Alarm Value und löst die Ereignisse Alarm Begin und Alarm End aus.</translation>
     </message>
     <message>
         <source>Add Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>AnalogChannelView</name>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingänge</translation>
     </message>
     <message>
         <source>Voltage Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungskanal %1</translation>
     </message>
 </context>
 <context>
     <name>AssetLibraryView</name>
     <message>
         <source>Add to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Bibliothek hinzufügen</translation>
     </message>
     <message>
         <source>Add to the display&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den Dateien des Displays hinzufügen</translation>
     </message>
     <message>
         <source>On the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Display</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien.</translation>
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des Displays erscheinen hier, nachdem seine Konfiguration gelesen wurde.</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Copy to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bibliothek kopieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre eigenen Dateien, bereit für jede Konfiguration.</translation>
     </message>
     <message>
         <source>Copy to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Display kopieren</translation>
     </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
     <message>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzbericht wird vom Gerät heruntergeladen</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzbericht wird auf den Server hochgeladen</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload fehlgeschlagen</translation>
     </message>
     <message>
         <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
@@ -105,624 +105,624 @@
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSettings</name>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Einstellungen</translation>
     </message>
     <message>
         <source>Start Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung starten</translation>
     </message>
     <message>
         <source>Save Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Einstellungen speichern</translation>
     </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras</translation>
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeingang %1 wählen</translation>
     </message>
 </context>
 <context>
     <name>Can</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
 </context>
 <context>
     <name>CanBusView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Client</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Server</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimal</translation>
     </message>
     <message>
         <source>CAN Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Bus-Einstellungen</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>OBD-II - </source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-II - </translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>OBD2 Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Server-Einstellungen</translation>
     </message>
     <message>
         <source>Export Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Konfig. exportieren</translation>
     </message>
     <message>
         <source>Import Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Konfig. importieren</translation>
     </message>
     <message>
         <source>Encode formulas read the channel&apos;s current value as &quot;value&quot; and give one number, written big-endian into the byte count, or an array of bytes. Examples: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. An empty formula answers zero bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierformeln lesen den aktuellen Wert des Kanals als &quot;value&quot; und liefern eine Zahl, die Big-Endian in die Byteanzahl geschrieben wird, oder ein Byte-Array. Beispiele: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. Eine leere Formel liefert null Bytes.</translation>
     </message>
 </context>
 <context>
     <name>CanDataSets</name>
     <message>
         <source>DBC: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBC: </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Export as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Als DBC exportieren</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus DBC importieren</translation>
     </message>
     <message>
         <source>Data Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Datensatz</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Botschaften des Datensatzes</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Botschaft hinzufügen</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>CanFrameDiagram</name>
     <message>
         <source>Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
 </context>
 <context>
     <name>CanMonitorView</name>
     <message>
         <source>Choose a bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Bus</translation>
     </message>
     <message>
         <source>Invalid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Identifier</translation>
     </message>
     <message>
         <source>At most 8 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 8 Datenbytes</translation>
     </message>
     <message>
         <source>Invalid data byte: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datenbyte: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>ID (dec)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (dez)</translation>
     </message>
     <message>
         <source>Data bytes (hex), e.g. 01 A0 FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbytes (hex), z. B. 01 A0 FF</translation>
     </message>
     <message>
         <source>Data bytes (dec), e.g. 1 160 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbytes (dez), z. B. 1 160 255</translation>
     </message>
     <message>
         <source>Send Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame senden</translation>
     </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
     <message>
         <source>Bulk Channel Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle gesammelt ändern</translation>
     </message>
     <message>
         <source>Current Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einheit</translation>
     </message>
     <message>
         <source>Change To Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern in Einheit</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Individual Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Kanäle</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>TP-Filter (Hz)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Basiseinheit</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit ändern</translation>
     </message>
     <message>
         <source>Filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen zurücksetzen</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter löschen</translation>
     </message>
     <message>
         <source>The channel list shows once the channel catalogue has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalliste erscheint, sobald der Kanalkatalog geladen ist.</translation>
     </message>
 </context>
 <context>
     <name>ColorSlider</name>
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Plus- oder Minustaste erhöhen oder verringern Sie die Werte.</translation>
     </message>
     <message>
         <source>Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt oder Strg+Umschalt drücken für feinere Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>ConditionListEditor</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ConditionalLogic</name>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungslogik</translation>
     </message>
     <message>
         <source>Add Condition Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungsgruppe hinzufügen</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungssätze</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungssatz hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ConfigCalibrationTable</name>
     <message>
         <source>Input [Ω]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang [Ω]</translation>
     </message>
     <message>
         <source>Input [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang [V]</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkte</translation>
     </message>
     <message>
         <source>Import Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-Tabelle importieren</translation>
     </message>
     <message>
         <source>Export Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-Tabelle exportieren</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
 </context>
 <context>
     <name>ConfigChannelPicker</name>
     <message>
         <source>Set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard setzen</translation>
     </message>
 </context>
 <context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Enums</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Enums</translation>
     </message>
 </context>
 <context>
     <name>ConfigFilePicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>ConfigHexField</name>
     <message>
         <source>Not saved: %1 must be at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1 darf höchstens %2 sein</translation>
     </message>
 </context>
 <context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>The display has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display hat keine.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>ConfigNumberField</name>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss mindestens %2 sein</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf höchstens %2 sein</translation>
     </message>
     <message>
         <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 geändert: %3</translation>
     </message>
 </context>
 <context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>ConfigTextField</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Not saved: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1 %2</translation>
     </message>
     <message>
         <source>Not saved: %1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1 hat nicht das zulässige Format</translation>
     </message>
 </context>
 <context>
     <name>ConfigValueList</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ConnectedStatus</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Display found, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Display gefunden, Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
 </context>
 <context>
     <name>CountersSetup</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>DbcFileDialog</name>
     <message>
         <source>Export CAN Tx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Tx-Datensatz als DBC exportieren</translation>
     </message>
     <message>
         <source>Export CAN Rx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Rx-Datensatz als DBC exportieren</translation>
     </message>
     <message>
         <source>Import CAN Tx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Tx-Datensatz aus DBC importieren</translation>
     </message>
     <message>
         <source>Import CAN Rx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Rx-Datensatz aus DBC importieren</translation>
     </message>
     <message>
         <source>Select DBC File</source>
-        <translation type="unfinished"></translation>
+        <translation>DBC-Datei wählen</translation>
     </message>
     <message>
         <source>DBC files (*.dbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>DBC-Dateien (*.dbc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>Details</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>Developer</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Channel Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaldatenbank</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Uploading crash report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzbericht wird hochgeladen...</translation>
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
@@ -793,746 +793,746 @@
     </message>
     <message>
         <source>Device settings written to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen auf das Display geschrieben</translation>
     </message>
     <message>
         <source>The device settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteeinstellungen konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in %1 gespeichert</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht verwendete Schriftart entfernt</numerusform>
+            <numerusform>%n nicht verwendete Schriftarten entfernt</numerusform>
         </translation>
     </message>
     <message>
         <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display hat nicht geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Connect a display to set its time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie ein Display, um seine Zeitzone einzustellen.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>The display is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display ist gesperrt.</translation>
     </message>
     <message>
         <source>The display is not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display ist nicht gesperrt.</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entsperren</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät sperren</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Displays erscheinen hier, sobald sie vom Display gelesen wurden.</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfunktionen</translation>
     </message>
     <message>
         <source>Audio Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiotests</translation>
     </message>
     <message>
         <source>Left Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Lautsprecher</translation>
     </message>
     <message>
         <source>Right Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Lautsprecher</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gong</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Music Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiksteuerung</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>Connect a display to run its tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie ein Display, um seine Tests auszuführen.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet...</translation>
     </message>
     <message>
         <source>Raised on the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Display ausgelöst</translation>
     </message>
     <message>
         <source>The display did not take the event</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display hat das Ereignis nicht angenommen</translation>
     </message>
 </context>
 <context>
     <name>DisplayAssetSetup</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSetup</name>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitssteuerung</translation>
     </message>
 </context>
 <context>
     <name>DisplayFontSetup</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Fonts (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten (*.ttf)</translation>
     </message>
     <message>
         <source>Remove Unused Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzte Schriftarten entfernen</translation>
     </message>
 </context>
 <context>
     <name>DisplayLayersSetup</name>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen-Editor</translation>
     </message>
     <message>
         <source>Tavrel Layer Files (*.vxlayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Ebenendateien (*.vxlayer)</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Ebene</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene löschen</translation>
     </message>
     <message>
         <source>Duplicate Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene duplizieren</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie von </translation>
     </message>
 </context>
 <context>
     <name>DisplayMediaSetup</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Media (*.mp3 *.mp4 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien (*.mp3 *.mp4 *.wav)</translation>
     </message>
 </context>
 <context>
     <name>DisplayNavigationSetup</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
 </context>
 <context>
     <name>DisplayOverlaySetup</name>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Editor</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Overlay</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Konfig. hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>DisplayScreenSetup</name>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-Editor</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bildschirm</translation>
     </message>
     <message>
         <source>Preview On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau auf dem Gerät</translation>
     </message>
 </context>
 <context>
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag-Race-Zeitmessung</translation>
     </message>
     <message>
         <source>Time Slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Slip</translation>
     </message>
     <message>
         <source>0 - 60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 60 ft</translation>
     </message>
     <message>
         <source>60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ft</translation>
     </message>
     <message>
         <source>60 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. 60 ft</translation>
     </message>
     <message>
         <source>330 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>330 ft</translation>
     </message>
     <message>
         <source>330 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. 330 ft</translation>
     </message>
     <message>
         <source>1/8 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8 Meile</translation>
     </message>
     <message>
         <source>1/8 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. 1/8 Meile</translation>
     </message>
     <message>
         <source>1/4 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 Meile</translation>
     </message>
     <message>
         <source>1/4 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. 1/4 Meile</translation>
     </message>
 </context>
 <context>
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum-Zuordnungen</translation>
     </message>
     <message>
         <source>Add Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Choose a firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Image wählen</translation>
     </message>
     <message>
         <source>Firmware images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Images (*.%1)</translation>
     </message>
     <message>
         <source>Display firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Display-Firmware</translation>
     </message>
     <message>
         <source>No display connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Display verbunden</translation>
     </message>
     <message>
         <source>Supported firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Firmware</translation>
     </message>
     <message>
         <source>%1 and its updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und deren Updates</translation>
     </message>
     <message>
         <source>Downloaded update</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladenes Update</translation>
     </message>
     <message>
         <source>%1, newer than the display&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, neuer als die des Displays</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keines</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installieren</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installieren</translation>
     </message>
     <message>
         <source>Install From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei installieren...</translation>
     </message>
     <message>
         <source>Waiting for the display to install the firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis das Display die Firmware installiert hat...</translation>
     </message>
 </context>
 <context>
     <name>FragmentFileDialog</name>
     <message>
         <source>Alarm Config (*.alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-Konfig. (*.alarm)</translation>
     </message>
     <message>
         <source>Calibration Table (*.caltable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertabelle (*.caltable)</translation>
     </message>
     <message>
         <source>Logging Group (*.lgrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsgruppe (*.lgrp)</translation>
     </message>
     <message>
         <source>Math Expression Files (*.mathexpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit mathematischen Ausdrücken (*.mathexpr)</translation>
     </message>
     <message>
         <source>Math Expression Group Files (*.mathexprg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit Ausdrucksgruppen (*.mathexprg)</translation>
     </message>
     <message>
         <source>Virtual Input Group (*.vigp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe virtueller Eingänge (*.vigp)</translation>
     </message>
     <message>
         <source>LIN Frame (*.linf)</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN-Frame (*.linf)</translation>
     </message>
     <message>
         <source>OBD2 Config Files (*.obd2cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Konfig.-Dateien (*.obd2cfg)</translation>
     </message>
     <message>
         <source>OBD2 Service Files (*.obd2svc)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Service-Dateien (*.obd2svc)</translation>
     </message>
     <message>
         <source>OBD2 Server Config Files (*.obd2srv)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Server-Konfig.-Dateien (*.obd2srv)</translation>
     </message>
     <message>
         <source>Telemetry Config Files (*.telcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Konfig.-Dateien (*.telcfg)</translation>
     </message>
     <message>
         <source>Track Setup Files (*.tvtrk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenkonfig.-Dateien (*.tvtrk)</translation>
     </message>
     <message>
         <source>Tavrel CAN Tx Data Set files (*.vxcantx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-CAN-Tx-Datensatzdateien (*.vxcantx)</translation>
     </message>
     <message>
         <source>Tavrel CAN Rx Data Set files (*.vxcanrx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-CAN-Rx-Datensatzdateien (*.vxcanrx)</translation>
     </message>
     <message>
         <source>Table (*.table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle (*.table)</translation>
     </message>
 </context>
 <context>
     <name>FrequencyChannelView</name>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzeingänge</translation>
     </message>
     <message>
         <source>Frequency Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzkanal %1</translation>
     </message>
 </context>
 <context>
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt zentrieren</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt horizontal zentrieren</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt vertikal zentrieren</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt ½ px nach links</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt ½ px nach rechts</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt ½ px nach oben</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt ½ px nach unten</translation>
     </message>
     <message>
         <source>Reset size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe zurücksetzen</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Raster ausrichten</translation>
     </message>
     <message>
         <source>Gauge Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentmenü</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Instrument</translation>
     </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
     <message>
         <source>Test Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Test-Schieberegler</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
     <name>ImuConfig</name>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsmesser-Filter (%)</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyro-Filter (%)</translation>
     </message>
     <message>
         <source>Zero calibration: with the vehicle standing level, the display takes its current readings as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullabgleich: Bei waagerecht stehendem Fahrzeug übernimmt das Display seine aktuellen Messwerte als Null.</translation>
     </message>
     <message>
         <source>Zero Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullabgleich</translation>
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullabgleich an das Display gesendet</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsmesser</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyroskop</translation>
     </message>
 </context>
 <context>
     <name>LapTimingView</name>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeitmessung</translation>
     </message>
     <message>
         <source>Import Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckendatei importieren</translation>
     </message>
     <message>
         <source>Track files (*.trk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckendateien (*.trk)</translation>
     </message>
     <message>
         <source>Export Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckendatei exportieren</translation>
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unten die Datei für den Start und setzen Sie den Haken bei &quot;Startdatei&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckendateien</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>No track files. The display&apos;s track files show here after reading it, or import one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Streckendateien. Die Streckendateien des Displays erscheinen hier, nachdem es gelesen wurde, oder importieren Sie eine.</translation>
     </message>
     <message>
         <source>Note: files only visible after reading device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Dateien erst nach dem Lesen des Geräts sichtbar</translation>
     </message>
     <message>
         <source>Unknown location</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Ort</translation>
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Startdatei)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatei</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Streckendatei, um ihren Rekord zu sehen.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keinen lesbaren Streckenrekord.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (°)</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge (°)</translation>
     </message>
     <message>
         <source>Best Lap Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Rundenzeit</translation>
     </message>
     <message>
         <source>Sector #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor #</translation>
     </message>
 </context>
 <context>
     <name>Lin</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame hinzufügen</translation>
     </message>
     <message>
         <source>Export Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame exportieren</translation>
     </message>
     <message>
         <source>Import Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame importieren</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal hinzufügen</translation>
     </message>
     <message>
         <source>Bit Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit-Offset</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
 </context>
 <context>
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Diagramme</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>LiveDataPanel</name>
     <message>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenkanäle</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade eben</translation>
     </message>
     <message>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor über einer Stunde</translation>
     </message>
     <message>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisliste</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Sekunde</numerusform>
+            <numerusform>vor %n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,315 +1540,315 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entsperren</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät sperren</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code darf nicht leer sein</translation>
     </message>
     <message>
         <source>Please confirm the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie den Code</translation>
     </message>
     <message>
         <source>Codes do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codes stimmen nicht überein</translation>
     </message>
     <message>
         <source>Enter the lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrcode eingeben:</translation>
     </message>
     <message>
         <source>Enter a new lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Sperrcode eingeben:</translation>
     </message>
     <message>
         <source>Confirm lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrcode bestätigen:</translation>
     </message>
     <message>
         <source>If this code is lost, a factory reset will be required to regain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht dieser Code verloren, ist ein Zurücksetzen auf Werkseinstellungen nötig, um wieder Zugriff zu erhalten.</translation>
     </message>
 </context>
 <context>
     <name>Logging</name>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenaufzeichnung</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe exportieren</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe importieren</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbedingungen</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbedingungen</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Kanäle</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle</translation>
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Live-Kanäle hinzufügen mit</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Ereignisse</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ereignisse</translation>
     </message>
 </context>
 <context>
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Größe</translation>
     </message>
     <message>
         <source>Failed to fetch available logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Logs konnten nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>All logs deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logs gelöscht</translation>
     </message>
     <message>
         <source>Failed to delete logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs konnten nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Log deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Log gelöscht</translation>
     </message>
     <message>
         <source>Failed to delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Available Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Logs</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt: %1 von %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherinfo nicht verfügbar</translation>
     </message>
     <message>
         <source>Finish current log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Log abschließen</translation>
     </message>
     <message>
         <source>Failed to refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs konnten nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>Refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs aktualisieren</translation>
     </message>
     <message>
         <source>Delete all logs from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logs vom Gerät löschen</translation>
     </message>
     <message>
         <source>View in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser ansehen</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log herunterladen</translation>
     </message>
     <message>
         <source>Please select a download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Download-Ordner</translation>
     </message>
     <message>
         <source>Failed to start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Failed to cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download konnte nicht abgebrochen werden</translation>
     </message>
     <message>
         <source>Download canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgebrochen</translation>
     </message>
     <message>
         <source>Delete log from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Log vom Gerät löschen</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner wählen</translation>
     </message>
     <message>
         <source>Download folder updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner aktualisiert</translation>
     </message>
     <message>
         <source>Invalid folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ordner gewählt</translation>
     </message>
     <message>
         <source>Folder selection canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerauswahl abgebrochen</translation>
     </message>
     <message>
         <source>Delete all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logs löschen</translation>
     </message>
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logs vom Display löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log löschen</translation>
     </message>
     <message>
         <source>Delete the log %1 from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Log %1 vom Display löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei öffnen</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei speichern</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei speichern unter</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration schließen</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät lesen</translation>
     </message>
     <message>
         <source>Write to device [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Gerät schreiben [F4]</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entsperren</translation>
     </message>
     <message>
         <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät gesperrt!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig. synchron</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig. nicht synchron</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Seite</translation>
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten (%1 Hz)</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>Read again</source>
@@ -1859,4320 +1859,4320 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig. öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Close Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig. schließen</translation>
     </message>
     <message>
         <source>Read from Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Display lesen</translation>
     </message>
     <message>
         <source>Write to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Display schreiben</translation>
     </message>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Einrichtung</translation>
     </message>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Einstellungen</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Zugangsdaten</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsmodus</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entsperren</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät sperren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten anzeigen</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkanäle</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerereignisse</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Enums</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum-Zuordnungen</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausgänge</translation>
     </message>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232-Konsole</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzeingänge</translation>
     </message>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingänge</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Eingänge</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltblitze</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenaufzeichnung</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungslogik</translation>
     </message>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltlogik</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente Kanäle</translation>
     </message>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Regelung</translation>
     </message>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckeneinrichtung</translation>
     </message>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeitmessung</translation>
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag-Race-Zeitmessung</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed Fusion</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerzähler</translation>
     </message>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechfunk</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Text-Chat</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-Editor</translation>
     </message>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen-Editor</translation>
     </message>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Editor</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitssteuerung</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfunktionen</translation>
     </message>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Diagramme</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzbericht hochladen</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Datei herunterladen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Datasheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenblätter</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Eingänge</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Compiler Output [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler-Ausgabe [%1]:</translation>
     </message>
 </context>
 <context>
     <name>MathsConfig</name>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>Expression Language Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation der Ausdruckssprache</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe speichern</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe importieren</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdrücke</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck hinzufügen</translation>
     </message>
     <message>
         <source>Save Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck speichern</translation>
     </message>
     <message>
         <source>Import Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck importieren</translation>
     </message>
     <message>
         <source>New Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ausdruck</translation>
     </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
     <message>
         <source>OBD2 Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Client-Einstellungen</translation>
     </message>
     <message>
         <source>Export OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Konfig. exportieren</translation>
     </message>
     <message>
         <source>Import OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Konfig. importieren</translation>
     </message>
     <message>
         <source>Poll Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragerate</translation>
     </message>
     <message>
         <source>Response Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortrate</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service hinzufügen</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service exportieren</translation>
     </message>
     <message>
         <source>Import Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service importieren</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Response Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortcode</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PIDs dieses Service</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID hinzufügen</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (deaktiviert)</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert</translation>
     </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
     <message>
         <source>Supported PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte PIDs</translation>
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine PIDs als unterstützt gemeldet (warte auf Antwort des Fahrzeugs...)</translation>
     </message>
 </context>
 <context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerzähler</translation>
     </message>
     <message>
         <source>New reading (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Stand (km)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Current ODO: %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Kilometerstand: %1 km</translation>
     </message>
     <message>
         <source>Reset challenge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetz-Challenge: %1</translation>
     </message>
     <message>
         <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Erhöhen des Stands ist kein Code nötig. Zum Verringern geben Sie die Rücksetz-Challenge an den Tavrel-Support weiter, der mit einem Einmalcode aus sechs Buchstaben antwortet.</translation>
     </message>
     <message>
         <source>Six letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Buchstaben</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
 </context>
 <context>
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei öffnen</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Konfigurationsdateien (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>OverlayPreview</name>
     <message>
         <source>Preview over</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau über</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Testwert</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
     <name>PIDControlConfig</name>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Regelung</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler hinzufügen</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsteuerung</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Verstärkung</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>I-Verstärkung</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Verstärkung</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>AW-Verstärkung</translation>
     </message>
 </context>
 <context>
     <name>PersistentChannelsConfig</name>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente Kanäle</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen (Einheiten, Nachkommastellen, Tiefpassfilter und Export) gehören zu dieser Installation oder zu einem Display, nicht zu einer Konfiguration. Konfigurationen und Datenlogs speichern Werte immer in der Basiseinheit jedes Kanals, damit sie zwischen Benutzern, die andere Einheiten bevorzugen, ausgetauscht werden können.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Gerät schreiben</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät lesen</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Load from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei laden</translation>
     </message>
     <message>
         <source>Load Tavrel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Einstellungen laden</translation>
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Einstellungsdatei (*.tvpref)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Versionsverlauf</translation>
     </message>
 </context>
 <context>
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei speichern</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Konfigurationsdateien (*.vxconfig)</translation>
     </message>
 </context>
 <context>
     <name>SchemaHints</name>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=höchste, 10=niedrigste)</translation>
     </message>
     <message>
         <source>(A*256+B)/4-40</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*256+B)/4-40</translation>
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Lauf abbrechen, wenn die Geschwindigkeit unter diese Schwelle fällt)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 15 V</translation>
     </message>
     <message>
         <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 5 V</translation>
     </message>
     <message>
         <source>1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Hz</translation>
     </message>
     <message>
         <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mbit/s</translation>
     </message>
     <message>
         <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kΩ intern</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>10 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Hz</translation>
     </message>
     <message>
         <source>100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 Hz</translation>
     </message>
     <message>
         <source>11 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>11 Bit</translation>
     </message>
     <message>
         <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>125 kbit/s</translation>
     </message>
     <message>
         <source>2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Hz</translation>
     </message>
     <message>
         <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2000 Hz</translation>
     </message>
     <message>
         <source>25 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Hz</translation>
     </message>
     <message>
         <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>250 kbit/s</translation>
     </message>
     <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>29 Bit</translation>
     </message>
     <message>
         <source>5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Hz</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>500 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>AW-Verstärkung</translation>
     </message>
     <message>
         <source>AW Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>AW-Untergrenze</translation>
     </message>
     <message>
         <source>AW Output</source>
-        <translation type="unfinished"></translation>
+        <translation>AW-Ausgang</translation>
     </message>
     <message>
         <source>AW Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>AW-Obergrenze</translation>
     </message>
     <message>
         <source>Accel Slip Threshold (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschl.-Schlupfschwelle (m/s²)</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsmesser</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsmesser-Filter (%)</translation>
     </message>
     <message>
         <source>Accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zubehör</translation>
     </message>
     <message>
         <source>Acknowledge Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittierungsereignis</translation>
     </message>
     <message>
         <source>Act as Bluetooth Speaker (A2DP Sink)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bluetooth-Lautsprecher arbeiten (A2DP Sink)</translation>
     </message>
     <message>
         <source>Act as Network Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Netzwerkmanager arbeiten</translation>
     </message>
     <message>
         <source>Active High</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv high</translation>
     </message>
     <message>
         <source>Active Inside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv innerhalb des Bereichs</translation>
     </message>
     <message>
         <source>Active Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv low</translation>
     </message>
     <message>
         <source>Active Outside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>Active When</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv wenn</translation>
     </message>
     <message>
         <source>Add Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel-Wert-Zuordnung hinzufügen</translation>
     </message>
     <message>
         <source>Add Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbereich hinzufügen</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungssatz hinzufügen</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler hinzufügen</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum hinzufügen</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck hinzufügen</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame hinzufügen</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild hinzufügen</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang hinzufügen</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene hinzufügen</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie hinzufügen</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Botschaft hinzufügen</translation>
     </message>
     <message>
         <source>Add Message Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten-Trigger hinzufügen</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Konfig. hinzufügen</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID hinzufügen</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellnachricht hinzufügen</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service hinzufügen</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal hinzufügen</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status hinzufügen</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle hinzufügen</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke hinzufügen</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert hinzufügen</translation>
     </message>
     <message>
         <source>Add Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone hinzufügen</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Always False</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer falsch</translation>
     </message>
     <message>
         <source>Always True</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer wahr</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer sichtbar</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Und</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel (°)</translation>
     </message>
     <message>
         <source>Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel-Wert-Zuordnung</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Append Channel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalwert anhängen</translation>
     </message>
     <message>
         <source>Arm Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharfschaltbedingungen</translation>
     </message>
     <message>
         <source>Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungen</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>Auto Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch quittieren</translation>
     </message>
     <message>
         <source>Auto Acknowledge Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer autom. Quittierung (s)</translation>
     </message>
     <message>
         <source>Automatically erase old logs to make room for new logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Logs automatisch löschen, um Platz für neue zu schaffen</translation>
     </message>
     <message>
         <source>Back Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm zurück</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Bar Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkenfarbe</translation>
     </message>
     <message>
         <source>Base Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundhelligkeit</translation>
     </message>
     <message>
         <source>Batch PID Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Anfragen bündeln</translation>
     </message>
     <message>
         <source>Baud Rate (bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate (bps)</translation>
     </message>
     <message>
         <source>Bg Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Bit Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbit</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Brightness %</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit %</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitssteuerung</translation>
     </message>
     <message>
         <source>Brightness Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsmodus</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitstabelle</translation>
     </message>
     <message>
         <source>Broadcast Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Broadcast-Empfangsadresse (hex)</translation>
     </message>
     <message>
         <source>Broadcast Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broadcast-Priorität:</translation>
     </message>
     <message>
         <source>Bus Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Busgruppen</translation>
     </message>
     <message>
         <source>Bus Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Busübersicht</translation>
     </message>
     <message>
         <source>By Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Strecke</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeit</translation>
     </message>
     <message>
         <source>Byte Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Byteanzahl</translation>
     </message>
     <message>
         <source>CAN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 1</translation>
     </message>
     <message>
         <source>CAN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 2</translation>
     </message>
     <message>
         <source>CAN 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 3</translation>
     </message>
     <message>
         <source>CAN 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 4</translation>
     </message>
     <message>
         <source>CAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-ID</translation>
     </message>
     <message>
         <source>CAN ID Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-ID-Maske</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkte</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Can Buses</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Busse</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Channel Increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal-Inkremente</translation>
     </message>
     <message>
         <source>Channel Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaltyp</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Checksum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummentyp</translation>
     </message>
     <message>
         <source>Clamp Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum begrenzen</translation>
     </message>
     <message>
         <source>Clamp Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum begrenzen</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal</translation>
     </message>
     <message>
         <source>Color Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbereiche</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtyp</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Colour Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf</translation>
     </message>
     <message>
         <source>Column Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenachse</translation>
     </message>
     <message>
         <source>Column Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal der Spaltenachse</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung</translation>
     </message>
     <message>
         <source>Condition Becoming True</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung wird wahr</translation>
     </message>
     <message>
         <source>Condition Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungsgruppen</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungssätze</translation>
     </message>
     <message>
         <source>Condition Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungstypen</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen</translation>
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird geschrieben</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstante</translation>
     </message>
     <message>
         <source>Constant Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstante Kanalwerte</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich</translation>
     </message>
     <message>
         <source>Control Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkanal</translation>
     </message>
     <message>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuermodus</translation>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler</translation>
     </message>
     <message>
         <source>Create a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei anlegen</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeschnittenes Kreisbild</translation>
     </message>
     <message>
         <source>Cropped Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeschnittenes Bild</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Custom Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Kanäle</translation>
     </message>
     <message>
         <source>Custom Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Linie</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Verstärkung</translation>
     </message>
     <message>
         <source>D Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Untergrenze</translation>
     </message>
     <message>
         <source>D Output</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Ausgang</translation>
     </message>
     <message>
         <source>D Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Obergrenze</translation>
     </message>
     <message>
         <source>DBC Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>DBC-Signalname</translation>
     </message>
     <message>
         <source>DBC Units</source>
-        <translation type="unfinished"></translation>
+        <translation>DBC-Einheiten</translation>
     </message>
     <message>
         <source>Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmodus</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Botschaften des Datensatzes</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachk.-Stellen</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen</translation>
     </message>
     <message>
         <source>Decode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodierformel</translation>
     </message>
     <message>
         <source>Decode Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodiermodus</translation>
     </message>
     <message>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekrement</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardort</translation>
     </message>
     <message>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger löschen</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung</translation>
     </message>
     <message>
         <source>Derivative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitungsmodus</translation>
     </message>
     <message>
         <source>Derivative of Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung der Regelabweichung</translation>
     </message>
     <message>
         <source>Derivative of Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitung des Messwerts</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsmodus</translation>
     </message>
     <message>
         <source>Detection Radius (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsradius (m)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundinstrument</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalkanal</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Disable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal deaktivieren</translation>
     </message>
     <message>
         <source>Disable Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang deaktivieren</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Disabled Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangswert bei Deaktivierung</translation>
     </message>
     <message>
         <source>Display Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige max.</translation>
     </message>
     <message>
         <source>Display Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige min.</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>Do Not Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort nicht setzen</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten und links</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten und rechts</translation>
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag-Timing-Konfig.</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Antriebsgeschwindigkeit (kph)</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>ECU</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Enable Bus Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Busabschluss aktivieren</translation>
     </message>
     <message>
         <source>Enable LIN Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN-Bus aktivieren</translation>
     </message>
     <message>
         <source>Enable Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed Fusion aktivieren</translation>
     </message>
     <message>
         <source>Enable Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Textkommunikation aktivieren</translation>
     </message>
     <message>
         <source>Enable Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkommunikation aktivieren</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Enabled When</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert wenn</translation>
     </message>
     <message>
         <source>Encode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierformel</translation>
     </message>
     <message>
         <source>End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende A</translation>
     </message>
     <message>
         <source>End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende B</translation>
     </message>
     <message>
         <source>Endianness</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte-Reihenfolge</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum-Zuordnungen</translation>
     </message>
     <message>
         <source>Enum Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum-Name</translation>
     </message>
     <message>
         <source>Enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum</translation>
     </message>
     <message>
         <source>Enumeration Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum-Text</translation>
     </message>
     <message>
         <source>Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Error Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerkanal</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>Evaluation Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertungsereignis</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 1 ms (1000 Hz)</translation>
     </message>
     <message>
         <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 10 ms (100 Hz)</translation>
     </message>
     <message>
         <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 100 ms (10 Hz)</translation>
     </message>
     <message>
         <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 2 ms (500 Hz)</translation>
     </message>
     <message>
         <source>Every 20 ms (50 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdrücke</translation>
     </message>
     <message>
         <source>External pull-up (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Pull-up (Ω)</translation>
     </message>
     <message>
         <source>FF Output</source>
-        <translation type="unfinished"></translation>
+        <translation>FF-Ausgang</translation>
     </message>
     <message>
         <source>FL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>VL angetrieben</translation>
     </message>
     <message>
         <source>FL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. VL (kph)</translation>
     </message>
     <message>
         <source>FR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>VR angetrieben</translation>
     </message>
     <message>
         <source>FR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. VR (kph)</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor</translation>
     </message>
     <message>
         <source>Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Kanäle</translation>
     </message>
     <message>
         <source>Fast Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelles Blinken</translation>
     </message>
     <message>
         <source>Fast Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Tx-Rate</translation>
     </message>
     <message>
         <source>Fault Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlererkennung</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsteuerung</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>File Selection on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauswahl beim Start</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter (%)</translation>
     </message>
     <message>
         <source>Filter Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterlänge</translation>
     </message>
     <message>
         <source>Filter Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterzeit (ms)</translation>
     </message>
     <message>
         <source>Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziellinie</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Fixed Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Meldung</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source>Flash: On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken: Ein-Zeit (ms)</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Float32</source>
-        <translation type="unfinished"></translation>
+        <translation>Float32</translation>
     </message>
     <message>
         <source>Float64</source>
-        <translation type="unfinished"></translation>
+        <translation>Float64</translation>
     </message>
     <message>
         <source>Follow Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal folgen</translation>
     </message>
     <message>
         <source>Follow Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung folgen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrund-Rendering erzwingen</translation>
     </message>
     <message>
         <source>Forced Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungene Bedingung</translation>
     </message>
     <message>
         <source>Forced Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungener Wert</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Frequency Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzkanal</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzeingänge</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Kanal</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne links</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne rechts</translation>
     </message>
     <message>
         <source>GPS Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Geschw. (kph)</translation>
     </message>
     <message>
         <source>Gauge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumenttyp</translation>
     </message>
     <message>
         <source>Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Gang</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Gänge</translation>
     </message>
     <message>
         <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden- &amp; Renndistanzkanäle aus Geschwindigkeitskanal erzeugen</translation>
     </message>
     <message>
         <source>Generic Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Timer</translation>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer als</translation>
     </message>
     <message>
         <source>Greater Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer oder gleich</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer oder gleich</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyro-Filter (%)</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyroskop</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Has MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat MUXor</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
     <message>
         <source>Hide After (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden nach (s)</translation>
     </message>
     <message>
         <source>Hide Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis zum Ausblenden</translation>
     </message>
     <message>
         <source>High Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe hoch</translation>
     </message>
     <message>
         <source>High Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang hoch</translation>
     </message>
     <message>
         <source>High Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schwelle</translation>
     </message>
     <message>
         <source>High Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schwelle [V]</translation>
     </message>
     <message>
         <source>High Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schwelle</translation>
     </message>
     <message>
         <source>Horz Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Horiz. Ausr.</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>Hysteresis Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese-Strecke (m)</translation>
     </message>
     <message>
         <source>Hysteresis Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese-Zeit (s)</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>I-Verstärkung</translation>
     </message>
     <message>
         <source>I Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>I-Untergrenze</translation>
     </message>
     <message>
         <source>I Output</source>
-        <translation type="unfinished"></translation>
+        <translation>I-Ausgang</translation>
     </message>
     <message>
         <source>I Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>I-Obergrenze</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ID Length</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Länge</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildname</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkrement</translation>
     </message>
     <message>
         <source>Inertial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inertial</translation>
     </message>
     <message>
         <source>Initial Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangswert</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2</translation>
     </message>
     <message>
         <source>Input 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 3</translation>
     </message>
     <message>
         <source>Input 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 4</translation>
     </message>
     <message>
         <source>Input Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangskanal</translation>
     </message>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Eingänge</translation>
     </message>
     <message>
         <source>Input Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangswert</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang [Hz]</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahl</translation>
     </message>
     <message>
         <source>Integral Reset When</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral zurücksetzen wenn</translation>
     </message>
     <message>
         <source>Internal Tyre Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Reifensensor</translation>
     </message>
     <message>
         <source>Interpolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolieren</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Kalman Filter Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalman-Filter-Abstimmung</translation>
     </message>
     <message>
         <source>Lap Distance Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundendistanzkanal</translation>
     </message>
     <message>
         <source>Lap Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeit-Konfig.</translation>
     </message>
     <message>
         <source>Lap Timing Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeitmessung aktivieren</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (°)</translation>
     </message>
     <message>
         <source>Lat A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite A (°)</translation>
     </message>
     <message>
         <source>Lat B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite B (°)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Layer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengruppe</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Led 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0</translation>
     </message>
     <message>
         <source>Led 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1</translation>
     </message>
     <message>
         <source>Led 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10</translation>
     </message>
     <message>
         <source>Led 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11</translation>
     </message>
     <message>
         <source>Led 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12</translation>
     </message>
     <message>
         <source>Led 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13</translation>
     </message>
     <message>
         <source>Led 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14</translation>
     </message>
     <message>
         <source>Led 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15</translation>
     </message>
     <message>
         <source>Led 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2</translation>
     </message>
     <message>
         <source>Led 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3</translation>
     </message>
     <message>
         <source>Led 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4</translation>
     </message>
     <message>
         <source>Led 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5</translation>
     </message>
     <message>
         <source>Led 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6</translation>
     </message>
     <message>
         <source>Led 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7</translation>
     </message>
     <message>
         <source>Led 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8</translation>
     </message>
     <message>
         <source>Led 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Length (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge (Bytes)</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner als</translation>
     </message>
     <message>
         <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner oder gleich</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner als</translation>
     </message>
     <message>
         <source>Lin</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Log File Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix des Log-Dateinamens</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Kanäle</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Ereignisse</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenaufzeichnung</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik</translation>
     </message>
     <message>
         <source>Logic Off Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik-Aus-Verzögerung (ms)</translation>
     </message>
     <message>
         <source>Logic On Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik-Ein-Verzögerung (ms)</translation>
     </message>
     <message>
         <source>Logic Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik-Ausgangskanal</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge (°)</translation>
     </message>
     <message>
         <source>Long A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge A (°)</translation>
     </message>
     <message>
         <source>Long B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge B (°)</translation>
     </message>
     <message>
         <source>Longitudinal Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längsbeschl. (m/s²)</translation>
     </message>
     <message>
         <source>Low Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe niedrig</translation>
     </message>
     <message>
         <source>Low Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang niedrig</translation>
     </message>
     <message>
         <source>Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schwelle</translation>
     </message>
     <message>
         <source>Low Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schwelle [V]</translation>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Schwelle</translation>
     </message>
     <message>
         <source>Low and High</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig und hoch</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpassfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Lowpass Frequency Override (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpassfrequenz überschreiben (Hz)</translation>
     </message>
     <message>
         <source>M&apos;plexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexing</translation>
     </message>
     <message>
         <source>MUXed</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXed</translation>
     </message>
     <message>
         <source>MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXor</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Mapping Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungstyp</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik</translation>
     </message>
     <message>
         <source>Math Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsgruppen</translation>
     </message>
     <message>
         <source>Max 64 Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. 64 schnelle Kanäle</translation>
     </message>
     <message>
         <source>Max 64 Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. 64 langsame Kanäle</translation>
     </message>
     <message>
         <source>Max Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Winkel (°)</translation>
     </message>
     <message>
         <source>Max Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe max.</translation>
     </message>
     <message>
         <source>Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Zeit</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Wert</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalwert</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Message Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungskanal</translation>
     </message>
     <message>
         <source>Message Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße Meldung</translation>
     </message>
     <message>
         <source>Message Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten-Trigger</translation>
     </message>
     <message>
         <source>Message Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungstyp</translation>
     </message>
     <message>
         <source>Mid Band End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende Mittelband</translation>
     </message>
     <message>
         <source>Mid Band Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang Mittelband</translation>
     </message>
     <message>
         <source>Mid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe Mitte</translation>
     </message>
     <message>
         <source>Min Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Winkel (°)</translation>
     </message>
     <message>
         <source>Min Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe min.</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Wert</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalwert</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Multi Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfarbig</translation>
     </message>
     <message>
         <source>Multi Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachbild</translation>
     </message>
     <message>
         <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Farben</translation>
     </message>
     <message>
         <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA-GPS</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Instrument</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Ebene</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Overlay</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bildschirm</translation>
     </message>
     <message>
         <source>Next Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis nächste Ebene</translation>
     </message>
     <message>
         <source>Next Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Bildschirm</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtlinear</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nor</translation>
     </message>
     <message>
         <source>Norm Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe normal</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordamerika</translation>
     </message>
     <message>
         <source>Not Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungleich</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Client</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>OBD2-Server</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerzähler</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Off (External)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus (extern)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus-Zeit (ms)</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Änderung</translation>
     </message>
     <message>
         <source>On Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Bedingung</translation>
     </message>
     <message>
         <source>On Entered Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis beim Betreten</translation>
     </message>
     <message>
         <source>On Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Ereignis</translation>
     </message>
     <message>
         <source>On Exited Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis beim Verlassen</translation>
     </message>
     <message>
         <source>On Expired Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis bei Ablauf</translation>
     </message>
     <message>
         <source>On Logic False Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsereignis Logik falsch</translation>
     </message>
     <message>
         <source>On Logic True Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsereignis Logik wahr</translation>
     </message>
     <message>
         <source>On Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei max. Zeit</translation>
     </message>
     <message>
         <source>On Timer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Timer-Start</translation>
     </message>
     <message>
         <source>On Timer Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Timer-Stopp</translation>
     </message>
     <message>
         <source>Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft (%)</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangskanal</translation>
     </message>
     <message>
         <source>Output Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangs-Untergrenze</translation>
     </message>
     <message>
         <source>Output Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangs-Offset</translation>
     </message>
     <message>
         <source>Output Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangs-Obergrenze</translation>
     </message>
     <message>
         <source>Output Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsfaktor</translation>
     </message>
     <message>
         <source>Output Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsstatuskanal</translation>
     </message>
     <message>
         <source>Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangswert</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlays</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Verstärkung</translation>
     </message>
     <message>
         <source>P Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Untergrenze</translation>
     </message>
     <message>
         <source>P Output</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Ausgang</translation>
     </message>
     <message>
         <source>P Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Obergrenze</translation>
     </message>
     <message>
         <source>PID (0-63)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (0-63)</translation>
     </message>
     <message>
         <source>PID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (hex)</translation>
     </message>
     <message>
         <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (deaktiviert)}</translation>
     </message>
     <message>
         <source>PID Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Erkennung</translation>
     </message>
     <message>
         <source>PID Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Antworten</translation>
     </message>
     <message>
         <source>PID Width (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Breite (Bytes)</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PIDs dieses Service</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustergröße</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung pausieren</translation>
     </message>
     <message>
         <source>Period (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode (ms)</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistent</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente Kanäle</translation>
     </message>
     <message>
         <source>Pid Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-Regler</translation>
     </message>
     <message>
         <source>Pitch Angular Rate (deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickrate (deg/s)</translation>
     </message>
     <message>
         <source>Pivot X</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalteingang</translation>
     </message>
     <message>
         <source>Previous Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis vorherige Ebene</translation>
     </message>
     <message>
         <source>Previous Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Bildschirm</translation>
     </message>
     <message>
         <source>Product String</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktzeichenfolge</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Pull-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up</translation>
     </message>
     <message>
         <source>Push to Talk Condition Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk-Bedingung</translation>
     </message>
     <message>
         <source>P{row1} - {message}</source>
-        <translation type="unfinished"></translation>
+        <translation>P{row1} - {message}</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellnachrichten</translation>
     </message>
     <message>
         <source>RL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>HL angetrieben</translation>
     </message>
     <message>
         <source>RL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. HL (kph)</translation>
     </message>
     <message>
         <source>RR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>HR angetrieben</translation>
     </message>
     <message>
         <source>RR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw. HR (kph)</translation>
     </message>
     <message>
         <source>RX Address End (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>RX-Adresse Ende (hex)</translation>
     </message>
     <message>
         <source>RX Address Start (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>RX-Adresse Anfang (hex)</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Range Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichshysterese</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Raw Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohkonsole</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Rear Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten links</translation>
     </message>
     <message>
         <source>Rear Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten rechts</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Refresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aktualisieren</translation>
     </message>
     <message>
         <source>Repeat Hold Off Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholsperre (s)</translation>
     </message>
     <message>
         <source>Request Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrageintervall (ms)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzbedingung</translation>
     </message>
     <message>
         <source>Reset From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Kanal zurücksetzen</translation>
     </message>
     <message>
         <source>Reset From Channel Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung Rücksetzen aus Kanal</translation>
     </message>
     <message>
         <source>Reset From Channel Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis Rücksetzen aus Kanal</translation>
     </message>
     <message>
         <source>Reset From Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Rücksetzen aus Kanal</translation>
     </message>
     <message>
         <source>Reset Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzwert</translation>
     </message>
     <message>
         <source>Reset Value Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis Rücksetzwert</translation>
     </message>
     <message>
         <source>Reset Value Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Rücksetzwert</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Row Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenachse</translation>
     </message>
     <message>
         <source>Row Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal der Zeilenachse</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Sat. Max Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt.-Max-Kanal</translation>
     </message>
     <message>
         <source>Sat. Min Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt.-Min-Kanal</translation>
     </message>
     <message>
         <source>Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme</translation>
     </message>
     <message>
         <source>Sector Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektorlinie</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektoren</translation>
     </message>
     <message>
         <source>Select Next Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis nächste Strecke wählen</translation>
     </message>
     <message>
         <source>Select Previous Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis vorherige Strecke wählen</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region wählen</translation>
     </message>
     <message>
         <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach GPS-Position wählen</translation>
     </message>
     <message>
         <source>Select by Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ort wählen</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriell</translation>
     </message>
     <message>
         <source>Server Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Empfangsadresse (hex)</translation>
     </message>
     <message>
         <source>Server Response Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Antwortadresse (hex)</translation>
     </message>
     <message>
         <source>Service Hosts (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Hosts (erweitert)</translation>
     </message>
     <message>
         <source>Service ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-ID (hex)</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Set LED 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0 setzen</translation>
     </message>
     <message>
         <source>Set LED 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1 setzen</translation>
     </message>
     <message>
         <source>Set LED 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10 setzen</translation>
     </message>
     <message>
         <source>Set LED 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11 setzen</translation>
     </message>
     <message>
         <source>Set LED 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12 setzen</translation>
     </message>
     <message>
         <source>Set LED 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13 setzen</translation>
     </message>
     <message>
         <source>Set LED 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14 setzen</translation>
     </message>
     <message>
         <source>Set LED 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15 setzen</translation>
     </message>
     <message>
         <source>Set LED 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2 setzen</translation>
     </message>
     <message>
         <source>Set LED 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3 setzen</translation>
     </message>
     <message>
         <source>Set LED 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4 setzen</translation>
     </message>
     <message>
         <source>Set LED 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5 setzen</translation>
     </message>
     <message>
         <source>Set LED 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6 setzen</translation>
     </message>
     <message>
         <source>Set LED 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7 setzen</translation>
     </message>
     <message>
         <source>Set LED 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8 setzen</translation>
     </message>
     <message>
         <source>Set LED 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9 setzen</translation>
     </message>
     <message>
         <source>Set Point Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwertkanal</translation>
     </message>
     <message>
         <source>Set Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm setzen</translation>
     </message>
     <message>
         <source>Set Static Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Statischen Bildschirm setzen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Shadow Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattendeckkraft (%)</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltberechnung</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltmuster</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzname</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis zum Einblenden</translation>
     </message>
     <message>
         <source>Show on Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Ereignis anzeigen</translation>
     </message>
     <message>
         <source>Sigma Ba (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Ba (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Bg (rad/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Bg (rad/s)</translation>
     </message>
     <message>
         <source>Sigma CAN (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma CAN (kph)</translation>
     </message>
     <message>
         <source>Sigma GPS (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma GPS (kph)</translation>
     </message>
     <message>
         <source>Sigma Theta (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Theta (rad)</translation>
     </message>
     <message>
         <source>Sigma V (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma V (kph)</translation>
     </message>
     <message>
         <source>Sigma Vert (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Vert. (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Wheel (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Rad (kph)</translation>
     </message>
     <message>
         <source>Signal Midpoint (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalmittelpunkt (V)</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenbehaftet</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Single Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Single Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelwert</translation>
     </message>
     <message>
         <source>Slip Gate (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlupfgrenze (kph)</translation>
     </message>
     <message>
         <source>Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Kanäle</translation>
     </message>
     <message>
         <source>Slow Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsames Blinken</translation>
     </message>
     <message>
         <source>Slow Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsame Tx-Rate</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerlicht</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitskanal</translation>
     </message>
     <message>
         <source>Speed Drop (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsabfall (km/h):</translation>
     </message>
     <message>
         <source>Speed Fusion Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed-Fusion-Konfig.</translation>
     </message>
     <message>
         <source>Speed Input (km/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitseingang (km/h)</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild</translation>
     </message>
     <message>
         <source>Start Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel (°)</translation>
     </message>
     <message>
         <source>Start Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbedingung</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbedingungen</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Startlinie</translation>
     </message>
     <message>
         <source>Start Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung starten</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer starten</translation>
     </message>
     <message>
         <source>Start/Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-/Ziellinie</translation>
     </message>
     <message>
         <source>Starting Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbildschirm</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatei</translation>
     </message>
     <message>
         <source>Startup Track Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenauswahl beim Start</translation>
     </message>
     <message>
         <source>Static Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Bildschirme</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuskanal</translation>
     </message>
     <message>
         <source>Status Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustexte</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Stop Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbedingung</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbedingungen</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer stoppen</translation>
     </message>
     <message>
         <source>Subname Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Unternamenpfad</translation>
     </message>
     <message>
         <source>Sweep (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenk (°)</translation>
     </message>
     <message>
         <source>Sweep Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwenkwinkel (°)</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>System Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemübersicht</translation>
     </message>
     <message>
         <source>TX Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>TX-Adresse (hex)</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Table Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenkanäle</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Tavrel TPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel TPMS</translation>
     </message>
     <message>
         <source>Telemetry Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Empfänger</translation>
     </message>
     <message>
         <source>Telemetry Consumer Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Telemetrie-Empfänger</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Zugangsdaten</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Sender</translation>
     </message>
     <message>
         <source>Telemetry Provider Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Telemetrie-Sender</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Testwert</translation>
     </message>
     <message>
         <source>Test Value Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Testwert max.</translation>
     </message>
     <message>
         <source>Test Value Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Testwert min.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Textkommunikation</translation>
     </message>
     <message>
         <source>Text Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Textserver</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 3</translation>
     </message>
     <message>
         <source>Timer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 4</translation>
     </message>
     <message>
         <source>Timer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 5</translation>
     </message>
     <message>
         <source>Timer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 6</translation>
     </message>
     <message>
         <source>Timer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 7</translation>
     </message>
     <message>
         <source>Timer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 8</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Transmit Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse senden</translation>
     </message>
     <message>
         <source>Trigger Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöseereignis</translation>
     </message>
     <message>
         <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösetyp</translation>
     </message>
     <message>
         <source>Trip 1 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzereignis Trip 1</translation>
     </message>
     <message>
         <source>Trip 2 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzereignis Trip 2</translation>
     </message>
     <message>
         <source>Trip 3 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzereignis Trip 3</translation>
     </message>
     <message>
         <source>Trip 4 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzereignis Trip 4</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Up and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben und links</translation>
     </message>
     <message>
         <source>Up and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben und rechts</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardort verwenden</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS verwenden</translation>
     </message>
     <message>
         <source>Use a Specific File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmte Datei verwenden</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkanäle</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Enums</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Zertifikat prüfen</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Value Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertkanal</translation>
     </message>
     <message>
         <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße Wert</translation>
     </message>
     <message>
         <source>Value Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung Wert zurücksetzen</translation>
     </message>
     <message>
         <source>Value Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert-String</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Valve Cap Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilkappensensor</translation>
     </message>
     <message>
         <source>Variable Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablenname</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Vert Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert. Ausr.</translation>
     </message>
     <message>
         <source>Vertical Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalbeschl. (m/s²)</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkte</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Eingänge</translation>
     </message>
     <message>
         <source>Visible on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Mausberührung sichtbar</translation>
     </message>
     <message>
         <source>Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkommunikation</translation>
     </message>
     <message>
         <source>Voice Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Sprachserver</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung</translation>
     </message>
     <message>
         <source>Voltage Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungseingänge</translation>
     </message>
     <message>
         <source>Voltage Reference [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzspannung [V]</translation>
     </message>
     <message>
         <source>Warning Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung max.</translation>
     </message>
     <message>
         <source>Warning Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung min.</translation>
     </message>
     <message>
         <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der Wert des Steuerkanals 0, wird die niedrige Helligkeit verwendet; bei jedem anderen Wert die hohe Helligkeit.</translation>
     </message>
     <message>
         <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liegt der Wert des Steuerkanals zwischen 0 und 100, dient er als Helligkeitsstufe; Werte außerhalb dieses Bereichs werden auf ihn begrenzt.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklisch</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Position</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Position</translation>
     </message>
     <message>
         <source>Yaw Orientation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gier-Ausrichtung (°)</translation>
     </message>
     <message>
         <source>Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Position</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>value * 10</source>
-        <translation type="unfinished"></translation>
+        <translation>value * 10</translation>
     </message>
     <message>
         <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{arrow:inputChannelId:outputChannelId|{name|Neuer Eingang}}</translation>
     </message>
     <message>
         <source>{channel:channelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:channelId|Unbekannter Kanal}</translation>
     </message>
     <message>
         <source>{channel:outputChannelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannelId|Unbekannter Kanal}</translation>
     </message>
     <message>
         <source>{channel:outputChannel|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannel|Unbekannter Kanal}</translation>
     </message>
     <message>
         <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{event:triggerEvent|(Trigger nicht konfiguriert)}</translation>
     </message>
     <message>
         <source>{message|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{message|(leer)}</translation>
     </message>
     <message>
         <source>{name|CAN Data Set}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|CAN-Datensatz}</translation>
     </message>
     <message>
         <source>{name|Condition Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Bedingungsgruppe}</translation>
     </message>
     <message>
         <source>{name|Logging Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Aufzeichnungsgruppe}</translation>
     </message>
     <message>
         <source>{name|Math Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Berechnungsgruppe}</translation>
     </message>
     <message>
         <source>{name|New Condition}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neue Bedingung}</translation>
     </message>
     <message>
         <source>{name|New Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neue Gruppe}</translation>
     </message>
     <message>
         <source>{name|New Layer}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neue Ebene}</translation>
     </message>
     <message>
         <source>{name|New Overlay}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neues Overlay}</translation>
     </message>
     <message>
         <source>{name|New Screen}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neuer Bildschirm}</translation>
     </message>
     <message>
         <source>{name|New Table}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Neue Tabelle}</translation>
     </message>
     <message>
         <source>{name|PID {pid}} ({periodMs} ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
         <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Service 0x{hex2:serviceId}}{unless:enabled: (deaktiviert)}</translation>
     </message>
     <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Strecke}{unless:enabled: (deaktiviert)}</translation>
     </message>
     <message>
         <source>{name|Zone}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Zone}</translation>
     </message>
     <message>
         <source>{pattern|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{pattern|(leer)}</translation>
     </message>
     <message>
         <source>{rangeStart} to {rangeEnd}</source>
-        <translation type="unfinished"></translation>
+        <translation>{rangeStart} bis {rangeEnd}</translation>
     </message>
     <message>
         <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt 2 bis 16 Buchstaben, Ziffern, Leerzeichen, Unterstriche oder Bindestriche</translation>
     </message>
     <message>
         <source>needs 8 to 63 characters without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt 8 bis 63 Zeichen ohne Leerzeichen</translation>
     </message>
     <message>
         <source>needs a letter or underscore followed by letters, digits and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt einen Buchstaben oder Unterstrich, gefolgt von Buchstaben, Ziffern und Unterstrichen</translation>
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>erlaubt nur Buchstaben, Ziffern, Unterstriche und Bindestriche</translation>
     </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene exportieren</translation>
     </message>
     <message>
         <source>Export Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm exportieren</translation>
     </message>
     <message>
         <source>Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene importieren</translation>
     </message>
     <message>
         <source>Import Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm importieren</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>Export Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene exportieren...</translation>
     </message>
     <message>
         <source>Export Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm exportieren...</translation>
     </message>
     <message>
         <source>Import Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene importieren...</translation>
     </message>
     <message>
         <source>Import Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm importieren...</translation>
     </message>
 </context>
 <context>
     <name>SerialBusView</name>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Serial Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen serieller Bus</translation>
     </message>
 </context>
 <context>
     <name>SerialConsole</name>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232-Konsole</translation>
     </message>
 </context>
 <context>
     <name>SerialConsoleView</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Following</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Type command and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl eingeben und Enter drücken...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>NMEA / PAIR Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA-/PAIR-Hilfe</translation>
     </message>
     <message>
         <source>PAIR062,0  or  GPGLL,...</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIR062,0  oder  GPGLL,...</translation>
     </message>
     <message>
         <source>Send NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA senden</translation>
     </message>
 </context>
 <context>
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltblitze</translation>
     </message>
     <message>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Farbe</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltberechnung</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Gänge</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Gang</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltmuster</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustergröße</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitstabelle</translation>
     </message>
 </context>
 <context>
     <name>SpeedFusionView</name>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed Fusion</translation>
     </message>
 </context>
 <context>
     <name>SqlConsoleView</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
 </context>
 <context>
     <name>SwitchesConfig</name>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltlogik</translation>
     </message>
     <message>
         <source>Add Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TablesSetup</name>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Zugangsdaten</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Einstellungen speichern</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohbandbreite</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierte Bandbreite</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsrate</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Voice Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachverbindung</translation>
     </message>
     <message>
         <source>Voice Transmitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache sendet</translation>
     </message>
     <message>
         <source>Voice Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache empfängt</translation>
     </message>
     <message>
         <source>Voice Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfehler</translation>
     </message>
     <message>
         <source>Text Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Textverbindung</translation>
     </message>
     <message>
         <source>Text Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfehler</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySetup</name>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>Provider Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender-Master</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Consumer Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger-Master</translation>
     </message>
 </context>
 <context>
     <name>TextCommunicationSetup</name>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Text-Chat</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellnachrichten</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellnachricht hinzufügen</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Last Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Nachrichten</translation>
     </message>
 </context>
 <context>
     <name>TimersConfig</name>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Add Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenposition wählen</translation>
     </message>
     <message>
         <source>Pick Line End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienende A wählen</translation>
     </message>
     <message>
         <source>Pick Line End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienende B wählen</translation>
     </message>
     <message>
         <source>Pick Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt wählen</translation>
     </message>
     <message>
         <source>Click the map to place the position; Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in die Karte, um die Position zu setzen; Escape bricht ab.</translation>
     </message>
     <message>
         <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Linienende oder einen Eckpunkt, um es zu verschieben; ziehen Sie die Karte, um sich umzusehen.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Centre on the Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Strecke zentrieren</translation>
     </message>
 </context>
 <context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckeneinrichtung</translation>
     </message>
     <message>
         <source>Import lines from track map (geoJSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien aus Streckenkarte importieren (geoJSON)</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON-Dateien (*.geojson *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke hinzufügen</translation>
     </message>
     <message>
         <source>Export Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke exportieren</translation>
     </message>
     <message>
         <source>Import Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke importieren</translation>
     </message>
     <message>
         <source>New Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Strecke</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektoren</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie hinzufügen</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Startlinie</translation>
     </message>
     <message>
         <source>Sector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone hinzufügen</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zone braucht mindestens 3 Eckpunkte</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkte</translation>
     </message>
 </context>
 <context>
     <name>TvCatalogueList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TvChannelPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse suchen</translation>
     </message>
     <message>
         <source>Search channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle suchen</translation>
     </message>
 </context>
 <context>
     <name>TvColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerControls</name>
     <message>
         <source>Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster (ms)</translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Daten löschen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log speichern</translation>
     </message>
     <message>
         <source>Save Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbares speichern</translation>
     </message>
     <message>
         <source>Read Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log lesen</translation>
     </message>
     <message>
         <source>Could not read the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenlog konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenlog konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Read Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlog lesen</translation>
     </message>
     <message>
         <source>Save Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlog speichern</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlog-Datei (*.dlf)</translation>
     </message>
     <message>
         <source>Save Visible Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbares Datenlog speichern</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerTimePlot</name>
     <message>
         <source>Plot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammeinstellungen</translation>
     </message>
 </context>
 <context>
     <name>TvDrawer</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
 </context>
 <context>
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert hier kann das Display nicht verwenden. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte hier kann das Display nicht verwenden. %2</translation>
     </message>
 </context>
 <context>
     <name>TvPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TvReleaseNotesView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Next beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Beta</translation>
     </message>
     <message>
         <source>Known issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannte Probleme</translation>
     </message>
 </context>
 <context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen (Software nach dem Klick neu starten)</translation>
     </message>
 </context>
 <context>
     <name>TvTableAxisSetup</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen konfigurieren</translation>
     </message>
     <message>
         <source>Column Axis (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenachse (X)</translation>
     </message>
     <message>
         <source>Row Axis (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenachse (Y)</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
 </context>
 <context>
     <name>TvTableEdit</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen konfigurieren</translation>
     </message>
     <message>
         <source>Load Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenkonfiguration laden</translation>
     </message>
     <message>
         <source>Save Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenkonfiguration speichern</translation>
     </message>
     <message>
         <source>Hide 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht ausblenden</translation>
     </message>
     <message>
         <source>Show 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht einblenden</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Axes Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen nicht konfiguriert</translation>
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat noch keine Zellen. &quot;Achsen konfigurieren&quot; gibt ihr Zeilen und Spalten.</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle hinzufügen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal entfernen</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotRange</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalierung</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotSettings</name>
     <message>
         <source>Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammeinstellungen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal entfernen</translation>
     </message>
 </context>
 <context>
@@ -6194,111 +6194,111 @@
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerereignisse</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkanäle</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis hinzufügen</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal hinzufügen</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ereignis</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kanal</translation>
     </message>
 </context>
 <context>
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Enums</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus DBC importieren</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Enum hinzufügen</translation>
     </message>
     <message>
         <source>New Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Enum</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>VirtualInputsView</name>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Eingänge</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe exportieren</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe importieren</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommunicationSetup</name>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechfunk</translation>
     </message>
     <message>
         <source>Push to Talk On</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk ein</translation>
     </message>
     <message>
         <source>Push to Talk Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk aus</translation>
     </message>
     <message>
         <source>Push to Talk Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk umschalten</translation>
     </message>
 </context>
 <context>
     <name>WifiSettings</name>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Einrichtung</translation>
     </message>
     <message>
         <source>The display must be restarted after a Wi-Fi change is written before the change takes effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Display muss nach dem Schreiben einer Wi-Fi-Änderung neu gestartet werden, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
         <source>Save WiFi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Einstellungen speichern</translation>
     </message>
 </context>
 <context>
@@ -6345,11 +6345,11 @@
     </message>
     <message>
         <source>Received CAN message on device</source>
-        <translation>CAN-Nachricht auf dem Gerät empfangen</translation>
+        <translation>CAN-Botschaft auf dem Gerät empfangen</translation>
     </message>
     <message>
         <source>Sent CAN message on device</source>
-        <translation>CAN-Nachricht auf dem Gerät gesendet</translation>
+        <translation>CAN-Botschaft auf dem Gerät gesendet</translation>
     </message>
     <message>
         <source>Could not open: </source>
@@ -6389,15 +6389,15 @@
     </message>
     <message>
         <source>Lock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unlock Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren fehlgeschlagen - ungültiger Code</translation>
     </message>
     <message>
         <source>Unlock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

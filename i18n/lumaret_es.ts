@@ -5,1534 +5,1534 @@
     <name>AlarmSetup</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Alarms are evaluated in priority order; an alarm stays active until its acknowledge event occurs or its auto-acknowledge time has passed. The display keeps the channels Alarm Message, Alarm Priority and Alarm Value, and raises the events Alarm Begin and Alarm End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alarmas se evalúan por orden de prioridad; una alarma sigue activa hasta que ocurre su evento de confirmación o transcurre su tiempo de confirmación automática. El display mantiene los canales Alarm Message, Alarm Priority y Alarm Value, y genera los eventos Alarm Begin y Alarm End.</translation>
     </message>
     <message>
         <source>Add Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir alarma</translation>
     </message>
 </context>
 <context>
     <name>AnalogChannelView</name>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas analógicas</translation>
     </message>
     <message>
         <source>Voltage Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de tensión %1</translation>
     </message>
 </context>
 <context>
     <name>AssetLibraryView</name>
     <message>
         <source>Add to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la biblioteca</translation>
     </message>
     <message>
         <source>Add to the display&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a los archivos del display</translation>
     </message>
     <message>
         <source>On the display</source>
-        <translation type="unfinished"></translation>
+        <translation>En el display</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos.</translation>
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del display aparecen aquí después de leer su configuración.</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Copy to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a la biblioteca</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus propios archivos, listos para cualquier configuración.</translation>
     </message>
     <message>
         <source>Copy to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al display</translation>
     </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
     <message>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el informe de fallo del dispositivo</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga</translation>
     </message>
     <message>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el informe de fallo al servidor</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la subida</translation>
     </message>
     <message>
         <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de fallo del display supera %1; no se ha enviado.</translation>
     </message>
 </context>
 <context>
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSettings</name>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Bluetooth</translation>
     </message>
     <message>
         <source>Start Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar emparejamiento</translation>
     </message>
     <message>
         <source>Save Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes de Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar entrada de cámara %1</translation>
     </message>
 </context>
 <context>
     <name>Can</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
 </context>
 <context>
     <name>CanBusView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepción</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor OBD2</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>CAN Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del bus CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>OBD-II - </source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-II - </translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVO</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>OBD2 Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del servidor OBD2</translation>
     </message>
     <message>
         <source>Export Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar config. del servidor</translation>
     </message>
     <message>
         <source>Import Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar config. del servidor</translation>
     </message>
     <message>
         <source>Encode formulas read the channel&apos;s current value as &quot;value&quot; and give one number, written big-endian into the byte count, or an array of bytes. Examples: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. An empty formula answers zero bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fórmulas de codificación leen el valor actual del canal como &quot;value&quot; y dan un número, escrito en big-endian en el número de bytes, o un array de bytes. Ejemplos: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. Una fórmula vacía da cero bytes.</translation>
     </message>
 </context>
 <context>
     <name>CanDataSets</name>
     <message>
         <source>DBC: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBC: </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Export as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como DBC</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde DBC</translation>
     </message>
     <message>
         <source>Data Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de datos</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo conjunto de datos</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes del conjunto de datos</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mensaje</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir señal</translation>
     </message>
 </context>
 <context>
     <name>CanFrameDiagram</name>
     <message>
         <source>Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
 </context>
 <context>
     <name>CanMonitorView</name>
     <message>
         <source>Choose a bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un bus</translation>
     </message>
     <message>
         <source>Invalid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador no válido</translation>
     </message>
     <message>
         <source>At most 8 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Como máximo 8 bytes de datos</translation>
     </message>
     <message>
         <source>Invalid data byte: </source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de datos no válido: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>ID (dec)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (dec)</translation>
     </message>
     <message>
         <source>Data bytes (hex), e.g. 01 A0 FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de datos (hex), p. ej. 01 A0 FF</translation>
     </message>
     <message>
         <source>Data bytes (dec), e.g. 1 160 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de datos (dec), p. ej. 1 160 255</translation>
     </message>
     <message>
         <source>Send Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar trama</translation>
     </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
     <message>
         <source>Bulk Channel Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio masivo de canales</translation>
     </message>
     <message>
         <source>Current Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad actual</translation>
     </message>
     <message>
         <source>Change To Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a unidad</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los filtros</translation>
     </message>
     <message>
         <source>Individual Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales individuales</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro PB (Hz)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad base</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar unidad</translation>
     </message>
     <message>
         <source>Filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros:</translation>
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer decimales</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar filtro</translation>
     </message>
     <message>
         <source>The channel list shows once the channel catalogue has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de canales aparece cuando se ha cargado el catálogo de canales.</translation>
     </message>
 </context>
 <context>
     <name>ColorSlider</name>
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use la tecla Más o Menos para aumentar o disminuir los valores.</translation>
     </message>
     <message>
         <source>Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Mayús o Ctrl+Mayús para ajustes más precisos</translation>
     </message>
 </context>
 <context>
     <name>ConditionListEditor</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir condición</translation>
     </message>
 </context>
 <context>
     <name>ConditionalLogic</name>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica condicional</translation>
     </message>
     <message>
         <source>Add Condition Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo de condiciones</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de condiciones</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conjunto de condiciones</translation>
     </message>
 </context>
 <context>
     <name>ConfigCalibrationTable</name>
     <message>
         <source>Input [Ω]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [Ω]</translation>
     </message>
     <message>
         <source>Input [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [V]</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de calibración</translation>
     </message>
     <message>
         <source>Import Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla de cal.</translation>
     </message>
     <message>
         <source>Export Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla de cal.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
 </context>
 <context>
     <name>ConfigChannelPicker</name>
     <message>
         <source>Set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer predeterminado</translation>
     </message>
 </context>
 <context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeraciones estándar</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeraciones de usuario</translation>
     </message>
 </context>
 <context>
     <name>ConfigFilePicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>ConfigHexField</name>
     <message>
         <source>Not saved: %1 must be at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: %1 debe ser como máximo %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>The display has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display no tiene ninguno.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>ConfigNumberField</name>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe estar entre %2 y %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser como mínimo %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser como máximo %2</translation>
     </message>
     <message>
         <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambiado a %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la izquierda</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la derecha</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>ConfigTextField</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Not saved: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: %1 %2</translation>
     </message>
     <message>
         <source>Not saved: %1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardado: %1 no tiene el formato aceptado</translation>
     </message>
 </context>
 <context>
     <name>ConfigValueList</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>ConnectedStatus</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Display found, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Display encontrado, conectando</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie %1</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
 </context>
 <context>
     <name>CountersSetup</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir contador</translation>
     </message>
 </context>
 <context>
     <name>DbcFileDialog</name>
     <message>
         <source>Export CAN Tx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar conjunto de datos CAN Tx como DBC</translation>
     </message>
     <message>
         <source>Export CAN Rx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar conjunto de datos CAN Rx como DBC</translation>
     </message>
     <message>
         <source>Import CAN Tx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conjunto de datos CAN Tx desde DBC</translation>
     </message>
     <message>
         <source>Import CAN Rx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conjunto de datos CAN Rx desde DBC</translation>
     </message>
     <message>
         <source>Select DBC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo DBC</translation>
     </message>
     <message>
         <source>DBC files (*.dbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DBC (*.dbc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>Details</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>Developer</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollador</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Channel Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de canales</translation>
     </message>
 </context>
 <context>
     <name>DevicePresenter</name>
     <message>
         <source>File left out of the configuration, its name is too long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo excluido de la configuración, su nombre es demasiado largo:</translation>
     </message>
     <message>
         <source>The configuration was not saved: a device file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se ha guardado: no se puede leer un archivo del dispositivo:</translation>
     </message>
     <message>
         <source>Could not save the configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la configuración en %1</translation>
     </message>
     <message>
         <source>Screen Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la pantalla</translation>
     </message>
     <message>
         <source>Screen Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de pantalla completada</translation>
     </message>
     <message>
         <source>Layer Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la capa</translation>
     </message>
     <message>
         <source>Layer Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de capa completada</translation>
     </message>
     <message>
         <source>Failed to import screen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido importar la pantalla</translation>
     </message>
     <message>
         <source>Failed to import layer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido importar la capa</translation>
     </message>
     <message>
         <source>Layer Import Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de capa completada</translation>
     </message>
     <message>
         <source>Firmware update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de firmware disponible: %1</translation>
     </message>
     <message>
         <source>Reading configuration from device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la configuración del dispositivo...</translation>
     </message>
     <message>
         <source>Writing configuration to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la configuración en el dispositivo...</translation>
     </message>
     <message>
         <source>Uploading crash report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el informe de fallo...</translation>
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la configuración del display. %1</translation>
     </message>
     <message>
         <source>Could not open the configuration %1: its files could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la configuración %1: sus archivos no se han podido guardar en este equipo</translation>
     </message>
     <message>
         <source>Device settings written to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo escritos en el display</translation>
     </message>
     <message>
         <source>The device settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido escribir los ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración guardada en %1</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha quitado %n fuente sin usar</numerusform>
+            <numerusform>Se han quitado %n fuentes sin usar</numerusform>
         </translation>
     </message>
     <message>
         <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display no ha respondido; no se ha hecho nada.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Connect a display to set its time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte un display para ajustar su zona horaria.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <source>The display is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display está bloqueado.</translation>
     </message>
     <message>
         <source>The display is not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display no está bloqueado.</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes del display aparecen aquí cuando se han leído del display.</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de prueba</translation>
     </message>
     <message>
         <source>Audio Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas de audio</translation>
     </message>
     <message>
         <source>Left Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz izquierdo</translation>
     </message>
     <message>
         <source>Right Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz derecho</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbre</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Music Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de música</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / Pausa</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista anterior</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista siguiente</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir volumen</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar volumen</translation>
     </message>
     <message>
         <source>Connect a display to run its tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte un display para ejecutar sus pruebas.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Raised on the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado en el display</translation>
     </message>
     <message>
         <source>The display did not take the event</source>
-        <translation type="unfinished"></translation>
+        <translation>El display no ha aceptado el evento</translation>
     </message>
 </context>
 <context>
     <name>DisplayAssetSetup</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSetup</name>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de brillo</translation>
     </message>
 </context>
 <context>
     <name>DisplayFontSetup</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Fonts (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes (*.ttf)</translation>
     </message>
     <message>
         <source>Remove Unused Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar fuentes sin usar</translation>
     </message>
 </context>
 <context>
     <name>DisplayLayersSetup</name>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de capas</translation>
     </message>
     <message>
         <source>Tavrel Layer Files (*.vxlayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de capa de Tavrel (*.vxlayer)</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva capa</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar capa</translation>
     </message>
     <message>
         <source>Duplicate Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar capa</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de </translation>
     </message>
 </context>
 <context>
     <name>DisplayMediaSetup</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Media (*.mp3 *.mp4 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia (*.mp3 *.mp4 *.wav)</translation>
     </message>
 </context>
 <context>
     <name>DisplayNavigationSetup</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
 </context>
 <context>
     <name>DisplayOverlaySetup</name>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de superposiciones</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva superposición</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuraciones</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir config. de superposición</translation>
     </message>
 </context>
 <context>
     <name>DisplayScreenSetup</name>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de pantallas</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva pantalla</translation>
     </message>
     <message>
         <source>Preview On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa en el dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraje de drag</translation>
     </message>
     <message>
         <source>Time Slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket de tiempos</translation>
     </message>
     <message>
         <source>0 - 60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 60 ft</translation>
     </message>
     <message>
         <source>60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ft</translation>
     </message>
     <message>
         <source>60 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad 60 ft</translation>
     </message>
     <message>
         <source>330 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>330 ft</translation>
     </message>
     <message>
         <source>330 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad 330 ft</translation>
     </message>
     <message>
         <source>1/8 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8 de milla</translation>
     </message>
     <message>
         <source>1/8 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad 1/8 de milla</translation>
     </message>
     <message>
         <source>1/4 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 de milla</translation>
     </message>
     <message>
         <source>1/4 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad 1/4 de milla</translation>
     </message>
 </context>
 <context>
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociaciones de enumeraciones</translation>
     </message>
     <message>
         <source>Add Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir asociación</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Choose a firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una imagen de firmware</translation>
     </message>
     <message>
         <source>Firmware images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de firmware (*.%1)</translation>
     </message>
     <message>
         <source>Display firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del display</translation>
     </message>
     <message>
         <source>No display connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún display conectado</translation>
     </message>
     <message>
         <source>Supported firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware compatible</translation>
     </message>
     <message>
         <source>%1 and its updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y sus actualizaciones</translation>
     </message>
     <message>
         <source>Downloaded update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización descargada</translation>
     </message>
     <message>
         <source>%1, newer than the display&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, más reciente que el del display</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna todavía</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar actualización</translation>
     </message>
     <message>
         <source>Install From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar desde archivo...</translation>
     </message>
     <message>
         <source>Waiting for the display to install the firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que el display instale el firmware...</translation>
     </message>
 </context>
 <context>
     <name>FragmentFileDialog</name>
     <message>
         <source>Alarm Config (*.alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de alarma (*.alarm)</translation>
     </message>
     <message>
         <source>Calibration Table (*.caltable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de calibración (*.caltable)</translation>
     </message>
     <message>
         <source>Logging Group (*.lgrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de registro (*.lgrp)</translation>
     </message>
     <message>
         <source>Math Expression Files (*.mathexpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de expresión matemática (*.mathexpr)</translation>
     </message>
     <message>
         <source>Math Expression Group Files (*.mathexprg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de grupo de expresiones (*.mathexprg)</translation>
     </message>
     <message>
         <source>Virtual Input Group (*.vigp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de entradas virtuales (*.vigp)</translation>
     </message>
     <message>
         <source>LIN Frame (*.linf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama LIN (*.linf)</translation>
     </message>
     <message>
         <source>OBD2 Config Files (*.obd2cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de config. OBD2 (*.obd2cfg)</translation>
     </message>
     <message>
         <source>OBD2 Service Files (*.obd2svc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de servicio OBD2 (*.obd2svc)</translation>
     </message>
     <message>
         <source>OBD2 Server Config Files (*.obd2srv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de config. de servidor OBD2 (*.obd2srv)</translation>
     </message>
     <message>
         <source>Telemetry Config Files (*.telcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de config. de telemetría (*.telcfg)</translation>
     </message>
     <message>
         <source>Track Setup Files (*.tvtrk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de config. de circuito (*.tvtrk)</translation>
     </message>
     <message>
         <source>Tavrel CAN Tx Data Set files (*.vxcantx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de conjunto de datos CAN Tx de Tavrel (*.vxcantx)</translation>
     </message>
     <message>
         <source>Tavrel CAN Rx Data Set files (*.vxcanrx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de conjunto de datos CAN Rx de Tavrel (*.vxcanrx)</translation>
     </message>
     <message>
         <source>Table (*.table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla (*.table)</translation>
     </message>
 </context>
 <context>
     <name>FrequencyChannelView</name>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frecuencia</translation>
     </message>
     <message>
         <source>Frequency Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de frecuencia %1</translation>
     </message>
 </context>
 <context>
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar pivote</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar pivote en horizontal</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar pivote en vertical</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivote ½ px a la izquierda</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivote ½ px a la derecha</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivote ½ px arriba</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivote ½ px abajo</translation>
     </message>
     <message>
         <source>Reset size</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer tamaño</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la cuadrícula</translation>
     </message>
     <message>
         <source>Gauge Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del indicador</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo indicador</translation>
     </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
     <message>
         <source>Test Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Control deslizante de prueba</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
 </context>
 <context>
     <name>ImuConfig</name>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del acelerómetro (%)</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del giroscopio (%)</translation>
     </message>
     <message>
         <source>Zero calibration: with the vehicle standing level, the display takes its current readings as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cero: con el vehículo parado y nivelado, el display toma sus lecturas actuales como cero.</translation>
     </message>
     <message>
         <source>Zero Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar cero</translation>
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de cero enviada al display</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerómetro</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio</translation>
     </message>
 </context>
 <context>
     <name>LapTimingView</name>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraje de vueltas</translation>
     </message>
     <message>
         <source>Import Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de circuito</translation>
     </message>
     <message>
         <source>Track files (*.trk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de circuito (*.trk)</translation>
     </message>
     <message>
         <source>Export Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivo de circuito</translation>
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione abajo el archivo que se usará al arrancar y marque &quot;Archivo de inicio&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de circuito</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>No track files. The display&apos;s track files show here after reading it, or import one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos de circuito. Los archivos de circuito del display aparecen aquí después de leerlo, o importe uno.</translation>
     </message>
     <message>
         <source>Note: files only visible after reading device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: los archivos solo se ven después de leer el dispositivo</translation>
     </message>
     <message>
         <source>Unknown location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación desconocida</translation>
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Archivo de inicio)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de inicio</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo de circuito para ver su récord.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún récord de circuito legible.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Best Lap Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor vuelta</translation>
     </message>
     <message>
         <source>Sector #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector #</translation>
     </message>
 </context>
 <context>
     <name>Lin</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir trama</translation>
     </message>
     <message>
         <source>Export Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar trama</translation>
     </message>
     <message>
         <source>Import Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar trama</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir señal</translation>
     </message>
     <message>
         <source>Bit Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de bit</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
 </context>
 <context>
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos en vivo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LiveDataPanel</name>
     <message>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de datos</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora mismo</translation>
     </message>
     <message>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>hace más de una hora</translation>
     </message>
     <message>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de eventos</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,4864 +1540,4864 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El código no puede estar vacío</translation>
     </message>
     <message>
         <source>Please confirm the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme el código</translation>
     </message>
     <message>
         <source>Codes do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos no coinciden</translation>
     </message>
     <message>
         <source>Enter the lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el código de bloqueo:</translation>
     </message>
     <message>
         <source>Enter a new lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nuevo código de bloqueo:</translation>
     </message>
     <message>
         <source>Confirm lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme el código de bloqueo:</translation>
     </message>
     <message>
         <source>If this code is lost, a factory reset will be required to regain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se pierde este código, será necesario restablecer los valores de fábrica para recuperar el acceso.</translation>
     </message>
 </context>
 <context>
     <name>Logging</name>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de inicio</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de parada</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales registrados</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los canales</translation>
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir todos los canales en vivo a</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos registrados</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los eventos</translation>
     </message>
 </context>
 <context>
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño desconocido</translation>
     </message>
     <message>
         <source>Failed to fetch available logs</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener los registros disponibles</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>All logs deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los registros eliminados</translation>
     </message>
     <message>
         <source>Failed to delete logs</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar los registros</translation>
     </message>
     <message>
         <source>Log deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro eliminado</translation>
     </message>
     <message>
         <source>Failed to delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar el registro</translation>
     </message>
     <message>
         <source>Available Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros disponibles</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usados %1 de %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de almacenamiento no disponible</translation>
     </message>
     <message>
         <source>Finish current log</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar el registro actual</translation>
     </message>
     <message>
         <source>Failed to refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido actualizar los registros</translation>
     </message>
     <message>
         <source>Refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar registros</translation>
     </message>
     <message>
         <source>Delete all logs from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los registros del dispositivo</translation>
     </message>
     <message>
         <source>View in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en el navegador</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar registro</translation>
     </message>
     <message>
         <source>Please select a download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de descarga</translation>
     </message>
     <message>
         <source>Failed to start download</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la descarga</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Failed to cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cancelar la descarga</translation>
     </message>
     <message>
         <source>Download canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga cancelada</translation>
     </message>
     <message>
         <source>Delete log from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar registro del dispositivo</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de descarga</translation>
     </message>
     <message>
         <source>Download folder updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descarga actualizada</translation>
     </message>
     <message>
         <source>Invalid folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta seleccionada no válida</translation>
     </message>
     <message>
         <source>Folder selection canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de carpeta cancelada</translation>
     </message>
     <message>
         <source>Delete all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los registros</translation>
     </message>
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los registros del display? No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar registro</translation>
     </message>
     <message>
         <source>Delete the log %1 from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro %1 del display? No se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de configuración</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de configuración</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de configuración como</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar configuración</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del dispositivo</translation>
     </message>
     <message>
         <source>Write to device [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el dispositivo [F4]</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dispositivo bloqueado!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. sincronizada</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. no sincronizada</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar la página</translation>
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos en vivo (%1 Hz)</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir config.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Close Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar config.</translation>
     </message>
     <message>
         <source>Read from Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del display</translation>
     </message>
     <message>
         <source>Write to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el display</translation>
     </message>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de canales</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Bluetooth</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales de telemetría</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexión</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar datos en vivo</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de usuario</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de usuario</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeraciones de usuario</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociaciones de enumeraciones</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas/Salidas</translation>
     </message>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola RS232</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frecuencia</translation>
     </message>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas analógicas</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuales</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de cambio</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores</translation>
     </message>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica condicional</translation>
     </message>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica de interruptores</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales persistentes</translation>
     </message>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control PID</translation>
     </message>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de circuitos</translation>
     </message>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraje de vueltas</translation>
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraje de drag</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusión de velocidad</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros</translation>
     </message>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría</translation>
     </message>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación por voz</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de texto</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de pantallas</translation>
     </message>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de capas</translation>
     </message>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de superposiciones</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de brillo</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de prueba</translation>
     </message>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos en vivo</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir informe de fallo</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar archivo de depuración</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Datasheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de datos</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de entradas</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Compiler Output [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del compilador [%1]:</translation>
     </message>
 </context>
 <context>
     <name>MathsConfig</name>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Una</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez</translation>
     </message>
     <message>
         <source>Expression Language Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación del lenguaje de expresiones</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresiones</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir expresión</translation>
     </message>
     <message>
         <source>Save Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar expresión</translation>
     </message>
     <message>
         <source>Import Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar expresión</translation>
     </message>
     <message>
         <source>New Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva expresión</translation>
     </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
     <message>
         <source>OBD2 Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del cliente OBD2</translation>
     </message>
     <message>
         <source>Export OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar config. OBD2</translation>
     </message>
     <message>
         <source>Import OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar config. OBD2</translation>
     </message>
     <message>
         <source>Poll Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de consulta</translation>
     </message>
     <message>
         <source>Response Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de respuesta</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir servicio</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar servicio</translation>
     </message>
     <message>
         <source>Import Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar servicio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Response Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de respuesta</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID de este servicio</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir PID</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (desactivado)</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor actual</translation>
     </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
     <message>
         <source>Supported PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>PID compatibles</translation>
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha indicado ningún PID compatible (esperando respuesta del vehículo...)</translation>
     </message>
 </context>
 <context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros</translation>
     </message>
     <message>
         <source>New reading (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lectura (km)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Current ODO: %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Odómetro actual: %1 km</translation>
     </message>
     <message>
         <source>Reset challenge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafío de restablecimiento: %1</translation>
     </message>
     <message>
         <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la lectura no requiere código. Para reducirla, facilite el desafío de restablecimiento al soporte de Tavrel, que responde con un código de un solo uso de seis letras.</translation>
     </message>
     <message>
         <source>Six letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis letras</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer</translation>
     </message>
 </context>
 <context>
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de configuración</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración de Tavrel (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>OverlayPreview</name>
     <message>
         <source>Preview over</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa sobre</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de prueba</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
     <name>PIDControlConfig</name>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control PID</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir controlador</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealimentación</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia P</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia I</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia D</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia AW</translation>
     </message>
 </context>
 <context>
     <name>PersistentChannelsConfig</name>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales persistentes</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir canal</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de canales</translation>
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preferencias de canales (unidades, decimales, filtros de paso bajo y exportación) pertenecen a esta instalación o a un display, no a una configuración. Las configuraciones y los registros de datos guardan siempre los valores en la unidad base de cada canal, para poder compartirlos entre usuarios que prefieren otras unidades.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el dispositivo</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del dispositivo</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Load from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar desde archivo</translation>
     </message>
     <message>
         <source>Load Tavrel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar preferencias de Tavrel</translation>
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de preferencias de Tavrel (*.tvpref)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones no válido</translation>
     </message>
 </context>
 <context>
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de configuración</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración de Tavrel (*.vxconfig)</translation>
     </message>
 </context>
 <context>
     <name>SchemaHints</name>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=la más alta, 10=la más baja)</translation>
     </message>
     <message>
         <source>(A*256+B)/4-40</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*256+B)/4-40</translation>
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Anular la pasada si la velocidad baja de este umbral)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 a 15 V</translation>
     </message>
     <message>
         <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 a 5 V</translation>
     </message>
     <message>
         <source>1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Hz</translation>
     </message>
     <message>
         <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mbit/s</translation>
     </message>
     <message>
         <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kΩ interna</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>10 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Hz</translation>
     </message>
     <message>
         <source>100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 Hz</translation>
     </message>
     <message>
         <source>11 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>11 bits</translation>
     </message>
     <message>
         <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>125 kbit/s</translation>
     </message>
     <message>
         <source>2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Hz</translation>
     </message>
     <message>
         <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2000 Hz</translation>
     </message>
     <message>
         <source>25 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Hz</translation>
     </message>
     <message>
         <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>250 kbit/s</translation>
     </message>
     <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>29 bits</translation>
     </message>
     <message>
         <source>5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Hz</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>500 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia AW</translation>
     </message>
     <message>
         <source>AW Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo AW</translation>
     </message>
     <message>
         <source>AW Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida AW</translation>
     </message>
     <message>
         <source>AW Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo AW</translation>
     </message>
     <message>
         <source>Accel Slip Threshold (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de deslizamiento acel. (m/s²)</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerómetro</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del acelerómetro (%)</translation>
     </message>
     <message>
         <source>Accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesorio</translation>
     </message>
     <message>
         <source>Acknowledge Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de confirmación</translation>
     </message>
     <message>
         <source>Act as Bluetooth Speaker (A2DP Sink)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuar como altavoz Bluetooth (A2DP Sink)</translation>
     </message>
     <message>
         <source>Act as Network Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuar como gestor de red</translation>
     </message>
     <message>
         <source>Active High</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo en alto</translation>
     </message>
     <message>
         <source>Active Inside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo dentro del rango</translation>
     </message>
     <message>
         <source>Active Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo en bajo</translation>
     </message>
     <message>
         <source>Active Outside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo fuera del rango</translation>
     </message>
     <message>
         <source>Active When</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo cuando</translation>
     </message>
     <message>
         <source>Add Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mapa ángulo-valor</translation>
     </message>
     <message>
         <source>Add Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir rango de color</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir conjunto de condiciones</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir controlador</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enumeración</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir expresión</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir trama</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir capa</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mensaje</translation>
     </message>
     <message>
         <source>Add Message Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir disparador de mensaje</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir config. de superposición</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir PID</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mensaje rápido</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir servicio</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir señal</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estado</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tabla</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir circuito</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir valor</translation>
     </message>
     <message>
         <source>Add Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir vértice</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir zona</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Always False</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre falso</translation>
     </message>
     <message>
         <source>Always True</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre verdadero</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (°)</translation>
     </message>
     <message>
         <source>Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ángulo-valor</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Antihorario</translation>
     </message>
     <message>
         <source>Append Channel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir valor del canal</translation>
     </message>
     <message>
         <source>Arm Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de armado</translation>
     </message>
     <message>
         <source>Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociaciones</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Auto Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación automática</translation>
     </message>
     <message>
         <source>Auto Acknowledge Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de confirmación auto. (s)</translation>
     </message>
     <message>
         <source>Automatically erase old logs to make room for new logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar automáticamente los registros antiguos para dejar espacio a los nuevos</translation>
     </message>
     <message>
         <source>Back Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla anterior</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Bar Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la barra</translation>
     </message>
     <message>
         <source>Base Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo base</translation>
     </message>
     <message>
         <source>Batch PID Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar peticiones PID</translation>
     </message>
     <message>
         <source>Baud Rate (bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en baudios (bps)</translation>
     </message>
     <message>
         <source>Bg Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de bits</translation>
     </message>
     <message>
         <source>Bit Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit de inicio</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Brightness %</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo %</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de brillo</translation>
     </message>
     <message>
         <source>Brightness Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de brillo</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de brillo</translation>
     </message>
     <message>
         <source>Broadcast Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de escucha de broadcast (hex)</translation>
     </message>
     <message>
         <source>Broadcast Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de difusión:</translation>
     </message>
     <message>
         <source>Bus Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de bus</translation>
     </message>
     <message>
         <source>Bus Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del bus</translation>
     </message>
     <message>
         <source>By Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Por distancia</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tiempo</translation>
     </message>
     <message>
         <source>Byte Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bytes</translation>
     </message>
     <message>
         <source>CAN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 1</translation>
     </message>
     <message>
         <source>CAN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 2</translation>
     </message>
     <message>
         <source>CAN 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 3</translation>
     </message>
     <message>
         <source>CAN 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 4</translation>
     </message>
     <message>
         <source>CAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID CAN</translation>
     </message>
     <message>
         <source>CAN ID Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de ID CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de calibración</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Can Buses</source>
-        <translation type="unfinished"></translation>
+        <translation>Buses CAN</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Channel Increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos de canal</translation>
     </message>
     <message>
         <source>Channel Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de canal</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Checksum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suma de comprobación</translation>
     </message>
     <message>
         <source>Clamp Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar al máximo</translation>
     </message>
     <message>
         <source>Clamp Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar al mínimo</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de color</translation>
     </message>
     <message>
         <source>Color Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos de color</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de color</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Colour Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de color</translation>
     </message>
     <message>
         <source>Column Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de columnas</translation>
     </message>
     <message>
         <source>Column Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal del eje de columnas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimido</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición</translation>
     </message>
     <message>
         <source>Condition Becoming True</source>
-        <translation type="unfinished"></translation>
+        <translation>La condición se cumple</translation>
     </message>
     <message>
         <source>Condition Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de condiciones</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de condiciones</translation>
     </message>
     <message>
         <source>Condition Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de condiciones</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuraciones</translation>
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura de configuración</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Constant Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de canal constantes</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Control Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de control</translation>
     </message>
     <message>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de control</translation>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Controladores</translation>
     </message>
     <message>
         <source>Create a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un archivo nuevo</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen circular recortada</translation>
     </message>
     <message>
         <source>Cropped Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen recortada</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Custom Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales personalizados</translation>
     </message>
     <message>
         <source>Custom Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea personalizada</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia D</translation>
     </message>
     <message>
         <source>D Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo D</translation>
     </message>
     <message>
         <source>D Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida D</translation>
     </message>
     <message>
         <source>D Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo D</translation>
     </message>
     <message>
         <source>DBC Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de señal DBC</translation>
     </message>
     <message>
         <source>DBC Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades DBC</translation>
     </message>
     <message>
         <source>Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de datos</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de datos</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes del conjunto de datos</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de datos</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <source>Decode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de decodificación</translation>
     </message>
     <message>
         <source>Decode Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de decodificación</translation>
     </message>
     <message>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Decremento</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada</translation>
     </message>
     <message>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar disparador</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada</translation>
     </message>
     <message>
         <source>Derivative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de derivada</translation>
     </message>
     <message>
         <source>Derivative of Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada del error</translation>
     </message>
     <message>
         <source>Derivative of Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada de la medida</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de detección</translation>
     </message>
     <message>
         <source>Detection Radius (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de detección (m)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Esfera</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal digital</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Disable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar canal</translation>
     </message>
     <message>
         <source>Disable Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar entrada</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Disabled Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de salida desactivado</translation>
     </message>
     <message>
         <source>Display Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización máx.</translation>
     </message>
     <message>
         <source>Display Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización mín.</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre mostrado</translation>
     </message>
     <message>
         <source>Do Not Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>No establecer ubicación</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo e izquierda</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo y derecha</translation>
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de cronometraje drag</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de tracción (kph)</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>ECU</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Enable Bus Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar terminación del bus</translation>
     </message>
     <message>
         <source>Enable LIN Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar bus LIN</translation>
     </message>
     <message>
         <source>Enable Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar fusión de velocidad</translation>
     </message>
     <message>
         <source>Enable Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar comunicación de texto</translation>
     </message>
     <message>
         <source>Enable Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar comunicación por voz</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Enabled When</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado cuando</translation>
     </message>
     <message>
         <source>Encode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de codificación</translation>
     </message>
     <message>
         <source>End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo A</translation>
     </message>
     <message>
         <source>End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo B</translation>
     </message>
     <message>
         <source>Endianness</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de bytes</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejorado</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociaciones de enumeraciones</translation>
     </message>
     <message>
         <source>Enum Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la enumeración</translation>
     </message>
     <message>
         <source>Enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeración</translation>
     </message>
     <message>
         <source>Enumeration Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de enumeración</translation>
     </message>
     <message>
         <source>Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual a</translation>
     </message>
     <message>
         <source>Error Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de error</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación</translation>
     </message>
     <message>
         <source>Evaluation Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de evaluación</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 1 ms (1000 Hz)</translation>
     </message>
     <message>
         <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 10 ms (100 Hz)</translation>
     </message>
     <message>
         <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 100 ms (10 Hz)</translation>
     </message>
     <message>
         <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 ms (500 Hz)</translation>
     </message>
     <message>
         <source>Every 20 ms (50 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresiones</translation>
     </message>
     <message>
         <source>External pull-up (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up externo (Ω)</translation>
     </message>
     <message>
         <source>FF Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida FF</translation>
     </message>
     <message>
         <source>FL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>DI motriz</translation>
     </message>
     <message>
         <source>FL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad DI (kph)</translation>
     </message>
     <message>
         <source>FR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>DD motriz</translation>
     </message>
     <message>
         <source>FR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad DD (kph)</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales rápidos</translation>
     </message>
     <message>
         <source>Fast Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo rápido</translation>
     </message>
     <message>
         <source>Fast Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia Tx rápida</translation>
     </message>
     <message>
         <source>Fault Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de fallos</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealimentación</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>File Selection on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de archivo al iniciar</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro (%)</translation>
     </message>
     <message>
         <source>Filter Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del filtro</translation>
     </message>
     <message>
         <source>Filter Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de filtro (ms)</translation>
     </message>
     <message>
         <source>Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de meta</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Fixed Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje fijo</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>Flash: On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo: tiempo encendido (ms)</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Float32</source>
-        <translation type="unfinished"></translation>
+        <translation>Float32</translation>
     </message>
     <message>
         <source>Float64</source>
-        <translation type="unfinished"></translation>
+        <translation>Float64</translation>
     </message>
     <message>
         <source>Follow Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir canal</translation>
     </message>
     <message>
         <source>Follow Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir condición</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar renderizado en primer plano</translation>
     </message>
     <message>
         <source>Forced Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición forzada</translation>
     </message>
     <message>
         <source>Forced Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor forzado</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramas</translation>
     </message>
     <message>
         <source>Frequency Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de frecuencia</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frecuencia</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde canal</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Delantera izquierda</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Delantera derecha</translation>
     </message>
     <message>
         <source>GPS Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad GPS (kph)</translation>
     </message>
     <message>
         <source>Gauge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de indicador</translation>
     </message>
     <message>
         <source>Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcha</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marchas</translation>
     </message>
     <message>
         <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar canales de distancia de vuelta &amp; carrera a partir del canal de velocidad</translation>
     </message>
     <message>
         <source>Generic Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores genéricos</translation>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor que</translation>
     </message>
     <message>
         <source>Greater Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor o igual que</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor o igual</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del giroscopio (%)</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Has MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene MUXor</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <source>Hide After (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tras (s)</translation>
     </message>
     <message>
         <source>Hide Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento para ocultar</translation>
     </message>
     <message>
         <source>High Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color alto</translation>
     </message>
     <message>
         <source>High Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada alta</translation>
     </message>
     <message>
         <source>High Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral alto</translation>
     </message>
     <message>
         <source>High Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral alto [V]</translation>
     </message>
     <message>
         <source>High Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral alto</translation>
     </message>
     <message>
         <source>Horz Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin. horiz.</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Histéresis</translation>
     </message>
     <message>
         <source>Hysteresis Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de histéresis (m)</translation>
     </message>
     <message>
         <source>Hysteresis Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de histéresis (s)</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia I</translation>
     </message>
     <message>
         <source>I Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo I</translation>
     </message>
     <message>
         <source>I Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida I</translation>
     </message>
     <message>
         <source>I Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo I</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ID Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del ID</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de imagen</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Inertial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inercial</translation>
     </message>
     <message>
         <source>Initial Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inicial</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 2</translation>
     </message>
     <message>
         <source>Input 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 3</translation>
     </message>
     <message>
         <source>Input 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 4</translation>
     </message>
     <message>
         <source>Input Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de entrada</translation>
     </message>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de entradas</translation>
     </message>
     <message>
         <source>Input Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de entrada</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [Hz]</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero</translation>
     </message>
     <message>
         <source>Integral Reset When</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer integral cuando</translation>
     </message>
     <message>
         <source>Internal Tyre Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor interno de neumático</translation>
     </message>
     <message>
         <source>Interpolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolar</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Kalman Filter Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del filtro de Kalman</translation>
     </message>
     <message>
         <source>Lap Distance Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de distancia de vuelta</translation>
     </message>
     <message>
         <source>Lap Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de cronometraje de vueltas</translation>
     </message>
     <message>
         <source>Lap Timing Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar cronometraje de vueltas</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Lat A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. A (°)</translation>
     </message>
     <message>
         <source>Lat B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. B (°)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Layer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de capas</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Led 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0</translation>
     </message>
     <message>
         <source>Led 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1</translation>
     </message>
     <message>
         <source>Led 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10</translation>
     </message>
     <message>
         <source>Led 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11</translation>
     </message>
     <message>
         <source>Led 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12</translation>
     </message>
     <message>
         <source>Led 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13</translation>
     </message>
     <message>
         <source>Led 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14</translation>
     </message>
     <message>
         <source>Led 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15</translation>
     </message>
     <message>
         <source>Led 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2</translation>
     </message>
     <message>
         <source>Led 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3</translation>
     </message>
     <message>
         <source>Led 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4</translation>
     </message>
     <message>
         <source>Led 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5</translation>
     </message>
     <message>
         <source>Led 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6</translation>
     </message>
     <message>
         <source>Led 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7</translation>
     </message>
     <message>
         <source>Led 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8</translation>
     </message>
     <message>
         <source>Led 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Length (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud (bytes)</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor o igual que</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Lin</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Log File Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo de los archivos de registro</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales registrados</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos registrados</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica</translation>
     </message>
     <message>
         <source>Logic Off Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo lógica inactiva (ms)</translation>
     </message>
     <message>
         <source>Logic On Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo lógica activa (ms)</translation>
     </message>
     <message>
         <source>Logic Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de salida lógica</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Long A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. A (°)</translation>
     </message>
     <message>
         <source>Long B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. B (°)</translation>
     </message>
     <message>
         <source>Longitudinal Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acel. longitudinal (m/s²)</translation>
     </message>
     <message>
         <source>Low Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color bajo</translation>
     </message>
     <message>
         <source>Low Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada baja</translation>
     </message>
     <message>
         <source>Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral bajo</translation>
     </message>
     <message>
         <source>Low Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral bajo [V]</translation>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral bajo</translation>
     </message>
     <message>
         <source>Low and High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo y alto</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de paso bajo (Hz)</translation>
     </message>
     <message>
         <source>Lowpass Frequency Override (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de paso bajo forzada (Hz)</translation>
     </message>
     <message>
         <source>M&apos;plexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexado</translation>
     </message>
     <message>
         <source>MUXed</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXed</translation>
     </message>
     <message>
         <source>MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXor</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo</translation>
     </message>
     <message>
         <source>Mapping Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mapeo</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Math Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de cálculo</translation>
     </message>
     <message>
         <source>Max 64 Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. 64 canales rápidos</translation>
     </message>
     <message>
         <source>Max 64 Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. 64 canales lentos</translation>
     </message>
     <message>
         <source>Max Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo máx. (°)</translation>
     </message>
     <message>
         <source>Max Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color máx.</translation>
     </message>
     <message>
         <source>Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo máx.</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máx.</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Message Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal del mensaje</translation>
     </message>
     <message>
         <source>Message Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente del mensaje</translation>
     </message>
     <message>
         <source>Message Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparadores de mensaje</translation>
     </message>
     <message>
         <source>Message Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mensaje</translation>
     </message>
     <message>
         <source>Mid Band End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la banda media</translation>
     </message>
     <message>
         <source>Mid Band Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la banda media</translation>
     </message>
     <message>
         <source>Mid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color medio</translation>
     </message>
     <message>
         <source>Min Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo mín. (°)</translation>
     </message>
     <message>
         <source>Min Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color mín.</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mín.</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Multi Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolor</translation>
     </message>
     <message>
         <source>Multi Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen múltiple</translation>
     </message>
     <message>
         <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios colores</translation>
     </message>
     <message>
         <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS NMEA</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo indicador</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva capa</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva superposición</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva pantalla</translation>
     </message>
     <message>
         <source>Next Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de capa siguiente</translation>
     </message>
     <message>
         <source>Next Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla siguiente</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>No lineal</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nor</translation>
     </message>
     <message>
         <source>Norm Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color normal</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>Not Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinto de</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>No establecido</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor OBD2</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Off (External)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado (externo)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo apagado (ms)</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar</translation>
     </message>
     <message>
         <source>On Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Por condición</translation>
     </message>
     <message>
         <source>On Entered Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento al entrar</translation>
     </message>
     <message>
         <source>On Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Por evento</translation>
     </message>
     <message>
         <source>On Exited Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento al salir</translation>
     </message>
     <message>
         <source>On Expired Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento al expirar</translation>
     </message>
     <message>
         <source>On Logic False Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de salida lógica falsa</translation>
     </message>
     <message>
         <source>On Logic True Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de salida lógica verdadera</translation>
     </message>
     <message>
         <source>On Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Al tiempo máx.</translation>
     </message>
     <message>
         <source>On Timer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Al iniciar el temporizador</translation>
     </message>
     <message>
         <source>On Timer Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Al detener el temporizador</translation>
     </message>
     <message>
         <source>Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad (%)</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de salida</translation>
     </message>
     <message>
         <source>Output Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo de salida</translation>
     </message>
     <message>
         <source>Output Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de salida</translation>
     </message>
     <message>
         <source>Output Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo de salida</translation>
     </message>
     <message>
         <source>Output Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de salida</translation>
     </message>
     <message>
         <source>Output Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de estado de salida</translation>
     </message>
     <message>
         <source>Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de salida</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposiciones</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia P</translation>
     </message>
     <message>
         <source>P Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite negativo P</translation>
     </message>
     <message>
         <source>P Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida P</translation>
     </message>
     <message>
         <source>P Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite positivo P</translation>
     </message>
     <message>
         <source>PID (0-63)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (0-63)</translation>
     </message>
     <message>
         <source>PID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (hex)</translation>
     </message>
     <message>
         <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (desactivado)}</translation>
     </message>
     <message>
         <source>PID Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de PID</translation>
     </message>
     <message>
         <source>PID Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas PID</translation>
     </message>
     <message>
         <source>PID Width (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de PID (bytes)</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID de este servicio</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase de contraseña</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del patrón</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar registro</translation>
     </message>
     <message>
         <source>Period (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo (ms)</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales persistentes</translation>
     </message>
     <message>
         <source>Pid Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Controladores PID</translation>
     </message>
     <message>
         <source>Pitch Angular Rate (deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de cabeceo (deg/s)</translation>
     </message>
     <message>
         <source>Pivot X</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivote X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivote Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de encendido</translation>
     </message>
     <message>
         <source>Previous Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de capa anterior</translation>
     </message>
     <message>
         <source>Previous Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla anterior</translation>
     </message>
     <message>
         <source>Product String</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de producto</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>Pull-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up</translation>
     </message>
     <message>
         <source>Push to Talk Condition Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de PTT</translation>
     </message>
     <message>
         <source>P{row1} - {message}</source>
-        <translation type="unfinished"></translation>
+        <translation>P{row1} - {message}</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes rápidos</translation>
     </message>
     <message>
         <source>RL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>TI motriz</translation>
     </message>
     <message>
         <source>RL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad TI (kph)</translation>
     </message>
     <message>
         <source>RR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>TD motriz</translation>
     </message>
     <message>
         <source>RR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad TD (kph)</translation>
     </message>
     <message>
         <source>RX Address End (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección RX final (hex)</translation>
     </message>
     <message>
         <source>RX Address Start (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección RX inicial (hex)</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Range Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Histéresis de rango</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin procesar</translation>
     </message>
     <message>
         <source>Raw Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola sin procesar</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Rear Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasera izquierda</translation>
     </message>
     <message>
         <source>Rear Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasera derecha</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepción</translation>
     </message>
     <message>
         <source>Refresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar pantalla</translation>
     </message>
     <message>
         <source>Repeat Hold Off Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de bloqueo de repetición (s)</translation>
     </message>
     <message>
         <source>Request Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de petición (ms)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de restablecimiento</translation>
     </message>
     <message>
         <source>Reset From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer desde canal</translation>
     </message>
     <message>
         <source>Reset From Channel Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de restablecimiento desde canal</translation>
     </message>
     <message>
         <source>Reset From Channel Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de restablecimiento desde canal</translation>
     </message>
     <message>
         <source>Reset From Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de restablecimiento desde canal</translation>
     </message>
     <message>
         <source>Reset Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer temporizador</translation>
     </message>
     <message>
         <source>Reset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de restablecimiento</translation>
     </message>
     <message>
         <source>Reset Value Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de restablecimiento de valor</translation>
     </message>
     <message>
         <source>Reset Value Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de restablecimiento de valor</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Row Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de filas</translation>
     </message>
     <message>
         <source>Row Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal del eje de filas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Sat. Max Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturación máx.</translation>
     </message>
     <message>
         <source>Sat. Min Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturación mín.</translation>
     </message>
     <message>
         <source>Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas</translation>
     </message>
     <message>
         <source>Sector Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de sector</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sectores</translation>
     </message>
     <message>
         <source>Select Next Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de selección del circuito siguiente</translation>
     </message>
     <message>
         <source>Select Previous Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de selección del circuito anterior</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar región</translation>
     </message>
     <message>
         <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar por posición GPS</translation>
     </message>
     <message>
         <source>Select by Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar por ubicación</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Server Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de escucha del servidor (hex)</translation>
     </message>
     <message>
         <source>Server Response Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de respuesta del servidor (hex)</translation>
     </message>
     <message>
         <source>Service Hosts (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts de servicio (avanzado)</translation>
     </message>
     <message>
         <source>Service ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de servicio (hex)</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <source>Set LED 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 0</translation>
     </message>
     <message>
         <source>Set LED 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 1</translation>
     </message>
     <message>
         <source>Set LED 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 10</translation>
     </message>
     <message>
         <source>Set LED 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 11</translation>
     </message>
     <message>
         <source>Set LED 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 12</translation>
     </message>
     <message>
         <source>Set LED 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 13</translation>
     </message>
     <message>
         <source>Set LED 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 14</translation>
     </message>
     <message>
         <source>Set LED 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 15</translation>
     </message>
     <message>
         <source>Set LED 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 2</translation>
     </message>
     <message>
         <source>Set LED 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 3</translation>
     </message>
     <message>
         <source>Set LED 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 4</translation>
     </message>
     <message>
         <source>Set LED 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 5</translation>
     </message>
     <message>
         <source>Set LED 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 6</translation>
     </message>
     <message>
         <source>Set LED 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 7</translation>
     </message>
     <message>
         <source>Set LED 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 8</translation>
     </message>
     <message>
         <source>Set LED 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar LED 9</translation>
     </message>
     <message>
         <source>Set Point Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de consigna</translation>
     </message>
     <message>
         <source>Set Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer pantalla</translation>
     </message>
     <message>
         <source>Set Static Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer pantalla estática</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Shadow Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de sombra (%)</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de cambio</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón de cambio</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre corto</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento para mostrar</translation>
     </message>
     <message>
         <source>Show on Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar con evento</translation>
     </message>
     <message>
         <source>Sigma Ba (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Ba (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Bg (rad/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Bg (rad/s)</translation>
     </message>
     <message>
         <source>Sigma CAN (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma CAN (kph)</translation>
     </message>
     <message>
         <source>Sigma GPS (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma GPS (kph)</translation>
     </message>
     <message>
         <source>Sigma Theta (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Theta (rad)</translation>
     </message>
     <message>
         <source>Sigma V (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma V (kph)</translation>
     </message>
     <message>
         <source>Sigma Vert (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma vert. (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Wheel (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma rueda (kph)</translation>
     </message>
     <message>
         <source>Signal Midpoint (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto medio de la señal (V)</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Señales</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con signo</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Single Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color único</translation>
     </message>
     <message>
         <source>Single Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor único</translation>
     </message>
     <message>
         <source>Slip Gate (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de deslizamiento (kph)</translation>
     </message>
     <message>
         <source>Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales lentos</translation>
     </message>
     <message>
         <source>Slow Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo lento</translation>
     </message>
     <message>
         <source>Slow Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia Tx lenta</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de velocidad</translation>
     </message>
     <message>
         <source>Speed Drop (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caída de velocidad (km/h):</translation>
     </message>
     <message>
         <source>Speed Fusion Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de fusión de velocidad</translation>
     </message>
     <message>
         <source>Speed Input (km/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de velocidad (km/h)</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de bienvenida</translation>
     </message>
     <message>
         <source>Start Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo inicial (°)</translation>
     </message>
     <message>
         <source>Start Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de inicio</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de inicio</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de salida</translation>
     </message>
     <message>
         <source>Start Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar registro</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar temporizador</translation>
     </message>
     <message>
         <source>Start/Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de salida/meta</translation>
     </message>
     <message>
         <source>Starting Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla inicial</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de inicio</translation>
     </message>
     <message>
         <source>Startup Track Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de circuito al iniciar</translation>
     </message>
     <message>
         <source>Static Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas estáticas</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de estado</translation>
     </message>
     <message>
         <source>Status Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de estado</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Stop Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de parada</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de parada</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener temporizador</translation>
     </message>
     <message>
         <source>Subname Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del subnombre</translation>
     </message>
     <message>
         <source>Sweep (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido (°)</translation>
     </message>
     <message>
         <source>Sweep Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de barrido (°)</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores</translation>
     </message>
     <message>
         <source>System Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del sistema</translation>
     </message>
     <message>
         <source>TX Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección TX (hex)</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Table Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de tabla</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Tavrel TPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel TPMS</translation>
     </message>
     <message>
         <source>Telemetry Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor de telemetría</translation>
     </message>
     <message>
         <source>Telemetry Consumer Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del receptor de telemetría</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales de telemetría</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor de telemetría</translation>
     </message>
     <message>
         <source>Telemetry Provider Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del emisor de telemetría</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de prueba</translation>
     </message>
     <message>
         <source>Test Value Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de prueba máx.</translation>
     </message>
     <message>
         <source>Test Value Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de prueba mín.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación de texto</translation>
     </message>
     <message>
         <source>Text Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del servidor de texto</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 3</translation>
     </message>
     <message>
         <source>Timer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 4</translation>
     </message>
     <message>
         <source>Timer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 5</translation>
     </message>
     <message>
         <source>Timer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 6</translation>
     </message>
     <message>
         <source>Timer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 7</translation>
     </message>
     <message>
         <source>Timer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 8</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Transmit Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitir eventos</translation>
     </message>
     <message>
         <source>Trigger Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento disparador</translation>
     </message>
     <message>
         <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de disparo</translation>
     </message>
     <message>
         <source>Trip 1 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de puesta a cero de parcial 1</translation>
     </message>
     <message>
         <source>Trip 2 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de puesta a cero de parcial 2</translation>
     </message>
     <message>
         <source>Trip 3 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de puesta a cero de parcial 3</translation>
     </message>
     <message>
         <source>Trip 4 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de puesta a cero de parcial 4</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin especificar</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Up and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba e izquierda</translation>
     </message>
     <message>
         <source>Up and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba y derecha</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ubicación predeterminada</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SSL/TLS</translation>
     </message>
     <message>
         <source>Use a Specific File</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un archivo concreto</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de usuario</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeraciones de usuario</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar certificado SSL</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Value Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de valor</translation>
     </message>
     <message>
         <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente del valor</translation>
     </message>
     <message>
         <source>Value Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de restablecimiento de valor</translation>
     </message>
     <message>
         <source>Value Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de valor</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Valve Cap Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor en tapón de válvula</translation>
     </message>
     <message>
         <source>Variable Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de variable</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del vehículo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Vert Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin. vert.</translation>
     </message>
     <message>
         <source>Vertical Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acel. vertical (m/s²)</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuales</translation>
     </message>
     <message>
         <source>Visible on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible al pasar el ratón</translation>
     </message>
     <message>
         <source>Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación por voz</translation>
     </message>
     <message>
         <source>Voice Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host del servidor de voz</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión</translation>
     </message>
     <message>
         <source>Voltage Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de tensión</translation>
     </message>
     <message>
         <source>Voltage Reference [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de referencia [V]</translation>
     </message>
     <message>
         <source>Warning Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso máx.</translation>
     </message>
     <message>
         <source>Warning Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso mín.</translation>
     </message>
     <message>
         <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el valor del canal de control es 0, se usa el brillo bajo; cualquier otro valor usa el brillo alto.</translation>
     </message>
     <message>
         <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el valor del canal de control está entre 0 y 100, actúa como nivel de brillo; los valores fuera de este rango se limitan a él.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclar</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Y</translation>
     </message>
     <message>
         <source>Yaw Orientation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de guiñada (°)</translation>
     </message>
     <message>
         <source>Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición Z</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>value * 10</source>
-        <translation type="unfinished"></translation>
+        <translation>value * 10</translation>
     </message>
     <message>
         <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{arrow:inputChannelId:outputChannelId|{name|Nueva entrada}}</translation>
     </message>
     <message>
         <source>{channel:channelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:channelId|Canal desconocido}</translation>
     </message>
     <message>
         <source>{channel:outputChannelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannelId|Canal desconocido}</translation>
     </message>
     <message>
         <source>{channel:outputChannel|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannel|Canal desconocido}</translation>
     </message>
     <message>
         <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{event:triggerEvent|(Disparador sin configurar)}</translation>
     </message>
     <message>
         <source>{message|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{message|(vacío)}</translation>
     </message>
     <message>
         <source>{name|CAN Data Set}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Conjunto de datos CAN}</translation>
     </message>
     <message>
         <source>{name|Condition Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de condiciones}</translation>
     </message>
     <message>
         <source>{name|Logging Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de registro}</translation>
     </message>
     <message>
         <source>{name|Math Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de cálculo}</translation>
     </message>
     <message>
         <source>{name|New Condition}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nueva condición}</translation>
     </message>
     <message>
         <source>{name|New Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuevo grupo}</translation>
     </message>
     <message>
         <source>{name|New Layer}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nueva capa}</translation>
     </message>
     <message>
         <source>{name|New Overlay}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nueva superposición}</translation>
     </message>
     <message>
         <source>{name|New Screen}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nueva pantalla}</translation>
     </message>
     <message>
         <source>{name|New Table}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nueva tabla}</translation>
     </message>
     <message>
         <source>{name|PID {pid}} ({periodMs} ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
         <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Servicio 0x{hex2:serviceId}}{unless:enabled: (desactivado)}</translation>
     </message>
     <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Circuito}{unless:enabled: (desactivado)}</translation>
     </message>
     <message>
         <source>{name|Zone}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Zona}</translation>
     </message>
     <message>
         <source>{pattern|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{pattern|(vacío)}</translation>
     </message>
     <message>
         <source>{rangeStart} to {rangeEnd}</source>
-        <translation type="unfinished"></translation>
+        <translation>{rangeStart} a {rangeEnd}</translation>
     </message>
     <message>
         <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere de 2 a 16 letras, dígitos, espacios, guiones bajos o guiones</translation>
     </message>
     <message>
         <source>needs 8 to 63 characters without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere de 8 a 63 caracteres sin espacios</translation>
     </message>
     <message>
         <source>needs a letter or underscore followed by letters, digits and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere una letra o guion bajo seguido de letras, dígitos y guiones bajos</translation>
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>solo admite letras, dígitos, guiones bajos y guiones</translation>
     </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar capa</translation>
     </message>
     <message>
         <source>Export Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pantalla</translation>
     </message>
     <message>
         <source>Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar capa</translation>
     </message>
     <message>
         <source>Import Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pantalla</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Export Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar capa...</translation>
     </message>
     <message>
         <source>Export Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pantalla...</translation>
     </message>
     <message>
         <source>Import Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar capa...</translation>
     </message>
     <message>
         <source>Import Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pantalla...</translation>
     </message>
 </context>
 <context>
     <name>SerialBusView</name>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Serial Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del bus serie</translation>
     </message>
 </context>
 <context>
     <name>SerialConsole</name>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola RS232</translation>
     </message>
 </context>
 <context>
     <name>SerialConsoleView</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Following</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiendo</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Type command and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un comando y pulse Intro...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>NMEA / PAIR Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente NMEA / PAIR</translation>
     </message>
     <message>
         <source>PAIR062,0  or  GPGLL,...</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIR062,0  o  GPGLL,...</translation>
     </message>
     <message>
         <source>Send NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar NMEA</translation>
     </message>
 </context>
 <context>
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de cambio</translation>
     </message>
     <message>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un color</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de cambio</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marchas</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcha</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón de cambio</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del patrón</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadeo</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de brillo</translation>
     </message>
 </context>
 <context>
     <name>SpeedFusionView</name>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusión de velocidad</translation>
     </message>
 </context>
 <context>
     <name>SqlConsoleView</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
 </context>
 <context>
     <name>SwitchesConfig</name>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica de interruptores</translation>
     </message>
     <message>
         <source>Add Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir interruptor</translation>
     </message>
 </context>
 <context>
     <name>TablesSetup</name>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tabla</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales de telemetría</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes de telemetría</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor</translation>
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda sin comprimir</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda comprimido</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de compresión</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Voice Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de voz</translation>
     </message>
     <message>
         <source>Voice Transmitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz transmitiendo</translation>
     </message>
     <message>
         <source>Voice Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz recibiendo</translation>
     </message>
     <message>
         <source>Voice Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de voz</translation>
     </message>
     <message>
         <source>Text Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de texto</translation>
     </message>
     <message>
         <source>Text Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de texto</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySetup</name>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor</translation>
     </message>
     <message>
         <source>Provider Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor maestro</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Consumer Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor maestro</translation>
     </message>
 </context>
 <context>
     <name>TextCommunicationSetup</name>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de texto</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes rápidos</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mensaje rápido</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar ahora</translation>
     </message>
     <message>
         <source>Last Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos mensajes</translation>
     </message>
 </context>
 <context>
     <name>TimersConfig</name>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores</translation>
     </message>
     <message>
         <source>Add Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir temporizador</translation>
     </message>
 </context>
 <context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir posición del circuito</translation>
     </message>
     <message>
         <source>Pick Line End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir extremo A</translation>
     </message>
     <message>
         <source>Pick Line End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir extremo B</translation>
     </message>
     <message>
         <source>Pick Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir vértice</translation>
     </message>
     <message>
         <source>Click the map to place the position; Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el mapa para colocar la posición; Esc cancela.</translation>
     </message>
     <message>
         <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre un extremo de línea o un vértice para moverlo; arrastre el mapa para desplazarse.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Centre on the Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en el circuito</translation>
     </message>
 </context>
 <context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de circuitos</translation>
     </message>
     <message>
         <source>Import lines from track map (geoJSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar líneas desde un mapa del circuito (geoJSON)</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos GeoJSON (*.geojson *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir circuito</translation>
     </message>
     <message>
         <source>Export Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar circuito</translation>
     </message>
     <message>
         <source>Import Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar circuito</translation>
     </message>
     <message>
         <source>New Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo circuito</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sectores</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de salida</translation>
     </message>
     <message>
         <source>Sector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector %1</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir zona</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Una zona necesita al menos 3 vértices</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices</translation>
     </message>
 </context>
 <context>
     <name>TvCatalogueList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>TvChannelPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar eventos</translation>
     </message>
     <message>
         <source>Search channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar canales</translation>
     </message>
 </context>
 <context>
     <name>TvColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerControls</name>
     <message>
         <source>Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana (ms)</translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos registrados</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro</translation>
     </message>
     <message>
         <source>Save Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lo visible</translation>
     </message>
     <message>
         <source>Read Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer registro</translation>
     </message>
     <message>
         <source>Could not read the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el registro de datos</translation>
     </message>
     <message>
         <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el registro de datos</translation>
     </message>
     <message>
         <source>Read Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer registro de datos</translation>
     </message>
     <message>
         <source>Save Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro de datos</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de registro de datos (*.dlf)</translation>
     </message>
     <message>
         <source>Save Visible Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro de datos visible</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerTimePlot</name>
     <message>
         <source>Plot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del gráfico</translation>
     </message>
 </context>
 <context>
     <name>TvDrawer</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valor de aquí no lo puede usar el display. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valores de aquí no los puede usar el display. %2</translation>
     </message>
 </context>
 <context>
     <name>TvPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TvReleaseNotesView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Next beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima beta</translation>
     </message>
     <message>
         <source>Known issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas conocidos</translation>
     </message>
 </context>
 <context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer (reinicie el software después de hacer clic)</translation>
     </message>
 </context>
 <context>
     <name>TvTableAxisSetup</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar ejes</translation>
     </message>
     <message>
         <source>Column Axis (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de columnas (X)</translation>
     </message>
     <message>
         <source>Row Axis (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de filas (Y)</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
 </context>
 <context>
     <name>TvTableEdit</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar ejes</translation>
     </message>
     <message>
         <source>Load Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar configuración de tabla</translation>
     </message>
     <message>
         <source>Save Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración de tabla</translation>
     </message>
     <message>
         <source>Hide 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar vista 3D</translation>
     </message>
     <message>
         <source>Show 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar vista 3D</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Axes Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes sin configurar</translation>
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla aún no tiene celdas. &quot;Configurar ejes&quot; le da sus filas y columnas.</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir canales</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el canal</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotRange</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotSettings</name>
     <message>
         <source>Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del gráfico</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el canal</translation>
     </message>
 </context>
 <context>
     <name>TvToastOverlay</name>
     <message>
         <source>Warnings and errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos y errores</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>No warnings or errors recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han registrado avisos ni errores</translation>
     </message>
 </context>
 <context>
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de usuario</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de usuario</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir evento</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir canal</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo evento</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo canal</translation>
     </message>
 </context>
 <context>
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeraciones de usuario</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde DBC</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enumeración</translation>
     </message>
     <message>
         <source>New Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva enumeración</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir valor</translation>
     </message>
 </context>
 <context>
     <name>VirtualInputsView</name>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuales</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommunicationSetup</name>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación por voz</translation>
     </message>
     <message>
         <source>Push to Talk On</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT activado</translation>
     </message>
     <message>
         <source>Push to Talk Off</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT desactivado</translation>
     </message>
     <message>
         <source>Push to Talk Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar PTT</translation>
     </message>
 </context>
 <context>
     <name>WifiSettings</name>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración Wi-Fi</translation>
     </message>
     <message>
         <source>The display must be restarted after a Wi-Fi change is written before the change takes effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display debe reiniciarse después de escribir un cambio de Wi-Fi para que el cambio tenga efecto.</translation>
     </message>
     <message>
         <source>Save WiFi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes de Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>communications</name>
     <message>
         <source>Display detected at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Display detectado en la dirección</translation>
     </message>
     <message>
         <source>Downloading channel database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la base de datos de canales...</translation>
     </message>
     <message>
         <source>Reading device file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la lista de archivos del dispositivo...</translation>
     </message>
     <message>
         <source>Downloading file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando archivo %1 de %2</translation>
     </message>
     <message>
         <source>Downloading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la configuración...</translation>
     </message>
     <message>
         <source>Device Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo bloqueado</translation>
     </message>
     <message>
         <source>Device Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desbloqueado</translation>
     </message>
     <message>
         <source>Odometer Reset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restablecer el cuentakilómetros</translation>
     </message>
     <message>
         <source>Odometer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros restablecido</translation>
     </message>
     <message>
         <source>Odometer Reset Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restablecer el cuentakilómetros - código no válido</translation>
     </message>
     <message>
         <source>Received CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje CAN recibido en el dispositivo</translation>
     </message>
     <message>
         <source>Sent CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje CAN enviado en el dispositivo</translation>
     </message>
     <message>
         <source>Could not open: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir: </translation>
     </message>
     <message>
         <source>Uploading firmware to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el firmware al dispositivo...</translation>
     </message>
     <message>
         <source>Firmware declined by device. Installation of the same version is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware rechazado por el dispositivo. No se permite instalar la misma versión.</translation>
     </message>
     <message>
         <source>Failed to communicate with device</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación con el dispositivo</translation>
     </message>
     <message>
         <source>The display&apos;s channel database could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la base de datos de canales del display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file list could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de archivos del display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo %1 del display en este equipo</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo %1 del display: %2</translation>
     </message>
     <message>
         <source>The display&apos;s configuration could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la configuración del display: %1</translation>
     </message>
     <message>
         <source>Lock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al bloquear</translation>
     </message>
     <message>
         <source>Unlock Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al desbloquear - código no válido</translation>
     </message>
     <message>
         <source>Unlock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al desbloquear</translation>
     </message>
 </context>
 </TS>

@@ -5,1534 +5,1534 @@
     <name>AlarmSetup</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Alarms are evaluated in priority order; an alarm stays active until its acknowledge event occurs or its auto-acknowledge time has passed. The display keeps the channels Alarm Message, Alarm Priority and Alarm Value, and raises the events Alarm Begin and Alarm End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes sont évaluées par ordre de priorité&#xa0;; une alarme reste active jusqu&apos;à ce que son événement d&apos;acquittement se produise ou que son délai d&apos;acquittement automatique soit écoulé. L&apos;afficheur tient à jour les canaux Alarm Message, Alarm Priority et Alarm Value, et déclenche les événements Alarm Begin et Alarm End.</translation>
     </message>
     <message>
         <source>Add Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une alarme</translation>
     </message>
 </context>
 <context>
     <name>AnalogChannelView</name>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées analogiques</translation>
     </message>
     <message>
         <source>Voltage Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de tension %1</translation>
     </message>
 </context>
 <context>
     <name>AssetLibraryView</name>
     <message>
         <source>Add to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la bibliothèque</translation>
     </message>
     <message>
         <source>Add to the display&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux fichiers de l&apos;afficheur</translation>
     </message>
     <message>
         <source>On the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l&apos;afficheur</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier.</translation>
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;afficheur s&apos;affichent ici après la lecture de sa configuration.</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Copy to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans la bibliothèque</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres fichiers, prêts pour toute configuration.</translation>
     </message>
     <message>
         <source>Copy to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier sur l&apos;afficheur</translation>
     </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
     <message>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du rapport de plantage depuis l&apos;appareil</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du rapport de plantage au serveur</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi</translation>
     </message>
     <message>
         <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport de plantage de l&apos;afficheur dépasse %1&#xa0;; il n&apos;a pas été envoyé.</translation>
     </message>
 </context>
 <context>
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSettings</name>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Bluetooth</translation>
     </message>
     <message>
         <source>Start Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;appairage</translation>
     </message>
     <message>
         <source>Save Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;entrée caméra %1</translation>
     </message>
 </context>
 <context>
     <name>Can</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur</translation>
     </message>
 </context>
 <context>
     <name>CanBusView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Émission</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur OBD2</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadécimal</translation>
     </message>
     <message>
         <source>CAN Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du bus CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>OBD-II - </source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-II - </translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>OBD2 Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du serveur OBD2</translation>
     </message>
     <message>
         <source>Export Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la config. serveur</translation>
     </message>
     <message>
         <source>Import Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la config. serveur</translation>
     </message>
     <message>
         <source>Encode formulas read the channel&apos;s current value as &quot;value&quot; and give one number, written big-endian into the byte count, or an array of bytes. Examples: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. An empty formula answers zero bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les formules d&apos;encodage lisent la valeur actuelle du canal sous le nom &quot;value&quot; et donnent un nombre, écrit en big-endian sur le nombre d&apos;octets, ou un tableau d&apos;octets. Exemples : value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. Une formule vide donne zéro octet.</translation>
     </message>
 </context>
 <context>
     <name>CanDataSets</name>
     <message>
         <source>DBC: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBC&#xa0;: </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Export as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en DBC</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un DBC</translation>
     </message>
     <message>
         <source>Data Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de données</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau jeu de données</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages du jeu de données</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un signal</translation>
     </message>
 </context>
 <context>
     <name>CanFrameDiagram</name>
     <message>
         <source>Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet %1</translation>
     </message>
 </context>
 <context>
     <name>CanMonitorView</name>
     <message>
         <source>Choose a bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un bus</translation>
     </message>
     <message>
         <source>Invalid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant non valide</translation>
     </message>
     <message>
         <source>At most 8 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>8 octets de données au maximum</translation>
     </message>
     <message>
         <source>Invalid data byte: </source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de données non valide&#xa0;: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>ID (dec)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (déc)</translation>
     </message>
     <message>
         <source>Data bytes (hex), e.g. 01 A0 FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets de données (hex), ex. 01 A0 FF</translation>
     </message>
     <message>
         <source>Data bytes (dec), e.g. 1 160 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets de données (déc), ex. 1 160 255</translation>
     </message>
     <message>
         <source>Send Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la trame</translation>
     </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
     <message>
         <source>Bulk Channel Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification groupée des canaux</translation>
     </message>
     <message>
         <source>Current Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité actuelle</translation>
     </message>
     <message>
         <source>Change To Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer en unité</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les filtres</translation>
     </message>
     <message>
         <source>Individual Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux individuels</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre PB (Hz)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de base</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;unité</translation>
     </message>
     <message>
         <source>Filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres&#xa0;:</translation>
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les décimales</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le filtre</translation>
     </message>
     <message>
         <source>The channel list shows once the channel catalogue has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des canaux s&apos;affiche dès que le catalogue des canaux est chargé.</translation>
     </message>
 </context>
 <context>
     <name>ColorSlider</name>
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la touche Plus ou Moins pour augmenter ou diminuer les valeurs.</translation>
     </message>
     <message>
         <source>Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Maj ou Ctrl+Maj pour des réglages plus précis</translation>
     </message>
 </context>
 <context>
     <name>ConditionListEditor</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une condition</translation>
     </message>
 </context>
 <context>
     <name>ConditionalLogic</name>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique conditionnelle</translation>
     </message>
     <message>
         <source>Add Condition Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe de conditions</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de conditions</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un jeu de conditions</translation>
     </message>
 </context>
 <context>
     <name>ConfigCalibrationTable</name>
     <message>
         <source>Input [Ω]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée [Ω]</translation>
     </message>
     <message>
         <source>Input [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée [V]</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Import Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la table d&apos;étal.</translation>
     </message>
     <message>
         <source>Export Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table d&apos;étal.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
 </context>
 <context>
     <name>ConfigChannelPicker</name>
     <message>
         <source>Set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la valeur par défaut</translation>
     </message>
 </context>
 <context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumérations standard</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumérations utilisateur</translation>
     </message>
 </context>
 <context>
     <name>ConfigFilePicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>ConfigHexField</name>
     <message>
         <source>Not saved: %1 must be at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré&#xa0;: %1 doit être au plus %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>The display has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur n&apos;en a aucun.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>ConfigNumberField</name>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être compris entre %2 et %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être au moins %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être au plus %2</translation>
     </message>
     <message>
         <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changé en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la gauche</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la droite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>ConfigTextField</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Not saved: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Not saved: %1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré&#xa0;: %1 n&apos;a pas le format accepté</translation>
     </message>
 </context>
 <context>
     <name>ConfigValueList</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>ConnectedStatus</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Display found, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur trouvé, connexion en cours</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série %1</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
 </context>
 <context>
     <name>CountersSetup</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un compteur</translation>
     </message>
 </context>
 <context>
     <name>DbcFileDialog</name>
     <message>
         <source>Export CAN Tx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le jeu de données CAN Tx en DBC</translation>
     </message>
     <message>
         <source>Export CAN Rx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le jeu de données CAN Rx en DBC</translation>
     </message>
     <message>
         <source>Import CAN Tx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un jeu de données CAN Tx depuis un DBC</translation>
     </message>
     <message>
         <source>Import CAN Rx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un jeu de données CAN Rx depuis un DBC</translation>
     </message>
     <message>
         <source>Select DBC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier DBC</translation>
     </message>
     <message>
         <source>DBC files (*.dbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DBC (*.dbc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>Details</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
     <name>Developer</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Channel Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des canaux</translation>
     </message>
 </context>
 <context>
     <name>DevicePresenter</name>
     <message>
         <source>File left out of the configuration, its name is too long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier exclu de la configuration, son nom est trop long&#xa0;:</translation>
     </message>
     <message>
         <source>The configuration was not saved: a device file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas été enregistrée&#xa0;: un fichier de l&apos;appareil est illisible&#xa0;:</translation>
     </message>
     <message>
         <source>Could not save the configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la configuration dans %1</translation>
     </message>
     <message>
         <source>Screen Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export de l&apos;écran</translation>
     </message>
     <message>
         <source>Screen Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Export de l&apos;écran terminé</translation>
     </message>
     <message>
         <source>Layer Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export du calque</translation>
     </message>
     <message>
         <source>Layer Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Export du calque terminé</translation>
     </message>
     <message>
         <source>Failed to import screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer l&apos;écran</translation>
     </message>
     <message>
         <source>Failed to import layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le calque</translation>
     </message>
     <message>
         <source>Layer Import Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Import du calque terminé</translation>
     </message>
     <message>
         <source>Firmware update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reading configuration from device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration depuis l&apos;appareil...</translation>
     </message>
     <message>
         <source>Writing configuration to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la configuration sur l&apos;appareil...</translation>
     </message>
     <message>
         <source>Uploading crash report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du rapport de plantage...</translation>
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de la configuration depuis l&apos;afficheur a échoué. %1</translation>
     </message>
     <message>
         <source>Could not open the configuration %1: its files could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la configuration %1&#xa0;: ses fichiers n&apos;ont pas pu être enregistrés sur cet ordinateur</translation>
     </message>
     <message>
         <source>Device settings written to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil écrits sur l&apos;afficheur</translation>
     </message>
     <message>
         <source>The device settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée dans %1</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n police inutilisée supprimée</numerusform>
+            <numerusform>%n polices inutilisées supprimées</numerusform>
         </translation>
     </message>
     <message>
         <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur n&apos;a pas répondu&#xa0;; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Connect a display to set its time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez un afficheur pour régler son fuseau horaire.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage</translation>
     </message>
     <message>
         <source>The display is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur est verrouillé.</translation>
     </message>
     <message>
         <source>The display is not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur n&apos;est pas verrouillé.</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de l&apos;afficheur s&apos;affichent ici dès qu&apos;ils ont été lus depuis l&apos;afficheur.</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions de test</translation>
     </message>
     <message>
         <source>Audio Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests audio</translation>
     </message>
     <message>
         <source>Left Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur gauche</translation>
     </message>
     <message>
         <source>Right Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur droit</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Music Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de la musique</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / Pause</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume +</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume -</translation>
     </message>
     <message>
         <source>Connect a display to run its tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez un afficheur pour lancer ses tests.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi...</translation>
     </message>
     <message>
         <source>Raised on the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenché sur l&apos;afficheur</translation>
     </message>
     <message>
         <source>The display did not take the event</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement</translation>
     </message>
 </context>
 <context>
     <name>DisplayAssetSetup</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSetup</name>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la luminosité</translation>
     </message>
 </context>
 <context>
     <name>DisplayFontSetup</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Fonts (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices (*.ttf)</translation>
     </message>
     <message>
         <source>Remove Unused Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les polices inutilisées</translation>
     </message>
 </context>
 <context>
     <name>DisplayLayersSetup</name>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de calques</translation>
     </message>
     <message>
         <source>Tavrel Layer Files (*.vxlayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calque Tavrel (*.vxlayer)</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calque</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le calque</translation>
     </message>
     <message>
         <source>Duplicate Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer le calque</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de </translation>
     </message>
 </context>
 <context>
     <name>DisplayMediaSetup</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias</translation>
     </message>
     <message>
         <source>Media (*.mp3 *.mp4 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias (*.mp3 *.mp4 *.wav)</translation>
     </message>
 </context>
 <context>
     <name>DisplayNavigationSetup</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
 </context>
 <context>
     <name>DisplayOverlaySetup</name>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;incrustations</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle incrustation</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurations</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une config. d&apos;incrustation</translation>
     </message>
 </context>
 <context>
     <name>DisplayScreenSetup</name>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;écrans</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel écran</translation>
     </message>
     <message>
         <source>Preview On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu sur l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronométrage drag</translation>
     </message>
     <message>
         <source>Time Slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket de temps</translation>
     </message>
     <message>
         <source>0 - 60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 60 ft</translation>
     </message>
     <message>
         <source>60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ft</translation>
     </message>
     <message>
         <source>60 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse 60 ft</translation>
     </message>
     <message>
         <source>330 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>330 ft</translation>
     </message>
     <message>
         <source>330 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse 330 ft</translation>
     </message>
     <message>
         <source>1/8 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8 de mile</translation>
     </message>
     <message>
         <source>1/8 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse 1/8 de mile</translation>
     </message>
     <message>
         <source>1/4 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 de mile</translation>
     </message>
     <message>
         <source>1/4 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse 1/4 de mile</translation>
     </message>
 </context>
 <context>
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associations d&apos;énumérations</translation>
     </message>
     <message>
         <source>Add Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une association</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware</translation>
     </message>
     <message>
         <source>Choose a firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image de firmware</translation>
     </message>
     <message>
         <source>Firmware images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de firmware (*.%1)</translation>
     </message>
     <message>
         <source>Display firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware de l&apos;afficheur</translation>
     </message>
     <message>
         <source>No display connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun afficheur connecté</translation>
     </message>
     <message>
         <source>Supported firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware pris en charge</translation>
     </message>
     <message>
         <source>%1 and its updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et ses mises à jour</translation>
     </message>
     <message>
         <source>Downloaded update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour téléchargée</translation>
     </message>
     <message>
         <source>%1, newer than the display&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, plus récent que celui de l&apos;afficheur</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pour l&apos;instant</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer %1</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
     <message>
         <source>Install From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer depuis un fichier...</translation>
     </message>
     <message>
         <source>Waiting for the display to install the firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de l&apos;installation du firmware par l&apos;afficheur...</translation>
     </message>
 </context>
 <context>
     <name>FragmentFileDialog</name>
     <message>
         <source>Alarm Config (*.alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. d&apos;alarme (*.alarm)</translation>
     </message>
     <message>
         <source>Calibration Table (*.caltable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table d&apos;étalonnage (*.caltable)</translation>
     </message>
     <message>
         <source>Logging Group (*.lgrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe d&apos;enregistrement (*.lgrp)</translation>
     </message>
     <message>
         <source>Math Expression Files (*.mathexpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;expression mathématique (*.mathexpr)</translation>
     </message>
     <message>
         <source>Math Expression Group Files (*.mathexprg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de groupe d&apos;expressions (*.mathexprg)</translation>
     </message>
     <message>
         <source>Virtual Input Group (*.vigp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe d&apos;entrées virtuelles (*.vigp)</translation>
     </message>
     <message>
         <source>LIN Frame (*.linf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame LIN (*.linf)</translation>
     </message>
     <message>
         <source>OBD2 Config Files (*.obd2cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de config. OBD2 (*.obd2cfg)</translation>
     </message>
     <message>
         <source>OBD2 Service Files (*.obd2svc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de service OBD2 (*.obd2svc)</translation>
     </message>
     <message>
         <source>OBD2 Server Config Files (*.obd2srv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de config. serveur OBD2 (*.obd2srv)</translation>
     </message>
     <message>
         <source>Telemetry Config Files (*.telcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de config. télémétrie (*.telcfg)</translation>
     </message>
     <message>
         <source>Track Setup Files (*.tvtrk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de config. de circuit (*.tvtrk)</translation>
     </message>
     <message>
         <source>Tavrel CAN Tx Data Set files (*.vxcantx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de jeu de données CAN Tx Tavrel (*.vxcantx)</translation>
     </message>
     <message>
         <source>Tavrel CAN Rx Data Set files (*.vxcanrx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de jeu de données CAN Rx Tavrel (*.vxcanrx)</translation>
     </message>
     <message>
         <source>Table (*.table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Table (*.table)</translation>
     </message>
 </context>
 <context>
     <name>FrequencyChannelView</name>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de fréquence</translation>
     </message>
     <message>
         <source>Frequency Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de fréquence %1</translation>
     </message>
 </context>
 <context>
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le pivot</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le pivot horizontalement</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le pivot verticalement</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot ½ px à gauche</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot ½ px à droite</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot ½ px vers le haut</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot ½ px vers le bas</translation>
     </message>
     <message>
         <source>Reset size</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la taille</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur la grille</translation>
     </message>
     <message>
         <source>Gauge Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de la jauge</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle jauge</translation>
     </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
     <message>
         <source>Test Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur de test</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
     <name>ImuConfig</name>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre accéléromètre (%)</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre gyro (%)</translation>
     </message>
     <message>
         <source>Zero calibration: with the vehicle standing level, the display takes its current readings as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage du zéro&#xa0;: véhicule à l&apos;arrêt et à plat, l&apos;afficheur prend ses mesures actuelles comme zéro.</translation>
     </message>
     <message>
         <source>Zero Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner le zéro</translation>
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage du zéro envoyé à l&apos;afficheur</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Accéléromètre</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyroscope</translation>
     </message>
 </context>
 <context>
     <name>LapTimingView</name>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronométrage au tour</translation>
     </message>
     <message>
         <source>Import Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de circuit</translation>
     </message>
     <message>
         <source>Track files (*.trk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de circuit (*.trk)</translation>
     </message>
     <message>
         <source>Export Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le fichier de circuit</translation>
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ci-dessous le fichier à utiliser au démarrage et cochez &quot;Fichier de démarrage&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de circuit</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>No track files. The display&apos;s track files show here after reading it, or import one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de circuit. Les fichiers de circuit de l&apos;afficheur s&apos;affichent ici après sa lecture&#xa0;; vous pouvez aussi en importer un.</translation>
     </message>
     <message>
         <source>Note: files only visible after reading device</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: fichiers visibles seulement après la lecture de l&apos;appareil</translation>
     </message>
     <message>
         <source>Unknown location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu inconnu</translation>
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fichier de démarrage)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de démarrage</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier de circuit pour voir son record.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun record de circuit lisible.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Best Lap Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur tour</translation>
     </message>
     <message>
         <source>Sector #</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur #</translation>
     </message>
 </context>
 <context>
     <name>Lin</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une trame</translation>
     </message>
     <message>
         <source>Export Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la trame</translation>
     </message>
     <message>
         <source>Import Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une trame</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un signal</translation>
     </message>
     <message>
         <source>Bit Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de bit</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
 </context>
 <context>
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes en direct</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>LiveDataPanel</name>
     <message>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux de données</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a plus d&apos;une heure</translation>
     </message>
     <message>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des événements</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,4864 +1540,4864 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code ne peut pas être vide</translation>
     </message>
     <message>
         <source>Please confirm the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer le code</translation>
     </message>
     <message>
         <source>Codes do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes ne correspondent pas</translation>
     </message>
     <message>
         <source>Enter the lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code de verrouillage&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a new lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau code de verrouillage&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez le code de verrouillage&#xa0;:</translation>
     </message>
     <message>
         <source>If this code is lost, a factory reset will be required to regain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce code est perdu, une réinitialisation d&apos;usine sera nécessaire pour retrouver l&apos;accès.</translation>
     </message>
 </context>
 <context>
     <name>Logging</name>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le groupe</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un groupe</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions de démarrage</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d&apos;arrêt</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux enregistrés</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les canaux</translation>
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter tous les canaux en direct à</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements enregistrés</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements</translation>
     </message>
 </context>
 <context>
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille inconnue</translation>
     </message>
     <message>
         <source>Failed to fetch available logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer les enregistrements disponibles</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>All logs deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les enregistrements ont été supprimés</translation>
     </message>
     <message>
         <source>Failed to delete logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les enregistrements</translation>
     </message>
     <message>
         <source>Log deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement supprimé</translation>
     </message>
     <message>
         <source>Failed to delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Available Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements disponibles</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos de stockage indisponibles</translation>
     </message>
     <message>
         <source>Finish current log</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;enregistrement en cours</translation>
     </message>
     <message>
         <source>Failed to refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;actualiser les enregistrements</translation>
     </message>
     <message>
         <source>Refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les enregistrements</translation>
     </message>
     <message>
         <source>Delete all logs from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les enregistrements de l&apos;appareil</translation>
     </message>
     <message>
         <source>View in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir dans le navigateur</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Please select a download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier de téléchargement</translation>
     </message>
     <message>
         <source>Failed to start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le téléchargement</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Failed to cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler le téléchargement</translation>
     </message>
     <message>
         <source>Download canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement annulé</translation>
     </message>
     <message>
         <source>Delete log from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement de l&apos;appareil</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Download folder updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement mis à jour</translation>
     </message>
     <message>
         <source>Invalid folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier choisi non valide</translation>
     </message>
     <message>
         <source>Folder selection canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du dossier annulé</translation>
     </message>
     <message>
         <source>Delete all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les enregistrements</translation>
     </message>
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les enregistrements de l&apos;afficheur&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Delete the log %1 from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement %1 de l&apos;afficheur&#xa0;? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de configuration</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de configuration</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de configuration sous</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la configuration</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis l&apos;appareil</translation>
     </message>
     <message>
         <source>Write to device [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur l&apos;appareil [F4]</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil verrouillé&#xa0;!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. synchronisée</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. non synchronisée</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la page</translation>
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données en direct (%1 Hz)</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une config.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Close Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la config.</translation>
     </message>
     <message>
         <source>Read from Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis l&apos;afficheur</translation>
     </message>
     <message>
         <source>Write to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur l&apos;afficheur</translation>
     </message>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences des canaux</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Bluetooth</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de télémétrie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l&apos;appareil</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les données en direct</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux utilisateur</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements utilisateur</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumérations utilisateur</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associations d&apos;énumérations</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées/Sorties</translation>
     </message>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de fréquence</translation>
     </message>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées analogiques</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées virtuelles</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift lights</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteries</translation>
     </message>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique conditionnelle</translation>
     </message>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique des interrupteurs</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux persistants</translation>
     </message>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation PID</translation>
     </message>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des circuits</translation>
     </message>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronométrage au tour</translation>
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronométrage drag</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de vitesse</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomètre</translation>
     </message>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie</translation>
     </message>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication vocale</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat texte</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur</translation>
     </message>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;écrans</translation>
     </message>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de calques</translation>
     </message>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;incrustations</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la luminosité</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions de test</translation>
     </message>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes en direct</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le rapport de plantage</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger le fichier de débogage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Datasheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches techniques</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;entrées</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivée</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Compiler Output [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du compilateur [%1]&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>MathsConfig</name>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Une</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>Expression Language Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation du langage d&apos;expressions</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le groupe</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un groupe</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressions</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une expression</translation>
     </message>
     <message>
         <source>Save Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;expression</translation>
     </message>
     <message>
         <source>Import Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une expression</translation>
     </message>
     <message>
         <source>New Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle expression</translation>
     </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
     <message>
         <source>OBD2 Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du client OBD2</translation>
     </message>
     <message>
         <source>Export OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la config. OBD2</translation>
     </message>
     <message>
         <source>Import OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une config. OBD2</translation>
     </message>
     <message>
         <source>Poll Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;interrogation</translation>
     </message>
     <message>
         <source>Response Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de réponse</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un service</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le service</translation>
     </message>
     <message>
         <source>Import Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un service</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Response Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de réponse</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID de ce service</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un PID</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (désactivé)</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
     <message>
         <source>Supported PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>PID pris en charge</translation>
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun PID signalé comme pris en charge pour l&apos;instant (attente de la réponse du véhicule...)</translation>
     </message>
 </context>
 <context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomètre</translation>
     </message>
     <message>
         <source>New reading (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau relevé (km)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Current ODO: %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomètre actuel&#xa0;: %1 km</translation>
     </message>
     <message>
         <source>Reset challenge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défi de réinitialisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le relevé ne demande aucun code. Pour le diminuer, transmettez le défi de réinitialisation au support Tavrel, qui répond par un code à usage unique de six lettres.</translation>
     </message>
     <message>
         <source>Six letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Six lettres</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de configuration</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration Tavrel (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>OverlayPreview</name>
     <message>
         <source>Preview over</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu sur</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de test</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
     <name>PIDControlConfig</name>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation PID</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un régulateur</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain P</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain I</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain D</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain AW</translation>
     </message>
 </context>
 <context>
     <name>PersistentChannelsConfig</name>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux persistants</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un canal</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences des canaux</translation>
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préférences des canaux (unités, décimales, filtres passe-bas et export) appartiennent à cette installation ou à un afficheur, pas à une configuration. Les configurations et les enregistrements de données conservent toujours les valeurs dans l&apos;unité de base de chaque canal, afin de pouvoir être partagés entre des utilisateurs qui préfèrent d&apos;autres unités.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis l&apos;appareil</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
         <source>Load from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger depuis un fichier</translation>
     </message>
     <message>
         <source>Load Tavrel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les préférences Tavrel</translation>
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de préférences Tavrel (*.tvpref)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des versions non valide</translation>
     </message>
 </context>
 <context>
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de configuration</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration Tavrel (*.vxconfig)</translation>
     </message>
 </context>
 <context>
     <name>SchemaHints</name>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=la plus haute, 10=la plus basse)</translation>
     </message>
     <message>
         <source>(A*256+B)/4-40</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*256+B)/4-40</translation>
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Abandonner le run si la vitesse passe sous ce seuil)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 15 V</translation>
     </message>
     <message>
         <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 5 V</translation>
     </message>
     <message>
         <source>1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Hz</translation>
     </message>
     <message>
         <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mbit/s</translation>
     </message>
     <message>
         <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kΩ interne</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %</translation>
     </message>
     <message>
         <source>10 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Hz</translation>
     </message>
     <message>
         <source>100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 Hz</translation>
     </message>
     <message>
         <source>11 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>11 bits</translation>
     </message>
     <message>
         <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>125 kbit/s</translation>
     </message>
     <message>
         <source>2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Hz</translation>
     </message>
     <message>
         <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2000 Hz</translation>
     </message>
     <message>
         <source>25 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Hz</translation>
     </message>
     <message>
         <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>250 kbit/s</translation>
     </message>
     <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>29 bits</translation>
     </message>
     <message>
         <source>5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Hz</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>500 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99 %</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain AW</translation>
     </message>
     <message>
         <source>AW Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite négative AW</translation>
     </message>
     <message>
         <source>AW Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie AW</translation>
     </message>
     <message>
         <source>AW Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positive AW</translation>
     </message>
     <message>
         <source>Accel Slip Threshold (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de patinage accél. (m/s²)</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Accéléromètre</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre accéléromètre (%)</translation>
     </message>
     <message>
         <source>Accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessoire</translation>
     </message>
     <message>
         <source>Acknowledge Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement d&apos;acquittement</translation>
     </message>
     <message>
         <source>Act as Bluetooth Speaker (A2DP Sink)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agir comme haut-parleur Bluetooth (A2DP Sink)</translation>
     </message>
     <message>
         <source>Act as Network Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Agir comme gestionnaire de réseau</translation>
     </message>
     <message>
         <source>Active High</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif à l&apos;état haut</translation>
     </message>
     <message>
         <source>Active Inside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif dans la plage</translation>
     </message>
     <message>
         <source>Active Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif à l&apos;état bas</translation>
     </message>
     <message>
         <source>Active Outside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif hors de la plage</translation>
     </message>
     <message>
         <source>Active When</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif quand</translation>
     </message>
     <message>
         <source>Add Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une table angle-valeur</translation>
     </message>
     <message>
         <source>Add Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une plage de couleur</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un jeu de conditions</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un régulateur</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une énumération</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une expression</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une trame</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calque</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message</translation>
     </message>
     <message>
         <source>Add Message Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un déclencheur de message</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une config. d&apos;incrustation</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un PID</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message rapide</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un service</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un signal</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un état</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une table</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un circuit</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une valeur</translation>
     </message>
     <message>
         <source>Add Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un sommet</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une zone</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Always False</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours faux</translation>
     </message>
     <message>
         <source>Always True</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours vrai</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours visible</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogique</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>Et</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle (°)</translation>
     </message>
     <message>
         <source>Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Table angle-valeur</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens antihoraire</translation>
     </message>
     <message>
         <source>Append Channel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la valeur du canal</translation>
     </message>
     <message>
         <source>Arm Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d&apos;armement</translation>
     </message>
     <message>
         <source>Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associations</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie</translation>
     </message>
     <message>
         <source>Auto Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquittement automatique</translation>
     </message>
     <message>
         <source>Auto Acknowledge Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;acquittement auto (s)</translation>
     </message>
     <message>
         <source>Automatically erase old logs to make room for new logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer automatiquement les anciens enregistrements pour faire de la place aux nouveaux</translation>
     </message>
     <message>
         <source>Back Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran précédent</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
     </message>
     <message>
         <source>Bar Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la barre</translation>
     </message>
     <message>
         <source>Base Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de base</translation>
     </message>
     <message>
         <source>Batch PID Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Regrouper les requêtes PID</translation>
     </message>
     <message>
         <source>Baud Rate (bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (bps)</translation>
     </message>
     <message>
         <source>Bg Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit binaire</translation>
     </message>
     <message>
         <source>Bit Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit de début</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Brightness %</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité %</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la luminosité</translation>
     </message>
     <message>
         <source>Brightness Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de luminosité</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de luminosité</translation>
     </message>
     <message>
         <source>Broadcast Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;écoute broadcast (hex)</translation>
     </message>
     <message>
         <source>Broadcast Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité de diffusion&#xa0;:</translation>
     </message>
     <message>
         <source>Bus Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de bus</translation>
     </message>
     <message>
         <source>Bus Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du bus</translation>
     </message>
     <message>
         <source>By Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Par distance</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Par temps</translation>
     </message>
     <message>
         <source>Byte Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;octets</translation>
     </message>
     <message>
         <source>CAN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 1</translation>
     </message>
     <message>
         <source>CAN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 2</translation>
     </message>
     <message>
         <source>CAN 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 3</translation>
     </message>
     <message>
         <source>CAN 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 4</translation>
     </message>
     <message>
         <source>CAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID CAN</translation>
     </message>
     <message>
         <source>CAN ID Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque d&apos;ID CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Can Buses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus CAN</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Channel Increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incréments de canal</translation>
     </message>
     <message>
         <source>Channel Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de canal</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>Checksum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de somme de contrôle</translation>
     </message>
     <message>
         <source>Clamp Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter au maximum</translation>
     </message>
     <message>
         <source>Clamp Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter au minimum</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens horaire</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de couleur</translation>
     </message>
     <message>
         <source>Color Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages de couleur</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de couleur</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Colour Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de couleur</translation>
     </message>
     <message>
         <source>Column Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe des colonnes</translation>
     </message>
     <message>
         <source>Column Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de l&apos;axe des colonnes</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressé</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Condition Becoming True</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition devenant vraie</translation>
     </message>
     <message>
         <source>Condition Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de conditions</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de conditions</translation>
     </message>
     <message>
         <source>Condition Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de conditions</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurations</translation>
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la configuration</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Constant Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de canal constantes</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Control Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de commande</translation>
     </message>
     <message>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de commande</translation>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulateurs</translation>
     </message>
     <message>
         <source>Create a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image circulaire rognée</translation>
     </message>
     <message>
         <source>Cropped Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image rognée</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Custom Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux personnalisés</translation>
     </message>
     <message>
         <source>Custom Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne personnalisée</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain D</translation>
     </message>
     <message>
         <source>D Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite négative D</translation>
     </message>
     <message>
         <source>D Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie D</translation>
     </message>
     <message>
         <source>D Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positive D</translation>
     </message>
     <message>
         <source>DBC Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du signal DBC</translation>
     </message>
     <message>
         <source>DBC Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités DBC</translation>
     </message>
     <message>
         <source>Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de données</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de données</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages du jeu de données</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <source>Decode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule de décodage</translation>
     </message>
     <message>
         <source>Decode Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de décodage</translation>
     </message>
     <message>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrément</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu par défaut</translation>
     </message>
     <message>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le déclencheur</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivée</translation>
     </message>
     <message>
         <source>Derivative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de dérivée</translation>
     </message>
     <message>
         <source>Derivative of Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivée de l&apos;erreur</translation>
     </message>
     <message>
         <source>Derivative of Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérivée de la mesure</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de détection</translation>
     </message>
     <message>
         <source>Detection Radius (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de détection (m)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadran</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique</translation>
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal numérique</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Disable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le canal</translation>
     </message>
     <message>
         <source>Disable Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;entrée</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Disabled Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de sortie désactivée</translation>
     </message>
     <message>
         <source>Display Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage max.</translation>
     </message>
     <message>
         <source>Display Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage min.</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom affiché</translation>
     </message>
     <message>
         <source>Do Not Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas définir le lieu</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas et gauche</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas et droite</translation>
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. chrono drag</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la transmission (kph)</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>ECU</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Enable Bus Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la terminaison de bus</translation>
     </message>
     <message>
         <source>Enable LIN Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bus LIN</translation>
     </message>
     <message>
         <source>Enable Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la fusion de vitesse</translation>
     </message>
     <message>
         <source>Enable Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la communication texte</translation>
     </message>
     <message>
         <source>Enable Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la communication vocale</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Enabled When</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé quand</translation>
     </message>
     <message>
         <source>Encode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule d&apos;encodage</translation>
     </message>
     <message>
         <source>End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémité A</translation>
     </message>
     <message>
         <source>End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrémité B</translation>
     </message>
     <message>
         <source>Endianness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des octets</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioré</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associations d&apos;énumérations</translation>
     </message>
     <message>
         <source>Enum Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;énumération</translation>
     </message>
     <message>
         <source>Enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumération</translation>
     </message>
     <message>
         <source>Enumeration Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;énumération</translation>
     </message>
     <message>
         <source>Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal à</translation>
     </message>
     <message>
         <source>Error Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;erreur</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Evaluation Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement d&apos;évaluation</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 1 ms (1000 Hz)</translation>
     </message>
     <message>
         <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 10 ms (100 Hz)</translation>
     </message>
     <message>
         <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 100 ms (10 Hz)</translation>
     </message>
     <message>
         <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 2 ms (500 Hz)</translation>
     </message>
     <message>
         <source>Every 20 ms (50 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressions</translation>
     </message>
     <message>
         <source>External pull-up (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up externe (Ω)</translation>
     </message>
     <message>
         <source>FF Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie FF</translation>
     </message>
     <message>
         <source>FL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>AVG motrice</translation>
     </message>
     <message>
         <source>FL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse AVG (kph)</translation>
     </message>
     <message>
         <source>FR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>AVD motrice</translation>
     </message>
     <message>
         <source>FR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse AVD (kph)</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur</translation>
     </message>
     <message>
         <source>Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux rapides</translation>
     </message>
     <message>
         <source>Fast Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement rapide</translation>
     </message>
     <message>
         <source>Fast Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit Tx rapide</translation>
     </message>
     <message>
         <source>Fault Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de défauts</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipation</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>File Selection on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du fichier au démarrage</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre (%)</translation>
     </message>
     <message>
         <source>Filter Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du filtre</translation>
     </message>
     <message>
         <source>Filter Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de filtrage (ms)</translation>
     </message>
     <message>
         <source>Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;arrivée</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware</translation>
     </message>
     <message>
         <source>Fixed Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message fixe</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement</translation>
     </message>
     <message>
         <source>Flash: On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement&#xa0;: durée allumée (ms)</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Float32</source>
-        <translation type="unfinished"></translation>
+        <translation>Float32</translation>
     </message>
     <message>
         <source>Float64</source>
-        <translation type="unfinished"></translation>
+        <translation>Float64</translation>
     </message>
     <message>
         <source>Follow Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le canal</translation>
     </message>
     <message>
         <source>Follow Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre la condition</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le rendu au premier plan</translation>
     </message>
     <message>
         <source>Forced Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition forcée</translation>
     </message>
     <message>
         <source>Forced Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur forcée</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Trames</translation>
     </message>
     <message>
         <source>Frequency Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de fréquence</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de fréquence</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un canal</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant gauche</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant droit</translation>
     </message>
     <message>
         <source>GPS Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse GPS (kph)</translation>
     </message>
     <message>
         <source>Gauge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de jauge</translation>
     </message>
     <message>
         <source>Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauges</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer les canaux de distance du tour &amp; de la course depuis le canal de vitesse</translation>
     </message>
     <message>
         <source>Generic Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteries génériques</translation>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur à</translation>
     </message>
     <message>
         <source>Greater Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur ou égal à</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Supérieur ou égal</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre gyro (%)</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyroscope</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Has MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>A un MUXor</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <source>Hide After (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer après (s)</translation>
     </message>
     <message>
         <source>Hide Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de masquage</translation>
     </message>
     <message>
         <source>High Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur haute</translation>
     </message>
     <message>
         <source>High Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée haute</translation>
     </message>
     <message>
         <source>High Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil haut</translation>
     </message>
     <message>
         <source>High Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil haut [V]</translation>
     </message>
     <message>
         <source>High Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil haut</translation>
     </message>
     <message>
         <source>Horz Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Align. horiz.</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis</translation>
     </message>
     <message>
         <source>Hysteresis Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance d&apos;hystérésis (m)</translation>
     </message>
     <message>
         <source>Hysteresis Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;hystérésis (s)</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain I</translation>
     </message>
     <message>
         <source>I Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite négative I</translation>
     </message>
     <message>
         <source>I Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie I</translation>
     </message>
     <message>
         <source>I Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positive I</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ID Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;ID</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;image</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrément</translation>
     </message>
     <message>
         <source>Inertial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inertiel</translation>
     </message>
     <message>
         <source>Initial Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur initiale</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 2</translation>
     </message>
     <message>
         <source>Input 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 3</translation>
     </message>
     <message>
         <source>Input 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 4</translation>
     </message>
     <message>
         <source>Input Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;entrée</translation>
     </message>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;entrées</translation>
     </message>
     <message>
         <source>Input Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;entrée</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée [Hz]</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Integral Reset When</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;intégrale quand</translation>
     </message>
     <message>
         <source>Internal Tyre Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pneu interne</translation>
     </message>
     <message>
         <source>Interpolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpoler</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Kalman Filter Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du filtre de Kalman</translation>
     </message>
     <message>
         <source>Lap Distance Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de distance du tour</translation>
     </message>
     <message>
         <source>Lap Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. chrono au tour</translation>
     </message>
     <message>
         <source>Lap Timing Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le chronométrage au tour</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Lat A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. A (°)</translation>
     </message>
     <message>
         <source>Lat B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. B (°)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque</translation>
     </message>
     <message>
         <source>Layer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de calques</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>Led 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0</translation>
     </message>
     <message>
         <source>Led 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1</translation>
     </message>
     <message>
         <source>Led 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10</translation>
     </message>
     <message>
         <source>Led 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11</translation>
     </message>
     <message>
         <source>Led 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12</translation>
     </message>
     <message>
         <source>Led 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13</translation>
     </message>
     <message>
         <source>Led 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14</translation>
     </message>
     <message>
         <source>Led 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15</translation>
     </message>
     <message>
         <source>Led 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2</translation>
     </message>
     <message>
         <source>Led 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3</translation>
     </message>
     <message>
         <source>Led 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4</translation>
     </message>
     <message>
         <source>Led 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5</translation>
     </message>
     <message>
         <source>Led 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6</translation>
     </message>
     <message>
         <source>Led 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7</translation>
     </message>
     <message>
         <source>Led 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8</translation>
     </message>
     <message>
         <source>Led 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Length (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur (octets)</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Inférieur à</translation>
     </message>
     <message>
         <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Inférieur ou égal à</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Inférieur à</translation>
     </message>
     <message>
         <source>Lin</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Log File Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe des fichiers d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux enregistrés</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements enregistrés</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique</translation>
     </message>
     <message>
         <source>Logic Off Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai logique inactif (ms)</translation>
     </message>
     <message>
         <source>Logic On Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai logique actif (ms)</translation>
     </message>
     <message>
         <source>Logic Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de sortie logique</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Long A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. A (°)</translation>
     </message>
     <message>
         <source>Long B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. B (°)</translation>
     </message>
     <message>
         <source>Longitudinal Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accél. longitudinale (m/s²)</translation>
     </message>
     <message>
         <source>Low Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur basse</translation>
     </message>
     <message>
         <source>Low Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée basse</translation>
     </message>
     <message>
         <source>Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil bas</translation>
     </message>
     <message>
         <source>Low Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil bas [V]</translation>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil bas</translation>
     </message>
     <message>
         <source>Low and High</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse et haute</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence passe-bas (Hz)</translation>
     </message>
     <message>
         <source>Lowpass Frequency Override (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence passe-bas forcée (Hz)</translation>
     </message>
     <message>
         <source>M&apos;plexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexage</translation>
     </message>
     <message>
         <source>MUXed</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXed</translation>
     </message>
     <message>
         <source>MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXor</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondance</translation>
     </message>
     <message>
         <source>Mapping Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de correspondance</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Math Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de calcul</translation>
     </message>
     <message>
         <source>Max 64 Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>64 canaux rapides max.</translation>
     </message>
     <message>
         <source>Max 64 Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>64 canaux lents max.</translation>
     </message>
     <message>
         <source>Max Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle max. (°)</translation>
     </message>
     <message>
         <source>Max Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur max.</translation>
     </message>
     <message>
         <source>Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps max.</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max.</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur maximale</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Message Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal du message</translation>
     </message>
     <message>
         <source>Message Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police du message</translation>
     </message>
     <message>
         <source>Message Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs de message</translation>
     </message>
     <message>
         <source>Message Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de message</translation>
     </message>
     <message>
         <source>Mid Band End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la bande médiane</translation>
     </message>
     <message>
         <source>Mid Band Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la bande médiane</translation>
     </message>
     <message>
         <source>Mid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur médiane</translation>
     </message>
     <message>
         <source>Min Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle min. (°)</translation>
     </message>
     <message>
         <source>Min Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur min.</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min.</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur minimale</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Multi Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolore</translation>
     </message>
     <message>
         <source>Multi Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image multiple</translation>
     </message>
     <message>
         <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs couleurs</translation>
     </message>
     <message>
         <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS NMEA</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle jauge</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calque</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle incrustation</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel écran</translation>
     </message>
     <message>
         <source>Next Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement calque suivant</translation>
     </message>
     <message>
         <source>Next Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran suivant</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Non linéaire</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-ou</translation>
     </message>
     <message>
         <source>Norm Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur normale</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique du Nord</translation>
     </message>
     <message>
         <source>Not Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Différent de</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur OBD2</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomètre</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Off (External)</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé (externe)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée éteinte (ms)</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur changement</translation>
     </message>
     <message>
         <source>On Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur condition</translation>
     </message>
     <message>
         <source>On Entered Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement à l&apos;entrée</translation>
     </message>
     <message>
         <source>On Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur événement</translation>
     </message>
     <message>
         <source>On Exited Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement à la sortie</translation>
     </message>
     <message>
         <source>On Expired Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement à l&apos;expiration</translation>
     </message>
     <message>
         <source>On Logic False Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de sortie logique fausse</translation>
     </message>
     <message>
         <source>On Logic True Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de sortie logique vraie</translation>
     </message>
     <message>
         <source>On Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>À la durée max.</translation>
     </message>
     <message>
         <source>On Timer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage de la minuterie</translation>
     </message>
     <message>
         <source>On Timer Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;arrêt de la minuterie</translation>
     </message>
     <message>
         <source>Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité (%)</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de sortie</translation>
     </message>
     <message>
         <source>Output Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite négative de sortie</translation>
     </message>
     <message>
         <source>Output Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de sortie</translation>
     </message>
     <message>
         <source>Output Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positive de sortie</translation>
     </message>
     <message>
         <source>Output Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de sortie</translation>
     </message>
     <message>
         <source>Output Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;état de sortie</translation>
     </message>
     <message>
         <source>Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de sortie</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustations</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain P</translation>
     </message>
     <message>
         <source>P Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite négative P</translation>
     </message>
     <message>
         <source>P Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie P</translation>
     </message>
     <message>
         <source>P Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positive P</translation>
     </message>
     <message>
         <source>PID (0-63)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (0-63)</translation>
     </message>
     <message>
         <source>PID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (hex)</translation>
     </message>
     <message>
         <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (désactivé)}</translation>
     </message>
     <message>
         <source>PID Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte des PID</translation>
     </message>
     <message>
         <source>PID Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses PID</translation>
     </message>
     <message>
         <source>PID Width (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur PID (octets)</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID de ce service</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du motif</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Period (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Période (ms)</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistant</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux persistants</translation>
     </message>
     <message>
         <source>Pid Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulateurs PID</translation>
     </message>
     <message>
         <source>Pitch Angular Rate (deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de tangage (deg/s)</translation>
     </message>
     <message>
         <source>Pivot X</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de mise sous tension</translation>
     </message>
     <message>
         <source>Previous Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement calque précédent</translation>
     </message>
     <message>
         <source>Previous Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran précédent</translation>
     </message>
     <message>
         <source>Product String</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne produit</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Publier</translation>
     </message>
     <message>
         <source>Pull-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up</translation>
     </message>
     <message>
         <source>Push to Talk Condition Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition du PTT</translation>
     </message>
     <message>
         <source>P{row1} - {message}</source>
-        <translation type="unfinished"></translation>
+        <translation>P{row1} - {message}</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages rapides</translation>
     </message>
     <message>
         <source>RL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>ARG motrice</translation>
     </message>
     <message>
         <source>RL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse ARG (kph)</translation>
     </message>
     <message>
         <source>RR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>ARD motrice</translation>
     </message>
     <message>
         <source>RR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse ARD (kph)</translation>
     </message>
     <message>
         <source>RX Address End (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse RX de fin (hex)</translation>
     </message>
     <message>
         <source>RX Address Start (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse RX de début (hex)</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Range Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis de plage</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Brut</translation>
     </message>
     <message>
         <source>Raw Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console brute</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Rear Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière gauche</translation>
     </message>
     <message>
         <source>Rear Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière droit</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception</translation>
     </message>
     <message>
         <source>Refresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;écran</translation>
     </message>
     <message>
         <source>Repeat Hold Off Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant répétition (s)</translation>
     </message>
     <message>
         <source>Request Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de requête (ms)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de réinitialisation</translation>
     </message>
     <message>
         <source>Reset From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser depuis un canal</translation>
     </message>
     <message>
         <source>Reset From Channel Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de réinit. depuis un canal</translation>
     </message>
     <message>
         <source>Reset From Channel Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de réinit. depuis un canal</translation>
     </message>
     <message>
         <source>Reset From Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de réinit. depuis un canal</translation>
     </message>
     <message>
         <source>Reset Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la minuterie</translation>
     </message>
     <message>
         <source>Reset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de réinitialisation</translation>
     </message>
     <message>
         <source>Reset Value Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de réinit. de la valeur</translation>
     </message>
     <message>
         <source>Reset Value Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de réinit. de la valeur</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Row Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe des lignes</translation>
     </message>
     <message>
         <source>Row Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de l&apos;axe des lignes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Sat. Max Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturation max.</translation>
     </message>
     <message>
         <source>Sat. Min Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturation min.</translation>
     </message>
     <message>
         <source>Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Sector Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de secteur</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteurs</translation>
     </message>
     <message>
         <source>Select Next Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de sélection du circuit suivant</translation>
     </message>
     <message>
         <source>Select Previous Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de sélection du circuit précédent</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la région</translation>
     </message>
     <message>
         <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir selon la position GPS</translation>
     </message>
     <message>
         <source>Select by Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir selon le lieu</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Server Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;écoute du serveur (hex)</translation>
     </message>
     <message>
         <source>Server Response Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de réponse du serveur (hex)</translation>
     </message>
     <message>
         <source>Service Hosts (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôtes des services (avancé)</translation>
     </message>
     <message>
         <source>Service ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de service (hex)</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>Set LED 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 0</translation>
     </message>
     <message>
         <source>Set LED 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 1</translation>
     </message>
     <message>
         <source>Set LED 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 10</translation>
     </message>
     <message>
         <source>Set LED 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 11</translation>
     </message>
     <message>
         <source>Set LED 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 12</translation>
     </message>
     <message>
         <source>Set LED 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 13</translation>
     </message>
     <message>
         <source>Set LED 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 14</translation>
     </message>
     <message>
         <source>Set LED 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 15</translation>
     </message>
     <message>
         <source>Set LED 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 2</translation>
     </message>
     <message>
         <source>Set LED 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 3</translation>
     </message>
     <message>
         <source>Set LED 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 4</translation>
     </message>
     <message>
         <source>Set LED 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 5</translation>
     </message>
     <message>
         <source>Set LED 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 6</translation>
     </message>
     <message>
         <source>Set LED 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 7</translation>
     </message>
     <message>
         <source>Set LED 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 8</translation>
     </message>
     <message>
         <source>Set LED 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la LED 9</translation>
     </message>
     <message>
         <source>Set Point Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de consigne</translation>
     </message>
     <message>
         <source>Set Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;écran</translation>
     </message>
     <message>
         <source>Set Static Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;écran statique</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Shadow Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité de l&apos;ombre (%)</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du passage</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif de passage</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom court</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement d&apos;affichage</translation>
     </message>
     <message>
         <source>Show on Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sur événement</translation>
     </message>
     <message>
         <source>Sigma Ba (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Ba (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Bg (rad/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Bg (rad/s)</translation>
     </message>
     <message>
         <source>Sigma CAN (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma CAN (kph)</translation>
     </message>
     <message>
         <source>Sigma GPS (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma GPS (kph)</translation>
     </message>
     <message>
         <source>Sigma Theta (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Theta (rad)</translation>
     </message>
     <message>
         <source>Sigma V (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma V (kph)</translation>
     </message>
     <message>
         <source>Sigma Vert (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma vert. (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Wheel (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma roue (kph)</translation>
     </message>
     <message>
         <source>Signal Midpoint (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point milieu du signal (V)</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signé</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Single Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur unique</translation>
     </message>
     <message>
         <source>Single Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur unique</translation>
     </message>
     <message>
         <source>Slip Gate (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de patinage (kph)</translation>
     </message>
     <message>
         <source>Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux lents</translation>
     </message>
     <message>
         <source>Slow Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement lent</translation>
     </message>
     <message>
         <source>Slow Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit Tx lent</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de vitesse</translation>
     </message>
     <message>
         <source>Speed Drop (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute de vitesse (km/h)&#xa0;:</translation>
     </message>
     <message>
         <source>Speed Fusion Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. fusion de vitesse</translation>
     </message>
     <message>
         <source>Speed Input (km/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de vitesse (km/h)</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran d&apos;accueil</translation>
     </message>
     <message>
         <source>Start Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de départ (°)</translation>
     </message>
     <message>
         <source>Start Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de démarrage</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions de démarrage</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de départ</translation>
     </message>
     <message>
         <source>Start Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la minuterie</translation>
     </message>
     <message>
         <source>Start/Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de départ/arrivée</translation>
     </message>
     <message>
         <source>Starting Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de départ</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de démarrage</translation>
     </message>
     <message>
         <source>Startup Track Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du circuit au démarrage</translation>
     </message>
     <message>
         <source>Static Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans statiques</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal d&apos;état</translation>
     </message>
     <message>
         <source>Status Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes d&apos;état</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Stop Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition d&apos;arrêt</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d&apos;arrêt</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la minuterie</translation>
     </message>
     <message>
         <source>Subname Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du sous-nom</translation>
     </message>
     <message>
         <source>Sweep (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage (°)</translation>
     </message>
     <message>
         <source>Sweep Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de balayage (°)</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteurs</translation>
     </message>
     <message>
         <source>System Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du système</translation>
     </message>
     <message>
         <source>TX Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse TX (hex)</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Table Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux de table</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Tavrel TPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel TPMS</translation>
     </message>
     <message>
         <source>Telemetry Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur de télémétrie</translation>
     </message>
     <message>
         <source>Telemetry Consumer Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte du récepteur de télémétrie</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de télémétrie</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur de télémétrie</translation>
     </message>
     <message>
         <source>Telemetry Provider Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte de l&apos;émetteur de télémétrie</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de test</translation>
     </message>
     <message>
         <source>Test Value Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de test max.</translation>
     </message>
     <message>
         <source>Test Value Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de test min.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication texte</translation>
     </message>
     <message>
         <source>Text Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte du serveur texte</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 3</translation>
     </message>
     <message>
         <source>Timer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 4</translation>
     </message>
     <message>
         <source>Timer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 5</translation>
     </message>
     <message>
         <source>Timer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 6</translation>
     </message>
     <message>
         <source>Timer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 7</translation>
     </message>
     <message>
         <source>Timer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie 8</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bascule</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuits</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Émission</translation>
     </message>
     <message>
         <source>Transmit Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre les événements</translation>
     </message>
     <message>
         <source>Trigger Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement déclencheur</translation>
     </message>
     <message>
         <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de déclenchement</translation>
     </message>
     <message>
         <source>Trip 1 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de remise à zéro trajet 1</translation>
     </message>
     <message>
         <source>Trip 2 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de remise à zéro trajet 2</translation>
     </message>
     <message>
         <source>Trip 3 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de remise à zéro trajet 3</translation>
     </message>
     <message>
         <source>Trip 4 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de remise à zéro trajet 4</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non spécifiée</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Up and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et gauche</translation>
     </message>
     <message>
         <source>Up and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et droite</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le lieu par défaut</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser SSL/TLS</translation>
     </message>
     <message>
         <source>Use a Specific File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un fichier précis</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux utilisateur</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumérations utilisateur</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider le certificat SSL</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Value Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de valeur</translation>
     </message>
     <message>
         <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police de la valeur</translation>
     </message>
     <message>
         <source>Value Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de réinit. de la valeur</translation>
     </message>
     <message>
         <source>Value Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de valeur</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Valve Cap Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur sur bouchon de valve</translation>
     </message>
     <message>
         <source>Variable Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de variable</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du véhicule</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Vert Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Align. vert.</translation>
     </message>
     <message>
         <source>Vertical Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accél. verticale (m/s²)</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommets</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées virtuelles</translation>
     </message>
     <message>
         <source>Visible on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible au survol</translation>
     </message>
     <message>
         <source>Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication vocale</translation>
     </message>
     <message>
         <source>Voice Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte du serveur vocal</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension</translation>
     </message>
     <message>
         <source>Voltage Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de tension</translation>
     </message>
     <message>
         <source>Voltage Reference [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de référence [V]</translation>
     </message>
     <message>
         <source>Warning Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte max.</translation>
     </message>
     <message>
         <source>Warning Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte min.</translation>
     </message>
     <message>
         <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque la valeur du canal de commande est 0, la luminosité basse est utilisée&#xa0;; toute autre valeur donne la luminosité haute.</translation>
     </message>
     <message>
         <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque la valeur du canal de commande est comprise entre 0 et 100, elle sert de niveau de luminosité&#xa0;; les valeurs hors de cette plage y sont ramenées.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucler</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Yaw Orientation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation en lacet (°)</translation>
     </message>
     <message>
         <source>Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>value * 10</source>
-        <translation type="unfinished"></translation>
+        <translation>value * 10</translation>
     </message>
     <message>
         <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{arrow:inputChannelId:outputChannelId|{name|Nouvelle entrée}}</translation>
     </message>
     <message>
         <source>{channel:channelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:channelId|Canal inconnu}</translation>
     </message>
     <message>
         <source>{channel:outputChannelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannelId|Canal inconnu}</translation>
     </message>
     <message>
         <source>{channel:outputChannel|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannel|Canal inconnu}</translation>
     </message>
     <message>
         <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{event:triggerEvent|(Déclencheur non configuré)}</translation>
     </message>
     <message>
         <source>{message|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{message|(vide)}</translation>
     </message>
     <message>
         <source>{name|CAN Data Set}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Jeu de données CAN}</translation>
     </message>
     <message>
         <source>{name|Condition Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Groupe de conditions}</translation>
     </message>
     <message>
         <source>{name|Logging Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Groupe d&apos;enregistrement}</translation>
     </message>
     <message>
         <source>{name|Math Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Groupe de calcul}</translation>
     </message>
     <message>
         <source>{name|New Condition}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouvelle condition}</translation>
     </message>
     <message>
         <source>{name|New Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouveau groupe}</translation>
     </message>
     <message>
         <source>{name|New Layer}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouveau calque}</translation>
     </message>
     <message>
         <source>{name|New Overlay}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouvelle incrustation}</translation>
     </message>
     <message>
         <source>{name|New Screen}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouvel écran}</translation>
     </message>
     <message>
         <source>{name|New Table}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nouvelle table}</translation>
     </message>
     <message>
         <source>{name|PID {pid}} ({periodMs} ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
         <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Service 0x{hex2:serviceId}}{unless:enabled: (désactivé)}</translation>
     </message>
     <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Circuit}{unless:enabled: (désactivé)}</translation>
     </message>
     <message>
         <source>{name|Zone}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Zone}</translation>
     </message>
     <message>
         <source>{pattern|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{pattern|(vide)}</translation>
     </message>
     <message>
         <source>{rangeStart} to {rangeEnd}</source>
-        <translation type="unfinished"></translation>
+        <translation>{rangeStart} à {rangeEnd}</translation>
     </message>
     <message>
         <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>doit comporter de 2 à 16 lettres, chiffres, espaces, traits de soulignement ou tirets</translation>
     </message>
     <message>
         <source>needs 8 to 63 characters without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>doit comporter de 8 à 63 caractères sans espace</translation>
     </message>
     <message>
         <source>needs a letter or underscore followed by letters, digits and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>doit commencer par une lettre ou un trait de soulignement, suivi de lettres, chiffres et traits de soulignement</translation>
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;accepte que des lettres, chiffres, traits de soulignement et tirets</translation>
     </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calque</translation>
     </message>
     <message>
         <source>Export Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;écran</translation>
     </message>
     <message>
         <source>Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un calque</translation>
     </message>
     <message>
         <source>Import Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un écran</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>Export Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calque...</translation>
     </message>
     <message>
         <source>Export Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;écran...</translation>
     </message>
     <message>
         <source>Import Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un calque...</translation>
     </message>
     <message>
         <source>Import Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un écran...</translation>
     </message>
 </context>
 <context>
     <name>SerialBusView</name>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Serial Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du bus série</translation>
     </message>
 </context>
 <context>
     <name>SerialConsole</name>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
 </context>
 <context>
     <name>SerialConsoleView</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Following</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi actif</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Type command and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une commande et appuyez sur Entrée...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>NMEA / PAIR Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant NMEA / PAIR</translation>
     </message>
     <message>
         <source>PAIR062,0  or  GPGLL,...</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIR062,0  ou  GPGLL,...</translation>
     </message>
     <message>
         <source>Send NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer NMEA</translation>
     </message>
 </context>
 <context>
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift lights</translation>
     </message>
     <message>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une couleur</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du passage</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99 %</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif de passage</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du motif</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de luminosité</translation>
     </message>
 </context>
 <context>
     <name>SpeedFusionView</name>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de vitesse</translation>
     </message>
 </context>
 <context>
     <name>SqlConsoleView</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
 </context>
 <context>
     <name>SwitchesConfig</name>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique des interrupteurs</translation>
     </message>
     <message>
         <source>Add Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un interrupteur</translation>
     </message>
 </context>
 <context>
     <name>TablesSetup</name>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une table</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de télémétrie</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres de télémétrie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur</translation>
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante brute</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante compressée</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de compression</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Voice Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion vocale</translation>
     </message>
     <message>
         <source>Voice Transmitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix en émission</translation>
     </message>
     <message>
         <source>Voice Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix en réception</translation>
     </message>
     <message>
         <source>Voice Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur vocale</translation>
     </message>
     <message>
         <source>Text Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion texte</translation>
     </message>
     <message>
         <source>Text Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur texte</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySetup</name>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur</translation>
     </message>
     <message>
         <source>Provider Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur maître</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Consumer Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur maître</translation>
     </message>
 </context>
 <context>
     <name>TextCommunicationSetup</name>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat texte</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages rapides</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message rapide</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer maintenant</translation>
     </message>
     <message>
         <source>Last Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Derniers messages</translation>
     </message>
 </context>
 <context>
     <name>TimersConfig</name>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteries</translation>
     </message>
     <message>
         <source>Add Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une minuterie</translation>
     </message>
 </context>
 <context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la position du circuit</translation>
     </message>
     <message>
         <source>Pick Line End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;extrémité A</translation>
     </message>
     <message>
         <source>Pick Line End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;extrémité B</translation>
     </message>
     <message>
         <source>Pick Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un sommet</translation>
     </message>
     <message>
         <source>Click the map to place the position; Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur la carte pour placer la position&#xa0;; Échap annule.</translation>
     </message>
     <message>
         <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une extrémité de ligne ou un sommet pour le déplacer&#xa0;; faites glisser la carte pour explorer.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Centre on the Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer sur le circuit</translation>
     </message>
 </context>
 <context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des circuits</translation>
     </message>
     <message>
         <source>Import lines from track map (geoJSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les lignes depuis une carte du circuit (geoJSON)</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers GeoJSON (*.geojson *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuits</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un circuit</translation>
     </message>
     <message>
         <source>Export Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le circuit</translation>
     </message>
     <message>
         <source>Import Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un circuit</translation>
     </message>
     <message>
         <source>New Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau circuit</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteurs</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de départ</translation>
     </message>
     <message>
         <source>Sector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteur %1</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une zone</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Une zone nécessite au moins 3 sommets</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommets</translation>
     </message>
 </context>
 <context>
     <name>TvCatalogueList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>TvChannelPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des événements</translation>
     </message>
     <message>
         <source>Search channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des canaux</translation>
     </message>
 </context>
 <context>
     <name>TvColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de couleur</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerControls</name>
     <message>
         <source>Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre (ms)</translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tout</translation>
     </message>
     <message>
         <source>Save Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le visible</translation>
     </message>
     <message>
         <source>Read Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Could not read the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;enregistrement de données</translation>
     </message>
     <message>
         <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
     </message>
     <message>
         <source>Read Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un enregistrement de données</translation>
     </message>
     <message>
         <source>Save Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder l&apos;enregistrement de données</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;enregistrement de données (*.dlf)</translation>
     </message>
     <message>
         <source>Save Visible Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder l&apos;enregistrement visible</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerTimePlot</name>
     <message>
         <source>Plot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la courbe</translation>
     </message>
 </context>
 <context>
     <name>TvDrawer</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
 </context>
 <context>
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valeur ici est inutilisable par l&apos;afficheur. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valeurs ici sont inutilisables par l&apos;afficheur. %2</translation>
     </message>
 </context>
 <context>
     <name>TvPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TvReleaseNotesView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Next beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine bêta</translation>
     </message>
     <message>
         <source>Known issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes connus</translation>
     </message>
 </context>
 <context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser (redémarrer le logiciel après le clic)</translation>
     </message>
 </context>
 <context>
     <name>TvTableAxisSetup</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les axes</translation>
     </message>
     <message>
         <source>Column Axis (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe des colonnes (X)</translation>
     </message>
     <message>
         <source>Row Axis (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe des lignes (Y)</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
 </context>
 <context>
     <name>TvTableEdit</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les axes</translation>
     </message>
     <message>
         <source>Load Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la configuration de table</translation>
     </message>
     <message>
         <source>Save Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration de table</translation>
     </message>
     <message>
         <source>Hide 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la vue 3D</translation>
     </message>
     <message>
         <source>Show 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la vue 3D</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Axes Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes non configurés</translation>
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;a pas encore de cellules. &quot;Configurer les axes&quot; lui donne ses lignes et ses colonnes.</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des canaux</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le canal</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotRange</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle auto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotSettings</name>
     <message>
         <source>Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la courbe</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le canal</translation>
     </message>
 </context>
 <context>
     <name>TvToastOverlay</name>
     <message>
         <source>Warnings and errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements et erreurs</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>No warnings or errors recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement ni erreur enregistré</translation>
     </message>
 </context>
 <context>
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements utilisateur</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux utilisateur</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un canal</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel événement</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau canal</translation>
     </message>
 </context>
 <context>
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Énumérations utilisateur</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un DBC</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une énumération</translation>
     </message>
     <message>
         <source>New Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle énumération</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une valeur</translation>
     </message>
 </context>
 <context>
     <name>VirtualInputsView</name>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées virtuelles</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un groupe</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le groupe</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un groupe</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommunicationSetup</name>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication vocale</translation>
     </message>
     <message>
         <source>Push to Talk On</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT activé</translation>
     </message>
     <message>
         <source>Push to Talk Off</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT désactivé</translation>
     </message>
     <message>
         <source>Push to Talk Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le PTT</translation>
     </message>
 </context>
 <context>
     <name>WifiSettings</name>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Wi-Fi</translation>
     </message>
     <message>
         <source>The display must be restarted after a Wi-Fi change is written before the change takes effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;afficheur doit être redémarré après l&apos;écriture d&apos;une modification Wi-Fi pour que celle-ci prenne effet.</translation>
     </message>
     <message>
         <source>Save WiFi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>communications</name>
     <message>
         <source>Display detected at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur détecté à l&apos;adresse</translation>
     </message>
     <message>
         <source>Downloading channel database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la base de données des canaux...</translation>
     </message>
     <message>
         <source>Reading device file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la liste des fichiers de l&apos;appareil...</translation>
     </message>
     <message>
         <source>Downloading file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du fichier %1 sur %2</translation>
     </message>
     <message>
         <source>Downloading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la configuration...</translation>
     </message>
     <message>
         <source>Device Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil verrouillé</translation>
     </message>
     <message>
         <source>Device Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil déverrouillé</translation>
     </message>
     <message>
         <source>Odometer Reset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la remise à zéro de l&apos;odomètre</translation>
     </message>
     <message>
         <source>Odometer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomètre remis à zéro</translation>
     </message>
     <message>
         <source>Odometer Reset Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la remise à zéro de l&apos;odomètre - code non valide</translation>
     </message>
     <message>
         <source>Received CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Message CAN reçu sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Sent CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Message CAN envoyé sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Could not open: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir&#xa0;: </translation>
     </message>
     <message>
         <source>Uploading firmware to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du firmware à l&apos;appareil...</translation>
     </message>
     <message>
         <source>Firmware declined by device. Installation of the same version is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware refusé par l&apos;appareil. L&apos;installation de la même version n&apos;est pas autorisée.</translation>
     </message>
     <message>
         <source>Failed to communicate with device</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la communication avec l&apos;appareil</translation>
     </message>
     <message>
         <source>The display&apos;s channel database could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la base de données des canaux de l&apos;afficheur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file list could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des fichiers de l&apos;afficheur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 de l&apos;afficheur n&apos;a pas pu être enregistré sur cet ordinateur</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 de l&apos;afficheur&#xa0;: %2</translation>
     </message>
     <message>
         <source>The display&apos;s configuration could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la configuration de l&apos;afficheur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du verrouillage</translation>
     </message>
     <message>
         <source>Unlock Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déverrouillage - code non valide</translation>
     </message>
     <message>
         <source>Unlock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déverrouillage</translation>
     </message>
 </context>
 </TS>

@@ -5,1534 +5,1534 @@
     <name>AlarmSetup</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>Alarms are evaluated in priority order; an alarm stays active until its acknowledge event occurs or its auto-acknowledge time has passed. The display keeps the channels Alarm Message, Alarm Priority and Alarm Value, and raises the events Alarm Begin and Alarm End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli allarmi sono valutati in ordine di priorità; un allarme resta attivo finché non si verifica il suo evento di conferma o non è trascorso il suo tempo di conferma automatica. Il display gestisce i canali Alarm Message, Alarm Priority e Alarm Value e genera gli eventi Alarm Begin e Alarm End.</translation>
     </message>
     <message>
         <source>Add Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi allarme</translation>
     </message>
 </context>
 <context>
     <name>AnalogChannelView</name>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi analogici</translation>
     </message>
     <message>
         <source>Voltage Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di tensione %1</translation>
     </message>
 </context>
 <context>
     <name>AssetLibraryView</name>
     <message>
         <source>Add to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla libreria</translation>
     </message>
     <message>
         <source>Add to the display&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai file del display</translation>
     </message>
     <message>
         <source>On the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul display</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file.</translation>
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file del display compaiono qui dopo la lettura della sua configurazione.</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi...</translation>
     </message>
     <message>
         <source>Copy to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nella libreria</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi file, pronti per qualsiasi configurazione.</translation>
     </message>
     <message>
         <source>Copy to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sul display</translation>
     </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
     <message>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del report di crash dal dispositivo</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito</translation>
     </message>
     <message>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del report di crash sul server</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non riuscito</translation>
     </message>
     <message>
         <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report di crash del display supera %1; non è stato inviato.</translation>
     </message>
 </context>
 <context>
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSettings</name>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Bluetooth</translation>
     </message>
     <message>
         <source>Start Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia associazione</translation>
     </message>
     <message>
         <source>Save Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere</translation>
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona ingresso telecamera %1</translation>
     </message>
 </context>
 <context>
     <name>Can</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
 </context>
 <context>
     <name>CanBusView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server OBD2</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Esadecimale</translation>
     </message>
     <message>
         <source>CAN Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni bus CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>OBD-II - </source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-II - </translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTIVO</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <source>OBD2 Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni server OBD2</translation>
     </message>
     <message>
         <source>Export Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta config. server</translation>
     </message>
     <message>
         <source>Import Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa config. server</translation>
     </message>
     <message>
         <source>Encode formulas read the channel&apos;s current value as &quot;value&quot; and give one number, written big-endian into the byte count, or an array of bytes. Examples: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. An empty formula answers zero bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le formule di codifica leggono il valore attuale del canale come &quot;value&quot; e danno un numero, scritto in big-endian nel numero di byte, oppure un array di byte. Esempi: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. Una formula vuota dà zero byte.</translation>
     </message>
 </context>
 <context>
     <name>CanDataSets</name>
     <message>
         <source>DBC: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBC: </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Export as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come DBC</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da DBC</translation>
     </message>
     <message>
         <source>Data Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di dati</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>New Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo set di dati</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi del set di dati</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi messaggio</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi segnale</translation>
     </message>
 </context>
 <context>
     <name>CanFrameDiagram</name>
     <message>
         <source>Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
 </context>
 <context>
     <name>CanMonitorView</name>
     <message>
         <source>Choose a bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un bus</translation>
     </message>
     <message>
         <source>Invalid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatore non valido</translation>
     </message>
     <message>
         <source>At most 8 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Al massimo 8 byte di dati</translation>
     </message>
     <message>
         <source>Invalid data byte: </source>
-        <translation type="unfinished"></translation>
+        <translation>Byte di dati non valido: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>ID (dec)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (dec)</translation>
     </message>
     <message>
         <source>Data bytes (hex), e.g. 01 A0 FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte di dati (hex), es. 01 A0 FF</translation>
     </message>
     <message>
         <source>Data bytes (dec), e.g. 1 160 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte di dati (dec), es. 1 160 255</translation>
     </message>
     <message>
         <source>Send Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia frame</translation>
     </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
     <message>
         <source>Bulk Channel Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica multipla dei canali</translation>
     </message>
     <message>
         <source>Current Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità attuale</translation>
     </message>
     <message>
         <source>Change To Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia in unità</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutti i filtri</translation>
     </message>
     <message>
         <source>Individual Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali singoli</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimali</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro PB (Hz)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità base</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia unità</translation>
     </message>
     <message>
         <source>Filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri:</translation>
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina decimali</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella filtro</translation>
     </message>
     <message>
         <source>The channel list shows once the channel catalogue has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei canali compare quando il catalogo dei canali è stato caricato.</translation>
     </message>
 </context>
 <context>
     <name>ColorSlider</name>
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il tasto Più o Meno per aumentare o diminuire i valori.</translation>
     </message>
     <message>
         <source>Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Maiusc o Ctrl+Maiusc per regolazioni più precise</translation>
     </message>
 </context>
 <context>
     <name>ConditionListEditor</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Add Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi condizione</translation>
     </message>
 </context>
 <context>
     <name>ConditionalLogic</name>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica condizionale</translation>
     </message>
     <message>
         <source>Add Condition Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo di condizioni</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di condizioni</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi set di condizioni</translation>
     </message>
 </context>
 <context>
     <name>ConfigCalibrationTable</name>
     <message>
         <source>Input [Ω]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso [Ω]</translation>
     </message>
     <message>
         <source>Input [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso [V]</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di calibrazione</translation>
     </message>
     <message>
         <source>Import Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa tabella cal.</translation>
     </message>
     <message>
         <source>Export Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tabella cal.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
 </context>
 <context>
     <name>ConfigChannelPicker</name>
     <message>
         <source>Set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefinito</translation>
     </message>
 </context>
 <context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazioni standard</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazioni utente</translation>
     </message>
 </context>
 <context>
     <name>ConfigFilePicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>ConfigHexField</name>
     <message>
         <source>Not saved: %1 must be at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato: %1 deve essere al massimo %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>The display has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display non ne ha.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>ConfigNumberField</name>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere compreso tra %2 e %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere almeno %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere al massimo %2</translation>
     </message>
     <message>
         <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambiato in %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza nome</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a sinistra</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a destra</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>ConfigTextField</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Not saved: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato: %1 %2</translation>
     </message>
     <message>
         <source>Not saved: %1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato: %1 non ha il formato accettato</translation>
     </message>
 </context>
 <context>
     <name>ConfigValueList</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
     <name>ConnectedStatus</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Display found, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Display trovato, connessione in corso</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <source>Serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie %1</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
 </context>
 <context>
     <name>CountersSetup</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatori</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi contatore</translation>
     </message>
 </context>
 <context>
     <name>DbcFileDialog</name>
     <message>
         <source>Export CAN Tx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta set di dati CAN Tx come DBC</translation>
     </message>
     <message>
         <source>Export CAN Rx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta set di dati CAN Rx come DBC</translation>
     </message>
     <message>
         <source>Import CAN Tx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa set di dati CAN Tx da DBC</translation>
     </message>
     <message>
         <source>Import CAN Rx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa set di dati CAN Rx da DBC</translation>
     </message>
     <message>
         <source>Select DBC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file DBC</translation>
     </message>
     <message>
         <source>DBC files (*.dbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>File DBC (*.dbc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>Details</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
     <name>Developer</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppatore</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Channel Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database dei canali</translation>
     </message>
 </context>
 <context>
     <name>DevicePresenter</name>
     <message>
         <source>File left out of the configuration, its name is too long:</source>
-        <translation type="unfinished"></translation>
+        <translation>File escluso dalla configurazione, il nome è troppo lungo:</translation>
     </message>
     <message>
         <source>The configuration was not saved: a device file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione non è stata salvata: impossibile leggere un file del dispositivo:</translation>
     </message>
     <message>
         <source>Could not save the configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione in %1</translation>
     </message>
     <message>
         <source>Screen Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione schermata non riuscita</translation>
     </message>
     <message>
         <source>Screen Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione schermata completata</translation>
     </message>
     <message>
         <source>Layer Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione livello non riuscita</translation>
     </message>
     <message>
         <source>Layer Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione livello completata</translation>
     </message>
     <message>
         <source>Failed to import screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare la schermata</translation>
     </message>
     <message>
         <source>Failed to import layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il livello</translation>
     </message>
     <message>
         <source>Layer Import Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione livello completata</translation>
     </message>
     <message>
         <source>Firmware update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware disponibile: %1</translation>
     </message>
     <message>
         <source>Reading configuration from device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione dal dispositivo...</translation>
     </message>
     <message>
         <source>Writing configuration to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura della configurazione sul dispositivo...</translation>
     </message>
     <message>
         <source>Uploading crash report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del report di crash...</translation>
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione dal display non riuscita. %1</translation>
     </message>
     <message>
         <source>Could not open the configuration %1: its files could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la configurazione %1: non è stato possibile salvarne i file su questo computer</translation>
     </message>
     <message>
         <source>Device settings written to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del dispositivo scritte sul display</translation>
     </message>
     <message>
         <source>The device settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le impostazioni del dispositivo</translation>
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione salvata in %1</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rimosso %n font non utilizzato</numerusform>
+            <numerusform>Rimossi %n font non utilizzati</numerusform>
         </translation>
     </message>
     <message>
         <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display non ha risposto; non è stato fatto nulla.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario</translation>
     </message>
     <message>
         <source>Connect a display to set its time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega un display per impostarne il fuso orario.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>The display is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display è bloccato.</translation>
     </message>
     <message>
         <source>The display is not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display non è bloccato.</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del display compaiono qui dopo essere state lette dal display.</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni di test</translation>
     </message>
     <message>
         <source>Audio Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Test audio</translation>
     </message>
     <message>
         <source>Left Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante sinistro</translation>
     </message>
     <message>
         <source>Right Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante destro</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gong</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Music Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo musica</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci / Pausa</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano precedente</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano successivo</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume su</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume giù</translation>
     </message>
     <message>
         <source>Connect a display to run its tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega un display per eseguirne i test.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio...</translation>
     </message>
     <message>
         <source>Raised on the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato sul display</translation>
     </message>
     <message>
         <source>The display did not take the event</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display non ha accettato l&apos;evento</translation>
     </message>
 </context>
 <context>
     <name>DisplayAssetSetup</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSetup</name>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo luminosità</translation>
     </message>
 </context>
 <context>
     <name>DisplayFontSetup</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Fonts (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Font (*.ttf)</translation>
     </message>
     <message>
         <source>Remove Unused Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi font inutilizzati</translation>
     </message>
 </context>
 <context>
     <name>DisplayLayersSetup</name>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor livelli</translation>
     </message>
     <message>
         <source>Tavrel Layer Files (*.vxlayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>File livello Tavrel (*.vxlayer)</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo livello</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina livello</translation>
     </message>
     <message>
         <source>Duplicate Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica livello</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di </translation>
     </message>
 </context>
 <context>
     <name>DisplayMediaSetup</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Media (*.mp3 *.mp4 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (*.mp3 *.mp4 *.wav)</translation>
     </message>
 </context>
 <context>
     <name>DisplayNavigationSetup</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
 </context>
 <context>
     <name>DisplayOverlaySetup</name>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor overlay</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo overlay</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazioni</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi config. overlay</translation>
     </message>
 </context>
 <context>
     <name>DisplayScreenSetup</name>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor schermate</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova schermata</translation>
     </message>
     <message>
         <source>Preview On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima sul dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraggio drag race</translation>
     </message>
     <message>
         <source>Time Slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slip</translation>
     </message>
     <message>
         <source>0 - 60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 60 ft</translation>
     </message>
     <message>
         <source>60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ft</translation>
     </message>
     <message>
         <source>60 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità 60 ft</translation>
     </message>
     <message>
         <source>330 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>330 ft</translation>
     </message>
     <message>
         <source>330 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità 330 ft</translation>
     </message>
     <message>
         <source>1/8 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8 di miglio</translation>
     </message>
     <message>
         <source>1/8 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità 1/8 di miglio</translation>
     </message>
     <message>
         <source>1/4 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 di miglio</translation>
     </message>
     <message>
         <source>1/4 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità 1/4 di miglio</translation>
     </message>
 </context>
 <context>
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni enumerazioni</translation>
     </message>
     <message>
         <source>Add Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi associazione</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Choose a firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;immagine firmware</translation>
     </message>
     <message>
         <source>Firmware images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini firmware (*.%1)</translation>
     </message>
     <message>
         <source>Display firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del display</translation>
     </message>
     <message>
         <source>No display connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun display connesso</translation>
     </message>
     <message>
         <source>Supported firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware supportato</translation>
     </message>
     <message>
         <source>%1 and its updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e i suoi aggiornamenti</translation>
     </message>
     <message>
         <source>Downloaded update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento scaricato</translation>
     </message>
     <message>
         <source>%1, newer than the display&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, più recente di quello del display</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno per ora</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa %1</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa aggiornamento</translation>
     </message>
     <message>
         <source>Install From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa da file...</translation>
     </message>
     <message>
         <source>Waiting for the display to install the firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che il display installi il firmware...</translation>
     </message>
 </context>
 <context>
     <name>FragmentFileDialog</name>
     <message>
         <source>Alarm Config (*.alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. allarme (*.alarm)</translation>
     </message>
     <message>
         <source>Calibration Table (*.caltable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella di calibrazione (*.caltable)</translation>
     </message>
     <message>
         <source>Logging Group (*.lgrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di registrazione (*.lgrp)</translation>
     </message>
     <message>
         <source>Math Expression Files (*.mathexpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di espressione matematica (*.mathexpr)</translation>
     </message>
     <message>
         <source>Math Expression Group Files (*.mathexprg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di gruppo di espressioni (*.mathexprg)</translation>
     </message>
     <message>
         <source>Virtual Input Group (*.vigp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di ingressi virtuali (*.vigp)</translation>
     </message>
     <message>
         <source>LIN Frame (*.linf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame LIN (*.linf)</translation>
     </message>
     <message>
         <source>OBD2 Config Files (*.obd2cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File config. OBD2 (*.obd2cfg)</translation>
     </message>
     <message>
         <source>OBD2 Service Files (*.obd2svc)</source>
-        <translation type="unfinished"></translation>
+        <translation>File servizio OBD2 (*.obd2svc)</translation>
     </message>
     <message>
         <source>OBD2 Server Config Files (*.obd2srv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File config. server OBD2 (*.obd2srv)</translation>
     </message>
     <message>
         <source>Telemetry Config Files (*.telcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File config. telemetria (*.telcfg)</translation>
     </message>
     <message>
         <source>Track Setup Files (*.tvtrk)</source>
-        <translation type="unfinished"></translation>
+        <translation>File config. circuito (*.tvtrk)</translation>
     </message>
     <message>
         <source>Tavrel CAN Tx Data Set files (*.vxcantx)</source>
-        <translation type="unfinished"></translation>
+        <translation>File set di dati CAN Tx Tavrel (*.vxcantx)</translation>
     </message>
     <message>
         <source>Tavrel CAN Rx Data Set files (*.vxcanrx)</source>
-        <translation type="unfinished"></translation>
+        <translation>File set di dati CAN Rx Tavrel (*.vxcanrx)</translation>
     </message>
     <message>
         <source>Table (*.table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella (*.table)</translation>
     </message>
 </context>
 <context>
     <name>FrequencyChannelView</name>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi di frequenza</translation>
     </message>
     <message>
         <source>Frequency Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di frequenza %1</translation>
     </message>
 </context>
 <context>
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra il fulcro</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra il fulcro in orizzontale</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra il fulcro in verticale</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta fulcro di ½ px a sinistra</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta fulcro di ½ px a destra</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta fulcro di ½ px in alto</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta fulcro di ½ px in basso</translation>
     </message>
     <message>
         <source>Reset size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina dimensioni</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggancia alla griglia</translation>
     </message>
     <message>
         <source>Gauge Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu strumento</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo strumento</translation>
     </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
     <message>
         <source>Test Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore di prova</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>ImuConfig</name>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro accelerometro (%)</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro giroscopio (%)</translation>
     </message>
     <message>
         <source>Zero calibration: with the vehicle standing level, the display takes its current readings as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione dello zero: con il veicolo fermo e in piano, il display assume come zero le letture attuali.</translation>
     </message>
     <message>
         <source>Zero Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra zero</translation>
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione dello zero inviata al display</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerometro</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio</translation>
     </message>
 </context>
 <context>
     <name>LapTimingView</name>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraggio giri</translation>
     </message>
     <message>
         <source>Import Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file circuito</translation>
     </message>
     <message>
         <source>Track files (*.trk)</source>
-        <translation type="unfinished"></translation>
+        <translation>File circuito (*.trk)</translation>
     </message>
     <message>
         <source>Export Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta file circuito</translation>
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona qui sotto il file da usare all&apos;avvio e spunta &quot;File di avvio&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>File circuito</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa...</translation>
     </message>
     <message>
         <source>No track files. The display&apos;s track files show here after reading it, or import one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file circuito. I file circuito del display compaiono qui dopo averlo letto, oppure importane uno.</translation>
     </message>
     <message>
         <source>Note: files only visible after reading device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: i file sono visibili solo dopo aver letto il dispositivo</translation>
     </message>
     <message>
         <source>Unknown location</source>
-        <translation type="unfinished"></translation>
+        <translation>Località sconosciuta</translation>
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation type="unfinished"></translation>
+        <translation>(File di avvio)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>File di avvio</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file circuito per vederne il record.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene un record del circuito leggibile.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Best Lap Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro migliore</translation>
     </message>
     <message>
         <source>Sector #</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore #</translation>
     </message>
 </context>
 <context>
     <name>Lin</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi frame</translation>
     </message>
     <message>
         <source>Export Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta frame</translation>
     </message>
     <message>
         <source>Import Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa frame</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi segnale</translation>
     </message>
     <message>
         <source>Bit Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset bit</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
 </context>
 <context>
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici live</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LiveDataPanel</name>
     <message>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali dati</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>proprio ora</translation>
     </message>
     <message>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>più di un&apos;ora fa</translation>
     </message>
     <message>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco eventi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,4864 +1540,4864 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca dispositivo</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non può essere vuoto</translation>
     </message>
     <message>
         <source>Please confirm the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il codice</translation>
     </message>
     <message>
         <source>Codes do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>I codici non corrispondono</translation>
     </message>
     <message>
         <source>Enter the lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di blocco:</translation>
     </message>
     <message>
         <source>Enter a new lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo codice di blocco:</translation>
     </message>
     <message>
         <source>Confirm lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il codice di blocco:</translation>
     </message>
     <message>
         <source>If this code is lost, a factory reset will be required to regain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se questo codice va perso, sarà necessario un ripristino delle impostazioni di fabbrica per riottenere l&apos;accesso.</translation>
     </message>
 </context>
 <context>
     <name>Logging</name>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dati</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta gruppo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gruppo</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni di avvio</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni di arresto</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali registrati</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tutti i canali live a</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi registrati</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli eventi</translation>
     </message>
 </context>
 <context>
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione sconosciuta</translation>
     </message>
     <message>
         <source>Failed to fetch available logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare i log disponibili</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>All logs deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i log eliminati</translation>
     </message>
     <message>
         <source>Failed to delete logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare i log</translation>
     </message>
     <message>
         <source>Log deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Log eliminato</translation>
     </message>
     <message>
         <source>Failed to delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il log</translation>
     </message>
     <message>
         <source>Available Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Log disponibili</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usati %1 di %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Info memoria non disponibile</translation>
     </message>
     <message>
         <source>Finish current log</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il log corrente</translation>
     </message>
     <message>
         <source>Failed to refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare i log</translation>
     </message>
     <message>
         <source>Refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna log</translation>
     </message>
     <message>
         <source>Delete all logs from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i log dal dispositivo</translation>
     </message>
     <message>
         <source>View in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza nel browser</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica log</translation>
     </message>
     <message>
         <source>Please select a download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella di download</translation>
     </message>
     <message>
         <source>Failed to start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Failed to cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare il download</translation>
     </message>
     <message>
         <source>Download canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download annullato</translation>
     </message>
     <message>
         <source>Delete log from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina log dal dispositivo</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella di download</translation>
     </message>
     <message>
         <source>Download folder updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di download aggiornata</translation>
     </message>
     <message>
         <source>Invalid folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella selezionata non valida</translation>
     </message>
     <message>
         <source>Folder selection canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione cartella annullata</translation>
     </message>
     <message>
         <source>Delete all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i log</translation>
     </message>
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutti i log dal display? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina log</translation>
     </message>
     <message>
         <source>Delete the log %1 from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il log %1 dal display? L&apos;operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di configurazione</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di configurazione</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di configurazione con nome</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi configurazione</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal dispositivo</translation>
     </message>
     <message>
         <source>Write to device [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi sul dispositivo [F4]</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca dispositivo</translation>
     </message>
     <message>
         <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo bloccato!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. sincronizzata</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. non sincronizzata</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento della pagina</translation>
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati live (%1 Hz)</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri config.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Close Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi config.</translation>
     </message>
     <message>
         <source>Read from Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal display</translation>
     </message>
     <message>
         <source>Write to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi sul display</translation>
     </message>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze canali</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Bluetooth</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali telemetria</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca dispositivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dati live</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali utente</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi utente</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazioni utente</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni enumerazioni</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi/Uscite</translation>
     </message>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi di frequenza</translation>
     </message>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi analogici</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi virtuali</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift light</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dati</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatori</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica condizionale</translation>
     </message>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica interruttori</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali persistenti</translation>
     </message>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo PID</translation>
     </message>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione circuiti</translation>
     </message>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraggio giri</translation>
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometraggio drag race</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione velocità</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contachilometri</translation>
     </message>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione vocale</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat testuale</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor schermate</translation>
     </message>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor livelli</translation>
     </message>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor overlay</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo luminosità</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni di test</translation>
     </message>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici live</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica report di crash</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica file di debug</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Datasheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede tecniche</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida online</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio</translation>
     </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ingressi</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivata</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Compiler Output [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output del compilatore [%1]:</translation>
     </message>
 </context>
 <context>
     <name>MathsConfig</name>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sette</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Otto</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieci</translation>
     </message>
     <message>
         <source>Expression Language Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione del linguaggio delle espressioni</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gruppo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gruppo</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressioni</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi espressione</translation>
     </message>
     <message>
         <source>Save Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva espressione</translation>
     </message>
     <message>
         <source>Import Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa espressione</translation>
     </message>
     <message>
         <source>New Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova espressione</translation>
     </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
     <message>
         <source>OBD2 Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni client OBD2</translation>
     </message>
     <message>
         <source>Export OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta config. OBD2</translation>
     </message>
     <message>
         <source>Import OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa config. OBD2</translation>
     </message>
     <message>
         <source>Poll Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di interrogazione</translation>
     </message>
     <message>
         <source>Response Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di risposta</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi servizio</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta servizio</translation>
     </message>
     <message>
         <source>Import Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa servizio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Response Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di risposta</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID di questo servizio</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi PID</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (disattivato)</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore attuale</translation>
     </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
     <message>
         <source>Supported PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>PID supportati</translation>
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun PID segnalato ancora come supportato (in attesa di risposta dal veicolo...)</translation>
     </message>
 </context>
 <context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contachilometri</translation>
     </message>
     <message>
         <source>New reading (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova lettura (km)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Current ODO: %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Contachilometri attuale: %1 km</translation>
     </message>
     <message>
         <source>Reset challenge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di sfida per l&apos;azzeramento: %1</translation>
     </message>
     <message>
         <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per aumentare la lettura non serve alcun codice. Per ridurla, comunica il codice di sfida per l&apos;azzeramento all&apos;assistenza Tavrel, che risponde con un codice monouso di sei lettere.</translation>
     </message>
     <message>
         <source>Six letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei lettere</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
 </context>
 <context>
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di configurazione</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione Tavrel (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>OverlayPreview</name>
     <message>
         <source>Preview over</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima su</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di prova</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
     <name>PIDControlConfig</name>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo PID</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi regolatore</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed-forward</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno P</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno I</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno D</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno AW</translation>
     </message>
 </context>
 <context>
     <name>PersistentChannelsConfig</name>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali persistenti</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze canali</translation>
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preferenze dei canali (unità, decimali, filtri passa-basso ed esportazione) appartengono a questa installazione o a un display, non a una configurazione. Configurazioni e log dati conservano sempre i valori nell&apos;unità base di ciascun canale, così da poter essere condivisi tra utenti che preferiscono altre unità.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi sul dispositivo</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal dispositivo</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Load from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica da file</translation>
     </message>
     <message>
         <source>Load Tavrel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preferenze Tavrel</translation>
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di preferenze Tavrel (*.tvpref)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle versioni non valida</translation>
     </message>
 </context>
 <context>
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file di configurazione</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione Tavrel (*.vxconfig)</translation>
     </message>
 </context>
 <context>
     <name>SchemaHints</name>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=la più alta, 10=la più bassa)</translation>
     </message>
     <message>
         <source>(A*256+B)/4-40</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*256+B)/4-40</translation>
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Annulla la run se la velocità scende sotto questa soglia)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Da 0 a 15 V</translation>
     </message>
     <message>
         <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>Da 0 a 5 V</translation>
     </message>
     <message>
         <source>1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Hz</translation>
     </message>
     <message>
         <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mbit/s</translation>
     </message>
     <message>
         <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kΩ interna</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>10 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Hz</translation>
     </message>
     <message>
         <source>100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 Hz</translation>
     </message>
     <message>
         <source>11 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>11 bit</translation>
     </message>
     <message>
         <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>125 kbit/s</translation>
     </message>
     <message>
         <source>2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Hz</translation>
     </message>
     <message>
         <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2000 Hz</translation>
     </message>
     <message>
         <source>25 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Hz</translation>
     </message>
     <message>
         <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>250 kbit/s</translation>
     </message>
     <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>29 bit</translation>
     </message>
     <message>
         <source>5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Hz</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>500 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno AW</translation>
     </message>
     <message>
         <source>AW Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo AW</translation>
     </message>
     <message>
         <source>AW Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita AW</translation>
     </message>
     <message>
         <source>AW Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo AW</translation>
     </message>
     <message>
         <source>Accel Slip Threshold (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia slittamento accel. (m/s²)</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerometro</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro accelerometro (%)</translation>
     </message>
     <message>
         <source>Accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessorio</translation>
     </message>
     <message>
         <source>Acknowledge Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di conferma</translation>
     </message>
     <message>
         <source>Act as Bluetooth Speaker (A2DP Sink)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona come altoparlante Bluetooth (A2DP Sink)</translation>
     </message>
     <message>
         <source>Act as Network Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona come gestore di rete</translation>
     </message>
     <message>
         <source>Active High</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo alto</translation>
     </message>
     <message>
         <source>Active Inside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo dentro l&apos;intervallo</translation>
     </message>
     <message>
         <source>Active Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo basso</translation>
     </message>
     <message>
         <source>Active Outside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo fuori dall&apos;intervallo</translation>
     </message>
     <message>
         <source>Active When</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo quando</translation>
     </message>
     <message>
         <source>Add Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi mappa angolo-valore</translation>
     </message>
     <message>
         <source>Add Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi intervallo colore</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi set di condizioni</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi regolatore</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi enumerazione</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi espressione</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi frame</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi immagine</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ingresso</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi livello</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi linea</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi messaggio</translation>
     </message>
     <message>
         <source>Add Message Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi trigger messaggio</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi config. overlay</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi PID</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi messaggio rapido</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi servizio</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi segnale</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi stato</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tabella</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi circuito</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi valore</translation>
     </message>
     <message>
         <source>Add Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi vertice</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi zona</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>Always False</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre falso</translation>
     </message>
     <message>
         <source>Always True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre vero</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visibile</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogico</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (°)</translation>
     </message>
     <message>
         <source>Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa angolo-valore</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiorario</translation>
     </message>
     <message>
         <source>Append Channel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Accoda valore del canale</translation>
     </message>
     <message>
         <source>Arm Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni di armamento</translation>
     </message>
     <message>
         <source>Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Auto Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma automatica</translation>
     </message>
     <message>
         <source>Auto Acknowledge Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata conferma automatica (s)</translation>
     </message>
     <message>
         <source>Automatically erase old logs to make room for new logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella automaticamente i log vecchi per fare spazio ai nuovi</translation>
     </message>
     <message>
         <source>Back Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata precedente</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Bar Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore barra</translation>
     </message>
     <message>
         <source>Base Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità di base</translation>
     </message>
     <message>
         <source>Batch PID Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa richieste PID</translation>
     </message>
     <message>
         <source>Baud Rate (bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate (bps)</translation>
     </message>
     <message>
         <source>Bg Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore sfondo</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit rate</translation>
     </message>
     <message>
         <source>Bit Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit iniziale</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso</translation>
     </message>
     <message>
         <source>Brightness %</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità %</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo luminosità</translation>
     </message>
     <message>
         <source>Brightness Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità luminosità</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella luminosità</translation>
     </message>
     <message>
         <source>Broadcast Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di ascolto broadcast (hex)</translation>
     </message>
     <message>
         <source>Broadcast Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità di trasmissione:</translation>
     </message>
     <message>
         <source>Bus Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi bus</translation>
     </message>
     <message>
         <source>Bus Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo bus</translation>
     </message>
     <message>
         <source>By Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Per distanza</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Per tempo</translation>
     </message>
     <message>
         <source>Byte Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di byte</translation>
     </message>
     <message>
         <source>CAN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 1</translation>
     </message>
     <message>
         <source>CAN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 2</translation>
     </message>
     <message>
         <source>CAN 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 3</translation>
     </message>
     <message>
         <source>CAN 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 4</translation>
     </message>
     <message>
         <source>CAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID CAN</translation>
     </message>
     <message>
         <source>CAN ID Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera ID CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di calibrazione</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>Can Buses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus CAN</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Channel Increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementi canale</translation>
     </message>
     <message>
         <source>Channel Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di canale</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>Checksum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di checksum</translation>
     </message>
     <message>
         <source>Clamp Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita al massimo</translation>
     </message>
     <message>
         <source>Clamp Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita al minimo</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale colore</translation>
     </message>
     <message>
         <source>Color Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli colore</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di colore</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Colour Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura di colore</translation>
     </message>
     <message>
         <source>Column Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse colonne</translation>
     </message>
     <message>
         <source>Column Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale asse colonne</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione</translation>
     </message>
     <message>
         <source>Condition Becoming True</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione diventa vera</translation>
     </message>
     <message>
         <source>Condition Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di condizioni</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di condizioni</translation>
     </message>
     <message>
         <source>Condition Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di condizioni</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazioni</translation>
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura configurazione</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Costante</translation>
     </message>
     <message>
         <source>Constant Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori canale costanti</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Control Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di controllo</translation>
     </message>
     <message>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di controllo</translation>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolatori</translation>
     </message>
     <message>
         <source>Create a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo file</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine circolare ritagliata</translation>
     </message>
     <message>
         <source>Cropped Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine ritagliata</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Custom Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali personalizzati</translation>
     </message>
     <message>
         <source>Custom Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea personalizzata</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno D</translation>
     </message>
     <message>
         <source>D Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo D</translation>
     </message>
     <message>
         <source>D Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita D</translation>
     </message>
     <message>
         <source>D Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo D</translation>
     </message>
     <message>
         <source>DBC Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome segnale DBC</translation>
     </message>
     <message>
         <source>DBC Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità DBC</translation>
     </message>
     <message>
         <source>Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità dati</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set di dati</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi del set di dati</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dati</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimali</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimali</translation>
     </message>
     <message>
         <source>Decode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula di decodifica</translation>
     </message>
     <message>
         <source>Decode Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di decodifica</translation>
     </message>
     <message>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Decremento</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Località predefinita</translation>
     </message>
     <message>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina trigger</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivata</translation>
     </message>
     <message>
         <source>Derivative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità derivata</translation>
     </message>
     <message>
         <source>Derivative of Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivata dell&apos;errore</translation>
     </message>
     <message>
         <source>Derivative of Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivata della misura</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di rilevamento</translation>
     </message>
     <message>
         <source>Detection Radius (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio di rilevamento (m)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrante</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale</translation>
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale digitale</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Disable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva canale</translation>
     </message>
     <message>
         <source>Disable Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva ingresso</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Disabled Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di uscita disattivato</translation>
     </message>
     <message>
         <source>Display Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione max</translation>
     </message>
     <message>
         <source>Display Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione min</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <source>Do Not Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostare la località</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso e a sinistra</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso e a destra</translation>
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. cronometraggio drag</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di trazione (kph)</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>ECU</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Enable Bus Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva terminazione bus</translation>
     </message>
     <message>
         <source>Enable LIN Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva bus LIN</translation>
     </message>
     <message>
         <source>Enable Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva fusione velocità</translation>
     </message>
     <message>
         <source>Enable Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva comunicazione testuale</translation>
     </message>
     <message>
         <source>Enable Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva comunicazione vocale</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Enabled When</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato quando</translation>
     </message>
     <message>
         <source>Encode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula di codifica</translation>
     </message>
     <message>
         <source>End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremo A</translation>
     </message>
     <message>
         <source>End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremo B</translation>
     </message>
     <message>
         <source>Endianness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine dei byte</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzato</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazioni enumerazioni</translation>
     </message>
     <message>
         <source>Enum Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome enumerazione</translation>
     </message>
     <message>
         <source>Enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazione</translation>
     </message>
     <message>
         <source>Enumeration Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo enumerazione</translation>
     </message>
     <message>
         <source>Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Uguale a</translation>
     </message>
     <message>
         <source>Error Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale errore</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione</translation>
     </message>
     <message>
         <source>Evaluation Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di valutazione</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni 1 ms (1000 Hz)</translation>
     </message>
     <message>
         <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni 10 ms (100 Hz)</translation>
     </message>
     <message>
         <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni 100 ms (10 Hz)</translation>
     </message>
     <message>
         <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni 2 ms (500 Hz)</translation>
     </message>
     <message>
         <source>Every 20 ms (50 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressione</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Espressioni</translation>
     </message>
     <message>
         <source>External pull-up (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up esterno (Ω)</translation>
     </message>
     <message>
         <source>FF Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita FF</translation>
     </message>
     <message>
         <source>FL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>AS motrice</translation>
     </message>
     <message>
         <source>FL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità AS (kph)</translation>
     </message>
     <message>
         <source>FR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>AD motrice</translation>
     </message>
     <message>
         <source>FR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità AD (kph)</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore</translation>
     </message>
     <message>
         <source>Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali veloci</translation>
     </message>
     <message>
         <source>Fast Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggio veloce</translation>
     </message>
     <message>
         <source>Fast Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza Tx veloce</translation>
     </message>
     <message>
         <source>Fault Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento guasti</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed-forward</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>File Selection on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione file all&apos;avvio</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro (%)</translation>
     </message>
     <message>
         <source>Filter Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza filtro</translation>
     </message>
     <message>
         <source>Filter Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo filtro (ms)</translation>
     </message>
     <message>
         <source>Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di arrivo</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Fixed Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio fisso</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggio</translation>
     </message>
     <message>
         <source>Flash: On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggio: tempo acceso (ms)</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi in orizzontale</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi in verticale</translation>
     </message>
     <message>
         <source>Float32</source>
-        <translation type="unfinished"></translation>
+        <translation>Float32</translation>
     </message>
     <message>
         <source>Float64</source>
-        <translation type="unfinished"></translation>
+        <translation>Float64</translation>
     </message>
     <message>
         <source>Follow Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui canale</translation>
     </message>
     <message>
         <source>Follow Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui condizione</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione font</translation>
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza rendering in primo piano</translation>
     </message>
     <message>
         <source>Forced Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione forzata</translation>
     </message>
     <message>
         <source>Forced Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore forzato</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Frequency Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di frequenza</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi di frequenza</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Da canale</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriore sinistra</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriore destra</translation>
     </message>
     <message>
         <source>GPS Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità GPS (kph)</translation>
     </message>
     <message>
         <source>Gauge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di strumento</translation>
     </message>
     <message>
         <source>Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marce</translation>
     </message>
     <message>
         <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera canali distanza giro &amp; gara dal canale velocità</translation>
     </message>
     <message>
         <source>Generic Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer generici</translation>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiore di</translation>
     </message>
     <message>
         <source>Greater Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiore o uguale a</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiore o uguale</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro giroscopio (%)</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Has MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha MUXor</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosto</translation>
     </message>
     <message>
         <source>Hide After (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dopo (s)</translation>
     </message>
     <message>
         <source>Hide Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di nascondimento</translation>
     </message>
     <message>
         <source>High Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore alto</translation>
     </message>
     <message>
         <source>High Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso alto</translation>
     </message>
     <message>
         <source>High Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia alta</translation>
     </message>
     <message>
         <source>High Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia alta [V]</translation>
     </message>
     <message>
         <source>High Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia alta</translation>
     </message>
     <message>
         <source>Horz Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Allin. orizz.</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteresi</translation>
     </message>
     <message>
         <source>Hysteresis Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza di isteresi (m)</translation>
     </message>
     <message>
         <source>Hysteresis Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di isteresi (s)</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno I</translation>
     </message>
     <message>
         <source>I Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo I</translation>
     </message>
     <message>
         <source>I Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita I</translation>
     </message>
     <message>
         <source>I Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo I</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ID Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza ID</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome immagine</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Inertial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inerziale</translation>
     </message>
     <message>
         <source>Initial Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore iniziale</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso 2</translation>
     </message>
     <message>
         <source>Input 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso 3</translation>
     </message>
     <message>
         <source>Input 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso 4</translation>
     </message>
     <message>
         <source>Input Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di ingresso</translation>
     </message>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ingressi</translation>
     </message>
     <message>
         <source>Input Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di ingresso</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso [Hz]</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Intero</translation>
     </message>
     <message>
         <source>Integral Reset When</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera integrale quando</translation>
     </message>
     <message>
         <source>Internal Tyre Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pneumatico interno</translation>
     </message>
     <message>
         <source>Interpolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpola</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Kalman Filter Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura filtro di Kalman</translation>
     </message>
     <message>
         <source>Lap Distance Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale distanza giro</translation>
     </message>
     <message>
         <source>Lap Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. cronometraggio giri</translation>
     </message>
     <message>
         <source>Lap Timing Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva cronometraggio giri</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Lat A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. A (°)</translation>
     </message>
     <message>
         <source>Lat B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. B (°)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Layer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di livelli</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>Led 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0</translation>
     </message>
     <message>
         <source>Led 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1</translation>
     </message>
     <message>
         <source>Led 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10</translation>
     </message>
     <message>
         <source>Led 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11</translation>
     </message>
     <message>
         <source>Led 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12</translation>
     </message>
     <message>
         <source>Led 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13</translation>
     </message>
     <message>
         <source>Led 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14</translation>
     </message>
     <message>
         <source>Led 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15</translation>
     </message>
     <message>
         <source>Led 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2</translation>
     </message>
     <message>
         <source>Led 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3</translation>
     </message>
     <message>
         <source>Led 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4</translation>
     </message>
     <message>
         <source>Led 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5</translation>
     </message>
     <message>
         <source>Led 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6</translation>
     </message>
     <message>
         <source>Led 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7</translation>
     </message>
     <message>
         <source>Led 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8</translation>
     </message>
     <message>
         <source>Led 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Length (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza (byte)</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Minore di</translation>
     </message>
     <message>
         <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Minore o uguale a</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Minore di</translation>
     </message>
     <message>
         <source>Lin</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
     <message>
         <source>Log File Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefisso nome file log</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali registrati</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi registrati</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Data logger</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dati</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica</translation>
     </message>
     <message>
         <source>Logic Off Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo logica off (ms)</translation>
     </message>
     <message>
         <source>Logic On Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo logica on (ms)</translation>
     </message>
     <message>
         <source>Logic Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di uscita logica</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Long A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. A (°)</translation>
     </message>
     <message>
         <source>Long B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. B (°)</translation>
     </message>
     <message>
         <source>Longitudinal Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accel. longitudinale (m/s²)</translation>
     </message>
     <message>
         <source>Low Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore basso</translation>
     </message>
     <message>
         <source>Low Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso basso</translation>
     </message>
     <message>
         <source>Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia bassa</translation>
     </message>
     <message>
         <source>Low Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia bassa [V]</translation>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia bassa</translation>
     </message>
     <message>
         <source>Low and High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa e alta</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza passa-basso (Hz)</translation>
     </message>
     <message>
         <source>Lowpass Frequency Override (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza passa-basso forzata (Hz)</translation>
     </message>
     <message>
         <source>M&apos;plexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexing</translation>
     </message>
     <message>
         <source>MUXed</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXed</translation>
     </message>
     <message>
         <source>MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXor</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappatura</translation>
     </message>
     <message>
         <source>Mapping Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di mappatura</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli</translation>
     </message>
     <message>
         <source>Math Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di calcolo</translation>
     </message>
     <message>
         <source>Max 64 Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Max 64 canali veloci</translation>
     </message>
     <message>
         <source>Max 64 Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Max 64 canali lenti</translation>
     </message>
     <message>
         <source>Max Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo max (°)</translation>
     </message>
     <message>
         <source>Max Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore max</translation>
     </message>
     <message>
         <source>Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo max</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore max</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Message Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale messaggio</translation>
     </message>
     <message>
         <source>Message Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione font messaggio</translation>
     </message>
     <message>
         <source>Message Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger messaggio</translation>
     </message>
     <message>
         <source>Message Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di messaggio</translation>
     </message>
     <message>
         <source>Mid Band End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine banda centrale</translation>
     </message>
     <message>
         <source>Mid Band Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio banda centrale</translation>
     </message>
     <message>
         <source>Mid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore centrale</translation>
     </message>
     <message>
         <source>Min Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo min (°)</translation>
     </message>
     <message>
         <source>Min Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore min</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore min</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore minimo</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Multi Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolore</translation>
     </message>
     <message>
         <source>Multi Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine multipla</translation>
     </message>
     <message>
         <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Più colori</translation>
     </message>
     <message>
         <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS NMEA</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo strumento</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo livello</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo overlay</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova schermata</translation>
     </message>
     <message>
         <source>Next Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento livello successivo</translation>
     </message>
     <message>
         <source>Next Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata successiva</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lineare</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nor</translation>
     </message>
     <message>
         <source>Norm Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore normale</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord America</translation>
     </message>
     <message>
         <source>Not Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Diverso da</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server OBD2</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contachilometri</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Off (External)</source>
-        <translation type="unfinished"></translation>
+        <translation>Off (esterno)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo spento (ms)</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiamento</translation>
     </message>
     <message>
         <source>On Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Su condizione</translation>
     </message>
     <message>
         <source>On Entered Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento all&apos;ingresso</translation>
     </message>
     <message>
         <source>On Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Su evento</translation>
     </message>
     <message>
         <source>On Exited Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento all&apos;uscita</translation>
     </message>
     <message>
         <source>On Expired Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento alla scadenza</translation>
     </message>
     <message>
         <source>On Logic False Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento uscita logica falsa</translation>
     </message>
     <message>
         <source>On Logic True Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento uscita logica vera</translation>
     </message>
     <message>
         <source>On Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Al tempo max</translation>
     </message>
     <message>
         <source>On Timer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;avvio del timer</translation>
     </message>
     <message>
         <source>On Timer Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;arresto del timer</translation>
     </message>
     <message>
         <source>Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità (%)</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di uscita</translation>
     </message>
     <message>
         <source>Output Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo uscita</translation>
     </message>
     <message>
         <source>Output Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset uscita</translation>
     </message>
     <message>
         <source>Output Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo uscita</translation>
     </message>
     <message>
         <source>Output Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di uscita</translation>
     </message>
     <message>
         <source>Output Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di stato uscita</translation>
     </message>
     <message>
         <source>Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di uscita</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno P</translation>
     </message>
     <message>
         <source>P Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo P</translation>
     </message>
     <message>
         <source>P Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita P</translation>
     </message>
     <message>
         <source>P Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo P</translation>
     </message>
     <message>
         <source>PID (0-63)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (0-63)</translation>
     </message>
     <message>
         <source>PID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (hex)</translation>
     </message>
     <message>
         <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (disattivato)}</translation>
     </message>
     <message>
         <source>PID Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento PID</translation>
     </message>
     <message>
         <source>PID Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte PID</translation>
     </message>
     <message>
         <source>PID Width (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza PID (byte)</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PID di questo servizio</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione schema</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi registrazione</translation>
     </message>
     <message>
         <source>Period (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo (ms)</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali persistenti</translation>
     </message>
     <message>
         <source>Pid Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolatori PID</translation>
     </message>
     <message>
         <source>Pitch Angular Rate (deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di beccheggio (deg/s)</translation>
     </message>
     <message>
         <source>Pivot X</source>
-        <translation type="unfinished"></translation>
+        <translation>Fulcro X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Fulcro Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso di accensione</translation>
     </message>
     <message>
         <source>Previous Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento livello precedente</translation>
     </message>
     <message>
         <source>Previous Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata precedente</translation>
     </message>
     <message>
         <source>Product String</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa prodotto</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblica</translation>
     </message>
     <message>
         <source>Pull-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up</translation>
     </message>
     <message>
         <source>Push to Talk Condition Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione Push-to-Talk</translation>
     </message>
     <message>
         <source>P{row1} - {message}</source>
-        <translation type="unfinished"></translation>
+        <translation>P{row1} - {message}</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi rapidi</translation>
     </message>
     <message>
         <source>RL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>PS motrice</translation>
     </message>
     <message>
         <source>RL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità PS (kph)</translation>
     </message>
     <message>
         <source>RR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>PD motrice</translation>
     </message>
     <message>
         <source>RR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità PD (kph)</translation>
     </message>
     <message>
         <source>RX Address End (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo RX finale (hex)</translation>
     </message>
     <message>
         <source>RX Address Start (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo RX iniziale (hex)</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Range Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteresi intervallo</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Grezzo</translation>
     </message>
     <message>
         <source>Raw Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console grezza</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Rear Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Posteriore sinistra</translation>
     </message>
     <message>
         <source>Rear Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Posteriore destra</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione</translation>
     </message>
     <message>
         <source>Refresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna schermata</translation>
     </message>
     <message>
         <source>Repeat Hold Off Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di blocco ripetizione (s)</translation>
     </message>
     <message>
         <source>Request Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo richieste (ms)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di azzeramento</translation>
     </message>
     <message>
         <source>Reset From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera da canale</translation>
     </message>
     <message>
         <source>Reset From Channel Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione azzeramento da canale</translation>
     </message>
     <message>
         <source>Reset From Channel Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento da canale</translation>
     </message>
     <message>
         <source>Reset From Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità azzeramento da canale</translation>
     </message>
     <message>
         <source>Reset Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera timer</translation>
     </message>
     <message>
         <source>Reset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di azzeramento</translation>
     </message>
     <message>
         <source>Reset Value Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento valore</translation>
     </message>
     <message>
         <source>Reset Value Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità azzeramento valore</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Row Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse righe</translation>
     </message>
     <message>
         <source>Row Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale asse righe</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Sat. Max Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale saturazione max</translation>
     </message>
     <message>
         <source>Sat. Min Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale saturazione min</translation>
     </message>
     <message>
         <source>Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermate</translation>
     </message>
     <message>
         <source>Sector Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di settore</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Settori</translation>
     </message>
     <message>
         <source>Select Next Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento selezione circuito successivo</translation>
     </message>
     <message>
         <source>Select Previous Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento selezione circuito precedente</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona regione</translation>
     </message>
     <message>
         <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona in base alla posizione GPS</translation>
     </message>
     <message>
         <source>Select by Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona in base alla località</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriale</translation>
     </message>
     <message>
         <source>Server Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di ascolto server (hex)</translation>
     </message>
     <message>
         <source>Server Response Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di risposta server (hex)</translation>
     </message>
     <message>
         <source>Service Hosts (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Host dei servizi (avanzate)</translation>
     </message>
     <message>
         <source>Service ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID servizio (hex)</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi</translation>
     </message>
     <message>
         <source>Set LED 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 0</translation>
     </message>
     <message>
         <source>Set LED 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 1</translation>
     </message>
     <message>
         <source>Set LED 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 10</translation>
     </message>
     <message>
         <source>Set LED 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 11</translation>
     </message>
     <message>
         <source>Set LED 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 12</translation>
     </message>
     <message>
         <source>Set LED 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 13</translation>
     </message>
     <message>
         <source>Set LED 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 14</translation>
     </message>
     <message>
         <source>Set LED 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 15</translation>
     </message>
     <message>
         <source>Set LED 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 2</translation>
     </message>
     <message>
         <source>Set LED 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 3</translation>
     </message>
     <message>
         <source>Set LED 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 4</translation>
     </message>
     <message>
         <source>Set LED 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 5</translation>
     </message>
     <message>
         <source>Set LED 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 6</translation>
     </message>
     <message>
         <source>Set LED 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 7</translation>
     </message>
     <message>
         <source>Set LED 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 8</translation>
     </message>
     <message>
         <source>Set LED 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta LED 9</translation>
     </message>
     <message>
         <source>Set Point Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale setpoint</translation>
     </message>
     <message>
         <source>Set Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta schermata</translation>
     </message>
     <message>
         <source>Set Static Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta schermata statica</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Shadow Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità ombra (%)</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo cambiata</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema cambiata</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome breve</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di visualizzazione</translation>
     </message>
     <message>
         <source>Show on Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra su evento</translation>
     </message>
     <message>
         <source>Sigma Ba (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Ba (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Bg (rad/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Bg (rad/s)</translation>
     </message>
     <message>
         <source>Sigma CAN (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma CAN (kph)</translation>
     </message>
     <message>
         <source>Sigma GPS (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma GPS (kph)</translation>
     </message>
     <message>
         <source>Sigma Theta (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Theta (rad)</translation>
     </message>
     <message>
         <source>Sigma V (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma V (kph)</translation>
     </message>
     <message>
         <source>Sigma Vert (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma vert. (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Wheel (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma ruota (kph)</translation>
     </message>
     <message>
         <source>Signal Midpoint (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto medio del segnale (V)</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con segno</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singola</translation>
     </message>
     <message>
         <source>Single Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore singolo</translation>
     </message>
     <message>
         <source>Single Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore singolo</translation>
     </message>
     <message>
         <source>Slip Gate (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia slittamento (kph)</translation>
     </message>
     <message>
         <source>Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali lenti</translation>
     </message>
     <message>
         <source>Slow Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggio lento</translation>
     </message>
     <message>
         <source>Slow Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza Tx lenta</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisso</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente</translation>
     </message>
     <message>
         <source>Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale velocità</translation>
     </message>
     <message>
         <source>Speed Drop (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo di velocità (km/h):</translation>
     </message>
     <message>
         <source>Speed Fusion Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. fusione velocità</translation>
     </message>
     <message>
         <source>Speed Input (km/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso velocità (km/h)</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata iniziale</translation>
     </message>
     <message>
         <source>Start Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo iniziale (°)</translation>
     </message>
     <message>
         <source>Start Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di avvio</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni di avvio</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di partenza</translation>
     </message>
     <message>
         <source>Start Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia timer</translation>
     </message>
     <message>
         <source>Start/Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di partenza/arrivo</translation>
     </message>
     <message>
         <source>Starting Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di partenza</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>File di avvio</translation>
     </message>
     <message>
         <source>Startup Track Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione circuito all&apos;avvio</translation>
     </message>
     <message>
         <source>Static Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermate statiche</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di stato</translation>
     </message>
     <message>
         <source>Status Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi di stato</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Stop Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di arresto</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni di arresto</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma timer</translation>
     </message>
     <message>
         <source>Subname Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso sottonome</translation>
     </message>
     <message>
         <source>Sweep (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escursione (°)</translation>
     </message>
     <message>
         <source>Sweep Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di escursione (°)</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttori</translation>
     </message>
     <message>
         <source>System Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo sistema</translation>
     </message>
     <message>
         <source>TX Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo TX (hex)</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>Table Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali tabella</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Tavrel TPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel TPMS</translation>
     </message>
     <message>
         <source>Telemetry Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore telemetria</translation>
     </message>
     <message>
         <source>Telemetry Consumer Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host ricevitore telemetria</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali telemetria</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmettitore telemetria</translation>
     </message>
     <message>
         <source>Telemetry Provider Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host trasmettitore telemetria</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di prova</translation>
     </message>
     <message>
         <source>Test Value Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di prova max</translation>
     </message>
     <message>
         <source>Test Value Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di prova min</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore testo</translation>
     </message>
     <message>
         <source>Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione testuale</translation>
     </message>
     <message>
         <source>Text Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host server testo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 3</translation>
     </message>
     <message>
         <source>Timer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 4</translation>
     </message>
     <message>
         <source>Timer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 5</translation>
     </message>
     <message>
         <source>Timer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 6</translation>
     </message>
     <message>
         <source>Timer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 7</translation>
     </message>
     <message>
         <source>Timer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 8</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutazione</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuiti</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione</translation>
     </message>
     <message>
         <source>Transmit Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmetti eventi</translation>
     </message>
     <message>
         <source>Trigger Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento di attivazione</translation>
     </message>
     <message>
         <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di attivazione</translation>
     </message>
     <message>
         <source>Trip 1 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento parziale 1</translation>
     </message>
     <message>
         <source>Trip 2 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento parziale 2</translation>
     </message>
     <message>
         <source>Trip 3 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento parziale 3</translation>
     </message>
     <message>
         <source>Trip 4 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento azzeramento parziale 4</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non specificata</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Up and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto e a sinistra</translation>
     </message>
     <message>
         <source>Up and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto e a destra</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa località predefinita</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL/TLS</translation>
     </message>
     <message>
         <source>Use a Specific File</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un file specifico</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali utente</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazioni utente</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida certificato SSL</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Value Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale valore</translation>
     </message>
     <message>
         <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione font valore</translation>
     </message>
     <message>
         <source>Value Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione azzeramento valore</translation>
     </message>
     <message>
         <source>Value Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa valore</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori</translation>
     </message>
     <message>
         <source>Valve Cap Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore sul cappuccio valvola</translation>
     </message>
     <message>
         <source>Variable Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome variabile</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Vert Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Allin. vert.</translation>
     </message>
     <message>
         <source>Vertical Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accel. verticale (m/s²)</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertici</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi virtuali</translation>
     </message>
     <message>
         <source>Visible on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibile al passaggio del mouse</translation>
     </message>
     <message>
         <source>Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione vocale</translation>
     </message>
     <message>
         <source>Voice Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host server voce</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione</translation>
     </message>
     <message>
         <source>Voltage Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi di tensione</translation>
     </message>
     <message>
         <source>Voltage Reference [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di riferimento [V]</translation>
     </message>
     <message>
         <source>Warning Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso max</translation>
     </message>
     <message>
         <source>Warning Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso min</translation>
     </message>
     <message>
         <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il valore del canale di controllo è 0, si usa la luminosità bassa; qualsiasi altro valore usa la luminosità alta.</translation>
     </message>
     <message>
         <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il valore del canale di controllo è tra 0 e 100, funge da livello di luminosità; i valori fuori da questo intervallo vengono limitati a esso.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclico</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione Y</translation>
     </message>
     <message>
         <source>Yaw Orientation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento imbardata (°)</translation>
     </message>
     <message>
         <source>Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione Z</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>value * 10</source>
-        <translation type="unfinished"></translation>
+        <translation>value * 10</translation>
     </message>
     <message>
         <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{arrow:inputChannelId:outputChannelId|{name|Nuovo ingresso}}</translation>
     </message>
     <message>
         <source>{channel:channelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:channelId|Canale sconosciuto}</translation>
     </message>
     <message>
         <source>{channel:outputChannelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannelId|Canale sconosciuto}</translation>
     </message>
     <message>
         <source>{channel:outputChannel|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannel|Canale sconosciuto}</translation>
     </message>
     <message>
         <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{event:triggerEvent|(Trigger non configurato)}</translation>
     </message>
     <message>
         <source>{message|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{message|(vuoto)}</translation>
     </message>
     <message>
         <source>{name|CAN Data Set}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Set di dati CAN}</translation>
     </message>
     <message>
         <source>{name|Condition Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Gruppo di condizioni}</translation>
     </message>
     <message>
         <source>{name|Logging Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Gruppo di registrazione}</translation>
     </message>
     <message>
         <source>{name|Math Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Gruppo di calcolo}</translation>
     </message>
     <message>
         <source>{name|New Condition}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuova condizione}</translation>
     </message>
     <message>
         <source>{name|New Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuovo gruppo}</translation>
     </message>
     <message>
         <source>{name|New Layer}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuovo livello}</translation>
     </message>
     <message>
         <source>{name|New Overlay}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuovo overlay}</translation>
     </message>
     <message>
         <source>{name|New Screen}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuova schermata}</translation>
     </message>
     <message>
         <source>{name|New Table}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nuova tabella}</translation>
     </message>
     <message>
         <source>{name|PID {pid}} ({periodMs} ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
         <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Servizio 0x{hex2:serviceId}}{unless:enabled: (disattivato)}</translation>
     </message>
     <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Circuito}{unless:enabled: (disattivato)}</translation>
     </message>
     <message>
         <source>{name|Zone}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Zona}</translation>
     </message>
     <message>
         <source>{pattern|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{pattern|(vuoto)}</translation>
     </message>
     <message>
         <source>{rangeStart} to {rangeEnd}</source>
-        <translation type="unfinished"></translation>
+        <translation>Da {rangeStart} a {rangeEnd}</translation>
     </message>
     <message>
         <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede da 2 a 16 lettere, cifre, spazi, trattini bassi o trattini</translation>
     </message>
     <message>
         <source>needs 8 to 63 characters without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede da 8 a 63 caratteri senza spazi</translation>
     </message>
     <message>
         <source>needs a letter or underscore followed by letters, digits and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>richiede una lettera o un trattino basso seguito da lettere, cifre e trattini bassi</translation>
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta solo lettere, cifre, trattini bassi e trattini</translation>
     </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta livello</translation>
     </message>
     <message>
         <source>Export Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta schermata</translation>
     </message>
     <message>
         <source>Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa livello</translation>
     </message>
     <message>
         <source>Import Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa schermata</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata</translation>
     </message>
     <message>
         <source>Export Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta livello...</translation>
     </message>
     <message>
         <source>Export Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta schermata...</translation>
     </message>
     <message>
         <source>Import Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa livello...</translation>
     </message>
     <message>
         <source>Import Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa schermata...</translation>
     </message>
 </context>
 <context>
     <name>SerialBusView</name>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Serial Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni bus seriale</translation>
     </message>
 </context>
 <context>
     <name>SerialConsole</name>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
 </context>
 <context>
     <name>SerialConsoleView</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Following</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Type command and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita un comando e premi Invio...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>NMEA / PAIR Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente NMEA / PAIR</translation>
     </message>
     <message>
         <source>PAIR062,0  or  GPGLL,...</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIR062,0  o  GPGLL,...</translation>
     </message>
     <message>
         <source>Send NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia NMEA</translation>
     </message>
 </context>
 <context>
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift light</translation>
     </message>
     <message>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo cambiata</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marce</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema cambiata</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione schema</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggio</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella luminosità</translation>
     </message>
 </context>
 <context>
     <name>SpeedFusionView</name>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione velocità</translation>
     </message>
 </context>
 <context>
     <name>SqlConsoleView</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
 </context>
 <context>
     <name>SwitchesConfig</name>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica interruttori</translation>
     </message>
     <message>
         <source>Add Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi interruttore</translation>
     </message>
 </context>
 <context>
     <name>TablesSetup</name>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tabella</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali telemetria</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni telemetria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmettitore</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore</translation>
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda grezza</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda compressa</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di compressione</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Voice Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione voce</translation>
     </message>
     <message>
         <source>Voice Transmitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce in trasmissione</translation>
     </message>
     <message>
         <source>Voice Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce in ricezione</translation>
     </message>
     <message>
         <source>Voice Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore voce</translation>
     </message>
     <message>
         <source>Text Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione testo</translation>
     </message>
     <message>
         <source>Text Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore testo</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySetup</name>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmettitore</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore</translation>
     </message>
     <message>
         <source>Provider Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmettitore master</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Consumer Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevitore master</translation>
     </message>
 </context>
 <context>
     <name>TextCommunicationSetup</name>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat testuale</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi rapidi</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi messaggio rapido</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia ora</translation>
     </message>
     <message>
         <source>Last Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi messaggi</translation>
     </message>
 </context>
 <context>
     <name>TimersConfig</name>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Add Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi timer</translation>
     </message>
 </context>
 <context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli posizione circuito</translation>
     </message>
     <message>
         <source>Pick Line End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli estremo A</translation>
     </message>
     <message>
         <source>Pick Line End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli estremo B</translation>
     </message>
     <message>
         <source>Pick Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli vertice</translation>
     </message>
     <message>
         <source>Click the map to place the position; Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla mappa per posizionare il punto; Esc annulla.</translation>
     </message>
     <message>
         <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina un estremo di linea o un vertice per spostarlo; trascina la mappa per esplorare.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Centre on the Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra sul circuito</translation>
     </message>
 </context>
 <context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione circuiti</translation>
     </message>
     <message>
         <source>Import lines from track map (geoJSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa linee da mappa del circuito (geoJSON)</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>File GeoJSON (*.geojson *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuiti</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi circuito</translation>
     </message>
     <message>
         <source>Export Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta circuito</translation>
     </message>
     <message>
         <source>Import Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa circuito</translation>
     </message>
     <message>
         <source>New Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo circuito</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Settori</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi linea</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di partenza</translation>
     </message>
     <message>
         <source>Sector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore %1</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi zona</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Una zona richiede almeno 3 vertici</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertici</translation>
     </message>
 </context>
 <context>
     <name>TvCatalogueList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
     <name>TvChannelPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca eventi</translation>
     </message>
     <message>
         <source>Search channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca canali</translation>
     </message>
 </context>
 <context>
     <name>TvColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore colore</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella cronologia</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerControls</name>
     <message>
         <source>Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra (ms)</translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella dati registrati</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva log</translation>
     </message>
     <message>
         <source>Save Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva visibile</translation>
     </message>
     <message>
         <source>Read Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi log</translation>
     </message>
     <message>
         <source>Could not read the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il log dati</translation>
     </message>
     <message>
         <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il log dati</translation>
     </message>
     <message>
         <source>Read Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi log dati</translation>
     </message>
     <message>
         <source>Save Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva log dati</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File log dati (*.dlf)</translation>
     </message>
     <message>
         <source>Save Visible Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva log dati visibile</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerTimePlot</name>
     <message>
         <source>Plot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni grafico</translation>
     </message>
 </context>
 <context>
     <name>TvDrawer</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
 </context>
 <context>
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valore qui non è utilizzabile dal display. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valori qui non sono utilizzabili dal display. %2</translation>
     </message>
 </context>
 <context>
     <name>TvPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>TvReleaseNotesView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Next beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima beta</translation>
     </message>
     <message>
         <source>Known issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi noti</translation>
     </message>
 </context>
 <context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina (riavvia il software dopo il clic)</translation>
     </message>
 </context>
 <context>
     <name>TvTableAxisSetup</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura assi</translation>
     </message>
     <message>
         <source>Column Axis (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse colonne (X)</translation>
     </message>
     <message>
         <source>Row Axis (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse righe (Y)</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
 </context>
 <context>
     <name>TvTableEdit</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura assi</translation>
     </message>
     <message>
         <source>Load Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica configurazione tabella</translation>
     </message>
     <message>
         <source>Save Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva configurazione tabella</translation>
     </message>
     <message>
         <source>Hide 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi vista 3D</translation>
     </message>
     <message>
         <source>Show 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra vista 3D</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Axes Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Assi non configurati</translation>
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella non ha ancora celle. &quot;Configura assi&quot; le assegna righe e colonne.</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canali</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il canale</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotRange</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale %1</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotSettings</name>
     <message>
         <source>Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni grafico</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il canale</translation>
     </message>
 </context>
 <context>
     <name>TvToastOverlay</name>
     <message>
         <source>Warnings and errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi ed errori</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>No warnings or errors recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avviso o errore registrato</translation>
     </message>
 </context>
 <context>
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi utente</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali utente</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi evento</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo evento</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo canale</translation>
     </message>
 </context>
 <context>
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerazioni utente</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da DBC</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi enumerazione</translation>
     </message>
     <message>
         <source>New Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova enumerazione</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi valore</translation>
     </message>
 </context>
 <context>
     <name>VirtualInputsView</name>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi virtuali</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta gruppo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa gruppo</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ingresso</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommunicationSetup</name>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione vocale</translation>
     </message>
     <message>
         <source>Push to Talk On</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk attivo</translation>
     </message>
     <message>
         <source>Push to Talk Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk disattivo</translation>
     </message>
     <message>
         <source>Push to Talk Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta Push-to-Talk</translation>
     </message>
 </context>
 <context>
     <name>WifiSettings</name>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione Wi-Fi</translation>
     </message>
     <message>
         <source>The display must be restarted after a Wi-Fi change is written before the change takes effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il display deve essere riavviato dopo la scrittura di una modifica Wi-Fi perché abbia effetto.</translation>
     </message>
     <message>
         <source>Save WiFi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>communications</name>
     <message>
         <source>Display detected at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Display rilevato all&apos;indirizzo</translation>
     </message>
     <message>
         <source>Downloading channel database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del database dei canali...</translation>
     </message>
     <message>
         <source>Reading device file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dell&apos;elenco file del dispositivo...</translation>
     </message>
     <message>
         <source>Downloading file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del file %1 di %2</translation>
     </message>
     <message>
         <source>Downloading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download della configurazione...</translation>
     </message>
     <message>
         <source>Device Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo bloccato</translation>
     </message>
     <message>
         <source>Device Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo sbloccato</translation>
     </message>
     <message>
         <source>Odometer Reset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento contachilometri non riuscito</translation>
     </message>
     <message>
         <source>Odometer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Contachilometri azzerato</translation>
     </message>
     <message>
         <source>Odometer Reset Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento contachilometri non riuscito - codice non valido</translation>
     </message>
     <message>
         <source>Received CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio CAN ricevuto sul dispositivo</translation>
     </message>
     <message>
         <source>Sent CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio CAN inviato sul dispositivo</translation>
     </message>
     <message>
         <source>Could not open: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire: </translation>
     </message>
     <message>
         <source>Uploading firmware to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del firmware sul dispositivo...</translation>
     </message>
     <message>
         <source>Firmware declined by device. Installation of the same version is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware rifiutato dal dispositivo. Non è consentito installare la stessa versione.</translation>
     </message>
     <message>
         <source>Failed to communicate with device</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione con il dispositivo non riuscita</translation>
     </message>
     <message>
         <source>The display&apos;s channel database could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il database dei canali del display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file list could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco file del display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare su questo computer il file %1 del display</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1 del display: %2</translation>
     </message>
     <message>
         <source>The display&apos;s configuration could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione del display: %1</translation>
     </message>
     <message>
         <source>Lock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco non riuscito</translation>
     </message>
     <message>
         <source>Unlock Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocco non riuscito - codice non valido</translation>
     </message>
     <message>
         <source>Unlock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocco non riuscito</translation>
     </message>
 </context>
 </TS>

@@ -5,1534 +5,1534 @@
     <name>AlarmSetup</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Alarms are evaluated in priority order; an alarm stays active until its acknowledge event occurs or its auto-acknowledge time has passed. The display keeps the channels Alarm Message, Alarm Priority and Alarm Value, and raises the events Alarm Begin and Alarm End.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alarmes são avaliados por ordem de prioridade; um alarme permanece ativo até que ocorra seu evento de reconhecimento ou que passe seu tempo de reconhecimento automático. O display mantém os canais Alarm Message, Alarm Priority e Alarm Value e gera os eventos Alarm Begin e Alarm End.</translation>
     </message>
     <message>
         <source>Add Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar alarme</translation>
     </message>
 </context>
 <context>
     <name>AnalogChannelView</name>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas analógicas</translation>
     </message>
     <message>
         <source>Voltage Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de tensão %1</translation>
     </message>
 </context>
 <context>
     <name>AssetLibraryView</name>
     <message>
         <source>Add to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à biblioteca</translation>
     </message>
     <message>
         <source>Add to the display&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos arquivos do display</translation>
     </message>
     <message>
         <source>On the display</source>
-        <translation type="unfinished"></translation>
+        <translation>No display</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo.</translation>
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do display aparecem aqui depois da leitura da sua configuração.</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Copy to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a biblioteca</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus próprios arquivos, prontos para qualquer configuração.</translation>
     </message>
     <message>
         <source>Copy to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para o display</translation>
     </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
     <message>
         <source>Downloading Crash Report from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o relatório de falha do dispositivo</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download</translation>
     </message>
     <message>
         <source>Uploading Crash Report to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando o relatório de falha ao servidor</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio</translation>
     </message>
     <message>
         <source>The display&apos;s crash report is larger than %1; it was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório de falha do display é maior que %1; não foi enviado.</translation>
     </message>
 </context>
 <context>
     <name>AudioSetup</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSettings</name>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Bluetooth</translation>
     </message>
     <message>
         <source>Start Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar pareamento</translation>
     </message>
     <message>
         <source>Save Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar ajustes de Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmeras</translation>
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar entrada de câmera %1</translation>
     </message>
 </context>
 <context>
     <name>Can</name>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
 </context>
 <context>
     <name>CanBusView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepção</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissão</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor OBD2</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>CAN Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do barramento CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>OBD-II - </source>
-        <translation type="unfinished"></translation>
+        <translation>OBD-II - </translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVO</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>OBD2 Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do servidor OBD2</translation>
     </message>
     <message>
         <source>Export Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar config. do servidor</translation>
     </message>
     <message>
         <source>Import Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar config. do servidor</translation>
     </message>
     <message>
         <source>Encode formulas read the channel&apos;s current value as &quot;value&quot; and give one number, written big-endian into the byte count, or an array of bytes. Examples: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. An empty formula answers zero bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As fórmulas de codificação leem o valor atual do canal como &quot;value&quot; e dão um número, escrito em big-endian na quantidade de bytes, ou um array de bytes. Exemplos: value, value * 10, int(value), [value, 0xFF], value &gt; 50 ? 0x01 : 0x00. Uma fórmula vazia dá zero bytes.</translation>
     </message>
 </context>
 <context>
     <name>CanDataSets</name>
     <message>
         <source>DBC: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBC: </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Export as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como DBC</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de DBC</translation>
     </message>
     <message>
         <source>Data Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de dados</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo conjunto de dados</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens do conjunto de dados</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mensagem</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar sinal</translation>
     </message>
 </context>
 <context>
     <name>CanFrameDiagram</name>
     <message>
         <source>Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
 </context>
 <context>
     <name>CanMonitorView</name>
     <message>
         <source>Choose a bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um barramento</translation>
     </message>
     <message>
         <source>Invalid identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador inválido</translation>
     </message>
     <message>
         <source>At most 8 data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>No máximo 8 bytes de dados</translation>
     </message>
     <message>
         <source>Invalid data byte: </source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de dados inválido: </translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (hex)</translation>
     </message>
     <message>
         <source>ID (dec)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (dec)</translation>
     </message>
     <message>
         <source>Data bytes (hex), e.g. 01 A0 FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de dados (hex), ex. 01 A0 FF</translation>
     </message>
     <message>
         <source>Data bytes (dec), e.g. 1 160 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes de dados (dec), ex. 1 160 255</translation>
     </message>
     <message>
         <source>Send Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar frame</translation>
     </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
     <message>
         <source>Bulk Channel Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteração em massa de canais</translation>
     </message>
     <message>
         <source>Current Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade atual</translation>
     </message>
     <message>
         <source>Change To Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar para unidade</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os filtros</translation>
     </message>
     <message>
         <source>Individual Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais individuais</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro PB (Hz)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade base</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar unidade</translation>
     </message>
     <message>
         <source>Filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros:</translation>
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir casas decimais</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar filtro</translation>
     </message>
     <message>
         <source>The channel list shows once the channel catalogue has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de canais aparece quando o catálogo de canais for carregado.</translation>
     </message>
 </context>
 <context>
     <name>ColorSlider</name>
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a tecla Mais ou Menos para aumentar ou diminuir os valores.</translation>
     </message>
     <message>
         <source>Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Shift ou Ctrl+Shift para ajustes mais precisos</translation>
     </message>
 </context>
 <context>
     <name>ConditionListEditor</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Add Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar condição</translation>
     </message>
 </context>
 <context>
     <name>ConditionalLogic</name>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica condicional</translation>
     </message>
     <message>
         <source>Add Condition Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo de condições</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de condições</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar conjunto de condições</translation>
     </message>
 </context>
 <context>
     <name>ConfigCalibrationTable</name>
     <message>
         <source>Input [Ω]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [Ω]</translation>
     </message>
     <message>
         <source>Input [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [V]</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de calibração</translation>
     </message>
     <message>
         <source>Import Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabela de cal.</translation>
     </message>
     <message>
         <source>Export Cal Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela de cal.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
 </context>
 <context>
     <name>ConfigChannelPicker</name>
     <message>
         <source>Set to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para o padrão</translation>
     </message>
 </context>
 <context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerações padrão</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerações do usuário</translation>
     </message>
 </context>
 <context>
     <name>ConfigFilePicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>ConfigHexField</name>
     <message>
         <source>Not saved: %1 must be at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1 deve ser no máximo %2</translation>
     </message>
 </context>
 <context>
     <name>ConfigListEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>The display has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display não tem nenhum.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
 </context>
 <context>
     <name>ConfigNamedIndexPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>ConfigNumberField</name>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve estar entre %2 e %3</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser no mínimo %2</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser no máximo %2</translation>
     </message>
     <message>
         <source>Changed %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alterado para %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ConfigTabbedList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>ConfigTextField</name>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Not saved: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1 %2</translation>
     </message>
     <message>
         <source>Not saved: %1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1 não está no formato aceito</translation>
     </message>
 </context>
 <context>
     <name>ConfigValueList</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>ConnectedStatus</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Display found, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Display encontrado, conectando</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série %1</translation>
     </message>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
 </context>
 <context>
     <name>CountersSetup</name>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Add Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contador</translation>
     </message>
 </context>
 <context>
     <name>DbcFileDialog</name>
     <message>
         <source>Export CAN Tx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar conjunto de dados CAN Tx como DBC</translation>
     </message>
     <message>
         <source>Export CAN Rx Data Set as DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar conjunto de dados CAN Rx como DBC</translation>
     </message>
     <message>
         <source>Import CAN Tx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conjunto de dados CAN Tx de DBC</translation>
     </message>
     <message>
         <source>Import CAN Rx Data Set from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar conjunto de dados CAN Rx de DBC</translation>
     </message>
     <message>
         <source>Select DBC File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo DBC</translation>
     </message>
     <message>
         <source>DBC files (*.dbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DBC (*.dbc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>Details</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
     <name>Developer</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvedor</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Channel Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados de canais</translation>
     </message>
 </context>
 <context>
     <name>DevicePresenter</name>
     <message>
         <source>File left out of the configuration, its name is too long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo deixado fora da configuração, o nome é longo demais:</translation>
     </message>
     <message>
         <source>The configuration was not saved: a device file cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração não foi salva: um arquivo do dispositivo não pode ser lido:</translation>
     </message>
     <message>
         <source>Could not save the configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a configuração em %1</translation>
     </message>
     <message>
         <source>Screen Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao exportar a tela</translation>
     </message>
     <message>
         <source>Screen Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação da tela concluída</translation>
     </message>
     <message>
         <source>Layer Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao exportar a camada</translation>
     </message>
     <message>
         <source>Layer Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação da camada concluída</translation>
     </message>
     <message>
         <source>Failed to import screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar a tela</translation>
     </message>
     <message>
         <source>Failed to import layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar a camada</translation>
     </message>
     <message>
         <source>Layer Import Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação da camada concluída</translation>
     </message>
     <message>
         <source>Firmware update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware disponível: %1</translation>
     </message>
     <message>
         <source>Reading configuration from device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a configuração do dispositivo...</translation>
     </message>
     <message>
         <source>Writing configuration to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando a configuração no dispositivo...</translation>
     </message>
     <message>
         <source>Uploading crash report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando o relatório de falha...</translation>
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a configuração do display. %1</translation>
     </message>
     <message>
         <source>Could not open the configuration %1: its files could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a configuração %1: seus arquivos não puderam ser salvos neste computador</translation>
     </message>
     <message>
         <source>Device settings written to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do dispositivo gravados no display</translation>
     </message>
     <message>
         <source>The device settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar os ajustes do dispositivo</translation>
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração salva em %1</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fonte não utilizada removida</numerusform>
+            <numerusform>%n fontes não utilizadas removidas</numerusform>
         </translation>
     </message>
     <message>
         <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display não respondeu; nada foi feito.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do dispositivo</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Connect a display to set its time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um display para ajustar seu fuso horário.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio</translation>
     </message>
     <message>
         <source>The display is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display está bloqueado.</translation>
     </message>
     <message>
         <source>The display is not locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display não está bloqueado.</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ajustes do display aparecem aqui depois de lidos do display.</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções de teste</translation>
     </message>
     <message>
         <source>Audio Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes de áudio</translation>
     </message>
     <message>
         <source>Left Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto-falante esquerdo</translation>
     </message>
     <message>
         <source>Right Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto-falante direito</translation>
     </message>
     <message>
         <source>Chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Campainha</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Music Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de música</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / Pausar</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa anterior</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir volume</translation>
     </message>
     <message>
         <source>Connect a display to run its tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte um display para executar seus testes.</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Raised on the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerado no display</translation>
     </message>
     <message>
         <source>The display did not take the event</source>
-        <translation type="unfinished"></translation>
+        <translation>O display não aceitou o evento</translation>
     </message>
 </context>
 <context>
     <name>DisplayAssetSetup</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>DisplayBrightnessSetup</name>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de brilho</translation>
     </message>
 </context>
 <context>
     <name>DisplayFontSetup</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>Fonts (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes (*.ttf)</translation>
     </message>
     <message>
         <source>Remove Unused Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover fontes não utilizadas</translation>
     </message>
 </context>
 <context>
     <name>DisplayLayersSetup</name>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de camadas</translation>
     </message>
     <message>
         <source>Tavrel Layer Files (*.vxlayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de camada Tavrel (*.vxlayer)</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova camada</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir camada</translation>
     </message>
     <message>
         <source>Duplicate Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar camada</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia de </translation>
     </message>
 </context>
 <context>
     <name>DisplayMediaSetup</name>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia</translation>
     </message>
     <message>
         <source>Media (*.mp3 *.mp4 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia (*.mp3 *.mp4 *.wav)</translation>
     </message>
 </context>
 <context>
     <name>DisplayNavigationSetup</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
 </context>
 <context>
     <name>DisplayOverlaySetup</name>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de sobreposições</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova sobreposição</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar config. de sobreposição</translation>
     </message>
 </context>
 <context>
     <name>DisplayScreenSetup</name>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de telas</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tela</translation>
     </message>
     <message>
         <source>Preview On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar no dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometragem de arrancada</translation>
     </message>
     <message>
         <source>Time Slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slip</translation>
     </message>
     <message>
         <source>0 - 60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 60 ft</translation>
     </message>
     <message>
         <source>60 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ft</translation>
     </message>
     <message>
         <source>60 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade 60 ft</translation>
     </message>
     <message>
         <source>330 ft</source>
-        <translation type="unfinished"></translation>
+        <translation>330 ft</translation>
     </message>
     <message>
         <source>330 ft speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade 330 ft</translation>
     </message>
     <message>
         <source>1/8 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8 de milha</translation>
     </message>
     <message>
         <source>1/8 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade 1/8 de milha</translation>
     </message>
     <message>
         <source>1/4 mile</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 de milha</translation>
     </message>
     <message>
         <source>1/4 mile speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade 1/4 de milha</translation>
     </message>
 </context>
 <context>
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associações de enumerações</translation>
     </message>
     <message>
         <source>Add Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar associação</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Choose a firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma imagem de firmware</translation>
     </message>
     <message>
         <source>Firmware images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens de firmware (*.%1)</translation>
     </message>
     <message>
         <source>Display firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware do display</translation>
     </message>
     <message>
         <source>No display connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum display conectado</translation>
     </message>
     <message>
         <source>Supported firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware suportado</translation>
     </message>
     <message>
         <source>%1 and its updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e suas atualizações</translation>
     </message>
     <message>
         <source>Downloaded update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização baixada</translation>
     </message>
     <message>
         <source>%1, newer than the display&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mais recente que o do display</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ainda</translation>
     </message>
     <message>
         <source>Install %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1</translation>
     </message>
     <message>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar atualização</translation>
     </message>
     <message>
         <source>Install From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar de arquivo...</translation>
     </message>
     <message>
         <source>Waiting for the display to install the firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o display instalar o firmware...</translation>
     </message>
 </context>
 <context>
     <name>FragmentFileDialog</name>
     <message>
         <source>Alarm Config (*.alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de alarme (*.alarm)</translation>
     </message>
     <message>
         <source>Calibration Table (*.caltable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de calibração (*.caltable)</translation>
     </message>
     <message>
         <source>Logging Group (*.lgrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de registro (*.lgrp)</translation>
     </message>
     <message>
         <source>Math Expression Files (*.mathexpr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de expressão matemática (*.mathexpr)</translation>
     </message>
     <message>
         <source>Math Expression Group Files (*.mathexprg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de grupo de expressões (*.mathexprg)</translation>
     </message>
     <message>
         <source>Virtual Input Group (*.vigp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de entradas virtuais (*.vigp)</translation>
     </message>
     <message>
         <source>LIN Frame (*.linf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame LIN (*.linf)</translation>
     </message>
     <message>
         <source>OBD2 Config Files (*.obd2cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de config. OBD2 (*.obd2cfg)</translation>
     </message>
     <message>
         <source>OBD2 Service Files (*.obd2svc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de serviço OBD2 (*.obd2svc)</translation>
     </message>
     <message>
         <source>OBD2 Server Config Files (*.obd2srv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de config. de servidor OBD2 (*.obd2srv)</translation>
     </message>
     <message>
         <source>Telemetry Config Files (*.telcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de config. de telemetria (*.telcfg)</translation>
     </message>
     <message>
         <source>Track Setup Files (*.tvtrk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de config. de pista (*.tvtrk)</translation>
     </message>
     <message>
         <source>Tavrel CAN Tx Data Set files (*.vxcantx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de conjunto de dados CAN Tx Tavrel (*.vxcantx)</translation>
     </message>
     <message>
         <source>Tavrel CAN Rx Data Set files (*.vxcanrx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de conjunto de dados CAN Rx Tavrel (*.vxcanrx)</translation>
     </message>
     <message>
         <source>Table (*.table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela (*.table)</translation>
     </message>
 </context>
 <context>
     <name>FrequencyChannelView</name>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frequência</translation>
     </message>
     <message>
         <source>Frequency Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de frequência %1</translation>
     </message>
 </context>
 <context>
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar pivô</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar pivô na horizontal</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar pivô na vertical</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivô ½ px para a esquerda</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivô ½ px para a direita</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivô ½ px para cima</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover pivô ½ px para baixo</translation>
     </message>
     <message>
         <source>Reset size</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir tamanho</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à grade</translation>
     </message>
     <message>
         <source>Gauge Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do indicador</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo indicador</translation>
     </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
     <message>
         <source>Test Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle deslizante de teste</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ImuConfig</name>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro do acelerômetro (%)</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro do giroscópio (%)</translation>
     </message>
     <message>
         <source>Zero calibration: with the vehicle standing level, the display takes its current readings as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de zero: com o veículo parado e nivelado, o display considera as leituras atuais como zero.</translation>
     </message>
     <message>
         <source>Zero Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar zero</translation>
     </message>
     <message>
         <source>Zero calibration sent to the display</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de zero enviada ao display</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerômetro</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscópio</translation>
     </message>
 </context>
 <context>
     <name>LapTimingView</name>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometragem de voltas</translation>
     </message>
     <message>
         <source>Import Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivo de pista</translation>
     </message>
     <message>
         <source>Track files (*.trk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de pista (*.trk)</translation>
     </message>
     <message>
         <source>Export Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar arquivo de pista</translation>
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione abaixo o arquivo a usar na inicialização e marque &quot;Arquivo de inicialização&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de pista</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>No track files. The display&apos;s track files show here after reading it, or import one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de pista. Os arquivos de pista do display aparecem aqui depois de lê-lo, ou importe um.</translation>
     </message>
     <message>
         <source>Note: files only visible after reading device</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: arquivos visíveis só após ler o dispositivo</translation>
     </message>
     <message>
         <source>Unknown location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local desconhecido</translation>
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Arquivo de inicialização)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de inicialização</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de pista para ver seu recorde.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém nenhum recorde de pista legível.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Best Lap Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor volta</translation>
     </message>
     <message>
         <source>Sector #</source>
-        <translation type="unfinished"></translation>
+        <translation>Setor #</translation>
     </message>
 </context>
 <context>
     <name>Lin</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendamento</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar frame</translation>
     </message>
     <message>
         <source>Export Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar frame</translation>
     </message>
     <message>
         <source>Import Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar frame</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar sinal</translation>
     </message>
     <message>
         <source>Bit Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento de bit</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
 </context>
 <context>
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos ao vivo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>LiveDataPanel</name>
     <message>
         <source>Data Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais de dados</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora mesmo</translation>
     </message>
     <message>
         <source>over an hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há mais de uma hora</translation>
     </message>
     <message>
         <source>Event List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de eventos</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,4864 +1540,4864 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>O código não pode ficar vazio</translation>
     </message>
     <message>
         <source>Please confirm the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme o código</translation>
     </message>
     <message>
         <source>Codes do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Os códigos não coincidem</translation>
     </message>
     <message>
         <source>Enter the lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código de bloqueio:</translation>
     </message>
     <message>
         <source>Enter a new lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um novo código de bloqueio:</translation>
     </message>
     <message>
         <source>Confirm lock code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme o código de bloqueio:</translation>
     </message>
     <message>
         <source>If this code is lost, a factory reset will be required to regain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se este código for perdido, será necessária uma restauração de fábrica para recuperar o acesso.</translation>
     </message>
 </context>
 <context>
     <name>Logging</name>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de dados</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de início</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de parada</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais registrados</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar todos os canais ao vivo a</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos registrados</translation>
     </message>
     <message>
         <source>All Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os eventos</translation>
     </message>
 </context>
 <context>
     <name>LogsDownload</name>
     <message>
         <source>Unknown size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho desconhecido</translation>
     </message>
     <message>
         <source>Failed to fetch available logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter os logs disponíveis</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>All logs deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os logs excluídos</translation>
     </message>
     <message>
         <source>Failed to delete logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir os logs</translation>
     </message>
     <message>
         <source>Log deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Log excluído</translation>
     </message>
     <message>
         <source>Failed to delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir o log</translation>
     </message>
     <message>
         <source>Available Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs disponíveis</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usados %1 de %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de armazenamento indisponíveis</translation>
     </message>
     <message>
         <source>Finish current log</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar o log atual</translation>
     </message>
     <message>
         <source>Failed to refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar os logs</translation>
     </message>
     <message>
         <source>Refresh logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar logs</translation>
     </message>
     <message>
         <source>Delete all logs from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os logs do dispositivo</translation>
     </message>
     <message>
         <source>View in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver no navegador</translation>
     </message>
     <message>
         <source>Download log</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar log</translation>
     </message>
     <message>
         <source>Please select a download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta de download</translation>
     </message>
     <message>
         <source>Failed to start download</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Failed to cancel download</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível cancelar o download</translation>
     </message>
     <message>
         <source>Download canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download cancelado</translation>
     </message>
     <message>
         <source>Delete log from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir log do dispositivo</translation>
     </message>
     <message>
         <source>Select download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta de download</translation>
     </message>
     <message>
         <source>Download folder updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de download atualizada</translation>
     </message>
     <message>
         <source>Invalid folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta selecionada inválida</translation>
     </message>
     <message>
         <source>Folder selection canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de pasta cancelada</translation>
     </message>
     <message>
         <source>Delete all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os logs</translation>
     </message>
     <message>
         <source>Delete every log from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os logs do display? Isso não pode ser desfeito.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete log</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir log</translation>
     </message>
     <message>
         <source>Delete the log %1 from the display? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o log %1 do display? Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de configuração</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de configuração</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de configuração como</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar configuração</translation>
     </message>
     <message>
         <source>Read from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler do dispositivo</translation>
     </message>
     <message>
         <source>Write to device [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no dispositivo [F4]</translation>
     </message>
     <message>
         <source>Unlock device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo bloqueado!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. sincronizada</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. não sincronizada</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a página</translation>
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados ao vivo (%1 Hz)</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas da versão</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler novamente</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Open Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir config.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Close Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar config.</translation>
     </message>
     <message>
         <source>Read from Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler do display</translation>
     </message>
     <message>
         <source>Write to Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no display</translation>
     </message>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências de canais</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração Wi-Fi</translation>
     </message>
     <message>
         <source>Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Bluetooth</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do dispositivo</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais de telemetria</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Connection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexão</translation>
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear dispositivo</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear dispositivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dados ao vivo</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais do usuário</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos do usuário</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerações do usuário</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associações de enumerações</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas/Saídas</translation>
     </message>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frequência</translation>
     </message>
     <message>
         <source>Analog Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas analógicas</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuais</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmeras</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift lights</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de dados</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contadores</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores</translation>
     </message>
     <message>
         <source>Conditional Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica condicional</translation>
     </message>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica de interruptores</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais persistentes</translation>
     </message>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle PID</translation>
     </message>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de pistas</translation>
     </message>
     <message>
         <source>Lap Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometragem de voltas</translation>
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronometragem de arrancada</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusão de velocidade</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodômetro</translation>
     </message>
     <message>
         <source>IMU</source>
-        <translation type="unfinished"></translation>
+        <translation>IMU</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicação por voz</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de texto</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de telas</translation>
     </message>
     <message>
         <source>Layer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de camadas</translation>
     </message>
     <message>
         <source>Overlay Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de sobreposições</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de brilho</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Test Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções de teste</translation>
     </message>
     <message>
         <source>Live Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos ao vivo</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar relatório de falha</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar arquivo de depuração</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Datasheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas de dados</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda online</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas da versão</translation>
     </message>
 </context>
 <context>
     <name>MathExpressionEditor</name>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de entradas</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Compiler Output [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída do compilador [%1]:</translation>
     </message>
 </context>
 <context>
     <name>MathsConfig</name>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Três</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
     <message>
         <source>Expression Language Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentação da linguagem de expressões</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressões</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar expressão</translation>
     </message>
     <message>
         <source>Save Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar expressão</translation>
     </message>
     <message>
         <source>Import Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar expressão</translation>
     </message>
     <message>
         <source>New Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova expressão</translation>
     </message>
 </context>
 <context>
     <name>Obd2ClientView</name>
     <message>
         <source>OBD2 Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do cliente OBD2</translation>
     </message>
     <message>
         <source>Export OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar config. OBD2</translation>
     </message>
     <message>
         <source>Import OBD2 Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar config. OBD2</translation>
     </message>
     <message>
         <source>Poll Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de consulta</translation>
     </message>
     <message>
         <source>Response Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de resposta</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar serviço</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar serviço</translation>
     </message>
     <message>
         <source>Import Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar serviço</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Response Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de resposta</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PIDs deste serviço</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar PID</translation>
     </message>
     <message>
         <source> (Disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (desativado)</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor atual</translation>
     </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
     <message>
         <source>Supported PIDs</source>
-        <translation type="unfinished"></translation>
+        <translation>PIDs suportados</translation>
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum PID informado como suportado ainda (aguardando resposta do veículo...)</translation>
     </message>
 </context>
 <context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodômetro</translation>
     </message>
     <message>
         <source>New reading (km)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova leitura (km)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Current ODO: %1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodômetro atual: %1 km</translation>
     </message>
     <message>
         <source>Reset challenge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio de redefinição: %1</translation>
     </message>
     <message>
         <source>Raising the reading needs no code. To lower it, pass the reset challenge to Tavrel support, who answer with a one-time code of six letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar a leitura não exige código. Para reduzi-la, informe o desafio de redefinição ao suporte da Tavrel, que responde com um código de uso único de seis letras.</translation>
     </message>
     <message>
         <source>Six letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis letras</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
 </context>
 <context>
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de configuração</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração Tavrel (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>OverlayPreview</name>
     <message>
         <source>Preview over</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar sobre</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de teste</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
     <name>PIDControlConfig</name>
     <message>
         <source>PID Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle PID</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar controlador</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed-forward</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho P</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho I</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho D</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho AW</translation>
     </message>
 </context>
 <context>
     <name>PersistentChannelsConfig</name>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais persistentes</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar canal</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Channel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências de canais</translation>
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências de canais (unidades, casas decimais, filtros passa-baixa e exportação) pertencem a esta instalação ou a um display, não a uma configuração. Configurações e logs de dados sempre guardam os valores na unidade base de cada canal, para que possam ser compartilhados entre usuários que preferem outras unidades.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no dispositivo</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler do dispositivo</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em arquivo</translation>
     </message>
     <message>
         <source>Load from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar de arquivo</translation>
     </message>
     <message>
         <source>Load Tavrel Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar preferências Tavrel</translation>
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de preferências Tavrel (*.tvpref)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de versões inválido</translation>
     </message>
 </context>
 <context>
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de configuração</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração Tavrel (*.vxconfig)</translation>
     </message>
 </context>
 <context>
     <name>SchemaHints</name>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0=a mais alta, 10=a mais baixa)</translation>
     </message>
     <message>
         <source>(A*256+B)/4-40</source>
-        <translation type="unfinished"></translation>
+        <translation>(A*256+B)/4-40</translation>
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Abortar a passada se a velocidade cair abaixo deste limiar)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 a 15 V</translation>
     </message>
     <message>
         <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 a 5 V</translation>
     </message>
     <message>
         <source>1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Hz</translation>
     </message>
     <message>
         <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mbit/s</translation>
     </message>
     <message>
         <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kΩ interno</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>10 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Hz</translation>
     </message>
     <message>
         <source>100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 Hz</translation>
     </message>
     <message>
         <source>11 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>11 bits</translation>
     </message>
     <message>
         <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>125 kbit/s</translation>
     </message>
     <message>
         <source>2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Hz</translation>
     </message>
     <message>
         <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2000 Hz</translation>
     </message>
     <message>
         <source>25 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Hz</translation>
     </message>
     <message>
         <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>250 kbit/s</translation>
     </message>
     <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>29 bits</translation>
     </message>
     <message>
         <source>5 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Hz</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>500 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>AW Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho AW</translation>
     </message>
     <message>
         <source>AW Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo AW</translation>
     </message>
     <message>
         <source>AW Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída AW</translation>
     </message>
     <message>
         <source>AW Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo AW</translation>
     </message>
     <message>
         <source>Accel Slip Threshold (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de patinagem acel. (m/s²)</translation>
     </message>
     <message>
         <source>Accelerometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerômetro</translation>
     </message>
     <message>
         <source>Accelerometer Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro do acelerômetro (%)</translation>
     </message>
     <message>
         <source>Accessory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessório</translation>
     </message>
     <message>
         <source>Acknowledge Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de reconhecimento</translation>
     </message>
     <message>
         <source>Act as Bluetooth Speaker (A2DP Sink)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atuar como alto-falante Bluetooth (A2DP Sink)</translation>
     </message>
     <message>
         <source>Act as Network Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Atuar como gerenciador de rede</translation>
     </message>
     <message>
         <source>Active High</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo em alto</translation>
     </message>
     <message>
         <source>Active Inside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo dentro da faixa</translation>
     </message>
     <message>
         <source>Active Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo em baixo</translation>
     </message>
     <message>
         <source>Active Outside Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo fora da faixa</translation>
     </message>
     <message>
         <source>Active When</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo quando</translation>
     </message>
     <message>
         <source>Add Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mapa ângulo-valor</translation>
     </message>
     <message>
         <source>Add Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar faixa de cor</translation>
     </message>
     <message>
         <source>Add Condition Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar conjunto de condições</translation>
     </message>
     <message>
         <source>Add Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar controlador</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar enumeração</translation>
     </message>
     <message>
         <source>Add Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar expressão</translation>
     </message>
     <message>
         <source>Add Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar frame</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar imagem</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar entrada</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar camada</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar linha</translation>
     </message>
     <message>
         <source>Add Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mensagem</translation>
     </message>
     <message>
         <source>Add Message Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar gatilho de mensagem</translation>
     </message>
     <message>
         <source>Add Overlay Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar config. de sobreposição</translation>
     </message>
     <message>
         <source>Add PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar PID</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mensagem rápida</translation>
     </message>
     <message>
         <source>Add Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar serviço</translation>
     </message>
     <message>
         <source>Add Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar sinal</translation>
     </message>
     <message>
         <source>Add Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar status</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tabela</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pista</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar valor</translation>
     </message>
     <message>
         <source>Add Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar vértice</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar zona</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Always False</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre falso</translation>
     </message>
     <message>
         <source>Always True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre verdadeiro</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visível</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógico</translation>
     </message>
     <message>
         <source>And</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo (°)</translation>
     </message>
     <message>
         <source>Angle-Value Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ângulo-valor</translation>
     </message>
     <message>
         <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-horário</translation>
     </message>
     <message>
         <source>Append Channel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar valor do canal</translation>
     </message>
     <message>
         <source>Arm Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de armação</translation>
     </message>
     <message>
         <source>Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associações</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrália</translation>
     </message>
     <message>
         <source>Auto Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecimento automático</translation>
     </message>
     <message>
         <source>Auto Acknowledge Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do reconhecimento auto. (s)</translation>
     </message>
     <message>
         <source>Automatically erase old logs to make room for new logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar automaticamente logs antigos para abrir espaço para novos</translation>
     </message>
     <message>
         <source>Back Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela anterior</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Bar Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da barra</translation>
     </message>
     <message>
         <source>Base Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho base</translation>
     </message>
     <message>
         <source>Batch PID Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar solicitações de PID</translation>
     </message>
     <message>
         <source>Baud Rate (bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de transmissão (bps)</translation>
     </message>
     <message>
         <source>Bg Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Big Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Endian</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Bit Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit inicial</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Brightness %</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho %</translation>
     </message>
     <message>
         <source>Brightness Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de brilho</translation>
     </message>
     <message>
         <source>Brightness Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de brilho</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de brilho</translation>
     </message>
     <message>
         <source>Broadcast Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de escuta de broadcast (hex)</translation>
     </message>
     <message>
         <source>Broadcast Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade de transmissão:</translation>
     </message>
     <message>
         <source>Bus Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de barramento</translation>
     </message>
     <message>
         <source>Bus Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do barramento</translation>
     </message>
     <message>
         <source>By Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Por distância</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tempo</translation>
     </message>
     <message>
         <source>Byte Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de bytes</translation>
     </message>
     <message>
         <source>CAN 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 1</translation>
     </message>
     <message>
         <source>CAN 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 2</translation>
     </message>
     <message>
         <source>CAN 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 3</translation>
     </message>
     <message>
         <source>CAN 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 4</translation>
     </message>
     <message>
         <source>CAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID CAN</translation>
     </message>
     <message>
         <source>CAN ID Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de ID CAN</translation>
     </message>
     <message>
         <source>CANOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>CANopen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Calibration Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de calibração</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Can Buses</source>
-        <translation type="unfinished"></translation>
+        <translation>Barramentos CAN</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Células</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Channel Increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrementos de canal</translation>
     </message>
     <message>
         <source>Channel Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de canal</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Checksum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de checksum</translation>
     </message>
     <message>
         <source>Clamp Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar ao máximo</translation>
     </message>
     <message>
         <source>Clamp Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar ao mínimo</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clássico</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de cor</translation>
     </message>
     <message>
         <source>Color Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de cor</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cor</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Colour Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradê de cor</translation>
     </message>
     <message>
         <source>Column Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo das colunas</translation>
     </message>
     <message>
         <source>Column Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal do eixo das colunas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparação</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimido</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição</translation>
     </message>
     <message>
         <source>Condition Becoming True</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição se torna verdadeira</translation>
     </message>
     <message>
         <source>Condition Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de condições</translation>
     </message>
     <message>
         <source>Condition Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de condições</translation>
     </message>
     <message>
         <source>Condition Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de condições</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições</translation>
     </message>
     <message>
         <source>Configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação da configuração</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Constant Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de canal constantes</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Contínuo</translation>
     </message>
     <message>
         <source>Control Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de controle</translation>
     </message>
     <message>
         <source>Control Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de controle</translation>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Controladores</translation>
     </message>
     <message>
         <source>Create a New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um arquivo novo</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem circular recortada</translation>
     </message>
     <message>
         <source>Cropped Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem recortada</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Custom Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais personalizados</translation>
     </message>
     <message>
         <source>Custom Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha personalizada</translation>
     </message>
     <message>
         <source>D Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho D</translation>
     </message>
     <message>
         <source>D Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo D</translation>
     </message>
     <message>
         <source>D Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída D</translation>
     </message>
     <message>
         <source>D Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo D</translation>
     </message>
     <message>
         <source>DBC Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do sinal DBC</translation>
     </message>
     <message>
         <source>DBC Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades DBC</translation>
     </message>
     <message>
         <source>Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de dados</translation>
     </message>
     <message>
         <source>Data Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de dados</translation>
     </message>
     <message>
         <source>Data Set Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens do conjunto de dados</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas dec.</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais</translation>
     </message>
     <message>
         <source>Decode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de decodificação</translation>
     </message>
     <message>
         <source>Decode Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de decodificação</translation>
     </message>
     <message>
         <source>Decrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Decremento</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local padrão</translation>
     </message>
     <message>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir gatilho</translation>
     </message>
     <message>
         <source>Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada</translation>
     </message>
     <message>
         <source>Derivative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de derivada</translation>
     </message>
     <message>
         <source>Derivative of Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada do erro</translation>
     </message>
     <message>
         <source>Derivative of Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada da medição</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de detecção</translation>
     </message>
     <message>
         <source>Detection Radius (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio de detecção (m)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrador</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal digital</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Disable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar canal</translation>
     </message>
     <message>
         <source>Disable Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar entrada</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Disabled Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de saída desativado</translation>
     </message>
     <message>
         <source>Display Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição máx.</translation>
     </message>
     <message>
         <source>Display Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição mín.</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome exibido</translation>
     </message>
     <message>
         <source>Do Not Set Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Não definir local</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo e esquerda</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo e direita</translation>
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de cronometragem de arrancada</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de tração (kph)</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>ECU</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Enable Bus Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar terminação do barramento</translation>
     </message>
     <message>
         <source>Enable LIN Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar barramento LIN</translation>
     </message>
     <message>
         <source>Enable Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar fusão de velocidade</translation>
     </message>
     <message>
         <source>Enable Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar comunicação de texto</translation>
     </message>
     <message>
         <source>Enable Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar comunicação por voz</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Enabled When</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado quando</translation>
     </message>
     <message>
         <source>Encode Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de codificação</translation>
     </message>
     <message>
         <source>End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremidade A</translation>
     </message>
     <message>
         <source>End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremidade B</translation>
     </message>
     <message>
         <source>Endianness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem dos bytes</translation>
     </message>
     <message>
         <source>Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprimorado</translation>
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Associações de enumerações</translation>
     </message>
     <message>
         <source>Enum Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da enumeração</translation>
     </message>
     <message>
         <source>Enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumeração</translation>
     </message>
     <message>
         <source>Enumeration Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da enumeração</translation>
     </message>
     <message>
         <source>Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual a</translation>
     </message>
     <message>
         <source>Error Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de erro</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliação</translation>
     </message>
     <message>
         <source>Evaluation Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de avaliação</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 1 ms (1000 Hz)</translation>
     </message>
     <message>
         <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 10 ms (100 Hz)</translation>
     </message>
     <message>
         <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 100 ms (10 Hz)</translation>
     </message>
     <message>
         <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 2 ms (500 Hz)</translation>
     </message>
     <message>
         <source>Every 20 ms (50 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão</translation>
     </message>
     <message>
         <source>Expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressões</translation>
     </message>
     <message>
         <source>External pull-up (Ω)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up externo (Ω)</translation>
     </message>
     <message>
         <source>FF Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída FF</translation>
     </message>
     <message>
         <source>FL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>DE motriz</translation>
     </message>
     <message>
         <source>FL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade DE (kph)</translation>
     </message>
     <message>
         <source>FR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>DD motriz</translation>
     </message>
     <message>
         <source>FR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade DD (kph)</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator</translation>
     </message>
     <message>
         <source>Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais rápidos</translation>
     </message>
     <message>
         <source>Fast Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar rápido</translation>
     </message>
     <message>
         <source>Fast Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa Tx rápida</translation>
     </message>
     <message>
         <source>Fault Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção de falhas</translation>
     </message>
     <message>
         <source>Feed Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed-forward</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>File Selection on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de arquivo na inicialização</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro (%)</translation>
     </message>
     <message>
         <source>Filter Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do filtro</translation>
     </message>
     <message>
         <source>Filter Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de filtro (ms)</translation>
     </message>
     <message>
         <source>Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de chegada</translation>
     </message>
     <message>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Fixed Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem fixa</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar</translation>
     </message>
     <message>
         <source>Flash: On Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar: tempo aceso (ms)</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>Float32</source>
-        <translation type="unfinished"></translation>
+        <translation>Float32</translation>
     </message>
     <message>
         <source>Float64</source>
-        <translation type="unfinished"></translation>
+        <translation>Float64</translation>
     </message>
     <message>
         <source>Follow Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir canal</translation>
     </message>
     <message>
         <source>Follow Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir condição</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte</translation>
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar renderização em primeiro plano</translation>
     </message>
     <message>
         <source>Forced Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição forçada</translation>
     </message>
     <message>
         <source>Forced Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor forçado</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Frequency Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de frequência</translation>
     </message>
     <message>
         <source>Frequency Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de frequência</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Do canal</translation>
     </message>
     <message>
         <source>Front Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dianteira esquerda</translation>
     </message>
     <message>
         <source>Front Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dianteira direita</translation>
     </message>
     <message>
         <source>GPS Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade GPS (kph)</translation>
     </message>
     <message>
         <source>Gauge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de indicador</translation>
     </message>
     <message>
         <source>Gauges</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcha</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marchas</translation>
     </message>
     <message>
         <source>Generate Lap &amp; Race Distance Channels from Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar canais de distância de volta &amp; corrida a partir do canal de velocidade</translation>
     </message>
     <message>
         <source>Generic Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores genéricos</translation>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior que</translation>
     </message>
     <message>
         <source>Greater Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior ou igual a</translation>
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior ou igual</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do grupo</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Gyro Filter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro do giroscópio (%)</translation>
     </message>
     <message>
         <source>Gyroscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscópio</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Has MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem MUXor</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
     <message>
         <source>Hide After (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar após (s)</translation>
     </message>
     <message>
         <source>Hide Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento para ocultar</translation>
     </message>
     <message>
         <source>High Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor alta</translation>
     </message>
     <message>
         <source>High Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada alta</translation>
     </message>
     <message>
         <source>High Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar alto</translation>
     </message>
     <message>
         <source>High Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar alto [V]</translation>
     </message>
     <message>
         <source>High Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar alto</translation>
     </message>
     <message>
         <source>Horz Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin. horiz.</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese</translation>
     </message>
     <message>
         <source>Hysteresis Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de histerese (m)</translation>
     </message>
     <message>
         <source>Hysteresis Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de histerese (s)</translation>
     </message>
     <message>
         <source>I Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho I</translation>
     </message>
     <message>
         <source>I Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo I</translation>
     </message>
     <message>
         <source>I Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída I</translation>
     </message>
     <message>
         <source>I Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo I</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>ID Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do ID</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de imagem</translation>
     </message>
     <message>
         <source>Image Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da imagem</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento</translation>
     </message>
     <message>
         <source>Inertial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inercial</translation>
     </message>
     <message>
         <source>Initial Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inicial</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 2</translation>
     </message>
     <message>
         <source>Input 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 3</translation>
     </message>
     <message>
         <source>Input 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 4</translation>
     </message>
     <message>
         <source>Input Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de entrada</translation>
     </message>
     <message>
         <source>Input Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de entradas</translation>
     </message>
     <message>
         <source>Input Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de entrada</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada [Hz]</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteiro</translation>
     </message>
     <message>
         <source>Integral Reset When</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar integral quando</translation>
     </message>
     <message>
         <source>Internal Tyre Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor interno de pneu</translation>
     </message>
     <message>
         <source>Interpolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolar</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Kalman Filter Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste do filtro de Kalman</translation>
     </message>
     <message>
         <source>Lap Distance Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de distância da volta</translation>
     </message>
     <message>
         <source>Lap Timing Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de cronometragem de voltas</translation>
     </message>
     <message>
         <source>Lap Timing Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar cronometragem de voltas</translation>
     </message>
     <message>
         <source>Lat (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. (°)</translation>
     </message>
     <message>
         <source>Lat A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. A (°)</translation>
     </message>
     <message>
         <source>Lat B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat. B (°)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Layer Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de camadas</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
     <message>
         <source>Led 0</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 0</translation>
     </message>
     <message>
         <source>Led 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 1</translation>
     </message>
     <message>
         <source>Led 10</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 10</translation>
     </message>
     <message>
         <source>Led 11</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 11</translation>
     </message>
     <message>
         <source>Led 12</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 12</translation>
     </message>
     <message>
         <source>Led 13</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 13</translation>
     </message>
     <message>
         <source>Led 14</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 14</translation>
     </message>
     <message>
         <source>Led 15</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 15</translation>
     </message>
     <message>
         <source>Led 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 2</translation>
     </message>
     <message>
         <source>Led 3</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 3</translation>
     </message>
     <message>
         <source>Led 4</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 4</translation>
     </message>
     <message>
         <source>Led 5</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 5</translation>
     </message>
     <message>
         <source>Led 6</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 6</translation>
     </message>
     <message>
         <source>Led 7</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 7</translation>
     </message>
     <message>
         <source>Led 8</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 8</translation>
     </message>
     <message>
         <source>Led 9</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 9</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Length (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento (bytes)</translation>
     </message>
     <message>
         <source>Less Than</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor ou igual a</translation>
     </message>
     <message>
         <source>Less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor que</translation>
     </message>
     <message>
         <source>Lin</source>
-        <translation type="unfinished"></translation>
+        <translation>LIN</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Little Endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little Endian</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Log File Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo do nome do arquivo de log</translation>
     </message>
     <message>
         <source>Logged Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais registrados</translation>
     </message>
     <message>
         <source>Logged Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos registrados</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de dados</translation>
     </message>
     <message>
         <source>Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica</translation>
     </message>
     <message>
         <source>Logic Off Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso lógica desligada (ms)</translation>
     </message>
     <message>
         <source>Logic On Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso lógica ligada (ms)</translation>
     </message>
     <message>
         <source>Logic Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saída lógica</translation>
     </message>
     <message>
         <source>Long (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. (°)</translation>
     </message>
     <message>
         <source>Long A (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. A (°)</translation>
     </message>
     <message>
         <source>Long B (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. B (°)</translation>
     </message>
     <message>
         <source>Longitudinal Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acel. longitudinal (m/s²)</translation>
     </message>
     <message>
         <source>Low Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor baixa</translation>
     </message>
     <message>
         <source>Low Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada baixa</translation>
     </message>
     <message>
         <source>Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar baixo</translation>
     </message>
     <message>
         <source>Low Threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar baixo [V]</translation>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar baixo</translation>
     </message>
     <message>
         <source>Low and High</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo e alto</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência passa-baixa (Hz)</translation>
     </message>
     <message>
         <source>Lowpass Frequency Override (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência passa-baixa forçada (Hz)</translation>
     </message>
     <message>
         <source>M&apos;plexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexação</translation>
     </message>
     <message>
         <source>MUXed</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXed</translation>
     </message>
     <message>
         <source>MUXor</source>
-        <translation type="unfinished"></translation>
+        <translation>MUXor</translation>
     </message>
     <message>
         <source>Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeamento</translation>
     </message>
     <message>
         <source>Mapping Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mapeamento</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Math Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de cálculo</translation>
     </message>
     <message>
         <source>Max 64 Fast Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. 64 canais rápidos</translation>
     </message>
     <message>
         <source>Max 64 Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. 64 canais lentos</translation>
     </message>
     <message>
         <source>Max Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo máx. (°)</translation>
     </message>
     <message>
         <source>Max Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor máx.</translation>
     </message>
     <message>
         <source>Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo máx.</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máx.</translation>
     </message>
     <message>
         <source>Maximum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Message Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal da mensagem</translation>
     </message>
     <message>
         <source>Message Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte da mensagem</translation>
     </message>
     <message>
         <source>Message Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatilhos de mensagem</translation>
     </message>
     <message>
         <source>Message Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mensagem</translation>
     </message>
     <message>
         <source>Mid Band End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da faixa média</translation>
     </message>
     <message>
         <source>Mid Band Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da faixa média</translation>
     </message>
     <message>
         <source>Mid Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor média</translation>
     </message>
     <message>
         <source>Min Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo mín. (°)</translation>
     </message>
     <message>
         <source>Min Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor mín.</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mín.</translation>
     </message>
     <message>
         <source>Minimum Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Multi Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolor</translation>
     </message>
     <message>
         <source>Multi Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem múltipla</translation>
     </message>
     <message>
         <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias cores</translation>
     </message>
     <message>
         <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS NMEA</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo indicador</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova camada</translation>
     </message>
     <message>
         <source>New Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova sobreposição</translation>
     </message>
     <message>
         <source>New Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tela</translation>
     </message>
     <message>
         <source>Next Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de próxima camada</translation>
     </message>
     <message>
         <source>Next Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima tela</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Não linear</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nor</translation>
     </message>
     <message>
         <source>Norm Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor normal</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Norte</translation>
     </message>
     <message>
         <source>Not Equal To</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferente de</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Não definido</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>OBD2 Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente OBD2</translation>
     </message>
     <message>
         <source>OBD2 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor OBD2</translation>
     </message>
     <message>
         <source>Odometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodômetro</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Off (External)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado (externo)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo apagado (ms)</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Na alteração</translation>
     </message>
     <message>
         <source>On Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Por condição</translation>
     </message>
     <message>
         <source>On Entered Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento ao entrar</translation>
     </message>
     <message>
         <source>On Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Por evento</translation>
     </message>
     <message>
         <source>On Exited Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento ao sair</translation>
     </message>
     <message>
         <source>On Expired Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento ao expirar</translation>
     </message>
     <message>
         <source>On Logic False Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de saída lógica falsa</translation>
     </message>
     <message>
         <source>On Logic True Output Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de saída lógica verdadeira</translation>
     </message>
     <message>
         <source>On Max Time</source>
-        <translation type="unfinished"></translation>
+        <translation>No tempo máx.</translation>
     </message>
     <message>
         <source>On Timer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao iniciar o temporizador</translation>
     </message>
     <message>
         <source>On Timer Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao parar o temporizador</translation>
     </message>
     <message>
         <source>Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade (%)</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saída</translation>
     </message>
     <message>
         <source>Output Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo de saída</translation>
     </message>
     <message>
         <source>Output Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento de saída</translation>
     </message>
     <message>
         <source>Output Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo de saída</translation>
     </message>
     <message>
         <source>Output Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de saída</translation>
     </message>
     <message>
         <source>Output Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de status de saída</translation>
     </message>
     <message>
         <source>Output Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de saída</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreposições</translation>
     </message>
     <message>
         <source>P Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho P</translation>
     </message>
     <message>
         <source>P Negative Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite negativo P</translation>
     </message>
     <message>
         <source>P Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída P</translation>
     </message>
     <message>
         <source>P Positive Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite positivo P</translation>
     </message>
     <message>
         <source>PID (0-63)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (0-63)</translation>
     </message>
     <message>
         <source>PID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>PID (hex)</translation>
     </message>
     <message>
         <source>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>PID 0x{hex2:pid}{when:description: - $}{unless:enabled: (desativado)}</translation>
     </message>
     <message>
         <source>PID Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoberta de PIDs</translation>
     </message>
     <message>
         <source>PID Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas de PID</translation>
     </message>
     <message>
         <source>PID Width (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do PID (bytes)</translation>
     </message>
     <message>
         <source>PIDs for this Service</source>
-        <translation type="unfinished"></translation>
+        <translation>PIDs deste serviço</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase-senha</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do padrão</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar registro</translation>
     </message>
     <message>
         <source>Period (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Período (ms)</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistente</translation>
     </message>
     <message>
         <source>Persistent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais persistentes</translation>
     </message>
     <message>
         <source>Pid Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Controladores PID</translation>
     </message>
     <message>
         <source>Pitch Angular Rate (deg/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de arfagem (deg/s)</translation>
     </message>
     <message>
         <source>Pivot X</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivô X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivô Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de ligação</translation>
     </message>
     <message>
         <source>Previous Layer Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de camada anterior</translation>
     </message>
     <message>
         <source>Previous Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela anterior</translation>
     </message>
     <message>
         <source>Product String</source>
-        <translation type="unfinished"></translation>
+        <translation>String do produto</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>Pull-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pull-up</translation>
     </message>
     <message>
         <source>Push to Talk Condition Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição do PTT</translation>
     </message>
     <message>
         <source>P{row1} - {message}</source>
-        <translation type="unfinished"></translation>
+        <translation>P{row1} - {message}</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens rápidas</translation>
     </message>
     <message>
         <source>RL Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>TE motriz</translation>
     </message>
     <message>
         <source>RL Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade TE (kph)</translation>
     </message>
     <message>
         <source>RR Driven</source>
-        <translation type="unfinished"></translation>
+        <translation>TD motriz</translation>
     </message>
     <message>
         <source>RR Speed (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade TD (kph)</translation>
     </message>
     <message>
         <source>RX Address End (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço RX final (hex)</translation>
     </message>
     <message>
         <source>RX Address Start (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço RX inicial (hex)</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa</translation>
     </message>
     <message>
         <source>Range Hysteresis</source>
-        <translation type="unfinished"></translation>
+        <translation>Histerese da faixa</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <source>Raw Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console bruto</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler</translation>
     </message>
     <message>
         <source>Rear Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Traseira esquerda</translation>
     </message>
     <message>
         <source>Rear Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Traseira direita</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepção</translation>
     </message>
     <message>
         <source>Refresh Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar tela</translation>
     </message>
     <message>
         <source>Repeat Hold Off Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de bloqueio de repetição (s)</translation>
     </message>
     <message>
         <source>Request Interval (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de solicitação (ms)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de zeragem</translation>
     </message>
     <message>
         <source>Reset From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar a partir de canal</translation>
     </message>
     <message>
         <source>Reset From Channel Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de zeragem a partir de canal</translation>
     </message>
     <message>
         <source>Reset From Channel Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem a partir de canal</translation>
     </message>
     <message>
         <source>Reset From Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de zeragem a partir de canal</translation>
     </message>
     <message>
         <source>Reset Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar temporizador</translation>
     </message>
     <message>
         <source>Reset Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de zeragem</translation>
     </message>
     <message>
         <source>Reset Value Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem do valor</translation>
     </message>
     <message>
         <source>Reset Value Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de zeragem do valor</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Row Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo das linhas</translation>
     </message>
     <message>
         <source>Row Axis Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal do eixo das linhas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Sat. Max Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturação máx.</translation>
     </message>
     <message>
         <source>Sat. Min Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de saturação mín.</translation>
     </message>
     <message>
         <source>Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas</translation>
     </message>
     <message>
         <source>Sector Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de setor</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Setores</translation>
     </message>
     <message>
         <source>Select Next Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de seleção da próxima pista</translation>
     </message>
     <message>
         <source>Select Previous Track Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de seleção da pista anterior</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar região</translation>
     </message>
     <message>
         <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pela posição GPS</translation>
     </message>
     <message>
         <source>Select by Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pelo local</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial</translation>
     </message>
     <message>
         <source>Server Listen Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de escuta do servidor (hex)</translation>
     </message>
     <message>
         <source>Server Response Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de resposta do servidor (hex)</translation>
     </message>
     <message>
         <source>Service Hosts (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts de serviço (avançado)</translation>
     </message>
     <message>
         <source>Service ID (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do serviço (hex)</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>Set LED 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 0</translation>
     </message>
     <message>
         <source>Set LED 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 1</translation>
     </message>
     <message>
         <source>Set LED 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 10</translation>
     </message>
     <message>
         <source>Set LED 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 11</translation>
     </message>
     <message>
         <source>Set LED 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 12</translation>
     </message>
     <message>
         <source>Set LED 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 13</translation>
     </message>
     <message>
         <source>Set LED 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 14</translation>
     </message>
     <message>
         <source>Set LED 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 15</translation>
     </message>
     <message>
         <source>Set LED 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 2</translation>
     </message>
     <message>
         <source>Set LED 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 3</translation>
     </message>
     <message>
         <source>Set LED 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 4</translation>
     </message>
     <message>
         <source>Set LED 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 5</translation>
     </message>
     <message>
         <source>Set LED 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 6</translation>
     </message>
     <message>
         <source>Set LED 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 7</translation>
     </message>
     <message>
         <source>Set LED 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 8</translation>
     </message>
     <message>
         <source>Set LED 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionar LED 9</translation>
     </message>
     <message>
         <source>Set Point Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de setpoint</translation>
     </message>
     <message>
         <source>Set Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tela</translation>
     </message>
     <message>
         <source>Set Static Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tela estática</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Shadow Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade da sombra (%)</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de troca</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão de troca</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome curto</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento para mostrar</translation>
     </message>
     <message>
         <source>Show on Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no evento</translation>
     </message>
     <message>
         <source>Sigma Ba (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Ba (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Bg (rad/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Bg (rad/s)</translation>
     </message>
     <message>
         <source>Sigma CAN (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma CAN (kph)</translation>
     </message>
     <message>
         <source>Sigma GPS (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma GPS (kph)</translation>
     </message>
     <message>
         <source>Sigma Theta (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma Theta (rad)</translation>
     </message>
     <message>
         <source>Sigma V (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma V (kph)</translation>
     </message>
     <message>
         <source>Sigma Vert (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma vert. (m/s²)</translation>
     </message>
     <message>
         <source>Sigma Wheel (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigma roda (kph)</translation>
     </message>
     <message>
         <source>Signal Midpoint (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto médio do sinal (V)</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinais</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Com sinal</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Single Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor única</translation>
     </message>
     <message>
         <source>Single Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor único</translation>
     </message>
     <message>
         <source>Slip Gate (kph)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de patinagem (kph)</translation>
     </message>
     <message>
         <source>Slow Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais lentos</translation>
     </message>
     <message>
         <source>Slow Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar lento</translation>
     </message>
     <message>
         <source>Slow Tx Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa Tx lenta</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixo</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Speed Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de velocidade</translation>
     </message>
     <message>
         <source>Speed Drop (km/h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda de velocidade (km/h):</translation>
     </message>
     <message>
         <source>Speed Fusion Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. de fusão de velocidade</translation>
     </message>
     <message>
         <source>Speed Input (km/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de velocidade (km/h)</translation>
     </message>
     <message>
         <source>Splash</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de abertura</translation>
     </message>
     <message>
         <source>Start Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo inicial (°)</translation>
     </message>
     <message>
         <source>Start Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de início</translation>
     </message>
     <message>
         <source>Start Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de início</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de largada</translation>
     </message>
     <message>
         <source>Start Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar registro</translation>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar temporizador</translation>
     </message>
     <message>
         <source>Start/Finish Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de largada/chegada</translation>
     </message>
     <message>
         <source>Starting Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela inicial</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de inicialização</translation>
     </message>
     <message>
         <source>Startup Track Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de pista na inicialização</translation>
     </message>
     <message>
         <source>Static Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas estáticas</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Status Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de status</translation>
     </message>
     <message>
         <source>Status Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de status</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Stop Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de parada</translation>
     </message>
     <message>
         <source>Stop Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condições de parada</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar temporizador</translation>
     </message>
     <message>
         <source>Subname Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do subnome</translation>
     </message>
     <message>
         <source>Sweep (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura (°)</translation>
     </message>
     <message>
         <source>Sweep Angle (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo de varredura (°)</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptores</translation>
     </message>
     <message>
         <source>System Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do sistema</translation>
     </message>
     <message>
         <source>TX Address (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço TX (hex)</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Table Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais de tabela</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas</translation>
     </message>
     <message>
         <source>Tavrel TPMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel TPMS</translation>
     </message>
     <message>
         <source>Telemetry Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor de telemetria</translation>
     </message>
     <message>
         <source>Telemetry Consumer Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do receptor de telemetria</translation>
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais de telemetria</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissor de telemetria</translation>
     </message>
     <message>
         <source>Telemetry Provider Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do emissor de telemetria</translation>
     </message>
     <message>
         <source>Test Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de teste</translation>
     </message>
     <message>
         <source>Test Value Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de teste máx.</translation>
     </message>
     <message>
         <source>Test Value Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de teste mín.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Text Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicação de texto</translation>
     </message>
     <message>
         <source>Text Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do servidor de texto</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 3</translation>
     </message>
     <message>
         <source>Timer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 4</translation>
     </message>
     <message>
         <source>Timer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 5</translation>
     </message>
     <message>
         <source>Timer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 6</translation>
     </message>
     <message>
         <source>Timer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 7</translation>
     </message>
     <message>
         <source>Timer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador 8</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissão</translation>
     </message>
     <message>
         <source>Transmit Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitir eventos</translation>
     </message>
     <message>
         <source>Trigger Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de disparo</translation>
     </message>
     <message>
         <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de disparo</translation>
     </message>
     <message>
         <source>Trip 1 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem do parcial 1</translation>
     </message>
     <message>
         <source>Trip 2 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem do parcial 2</translation>
     </message>
     <message>
         <source>Trip 3 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem do parcial 3</translation>
     </message>
     <message>
         <source>Trip 4 Reset Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento de zeragem do parcial 4</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Unspecified</source>
-        <translation type="unfinished"></translation>
+        <translation>Não especificada</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima</translation>
     </message>
     <message>
         <source>Up and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima e esquerda</translation>
     </message>
     <message>
         <source>Up and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima e direita</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar local padrão</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SSL/TLS</translation>
     </message>
     <message>
         <source>Use a Specific File</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um arquivo específico</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais do usuário</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerações do usuário</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar certificado SSL</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Value Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de valor</translation>
     </message>
     <message>
         <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte do valor</translation>
     </message>
     <message>
         <source>Value Reset Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de zeragem do valor</translation>
     </message>
     <message>
         <source>Value Str</source>
-        <translation type="unfinished"></translation>
+        <translation>String do valor</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Valve Cap Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor na tampa da válvula</translation>
     </message>
     <message>
         <source>Variable Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da variável</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do veículo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Vert Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin. vert.</translation>
     </message>
     <message>
         <source>Vertical Accel (m/s²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acel. vertical (m/s²)</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices</translation>
     </message>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuais</translation>
     </message>
     <message>
         <source>Visible on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Visível ao passar o mouse</translation>
     </message>
     <message>
         <source>Voice Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicação por voz</translation>
     </message>
     <message>
         <source>Voice Server Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do servidor de voz</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão</translation>
     </message>
     <message>
         <source>Voltage Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de tensão</translation>
     </message>
     <message>
         <source>Voltage Reference [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão de referência [V]</translation>
     </message>
     <message>
         <source>Warning Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta máx.</translation>
     </message>
     <message>
         <source>Warning Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta mín.</translation>
     </message>
     <message>
         <source>When the Control Channel value is 0, low brightness is used; any other value results in high brightness being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o valor do canal de controle é 0, usa-se o brilho baixo; qualquer outro valor usa o brilho alto.</translation>
     </message>
     <message>
         <source>When the control channel value is between 0 and 100, it acts as the brightness level, while any values beyond this range are restricted to this range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o valor do canal de controle está entre 0 e 100, ele age como nível de brilho; valores fora dessa faixa são limitados a ela.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Wifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição Y</translation>
     </message>
     <message>
         <source>Yaw Orientation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação de guinada (°)</translation>
     </message>
     <message>
         <source>Z Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição Z</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>value * 10</source>
-        <translation type="unfinished"></translation>
+        <translation>value * 10</translation>
     </message>
     <message>
         <source>{arrow:inputChannelId:outputChannelId|{name|New Input}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{arrow:inputChannelId:outputChannelId|{name|Nova entrada}}</translation>
     </message>
     <message>
         <source>{channel:channelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:channelId|Canal desconhecido}</translation>
     </message>
     <message>
         <source>{channel:outputChannelId|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannelId|Canal desconhecido}</translation>
     </message>
     <message>
         <source>{channel:outputChannel|Unknown Channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>{channel:outputChannel|Canal desconhecido}</translation>
     </message>
     <message>
         <source>{event:triggerEvent|(Unconfigured Trigger)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{event:triggerEvent|(Gatilho não configurado)}</translation>
     </message>
     <message>
         <source>{message|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{message|(vazio)}</translation>
     </message>
     <message>
         <source>{name|CAN Data Set}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Conjunto de dados CAN}</translation>
     </message>
     <message>
         <source>{name|Condition Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de condições}</translation>
     </message>
     <message>
         <source>{name|Logging Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de registro}</translation>
     </message>
     <message>
         <source>{name|Math Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Grupo de cálculo}</translation>
     </message>
     <message>
         <source>{name|New Condition}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nova condição}</translation>
     </message>
     <message>
         <source>{name|New Group}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Novo grupo}</translation>
     </message>
     <message>
         <source>{name|New Layer}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nova camada}</translation>
     </message>
     <message>
         <source>{name|New Overlay}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nova sobreposição}</translation>
     </message>
     <message>
         <source>{name|New Screen}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nova tela}</translation>
     </message>
     <message>
         <source>{name|New Table}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Nova tabela}</translation>
     </message>
     <message>
         <source>{name|PID {pid}} ({periodMs} ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
         <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Serviço 0x{hex2:serviceId}}{unless:enabled: (desativado)}</translation>
     </message>
     <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Pista}{unless:enabled: (desativada)}</translation>
     </message>
     <message>
         <source>{name|Zone}</source>
-        <translation type="unfinished"></translation>
+        <translation>{name|Zona}</translation>
     </message>
     <message>
         <source>{pattern|(empty)}</source>
-        <translation type="unfinished"></translation>
+        <translation>{pattern|(vazio)}</translation>
     </message>
     <message>
         <source>{rangeStart} to {rangeEnd}</source>
-        <translation type="unfinished"></translation>
+        <translation>{rangeStart} a {rangeEnd}</translation>
     </message>
     <message>
         <source>needs 2 to 16 letters, digits, spaces, underscores or hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>requer de 2 a 16 letras, dígitos, espaços, sublinhados ou hifens</translation>
     </message>
     <message>
         <source>needs 8 to 63 characters without spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>requer de 8 a 63 caracteres sem espaços</translation>
     </message>
     <message>
         <source>needs a letter or underscore followed by letters, digits and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>requer uma letra ou sublinhado seguido de letras, dígitos e sublinhados</translation>
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>aceita apenas letras, dígitos, sublinhados e hifens</translation>
     </message>
 </context>
 <context>
     <name>ScreenExchangeBar</name>
     <message>
         <source>Export Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar camada</translation>
     </message>
     <message>
         <source>Export Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tela</translation>
     </message>
     <message>
         <source>Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar camada</translation>
     </message>
     <message>
         <source>Import Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tela</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>Export Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar camada...</translation>
     </message>
     <message>
         <source>Export Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tela...</translation>
     </message>
     <message>
         <source>Import Layer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar camada...</translation>
     </message>
     <message>
         <source>Import Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tela...</translation>
     </message>
 </context>
 <context>
     <name>SerialBusView</name>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Serial Bus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do barramento serial</translation>
     </message>
 </context>
 <context>
     <name>SerialConsole</name>
     <message>
         <source>RS232 Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console RS232</translation>
     </message>
 </context>
 <context>
     <name>SerialConsoleView</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Following</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguindo</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Type command and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um comando e pressione Enter...</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>NMEA / PAIR Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente NMEA / PAIR</translation>
     </message>
     <message>
         <source>PAIR062,0  or  GPGLL,...</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIR062,0  ou  GPGLL,...</translation>
     </message>
     <message>
         <source>Send NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar NMEA</translation>
     </message>
 </context>
 <context>
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift lights</translation>
     </message>
     <message>
         <source>Please choose a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma cor</translation>
     </message>
     <message>
         <source>Shift Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de troca</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marchas</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcha</translation>
     </message>
     <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
+        <translation>1%</translation>
     </message>
     <message>
         <source>99%</source>
-        <translation type="unfinished"></translation>
+        <translation>99%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Shift Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão de troca</translation>
     </message>
     <message>
         <source>Pattern Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do padrão</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscar</translation>
     </message>
     <message>
         <source>Brightness Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de brilho</translation>
     </message>
 </context>
 <context>
     <name>SpeedFusionView</name>
     <message>
         <source>Speed Fusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusão de velocidade</translation>
     </message>
 </context>
 <context>
     <name>SqlConsoleView</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
 </context>
 <context>
     <name>SwitchesConfig</name>
     <message>
         <source>Switch Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógica de interruptores</translation>
     </message>
     <message>
         <source>Add Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar interruptor</translation>
     </message>
 </context>
 <context>
     <name>TablesSetup</name>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas</translation>
     </message>
     <message>
         <source>Add Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tabela</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais de telemetria</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar ajustes de telemetria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissor</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor</translation>
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de banda bruta</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de banda comprimida</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de compressão</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Voice Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão de voz</translation>
     </message>
     <message>
         <source>Voice Transmitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz transmitindo</translation>
     </message>
     <message>
         <source>Voice Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz recebendo</translation>
     </message>
     <message>
         <source>Voice Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de voz</translation>
     </message>
     <message>
         <source>Text Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão de texto</translation>
     </message>
     <message>
         <source>Text Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de texto</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySetup</name>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissor</translation>
     </message>
     <message>
         <source>Consumer</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor</translation>
     </message>
     <message>
         <source>Provider Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissor mestre</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Consumer Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor mestre</translation>
     </message>
 </context>
 <context>
     <name>TextCommunicationSetup</name>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de texto</translation>
     </message>
     <message>
         <source>Quick Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens rápidas</translation>
     </message>
     <message>
         <source>Add Quick Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mensagem rápida</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar agora</translation>
     </message>
     <message>
         <source>Last Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas mensagens</translation>
     </message>
 </context>
 <context>
     <name>TimersConfig</name>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizadores</translation>
     </message>
     <message>
         <source>Add Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar temporizador</translation>
     </message>
 </context>
 <context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher posição da pista</translation>
     </message>
     <message>
         <source>Pick Line End A</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher extremidade A</translation>
     </message>
     <message>
         <source>Pick Line End B</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher extremidade B</translation>
     </message>
     <message>
         <source>Pick Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher vértice</translation>
     </message>
     <message>
         <source>Click the map to place the position; Escape cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no mapa para posicionar; Esc cancela.</translation>
     </message>
     <message>
         <source>Drag a line end or a vertex to move it; drag the map to look around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste uma extremidade de linha ou um vértice para movê-lo; arraste o mapa para explorar.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar zoom</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir zoom</translation>
     </message>
     <message>
         <source>Centre on the Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar na pista</translation>
     </message>
 </context>
 <context>
     <name>TrackSetupView</name>
     <message>
         <source>Track Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de pistas</translation>
     </message>
     <message>
         <source>Import lines from track map (geoJSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar linhas do mapa da pista (geoJSON)</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos GeoJSON (*.geojson *.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pista</translation>
     </message>
     <message>
         <source>Export Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar pista</translation>
     </message>
     <message>
         <source>Import Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar pista</translation>
     </message>
     <message>
         <source>New Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pista</translation>
     </message>
     <message>
         <source>Sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Setores</translation>
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar linha</translation>
     </message>
     <message>
         <source>Start Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de largada</translation>
     </message>
     <message>
         <source>Sector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setor %1</translation>
     </message>
     <message>
         <source>Add Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar zona</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Zone requires at least 3 vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma zona precisa de pelo menos 3 vértices</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértices</translation>
     </message>
 </context>
 <context>
     <name>TvCatalogueList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>TvChannelPicker</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar eventos</translation>
     </message>
     <message>
         <source>Search channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar canais</translation>
     </message>
 </context>
 <context>
     <name>TvColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Seletor de cores</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerControls</name>
     <message>
         <source>Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela (ms)</translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar dados registrados</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar log</translation>
     </message>
     <message>
         <source>Save Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar visível</translation>
     </message>
     <message>
         <source>Read Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler log</translation>
     </message>
     <message>
         <source>Could not read the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o log de dados</translation>
     </message>
     <message>
         <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o log de dados</translation>
     </message>
     <message>
         <source>Read Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler log de dados</translation>
     </message>
     <message>
         <source>Save Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar log de dados</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de log de dados (*.dlf)</translation>
     </message>
     <message>
         <source>Save Visible Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar log de dados visível</translation>
     </message>
 </context>
 <context>
     <name>TvDataLoggerTimePlot</name>
     <message>
         <source>Plot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do gráfico</translation>
     </message>
 </context>
 <context>
     <name>TvDrawer</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valor aqui não pode ser usado pelo display. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valores aqui não podem ser usados pelo display. %2</translation>
     </message>
 </context>
 <context>
     <name>TvPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TvReleaseNotesView</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Next beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima beta</translation>
     </message>
     <message>
         <source>Known issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas conhecidos</translation>
     </message>
 </context>
 <context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Reset (restart software after clicking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir (reinicie o software após clicar)</translation>
     </message>
 </context>
 <context>
     <name>TvTableAxisSetup</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar eixos</translation>
     </message>
     <message>
         <source>Column Axis (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo das colunas (X)</translation>
     </message>
     <message>
         <source>Row Axis (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo das linhas (Y)</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Células</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar</translation>
     </message>
 </context>
 <context>
     <name>TvTableEdit</name>
     <message>
         <source>Configure Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar eixos</translation>
     </message>
     <message>
         <source>Load Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar configuração da tabela</translation>
     </message>
     <message>
         <source>Save Table Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configuração da tabela</translation>
     </message>
     <message>
         <source>Hide 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar vista 3D</translation>
     </message>
     <message>
         <source>Show 3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar vista 3D</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Axes Not Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixos não configurados</translation>
     </message>
     <message>
         <source>The table has no cells yet. Configure Axes gives it its rows and columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela ainda não tem células. &quot;Configurar eixos&quot; define suas linhas e colunas.</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotQuickAdd</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar canais</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o canal</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotRange</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala automática</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
     <name>TvTimePlotSettings</name>
     <message>
         <source>Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do gráfico</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Remove the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o canal</translation>
     </message>
 </context>
 <context>
     <name>TvToastOverlay</name>
     <message>
         <source>Warnings and errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos e erros</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>No warnings or errors recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aviso ou erro registrado</translation>
     </message>
 </context>
 <context>
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos do usuário</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais do usuário</translation>
     </message>
     <message>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar evento</translation>
     </message>
     <message>
         <source>Add Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar canal</translation>
     </message>
     <message>
         <source>New Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo evento</translation>
     </message>
     <message>
         <source>New Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo canal</translation>
     </message>
 </context>
 <context>
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumerações do usuário</translation>
     </message>
     <message>
         <source>Import from DBC</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de DBC</translation>
     </message>
     <message>
         <source>Add Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar enumeração</translation>
     </message>
     <message>
         <source>New Enum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova enumeração</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Add Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar valor</translation>
     </message>
 </context>
 <context>
     <name>VirtualInputsView</name>
     <message>
         <source>Virtual Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas virtuais</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo</translation>
     </message>
     <message>
         <source>Export Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo</translation>
     </message>
     <message>
         <source>Import Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grupo</translation>
     </message>
     <message>
         <source>Add Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar entrada</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommunicationSetup</name>
     <message>
         <source>Voice Comms</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicação por voz</translation>
     </message>
     <message>
         <source>Push to Talk On</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT ligado</translation>
     </message>
     <message>
         <source>Push to Talk Off</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT desligado</translation>
     </message>
     <message>
         <source>Push to Talk Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar PTT</translation>
     </message>
 </context>
 <context>
     <name>WifiSettings</name>
     <message>
         <source>WIFI Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração Wi-Fi</translation>
     </message>
     <message>
         <source>The display must be restarted after a Wi-Fi change is written before the change takes effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>O display deve ser reiniciado depois de gravar uma alteração de Wi-Fi para que ela tenha efeito.</translation>
     </message>
     <message>
         <source>Save WiFi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar ajustes de Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>communications</name>
     <message>
         <source>Display detected at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Display detectado no endereço</translation>
     </message>
     <message>
         <source>Downloading channel database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o banco de dados de canais...</translation>
     </message>
     <message>
         <source>Reading device file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a lista de arquivos do dispositivo...</translation>
     </message>
     <message>
         <source>Downloading file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando arquivo %1 de %2</translation>
     </message>
     <message>
         <source>Downloading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando a configuração...</translation>
     </message>
     <message>
         <source>Device Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo bloqueado</translation>
     </message>
     <message>
         <source>Device Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desbloqueado</translation>
     </message>
     <message>
         <source>Odometer Reset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao zerar o hodômetro</translation>
     </message>
     <message>
         <source>Odometer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodômetro zerado</translation>
     </message>
     <message>
         <source>Odometer Reset Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao zerar o hodômetro - código inválido</translation>
     </message>
     <message>
         <source>Received CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem CAN recebida no dispositivo</translation>
     </message>
     <message>
         <source>Sent CAN message on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem CAN enviada no dispositivo</translation>
     </message>
     <message>
         <source>Could not open: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir: </translation>
     </message>
     <message>
         <source>Uploading firmware to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando o firmware ao dispositivo...</translation>
     </message>
     <message>
         <source>Firmware declined by device. Installation of the same version is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware recusado pelo dispositivo. Não é permitido instalar a mesma versão.</translation>
     </message>
     <message>
         <source>Failed to communicate with device</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na comunicação com o dispositivo</translation>
     </message>
     <message>
         <source>The display&apos;s channel database could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o banco de dados de canais do display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file list could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a lista de arquivos do display: %1</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be stored on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar neste computador o arquivo %1 do display</translation>
     </message>
     <message>
         <source>The display&apos;s file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1 do display: %2</translation>
     </message>
     <message>
         <source>The display&apos;s configuration could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a configuração do display: %1</translation>
     </message>
     <message>
         <source>Lock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao bloquear</translation>
     </message>
     <message>
         <source>Unlock Failed - Invalid Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao desbloquear - código inválido</translation>
     </message>
     <message>
         <source>Unlock Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao desbloquear</translation>
     </message>
 </context>
 </TS>
