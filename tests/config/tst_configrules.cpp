@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -15,6 +17,20 @@ std::unique_ptr<google::protobuf::Message> document(const QString &json)
 {
     return TestSupport::parseJson(api::DashFunctionConfig(), json);
 }
+
+// A language in which every text of the hint table reads "<text>".
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        if (qstrcmp(context, "SchemaHints") != 0)
+            return {};
+        return u'<' + QString::fromUtf8(sourceText) + u'>';
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }
 
@@ -27,6 +43,8 @@ private slots:
     void problemOfAField();
     void problemsOfASection_data();
     void problemsOfASection();
+    void reasonsSpeakTheLanguage_data();
+    void reasonsSpeakTheLanguage();
 };
 
 void TestConfigRules::problemOfAField_data()
@@ -224,6 +242,59 @@ void TestConfigRules::problemsOfASection()
     for (const ConfigRules::Problem &problem : ConfigRules::problems(*root, sections))
         found.append(problem.path + QStringLiteral(": ") + problem.reason);
     QCOMPARE(found, expected);
+}
+
+void TestConfigRules::reasonsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a range") << R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+                                  { "type": "Text", "textConfig": { "pixelSize": 0 } } ] } ] } })"
+                             << "screens.screenConfigs[0].gaugeConfigs[0].textConfig.pixelSize"
+                             << "<Font Size> must be 1 or more";
+    QTest::newRow("the count of a list")
+            << R"({ "virtualInputs": { "groups": [ { "inputs": [ { "calibrationTable": {} } ] } ] } })"
+            << "virtualInputs.groups[0].inputs[0].calibrationTable.values"
+            << "<Calibration Points> must be 2 to 50";
+    QTest::newRow("a whole number") << R"({ "screens": { "overlays": [ { "configs": [
+                                           { "timeoutSeconds": 2.5 } ] } ] } })"
+                                    << "screens.overlays[0].configs[0].timeoutSeconds"
+                                    << "<Hide After (s)> must be a whole number";
+    QTest::newRow("the field beside")
+            << R"({ "userChannels": { "channels": [ { "id": 268435457, "displayMin": 50,
+                  "displayMax": 10 } ] } })"
+            << "userChannels.channels[0].displayMax" << "<Display Max> is below <Display Min>";
+    QTest::newRow("a channel not chosen")
+            << R"({ "logging": { "groups": [ { "channels": [ { "channelId": 0 } ] } ] } })"
+            << "logging.groups[0].channels[0].channelId" << "<Channel>: no channel chosen";
+    QTest::newRow("a value twice")
+            << R"({ "userEnums": { "enums": [ { "values": [ { "value": 2 }, { "value": 2 } ] } ] } })"
+            << "userEnums.enums[0].values[1].value" << "<Value> 2 is used more than once";
+    QTest::newRow("a channel twice")
+            << R"({ "logging": { "groups": [ { "channels": [
+                  { "channelId": 16778217 }, { "channelId": 16778217 } ] } ] } })"
+            << "logging.groups[0].channels[1].channelId" << "<Channel> is listed more than once";
+    QTest::newRow("a form")
+            << R"({ "math": { "groups": [ { "expressions": [ { "inputs": [ { "name": "2rpm" } ] } ] } ] } })"
+            << "math.groups[0].expressions[0].inputs[0].name"
+            << "<Variable Name> <needs a letter or underscore followed by letters, digits and underscores>";
+}
+
+// The reasons name the fields as the pages do, in the user's language.
+void TestConfigRules::reasonsSpeakTheLanguage()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const auto root = document(json);
+    QVERIFY(root);
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString found = ConfigRules::problem(*root, path);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(found, reason);
 }
 
 QTEST_GUILESS_MAIN(TestConfigRules)

@@ -372,12 +372,20 @@ QString numberText(double number)
     return QString::number(number, 'g', 12);
 }
 
-QString rangeProblem(const QString &label, double number, const QVariant &min, const QVariant &max)
+// A text of the hint table in the user's language, as the pages show it. Translated where a reason
+// is made: the facts are read once, and the language may change after.
+QString shown(const QString &text)
+{
+    return QCoreApplication::translate("SchemaHints", text.toUtf8().constData());
+}
+
+QString rangeProblem(const QString &field, double number, const QVariant &min, const QVariant &max)
 {
     const bool low = min.isValid() && number < min.toDouble();
     const bool high = max.isValid() && number > max.toDouble();
     if (!low && !high)
         return {};
+    const QString label = shown(field);
     if (min.isValid() && max.isValid() && min.toDouble() == max.toDouble())
         return ConfigRules::tr("%1 must be %2").arg(label, numberText(min.toDouble()));
     if (min.isValid() && max.isValid())
@@ -391,7 +399,7 @@ QString rangeProblem(const QString &label, double number, const QVariant &min, c
 QString siblingLabel(const Chain &chain, const QString &name)
 {
     const FieldDescriptor *sibling = ProtobufReflection::findField(*chain.constLast().message, name);
-    return sibling ? ConfigSchema::label(sibling) : ConfigSchema::readableName(name);
+    return shown(sibling ? ConfigSchema::label(sibling) : ConfigSchema::readableName(name));
 }
 
 QString numberProblem(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts,
@@ -415,7 +423,7 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
     const bool real = field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE
             || field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT;
     if (real && facts.whole && number != std::round(number))
-        return ConfigRules::tr("%1 must be a whole number").arg(label);
+        return ConfigRules::tr("%1 must be a whole number").arg(shown(label));
 
     // A bound set by the field beside it: the editor refuses what crosses a "minField" or
     // "maxField" and shows what crosses a "notBelow" or "notAbove".
@@ -424,9 +432,11 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
         if (!isNumber(other))
             continue;
         if (bound.below && number < other.toDouble())
-            return ConfigRules::tr("%1 is below %2").arg(label, siblingLabel(chain, bound.sibling));
+            return ConfigRules::tr("%1 is below %2")
+                    .arg(shown(label), siblingLabel(chain, bound.sibling));
         if (!bound.below && number > other.toDouble())
-            return ConfigRules::tr("%1 is above %2").arg(label, siblingLabel(chain, bound.sibling));
+            return ConfigRules::tr("%1 is above %2")
+                    .arg(shown(label), siblingLabel(chain, bound.sibling));
     }
     return {};
 }
@@ -497,17 +507,17 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
     if (needed && isZero(value)) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("event"))
-            return ConfigRules::tr("%1: no event chosen").arg(label);
+            return ConfigRules::tr("%1: no event chosen").arg(shown(label));
         if (kind == QLatin1String("channel"))
-            return ConfigRules::tr("%1: no channel chosen").arg(label);
-        return ConfigRules::tr("%1: nothing chosen").arg(label);
+            return ConfigRules::tr("%1: no channel chosen").arg(shown(label));
+        return ConfigRules::tr("%1: nothing chosen").arg(shown(label));
     }
 
     if (facts.unique && tally.heldTwice(chain, field, value)) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
-            return ConfigRules::tr("%1 is listed more than once").arg(label);
-        return ConfigRules::tr("%1 %2 is used more than once").arg(label, value.toString());
+            return ConfigRules::tr("%1 is listed more than once").arg(shown(label));
+        return ConfigRules::tr("%1 %2 is used more than once").arg(shown(label), value.toString());
     }
 
     if (isText(value)) {
@@ -517,8 +527,8 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
             || facts.pattern.match(text).hasMatch())
             return {};
         return facts.patternText.isEmpty()
-                ? ConfigRules::tr("%1 is not in the accepted form").arg(label)
-                : label + u' ' + facts.patternText;
+                ? ConfigRules::tr("%1 is not in the accepted form").arg(shown(label))
+                : shown(label) + u' ' + shown(facts.patternText);
     }
     if (!isNumber(value) || value.typeId() == QMetaType::Bool)
         return {};
