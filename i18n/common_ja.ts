@@ -5,100 +5,100 @@
     <name>ChannelManager</name>
     <message>
         <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルを読み込めません。デバイスに書き込んでから読み戻し、保存してみてください。</translation>
     </message>
     <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルデータベースを書き込めませんでした。以前のチャンネルを保持します。</translation>
     </message>
     <message>
         <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル設定を読み込めませんでした (%1)。以前の設定を保持します。</translation>
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します。</translation>
     </message>
     <message>
         <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルデータベースの読み込みに時間がかかりすぎるため、チャンネルを読み込みませんでした。</translation>
     </message>
     <message>
         <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したチャンネルデータベースが無効です (%1)。以前のチャンネルを保持します。</translation>
     </message>
 </context>
 <context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 にしてください</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 から %3 の範囲にしてください</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 以上にしてください</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 以下にしてください</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は整数にしてください</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 を下回っています</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 を上回っています</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: イベントが選択されていません</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: チャンネルが選択されていません</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 何も選択されていません</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が複数回指定されています</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 が複数回使われています</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の形式が正しくありません</translation>
     </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイが %1 秒以内にログ一覧を送信しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>地図タイルがありません</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーン</translation>
     </message>
 </context>
 </TS>
