@@ -5,100 +5,100 @@
     <name>ChannelManager</name>
     <message>
         <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널을 불러올 수 없습니다. 장치에 쓴 다음 다시 읽고 저장해 보세요.</translation>
     </message>
     <message>
         <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 데이터베이스를 쓸 수 없습니다. 이전 채널을 유지합니다.</translation>
     </message>
     <message>
         <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 환경설정을 불러오지 못했습니다 (%1). 이전 환경설정을 유지합니다.</translation>
     </message>
     <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 환경설정을 쓸 수 없습니다. 이전 환경설정을 유지합니다.</translation>
     </message>
     <message>
         <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>채널 데이터베이스를 읽는 데 시간이 너무 오래 걸려 채널을 불러오지 않았습니다.</translation>
     </message>
     <message>
         <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>받은 채널 데이터베이스가 올바르지 않습니다 (%1). 이전 채널을 유지합니다.</translation>
     </message>
 </context>
 <context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2이어야 합니다</translation>
     </message>
     <message>
         <source>%1 must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2~%3이어야 합니다</translation>
     </message>
     <message>
         <source>%1 must be %2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2 이상이어야 합니다</translation>
     </message>
     <message>
         <source>%1 must be %2 or less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2 이하여야 합니다</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 정수여야 합니다</translation>
     </message>
     <message>
         <source>%1 is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2보다 작습니다</translation>
     </message>
     <message>
         <source>%1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2보다 큽니다</translation>
     </message>
     <message>
         <source>%1: no event chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 선택한 이벤트 없음</translation>
     </message>
     <message>
         <source>%1: no channel chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 선택한 채널 없음</translation>
     </message>
     <message>
         <source>%1: nothing chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 선택한 항목 없음</translation>
     </message>
     <message>
         <source>%1 is listed more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 두 번 이상 나열되어 있습니다</translation>
     </message>
     <message>
         <source>%1 %2 is used more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2이(가) 두 번 이상 사용되었습니다</translation>
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 형식이 올바르지 않습니다</translation>
     </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이가 %1초 안에 로그 목록을 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>TrackMap</name>
     <message>
         <source>No map tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 타일 없음</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>구역</translation>
     </message>
 </context>
 </TS>
