@@ -18,6 +18,7 @@ packages=(
   liblz4-dev libxxhash-dev xxhash libcurl4-openssl-dev libboost-dev sqlite3 libsqlite3-dev libbenchmark-dev
   libgtest-dev iputils-ping tar openssl lz4 iproute2 poppler-utils curl tzdata python3-canmatrix
   fonts-inter-variable fonts-inconsolata fonts-jetbrains-mono fonts-material-design-icons-iconfont
+  fonts-wqy-microhei
 )
 
 missing=()
