@@ -1687,7 +1687,7 @@
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation>%2 中 %1 使用</translation>
+        <translation>使用量 %1 / %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation>デバイスがロックされています!</translation>
+        <translation>ロック中!</translation>
     </message>
     <message>
         <source>Config Synced</source>
@@ -2127,11 +2127,11 @@
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation>クラッシュレポートをアップロード</translation>
+        <translation>クラッシュレポート送信</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation>デバッグファイルをダウンロード</translation>
+        <translation>デバッグファイル取得</translation>
     </message>
     <message>
         <source>Help</source>

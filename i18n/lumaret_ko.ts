@@ -1687,7 +1687,7 @@
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation>%2 중 %1 사용</translation>
+        <translation>사용량 %1 / %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation>장치가 잠겨 있습니다!</translation>
+        <translation>장치 잠김!</translation>
     </message>
     <message>
         <source>Config Synced</source>

@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>User Enums</source>
-        <translation>Пользовательские перечисления</translation>
+        <translation>Польз. перечисления</translation>
     </message>
 </context>
 <context>
@@ -844,11 +844,11 @@
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation>Разблокировать устройство</translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation>Заблокировать устройство</translation>
+        <translation>Заблокировать</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1041,7 @@
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation>Хронометраж драг-рейсинга</translation>
+        <translation>Драг-рейсинг</translation>
     </message>
     <message>
         <source>Time Slip</source>
@@ -1232,31 +1232,31 @@
     <name>GaugeListEditor</name>
     <message>
         <source>Centre Pivot</source>
-        <translation>Центрировать точку вращения</translation>
+        <translation>Ось вращения в центр</translation>
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Центрировать точку вращения по горизонтали</translation>
+        <translation>Ось в центр (гориз.)</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Центрировать точку вращения по вертикали</translation>
+        <translation>Ось в центр (верт.)</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation>Сдвинуть точку вращения влево на ½ px</translation>
+        <translation>Ось влево на ½ px</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation>Сдвинуть точку вращения вправо на ½ px</translation>
+        <translation>Ось вправо на ½ px</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation>Сдвинуть точку вращения вверх на ½ px</translation>
+        <translation>Ось вверх на ½ px</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation>Сдвинуть точку вращения вниз на ½ px</translation>
+        <translation>Ось вниз на ½ px</translation>
     </message>
     <message>
         <source>Reset size</source>
@@ -1486,7 +1486,7 @@
     <name>LiveData</name>
     <message>
         <source>Live Plots</source>
-        <translation>Графики в реальном времени</translation>
+        <translation>Текущие графики</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1543,11 +1543,11 @@
     <name>LockUnlockDialog</name>
     <message>
         <source>Unlock Device</source>
-        <translation>Разблокировать устройство</translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation>Заблокировать устройство</translation>
+        <translation>Заблокировать</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Add All Live Data Channels at</source>
-        <translation>Добавить все каналы реального времени с частотой</translation>
+        <translation>Добавить все текущие каналы с частотой</translation>
     </message>
     <message>
         <source>Logged Events</source>
@@ -1832,15 +1832,15 @@
     </message>
     <message>
         <source>Device Locked!</source>
-        <translation>Устройство заблокировано!</translation>
+        <translation>Заблокировано!</translation>
     </message>
     <message>
         <source>Config Synced</source>
-        <translation>Конфигурация синхронизирована</translation>
+        <translation>Синхронно</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation>Конфигурация не синхронизирована</translation>
+        <translation>Не синхронно</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>Live Data (%1 Hz)</source>
-        <translation>Данные в реальном времени (%1 Гц)</translation>
+        <translation>Текущие данные (%1 Гц)</translation>
     </message>
     <message>
         <source>Release Notes</source>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation>Учётные данные телеметрии</translation>
+        <translation>Доступ к телеметрии</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1923,11 +1923,11 @@
     </message>
     <message>
         <source>Unlock Device</source>
-        <translation>Разблокировать устройство</translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Lock Device</source>
-        <translation>Заблокировать устройство</translation>
+        <translation>Заблокировать</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation>Показать данные в реальном времени</translation>
+        <translation>Текущие данные</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1955,15 +1955,15 @@
     </message>
     <message>
         <source>User Channels</source>
-        <translation>Пользовательские каналы</translation>
+        <translation>Каналы пользователя</translation>
     </message>
     <message>
         <source>User Events</source>
-        <translation>Пользовательские события</translation>
+        <translation>События пользователя</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation>Пользовательские перечисления</translation>
+        <translation>Польз. перечисления</translation>
     </message>
     <message>
         <source>Enum Associations</source>
@@ -2007,7 +2007,7 @@
     </message>
     <message>
         <source>Shift Lights</source>
-        <translation>Индикаторы переключения передач</translation>
+        <translation>Индикатор переключения</translation>
     </message>
     <message>
         <source>Logging</source>
@@ -2051,7 +2051,7 @@
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation>Хронометраж драг-рейсинга</translation>
+        <translation>Драг-рейсинг</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
@@ -2131,7 +2131,7 @@
     </message>
     <message>
         <source>Live Plots</source>
-        <translation>Графики в реальном времени</translation>
+        <translation>Текущие графики</translation>
     </message>
     <message>
         <source>Upload Crash Report</source>
@@ -3322,7 +3322,7 @@
     </message>
     <message>
         <source>Drag Timing Config</source>
-        <translation>Настройка хронометража драг-рейсинга</translation>
+        <translation>Настройка драг-рейсинга</translation>
     </message>
     <message>
         <source>Drive Speed (kph)</source>
@@ -4474,11 +4474,11 @@
     </message>
     <message>
         <source>Pivot X</source>
-        <translation>Точка вращения X</translation>
+        <translation>Ось вращения X</translation>
     </message>
     <message>
         <source>Pivot Y</source>
-        <translation>Точка вращения Y</translation>
+        <translation>Ось вращения Y</translation>
     </message>
     <message>
         <source>Power-On Input</source>
@@ -5042,7 +5042,7 @@
     </message>
     <message>
         <source>Telemetry Credentials</source>
-        <translation>Учётные данные телеметрии</translation>
+        <translation>Доступ к телеметрии</translation>
     </message>
     <message>
         <source>Telemetry Provider</source>
@@ -5198,11 +5198,11 @@
     </message>
     <message>
         <source>User Channels</source>
-        <translation>Пользовательские каналы</translation>
+        <translation>Каналы пользователя</translation>
     </message>
     <message>
         <source>User Enums</source>
-        <translation>Пользовательские перечисления</translation>
+        <translation>Польз. перечисления</translation>
     </message>
     <message>
         <source>Validate SSL Certificate</source>
@@ -5561,7 +5561,7 @@
     <name>ShiftLightView</name>
     <message>
         <source>Shift Lights</source>
-        <translation>Индикаторы переключения передач</translation>
+        <translation>Индикатор переключения</translation>
     </message>
     <message>
         <source>Please choose a color</source>
@@ -5652,7 +5652,7 @@
     <name>TelemetryCredentials</name>
     <message>
         <source>Telemetry Credentials</source>
-        <translation>Учётные данные телеметрии</translation>
+        <translation>Доступ к телеметрии</translation>
     </message>
     <message>
         <source>Save Telemetry Settings</source>
@@ -6198,11 +6198,11 @@
     <name>UserChannels</name>
     <message>
         <source>User Events</source>
-        <translation>Пользовательские события</translation>
+        <translation>События пользователя</translation>
     </message>
     <message>
         <source>User Channels</source>
-        <translation>Пользовательские каналы</translation>
+        <translation>Каналы пользователя</translation>
     </message>
     <message>
         <source>Add Event</source>
@@ -6225,7 +6225,7 @@
     <name>UserEnumEditor</name>
     <message>
         <source>User Enums</source>
-        <translation>Пользовательские перечисления</translation>
+        <translation>Польз. перечисления</translation>
     </message>
     <message>
         <source>Import from DBC</source>
