@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>エクスポート</translation>
+        <translation>書出し</translation>
     </message>
     <message>
         <source>Base Unit</source>
@@ -1410,7 +1410,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>記録を見るにはトラックファイルを選択してください。</translation>
+        <translation>トラックファイルを選ぶと記録を表示します。</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>

@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Current Unit</source>
-        <translation>Текущая единица</translation>
+        <translation>Тек. единица</translation>
     </message>
     <message>
         <source>Change To Unit</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation>Сбросить все фильтры по умолчанию</translation>
+        <translation>Сбросить все фильтры</translation>
     </message>
     <message>
         <source>Individual Channels</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation>Знаков после запятой</translation>
+        <translation>Дес. знаки</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспорт</translation>
+        <translation>Эксп.</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation>Базовая единица</translation>
+        <translation>Баз. ед.</translation>
     </message>
     <message>
         <source>Change Unit</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation>Воспроизведение / пауза</translation>
+        <translation>Пуск / пауза</translation>
     </message>
     <message>
         <source>Previous Track</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>Выберите файл трассы, чтобы увидеть его рекорд.</translation>
+        <translation>Выберите трассу, чтобы увидеть рекорд.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>Available Logs</source>
-        <translation>Доступные журналы</translation>
+        <translation>Журналы</translation>
     </message>
     <message>
         <source>Choose folder</source>
@@ -1689,7 +1689,7 @@
     </message>
     <message>
         <source>Save to:</source>
-        <translation>Сохранить в:</translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
@@ -3198,7 +3198,7 @@
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation>Знаков после запятой</translation>
+        <translation>Десятичные знаки</translation>
     </message>
     <message>
         <source>Decode Formula</source>
