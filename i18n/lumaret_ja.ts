@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>The display&apos;s files show here after reading its configuration.</source>
-        <translation>ディスプレイの設定を読み込むと、ここにディスプレイのファイルが表示されます。</translation>
+        <translation>ディスプレイの構成を読み込むと、ここにディスプレイのファイルが表示されます。</translation>
     </message>
     <message>
         <source>Add...</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Your own files, ready for any configuration.</source>
-        <translation>どの設定でも使える自分のファイル。</translation>
+        <translation>どの構成でも使える自分のファイル。</translation>
     </message>
     <message>
         <source>Copy to Display</source>
@@ -729,15 +729,15 @@
     <name>DevicePresenter</name>
     <message>
         <source>File left out of the configuration, its name is too long:</source>
-        <translation>名前が長すぎるため、ファイルを設定から除外しました:</translation>
+        <translation>名前が長すぎるため、ファイルを構成から除外しました:</translation>
     </message>
     <message>
         <source>The configuration was not saved: a device file cannot be read:</source>
-        <translation>設定は保存されませんでした。デバイスファイルを読み込めません:</translation>
+        <translation>構成は保存されませんでした。デバイスファイルを読み込めません:</translation>
     </message>
     <message>
         <source>Could not save the configuration to %1</source>
-        <translation>設定を %1 に保存できませんでした</translation>
+        <translation>構成を %1 に保存できませんでした</translation>
     </message>
     <message>
         <source>Screen Export Failed</source>
@@ -773,11 +773,11 @@
     </message>
     <message>
         <source>Reading configuration from device...</source>
-        <translation>デバイスから設定を読み込み中...</translation>
+        <translation>デバイスから構成を読み込み中...</translation>
     </message>
     <message>
         <source>Writing configuration to device...</source>
-        <translation>デバイスに設定を書き込み中...</translation>
+        <translation>デバイスに構成を書き込み中...</translation>
     </message>
     <message>
         <source>Uploading crash report...</source>
@@ -785,11 +785,11 @@
     </message>
     <message>
         <source>Reading the configuration from the display failed. %1</source>
-        <translation>ディスプレイからの設定の読み込みに失敗しました。%1</translation>
+        <translation>ディスプレイからの構成の読み込みに失敗しました。%1</translation>
     </message>
     <message>
         <source>Could not open the configuration %1: its files could not be stored on this computer</source>
-        <translation>設定 %1 を開けませんでした: そのファイルをこのコンピューターに保存できませんでした</translation>
+        <translation>構成 %1 を開けませんでした: そのファイルをこのコンピューターに保存できませんでした</translation>
     </message>
     <message>
         <source>Device settings written to the display</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Configuration saved to %1</source>
-        <translation>設定を %1 に保存しました</translation>
+        <translation>構成を %1 に保存しました</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n unreferenced font(s)</source>
@@ -1788,19 +1788,19 @@
     </message>
     <message>
         <source>Open Configuration File</source>
-        <translation>設定ファイルを開く</translation>
+        <translation>構成ファイルを開く</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation>設定ファイルを保存</translation>
+        <translation>構成ファイルを保存</translation>
     </message>
     <message>
         <source>Save As Configuration File</source>
-        <translation>設定ファイルに名前を付けて保存</translation>
+        <translation>構成ファイルに名前を付けて保存</translation>
     </message>
     <message>
         <source>Close Configuration</source>
-        <translation>設定を閉じる</translation>
+        <translation>構成を閉じる</translation>
     </message>
     <message>
         <source>Read from device</source>
@@ -1828,11 +1828,11 @@
     </message>
     <message>
         <source>Config Synced</source>
-        <translation>設定同期済み</translation>
+        <translation>構成同期済み</translation>
     </message>
     <message>
         <source>Config Unsynced</source>
-        <translation>設定未同期</translation>
+        <translation>構成未同期</translation>
     </message>
     <message>
         <source>Error Loading Page</source>
@@ -1859,7 +1859,7 @@
     </message>
     <message>
         <source>Open Config</source>
-        <translation>設定を開く</translation>
+        <translation>構成を開く</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1871,7 +1871,7 @@
     </message>
     <message>
         <source>Close Config</source>
-        <translation>設定を閉じる</translation>
+        <translation>構成を閉じる</translation>
     </message>
     <message>
         <source>Read from Display</source>
@@ -2377,11 +2377,11 @@
     <name>OpenConfig</name>
     <message>
         <source>Open Configuration File</source>
-        <translation>設定ファイルを開く</translation>
+        <translation>構成ファイルを開く</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig *.dcf)</source>
-        <translation>Tavrel 設定ファイル (*.vxconfig *.dcf)</translation>
+        <translation>Tavrel 構成ファイル (*.vxconfig *.dcf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation>チャンネル設定 (単位、小数点以下桁数、ローパスフィルター、エクスポート) は、設定ファイルではなく、このインストールまたはディスプレイに属します。設定ファイルとデータログは常に各チャンネルの基本単位で値を保持するため、別の単位を好むユーザー間でも共有できます。</translation>
+        <translation>チャンネル設定 (単位、小数点以下桁数、ローパスフィルター、エクスポート) は、構成ではなく、このインストールまたはディスプレイに属します。構成とデータログは常に各チャンネルの基本単位で値を保持するため、別の単位を好むユーザー間でも共有できます。</translation>
     </message>
     <message>
         <source>Write to Device</source>
@@ -2491,11 +2491,11 @@
     <name>SaveConfig</name>
     <message>
         <source>Save Configuration File</source>
-        <translation>設定ファイルを保存</translation>
+        <translation>構成ファイルを保存</translation>
     </message>
     <message>
         <source>Tavrel Config Files (*.vxconfig)</source>
-        <translation>Tavrel 設定ファイル (*.vxconfig)</translation>
+        <translation>Tavrel 構成ファイル (*.vxconfig)</translation>
     </message>
 </context>
 <context>
@@ -3090,7 +3090,7 @@
     </message>
     <message>
         <source>Configuration Writing</source>
-        <translation>設定書き込み中</translation>
+        <translation>構成書き込み中</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -6317,7 +6317,7 @@
     </message>
     <message>
         <source>Downloading configuration...</source>
-        <translation>設定をダウンロード中...</translation>
+        <translation>構成をダウンロード中...</translation>
     </message>
     <message>
         <source>Device Locked</source>
@@ -6381,7 +6381,7 @@
     </message>
     <message>
         <source>The display&apos;s configuration could not be read: %1</source>
-        <translation>ディスプレイの設定を読み込めませんでした: %1</translation>
+        <translation>ディスプレイの構成を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Lock Failed</source>

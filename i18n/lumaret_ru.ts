@@ -6016,7 +6016,7 @@
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>Значений здесь, которые дисплей не может использовать: %1. %2</translation>
+        <translation>Значений, которые дисплей не может использовать: %1. %2</translation>
     </message>
 </context>
 <context>
