@@ -198,6 +198,8 @@ public:
             return QStringLiteral("Automatisch quittieren");
         if (qstrcmp(sourceText, "500 kbit/s") == 0)
             return QStringLiteral("500 kBit/s");
+        if (qstrcmp(sourceText, "Image") == 0)
+            return QStringLiteral("Bild");
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -334,6 +336,14 @@ void TestPageLayout::schemaTextsFollowTheLanguage()
     m_graph->view->engine()->retranslate();
     QTRY_VERIFY(textsShown().contains(QStringLiteral("Automatisch quittieren")));
     QVERIFY(!textsShown().contains(QStringLiteral("Auto Acknowledge")));
+
+    // The heading of the chosen gauge's type settings follows too, as the gauge list's title of
+    // the gauge does (the display's first gauge is an image).
+    page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild - logo.png")));
+    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild")));
+    QVERIFY(!textsShown().contains(QStringLiteral("Image")));
 
     // A choice list of an enumeration shows its values' labels in the language too.
     page = showPage(QStringLiteral("canBus"));

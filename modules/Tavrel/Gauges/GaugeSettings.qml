@@ -75,7 +75,7 @@ ColumnLayout {
         Layout.topMargin: Style.dimensionSpacing
         color: Style.colorForegroundActive
         font.pixelSize: Style.fontSizeLargePx
-        text: ConfigSchema.enumText(config.root, "GaugeType", settings.type)
+        text: qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", settings.type))
     }
 
     Loader {
