@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Current Unit</source>
-        <translation>Aktuelle Einheit</translation>
+        <translation>Akt. Einheit</translation>
     </message>
     <message>
         <source>Change To Unit</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Reset all filters to default</source>
-        <translation>Alle Filter auf Standard zurücksetzen</translation>
+        <translation>Alle Filter zurücksetzen</translation>
     </message>
     <message>
         <source>Individual Channels</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation>Nachkommastellen</translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message>
         <source>LP Filter (Hz)</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Base Unit</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Reset decimal places</source>
-        <translation>Nachkommastellen zurücksetzen</translation>
+        <translation>Dezimalstellen zurücksetzen</translation>
     </message>
     <message>
         <source>Clear filter</source>
@@ -1235,27 +1235,27 @@
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Drehpunkt horizontal zentrieren</translation>
+        <translation>Drehpunkt horiz. zentrieren</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Drehpunkt vertikal zentrieren</translation>
+        <translation>Drehpunkt vert. zentrieren</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation>Drehpunkt ½ px nach links</translation>
+        <translation>Drehpunkt ½ px links</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation>Drehpunkt ½ px nach rechts</translation>
+        <translation>Drehpunkt ½ px rechts</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation>Drehpunkt ½ px nach oben</translation>
+        <translation>Drehpunkt ½ px hoch</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation>Drehpunkt ½ px nach unten</translation>
+        <translation>Drehpunkt ½ px runter</translation>
     </message>
     <message>
         <source>Reset size</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>Wählen Sie eine Streckendatei, um ihren Rekord zu sehen.</translation>
+        <translation>Streckendatei wählen, um den Rekord zu sehen.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <source>Save to:</source>
-        <translation>Speichern in:</translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
@@ -2457,7 +2457,7 @@
     </message>
     <message>
         <source>Channel preferences (units, decimal places, low-pass filters and export) belong to this installation or to a display, not to a configuration. Configurations and data logs always keep values in each channel&apos;s base unit, so they can be shared between users who prefer other units.</source>
-        <translation>Kanaleinstellungen (Einheiten, Nachkommastellen, Tiefpassfilter und Export) gehören zu dieser Installation oder zu einem Display, nicht zu einer Konfiguration. Konfigurationen und Datenlogs speichern Werte immer in der Basiseinheit jedes Kanals, damit sie zwischen Benutzern, die andere Einheiten bevorzugen, ausgetauscht werden können.</translation>
+        <translation>Kanaleinstellungen (Einheiten, Dezimalstellen, Tiefpassfilter und Export) gehören zu dieser Installation oder zu einem Display, nicht zu einer Konfiguration. Konfigurationen und Datenlogs speichern Werte immer in der Basiseinheit jedes Kanals, damit sie zwischen Benutzern, die andere Einheiten bevorzugen, ausgetauscht werden können.</translation>
     </message>
     <message>
         <source>Write to Device</source>
@@ -2514,7 +2514,7 @@
     </message>
     <message>
         <source>(Abort run if speed drops below this threshold)</source>
-        <translation>(Lauf abbrechen, wenn die Geschwindigkeit unter diese Schwelle fällt)</translation>
+        <translation>(Abbruch, wenn die Geschw. darunter fällt)</translation>
     </message>
     <message>
         <source>0 to 15 V</source>
@@ -3190,11 +3190,11 @@
     </message>
     <message>
         <source>Dec. Places</source>
-        <translation>Nachk.-Stellen</translation>
+        <translation>Dez.-Stellen</translation>
     </message>
     <message>
         <source>Decimal Places</source>
-        <translation>Nachkommastellen</translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message>
         <source>Decode Formula</source>
@@ -3578,7 +3578,7 @@
     </message>
     <message>
         <source>Force Foreground Rendering</source>
-        <translation>Vordergrund-Rendering erzwingen</translation>
+        <translation>Im Vordergrund rendern</translation>
     </message>
     <message>
         <source>Forced Condition</source>
@@ -6008,11 +6008,11 @@
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation>1 Wert hier kann das Display nicht verwenden. %1</translation>
+        <translation>Das Display kann 1 Wert auf dieser Seite nicht verwenden. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>%1 Werte hier kann das Display nicht verwenden. %2</translation>
+        <translation>Das Display kann %1 Werte auf dieser Seite nicht verwenden. %2</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation>Seleccionar entrada de cámara %1</translation>
+        <translation>Elegir cámara %1</translation>
     </message>
 </context>
 <context>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation>Export.</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation>Unidad base</translation>
+        <translation>Unid. base</translation>
     </message>
     <message>
         <source>Change Unit</source>
@@ -1087,7 +1087,7 @@
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation>Asociaciones de enumeraciones</translation>
+        <translation>Asociaciones de enum.</translation>
     </message>
     <message>
         <source>Add Association</source>
@@ -1235,27 +1235,27 @@
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Centrar pivote en horizontal</translation>
+        <translation>Centrar pivote horiz.</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Centrar pivote en vertical</translation>
+        <translation>Centrar pivote vert.</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation>Mover pivote ½ px a la izquierda</translation>
+        <translation>Pivote ½ px a la izquierda</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation>Mover pivote ½ px a la derecha</translation>
+        <translation>Pivote ½ px a la derecha</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation>Mover pivote ½ px arriba</translation>
+        <translation>Pivote ½ px arriba</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation>Mover pivote ½ px abajo</translation>
+        <translation>Pivote ½ px abajo</translation>
     </message>
     <message>
         <source>Reset size</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>Seleccione un archivo de circuito para ver su récord.</translation>
+        <translation>Elija un circuito para ver su récord.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Available Logs</source>
-        <translation>Registros disponibles</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Choose folder</source>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <source>Save to:</source>
-        <translation>Guardar en:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Asociaciones de enumeraciones</translation>
+        <translation>Asociaciones de enum.</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
@@ -2135,7 +2135,7 @@
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation>Descargar archivo de depuración</translation>
+        <translation>Descargar depuración</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Asociaciones de enumeraciones</translation>
+        <translation>Asociaciones de enum.</translation>
     </message>
     <message>
         <source>Enum Name</source>
@@ -5668,11 +5668,11 @@
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation>Ancho de banda sin comprimir</translation>
+        <translation>Banda sin comprimir</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation>Ancho de banda comprimido</translation>
+        <translation>Banda comprimida</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
@@ -6008,11 +6008,11 @@
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation>1 valor de aquí no lo puede usar el display. %1</translation>
+        <translation>El display no puede usar 1 valor de esta página. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>%1 valores de aquí no los puede usar el display. %2</translation>
+        <translation>El display no puede usar %1 valores de esta página. %2</translation>
     </message>
 </context>
 <context>

@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exporter</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation>Unité de base</translation>
+        <translation>Unité base</translation>
     </message>
     <message>
         <source>Change Unit</source>
@@ -1087,7 +1087,7 @@
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation>Associations d&apos;énumérations</translation>
+        <translation>Associations d&apos;énum.</translation>
     </message>
     <message>
         <source>Add Association</source>
@@ -1235,11 +1235,11 @@
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Centrer le pivot horizontalement</translation>
+        <translation>Centrer pivot horiz.</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Centrer le pivot verticalement</translation>
+        <translation>Centrer pivot vert.</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
@@ -1371,7 +1371,7 @@
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation>Choisissez ci-dessous le fichier à utiliser au démarrage et cochez &quot;Fichier de démarrage&quot;.</translation>
+        <translation>Choisissez ci-dessous le fichier à utiliser au démarrage et cochez &quot;Au démarrage&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
@@ -1395,11 +1395,11 @@
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation>(Fichier de démarrage)</translation>
+        <translation>(au démarrage)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation>Fichier de démarrage</translation>
+        <translation>Au démarrage</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>Choisissez un fichier de circuit pour voir son record.</translation>
+        <translation>Choisissez un circuit pour voir son record.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
@@ -1678,7 +1678,7 @@
     </message>
     <message>
         <source>Available Logs</source>
-        <translation>Enregistrements disponibles</translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <source>Choose folder</source>
@@ -1686,11 +1686,11 @@
     </message>
     <message>
         <source>Save to:</source>
-        <translation>Enregistrer dans&#xa0;:</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
-        <translation>Utilisé&#xa0;: %1 sur %2</translation>
+        <translation>Utilisé %1 sur %2</translation>
     </message>
     <message>
         <source>Storage info unavailable</source>
@@ -1939,7 +1939,7 @@
     </message>
     <message>
         <source>Show Live Data</source>
-        <translation>Afficher les données en direct</translation>
+        <translation>Données en direct</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Associations d&apos;énumérations</translation>
+        <translation>Associations d&apos;énum.</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
@@ -2131,11 +2131,11 @@
     </message>
     <message>
         <source>Upload Crash Report</source>
-        <translation>Envoyer le rapport de plantage</translation>
+        <translation>Signaler un plantage</translation>
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation>Télécharger le fichier de débogage</translation>
+        <translation>Télécharger le débogage</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Associations d&apos;énumérations</translation>
+        <translation>Associations d&apos;énum.</translation>
     </message>
     <message>
         <source>Enum Name</source>
@@ -6008,11 +6008,11 @@
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation>1 valeur ici est inutilisable par l&apos;afficheur. %1</translation>
+        <translation>L&apos;afficheur ne peut pas utiliser 1 valeur de cette page. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>%1 valeurs ici sont inutilisables par l&apos;afficheur. %2</translation>
+        <translation>L&apos;afficheur ne peut pas utiliser %1 valeurs de cette page. %2</translation>
     </message>
 </context>
 <context>

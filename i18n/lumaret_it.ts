@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation>Seleziona ingresso telecamera %1</translation>
+        <translation>Scegli telecamera %1</translation>
     </message>
 </context>
 <context>
@@ -1235,27 +1235,27 @@
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Centra il fulcro in orizzontale</translation>
+        <translation>Centra fulcro orizz.</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Centra il fulcro in verticale</translation>
+        <translation>Centra fulcro vert.</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation>Sposta fulcro di ½ px a sinistra</translation>
+        <translation>Fulcro ½ px a sinistra</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation>Sposta fulcro di ½ px a destra</translation>
+        <translation>Fulcro ½ px a destra</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation>Sposta fulcro di ½ px in alto</translation>
+        <translation>Fulcro ½ px in alto</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation>Sposta fulcro di ½ px in basso</translation>
+        <translation>Fulcro ½ px in basso</translation>
     </message>
     <message>
         <source>Reset size</source>
@@ -6008,11 +6008,11 @@
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation>1 valore qui non è utilizzabile dal display. %1</translation>
+        <translation>Il display non può usare 1 valore di questa pagina. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>%1 valori qui non sono utilizzabili dal display. %2</translation>
+        <translation>Il display non può usare %1 valori di questa pagina. %2</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Select Camera Input %1</source>
-        <translation>Selecionar entrada de câmera %1</translation>
+        <translation>Escolher câmera %1</translation>
     </message>
 </context>
 <context>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation>Export.</translation>
     </message>
     <message>
         <source>Base Unit</source>
-        <translation>Unidade base</translation>
+        <translation>Unid. base</translation>
     </message>
     <message>
         <source>Change Unit</source>
@@ -1040,7 +1040,7 @@
     <name>DragTimingView</name>
     <message>
         <source>Drag Race Timing</source>
-        <translation>Cronometragem de arrancada</translation>
+        <translation>Tempos de arrancada</translation>
     </message>
     <message>
         <source>Time Slip</source>
@@ -1087,7 +1087,7 @@
     <name>EnumAssociations</name>
     <message>
         <source>Enum Associations</source>
-        <translation>Associações de enumerações</translation>
+        <translation>Associações de enum.</translation>
     </message>
     <message>
         <source>Add Association</source>
@@ -1235,27 +1235,27 @@
     </message>
     <message>
         <source>Horiz-Centre Pivot</source>
-        <translation>Centralizar pivô na horizontal</translation>
+        <translation>Centralizar pivô horiz.</translation>
     </message>
     <message>
         <source>Vert-Centre Pivot</source>
-        <translation>Centralizar pivô na vertical</translation>
+        <translation>Centralizar pivô vert.</translation>
     </message>
     <message>
         <source>Move Pivot Left ½ px</source>
-        <translation>Mover pivô ½ px para a esquerda</translation>
+        <translation>Pivô ½ px à esquerda</translation>
     </message>
     <message>
         <source>Move Pivot Right ½ px</source>
-        <translation>Mover pivô ½ px para a direita</translation>
+        <translation>Pivô ½ px à direita</translation>
     </message>
     <message>
         <source>Move Pivot Up ½ px</source>
-        <translation>Mover pivô ½ px para cima</translation>
+        <translation>Pivô ½ px para cima</translation>
     </message>
     <message>
         <source>Move Pivot Down ½ px</source>
-        <translation>Mover pivô ½ px para baixo</translation>
+        <translation>Pivô ½ px para baixo</translation>
     </message>
     <message>
         <source>Reset size</source>
@@ -1371,7 +1371,7 @@
     </message>
     <message>
         <source>Select the file to use at start-up below and tick &quot;Startup File&quot;.</source>
-        <translation>Selecione abaixo o arquivo a usar na inicialização e marque &quot;Arquivo de inicialização&quot;.</translation>
+        <translation>Selecione abaixo o arquivo a usar na inicialização e marque &quot;Inicial&quot;.</translation>
     </message>
     <message>
         <source>Track files</source>
@@ -1395,11 +1395,11 @@
     </message>
     <message>
         <source>(Startup File)</source>
-        <translation>(Arquivo de inicialização)</translation>
+        <translation>(inicial)</translation>
     </message>
     <message>
         <source>Startup File</source>
-        <translation>Arquivo de inicialização</translation>
+        <translation>Inicial</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Select a track file to see its record.</source>
-        <translation>Selecione um arquivo de pista para ver seu recorde.</translation>
+        <translation>Selecione uma pista para ver o recorde.</translation>
     </message>
     <message>
         <source>The file holds no readable track record.</source>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <source>Save to:</source>
-        <translation>Salvar em:</translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Used %1 of %2</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Associações de enumerações</translation>
+        <translation>Associações de enum.</translation>
     </message>
     <message>
         <source>Inputs/Outputs</source>
@@ -2047,7 +2047,7 @@
     </message>
     <message>
         <source>Drag Race Timing</source>
-        <translation>Cronometragem de arrancada</translation>
+        <translation>Tempos de arrancada</translation>
     </message>
     <message>
         <source>Speed Fusion</source>
@@ -2135,7 +2135,7 @@
     </message>
     <message>
         <source>Download Debug File</source>
-        <translation>Baixar arquivo de depuração</translation>
+        <translation>Baixar arquivo de debug</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>Enum Associations</source>
-        <translation>Associações de enumerações</translation>
+        <translation>Associações de enum.</translation>
     </message>
     <message>
         <source>Enum Name</source>
@@ -5668,11 +5668,11 @@
     </message>
     <message>
         <source>Raw Bandwidth</source>
-        <translation>Largura de banda bruta</translation>
+        <translation>Banda bruta</translation>
     </message>
     <message>
         <source>Compressed Bandwidth</source>
-        <translation>Largura de banda comprimida</translation>
+        <translation>Banda comprimida</translation>
     </message>
     <message>
         <source>Compression Ratio</source>
@@ -6008,11 +6008,11 @@
     <name>TvPage</name>
     <message>
         <source>1 value here the display cannot use. %1</source>
-        <translation>1 valor aqui não pode ser usado pelo display. %1</translation>
+        <translation>O display não pode usar 1 valor desta página. %1</translation>
     </message>
     <message>
         <source>%1 values here the display cannot use. %2</source>
-        <translation>%1 valores aqui não podem ser usados pelo display. %2</translation>
+        <translation>O display não pode usar %1 valores desta página. %2</translation>
     </message>
 </context>
 <context>
