@@ -1,6 +1,11 @@
+#include <algorithm>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,30 +16,134 @@ namespace {
 
 using Message = QPair<QString, QString>; // context, source text
 
+// One message of a catalogue as lupdate writes it.
+struct Entry
+{
+    QString context;
+    QString source;
+    bool numerus = false;
+    QString type; // of the translation: "", "unfinished", "obsolete" or "vanished"
+    QStringList forms; // the translation, or its plural forms
+};
+
+QList<Entry> entriesOf(QIODevice *device, bool *ok)
+{
+    QList<Entry> entries;
+    QXmlStreamReader xml(device);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == u"message")
+                entries.append(entry);
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entry = Entry();
+            entry.context = context;
+            entry.numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            entry.type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (!entry.numerus) {
+                entry.forms = QStringList { xml.readElementText() };
+                continue;
+            }
+            while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"translation")) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    entry.forms.append(xml.readElementText());
+            }
+        }
+    }
+    *ok = !xml.hasError();
+    return entries;
+}
+
 // The messages of a catalogue that are in use (neither obsolete nor vanished).
 QSet<Message> messagesOf(const QString &path, bool *ok)
 {
     QSet<Message> messages;
     QFile file(path);
     *ok = file.open(QIODevice::ReadOnly);
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    QString translationType;
-    while (*ok && !xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"translation")
-            translationType = xml.attributes().value(QStringLiteral("type")).toString();
-        else if (xml.isEndElement() && xml.name() == u"message" &&
-                 translationType != u"obsolete" && translationType != u"vanished")
-            messages.insert({ context, source });
+    if (!*ok)
+        return messages;
+    for (const Entry &entry : entriesOf(&file, ok)) {
+        if (entry.type != u"obsolete" && entry.type != u"vanished")
+            messages.insert({ entry.context, entry.source });
     }
-    *ok = *ok && !xml.hasError();
     return messages;
+}
+
+// The plural forms Qt's translation tools give each language of the menu.
+const QHash<QString, int> pluralForms { { "en", 2 }, { "de", 2 }, { "es", 2 }, { "fr", 2 },
+                                        { "it", 2 }, { "pt", 2 }, { "ru", 3 }, { "ja", 1 },
+                                        { "ko", 1 }, { "zh", 1 } };
+
+// The arguments a text fills in with arg() or tr()'s count, "%L1" counted as "%1".
+QStringList argumentsOf(const QString &text)
+{
+    static const QRegularExpression argument(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    for (auto match = argument.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured(1));
+    found.sort();
+    return found;
+}
+
+// Keyboard accelerators ("&x") and literal ampersands ("&&"). An ampersand before a space joins
+// words ("Lap & Race") and marks no key.
+QPair<int, int> ampersandsOf(QString text)
+{
+    static const QRegularExpression accelerator(QStringLiteral("&(?=\\S)"));
+    const int literal = text.count(QStringLiteral("&&"));
+    text.remove(QStringLiteral("&&"));
+    return { int(text.count(accelerator)), literal };
+}
+
+// What keeps a catalogue from speaking its language: untranslated entries, lost or added
+// arguments, plural forms the language does not have, lost accelerators. The source language
+// may leave a text untranslated (it shows the source), but not one with plural forms.
+QStringList problemsOf(const QList<Entry> &entries, int forms, bool sourceLanguage)
+{
+    QStringList problems;
+    for (const Entry &entry : entries) {
+        if (entry.type == u"obsolete" || entry.type == u"vanished")
+            continue;
+        const bool untranslated = entry.type == u"unfinished" ||
+                std::all_of(entry.forms.cbegin(), entry.forms.cend(),
+                            [](const QString &form) { return form.isEmpty(); });
+        if (sourceLanguage && !entry.numerus && untranslated)
+            continue;
+        const auto problem = [&](const QString &what) {
+            problems.append(QStringLiteral("%1: \"%2\": %3").arg(entry.context, entry.source, what));
+        };
+        if (entry.type == u"unfinished") {
+            problem(QStringLiteral("unfinished"));
+            continue;
+        }
+        if (entry.numerus && entry.forms.size() != forms)
+            problem(QStringLiteral("%1 plural forms where the language has %2")
+                            .arg(entry.forms.size())
+                            .arg(forms));
+        for (const QString &form : entry.forms) {
+            if (form.isEmpty()) {
+                problem(QStringLiteral("empty translation"));
+                continue;
+            }
+            if (argumentsOf(form) != argumentsOf(entry.source))
+                problem(QStringLiteral("arguments [%1] where the source has [%2] in \"%3\"")
+                                .arg(argumentsOf(form).join(u','),
+                                     argumentsOf(entry.source).join(u','), form));
+            if (ampersandsOf(form) != ampersandsOf(entry.source))
+                problem(QStringLiteral("accelerators differ in \"%1\"").arg(form));
+        }
+    }
+    return problems;
 }
 
 QStringList languages()
@@ -53,6 +162,10 @@ private slots:
     void codeTextsReachEveryCatalogue_data();
     void codeTextsReachEveryCatalogue();
     void germanTranslatesCodeTexts();
+    void problemsAreFound_data();
+    void problemsAreFound();
+    void everyCatalogueIsComplete_data();
+    void everyCatalogueIsComplete();
 };
 
 void TestCatalogues::codeTextsReachEveryCatalogue_data()
@@ -118,6 +231,154 @@ void TestCatalogues::germanTranslatesCodeTexts()
                               "channels are kept."),
              QStringLiteral("Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen "
                             "Kanäle bleiben erhalten."));
+}
+
+void TestCatalogues::problemsAreFound_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("message"); // one <message> of a catalogue
+    QTest::addColumn<QString>("problem"); // a part of the one problem found, or empty
+
+    const QByteArray plural = "<message numerus=\"yes\"><source>%n file(s)</source>"
+                              "<translation>%1</translation></message>";
+    QTest::newRow("translated") << "de"
+                                << QByteArray("<message><source>Save %1</source>"
+                                              "<translation>%1 speichern</translation></message>")
+                                << "";
+    QTest::newRow("unfinished")
+            << "fr"
+            << QByteArray("<message><source>Save</source>"
+                          "<translation type=\"unfinished\">Enregistrer</translation></message>")
+            << "unfinished";
+    QTest::newRow("empty") << "it"
+                           << QByteArray("<message><source>Save</source>"
+                                         "<translation></translation></message>")
+                           << "empty translation";
+    QTest::newRow("argument lost")
+            << "es"
+            << QByteArray("<message><source>File %1 of %2</source>"
+                          "<translation>Archivo %1</translation></message>")
+            << "arguments [1] where the source has [1,2]";
+    QTest::newRow("argument twice")
+            << "pt"
+            << QByteArray("<message><source>File %1</source>"
+                          "<translation>Arquivo %1 (%1)</translation></message>")
+            << "arguments [1,1] where the source has [1]";
+    QTest::newRow("localized argument") << "de"
+                                        << QByteArray("<message><source>%L1 km</source>"
+                                                      "<translation>%1 km</translation></message>")
+                                        << "";
+    QTest::newRow("percent sign is no argument")
+            << "fr"
+            << QByteArray("<message><source>Filter (%)</source>"
+                          "<translation>Filtre (%) %2</translation></message>")
+            << "arguments [2] where the source has []";
+    QTest::newRow("plural complete")
+            << "de"
+            << QByteArray(plural).replace(
+                       "%1", "<numerusform>%n Datei</numerusform><numerusform>%n Dateien</numerusform>")
+            << "";
+    QTest::newRow("plural form missing")
+            << "de" << QByteArray(plural).replace("%1", "<numerusform>%n Datei</numerusform>")
+            << "1 plural forms where the language has 2";
+    QTest::newRow("plural form too many")
+            << "ja"
+            << QByteArray(plural).replace(
+                       "%1", "<numerusform>%n a</numerusform><numerusform>%n b</numerusform>")
+            << "2 plural forms where the language has 1";
+    QTest::newRow("plural form without the count")
+            << "it"
+            << QByteArray(plural).replace(
+                       "%1", "<numerusform>un file</numerusform><numerusform>%n file</numerusform>")
+            << "arguments [] where the source has [n] in \"un file\"";
+    QTest::newRow("accelerator lost")
+            << "de"
+            << QByteArray("<message><source>&amp;Open</source>"
+                          "<translation>Öffnen</translation></message>")
+            << "accelerators differ";
+    QTest::newRow("ampersand between words")
+            << "ru"
+            << QByteArray("<message><source>Lap &amp; Race</source>"
+                          "<translation>Круг и гонка</translation></message>")
+            << "";
+    QTest::newRow("literal ampersand taken for an accelerator")
+            << "fr"
+            << QByteArray("<message><source>Lap &amp;&amp; Race</source>"
+                          "<translation>Tour &amp; course</translation></message>")
+            << "accelerators differ";
+    QTest::newRow("source language may show its source")
+            << "en"
+            << QByteArray("<message><source>Save</source>"
+                          "<translation type=\"unfinished\"></translation></message>")
+            << "";
+    QTest::newRow("source language needs its plural forms")
+            << "en"
+            << QByteArray(plural).replace("%1", "<numerusform></numerusform><numerusform></numerusform>")
+                       .replace("<translation>", "<translation type=\"unfinished\">")
+            << "unfinished";
+    QTest::newRow("obsolete entry left alone")
+            << "de"
+            << QByteArray("<message><source>Old</source>"
+                          "<translation type=\"vanished\"></translation></message>")
+            << "";
+}
+
+void TestCatalogues::problemsAreFound()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, message);
+    QFETCH(QString, problem);
+
+    QByteArray catalogue = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                           "<TS version=\"2.1\" language=\"" + language.toUtf8() +
+            "\"><context><name>Ctx</name>" + message + "</context></TS>\n";
+    QBuffer buffer(&catalogue);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QList<Entry> entries = entriesOf(&buffer, &ok);
+    QVERIFY(ok);
+    QCOMPARE(entries.size(), 1);
+    const QStringList problems =
+            problemsOf(entries, pluralForms.value(language), language == u"en");
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+    }
+}
+
+void TestCatalogues::everyCatalogueIsComplete_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages()) {
+        for (const QString catalogue : { "lumaret", "common" }) {
+            const QString name = QStringLiteral("%1_%2.ts").arg(catalogue, language);
+            QTest::newRow(qPrintable(name)) << QStringLiteral(I18N_DIR "/") + name << language;
+        }
+    }
+}
+
+void TestCatalogues::everyCatalogueIsComplete()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, language);
+
+    QVERIFY2(pluralForms.contains(language),
+             qPrintable(QStringLiteral("no plural rule known for \"%1\"").arg(language)));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    bool ok = false;
+    const QList<Entry> entries = entriesOf(&file, &ok);
+    QVERIFY2(ok, qPrintable(path));
+    QVERIFY(!entries.isEmpty());
+    const QStringList problems =
+            problemsOf(entries, pluralForms.value(language), language == u"en");
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(QStringLiteral("%1 problems, the first ones:\n%2")
+                                .arg(problems.size())
+                                .arg(problems.mid(0, 30).join(u'\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)
