@@ -159,24 +159,28 @@ void TestAppLog::bannerForwarding_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("failure");
 
-    QTest::newRow("info for the user") << 0 << true;
-    QTest::newRow("warning for the user") << 1 << false;
-    QTest::newRow("debug for the user") << 2 << false;
-    QTest::newRow("info, default category") << 3 << false;
-    QTest::newRow("info, other category") << 4 << false;
+    QTest::newRow("info for the user") << 0 << true << false;
+    QTest::newRow("warning for the user") << 1 << true << true;
+    QTest::newRow("debug for the user") << 2 << false << false;
+    QTest::newRow("info, default category") << 3 << false << false;
+    QTest::newRow("info, other category") << 4 << false << false;
+    QTest::newRow("warning, other category") << 5 << false << false;
 }
 
 void TestAppLog::bannerForwarding()
 {
     QFETCH(int, kind);
     QFETCH(bool, shown);
+    QFETCH(bool, failure);
 
     QTemporaryDir dir;
     AppLog::openLogFile(QDir(dir.path()));
     StatusPresenter status;
     AppLog::setStatusPresenter(&status);
     QSignalSpy spy(&status, &StatusPresenter::newMessage);
+    QSignalSpy failures(&status, &StatusPresenter::newFailure);
 
     const QString text = QStringLiteral("Connected to display");
     switch (kind) {
@@ -195,11 +199,18 @@ void TestAppLog::bannerForwarding()
     case 4:
         qCInfo(otherCategory).noquote() << text;
         break;
+    case 5:
+        qCWarning(otherCategory).noquote() << text;
+        break;
     }
 
+    // A failure shows in the banner like news, and goes on to the error notices.
     QCOMPARE(spy.size(), shown ? 1 : 0);
     if (shown)
         QCOMPARE(spy.at(0).at(0).toString(), text);
+    QCOMPARE(failures.size(), failure ? 1 : 0);
+    if (failure)
+        QCOMPARE(failures.at(0).at(0).toString(), text);
     QCOMPARE(entries(dir.filePath(QStringLiteral("app.log"))).last(), text);
 }
 

@@ -1,3 +1,5 @@
+#include "messagehandler.h"
+#include "statuspresenter.h"
 #include "toastmanager.h"
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestUiComponents : public QObject
@@ -34,6 +37,7 @@ private slots:
     void menuLinesAreMadeWhenFirstWanted();
     void lateLoaderMakesItsItemWhenWanted_data();
     void lateLoaderMakesItsItemWhenWanted();
+    void qmlTellsTheUserAsCppDoes();
 
 private:
     QAbstractListModel *model(const char *name) const;
@@ -44,6 +48,34 @@ private:
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_overlay;
 };
+
+// QML's way of telling the user takes the same road as C++'s: the banner for news and failures,
+// and failures on to the error notices.
+void TestUiComponents::qmlTellsTheUserAsCppDoes()
+{
+    StatusPresenter status;
+    AppLog::installMessageHandler();
+    AppLog::setStatusPresenter(&status);
+    QSignalSpy banner(&status, &StatusPresenter::newMessage);
+    QSignalSpy failures(&status, &StatusPresenter::newFailure);
+
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml\nimport Tavrel.UIComponents\n"
+                      "QtObject { Component.onCompleted: {\n"
+                      "    UserMessage.notice(\"Reading\")\n"
+                      "    UserMessage.failure(\"The file could not be saved.\")\n"
+                      "} }\n",
+                      QUrl(QStringLiteral("qrc:/test/Tell.qml")));
+    std::unique_ptr<QObject> teller(component.create());
+    AppLog::setStatusPresenter(nullptr);
+    QVERIFY2(teller, qPrintable(component.errorString()));
+
+    QCOMPARE(banner.size(), 2);
+    QCOMPARE(banner.at(0).at(0).toString(), QStringLiteral("Reading"));
+    QCOMPARE(banner.at(1).at(0).toString(), QStringLiteral("The file could not be saved."));
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("The file could not be saved."));
+}
 
 void TestUiComponents::initTestCase()
 {

@@ -8,14 +8,24 @@ namespace {
 
 QMutex mutex;
 QStringList captured;
+QStringList failures;
+QStringList notices;
 bool active = false;
 LogCapture::Filter activeFilter = LogCapture::Filter::All;
 
-void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker locker(&mutex);
-    if (active && (activeFilter == LogCapture::Filter::All || type == QtInfoMsg))
+    if (!active)
+        return;
+    if (activeFilter == LogCapture::Filter::All || type == QtInfoMsg)
         captured.append(message);
+    if (context.category && qstrcmp(context.category, "displayToUser") == 0) {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            failures.append(message);
+        else if (type == QtInfoMsg)
+            notices.append(message);
+    }
 }
 
 }
@@ -26,6 +36,8 @@ LogCapture::LogCapture(Filter filter)
         QMutexLocker locker(&mutex);
         Q_ASSERT(!active);
         captured.clear();
+        failures.clear();
+        notices.clear();
         activeFilter = filter;
         active = true;
     }
@@ -38,6 +50,8 @@ LogCapture::~LogCapture()
     QMutexLocker locker(&mutex);
     active = false;
     captured.clear();
+    failures.clear();
+    notices.clear();
 }
 
 QStringList LogCapture::lines() const
@@ -49,6 +63,18 @@ QStringList LogCapture::lines() const
 bool LogCapture::contains(const QString &text) const
 {
     return !lines().filter(text).isEmpty();
+}
+
+QStringList LogCapture::userFailures() const
+{
+    QMutexLocker locker(&mutex);
+    return failures;
+}
+
+QStringList LogCapture::userNotices() const
+{
+    QMutexLocker locker(&mutex);
+    return notices;
 }
 
 }

@@ -20,6 +20,11 @@ public:
     QStringList lines() const;
     bool contains(const QString &text) const;
 
+    /// What the user was told meanwhile, whatever the filter: the warnings of the category
+    /// "displayToUser" (failures) and its info messages (news), oldest first.
+    QStringList userFailures() const;
+    QStringList userNotices() const;
+
 private:
     QtMessageHandler m_previous = nullptr;
 };

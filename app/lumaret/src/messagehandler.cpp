@@ -26,9 +26,14 @@ void appMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 {
     {
         QMutexLocker locker(&logMutex);
-        if (type == QtInfoMsg && statusPresenter && context.category &&
-            qstrcmp(context.category, "displayToUser") == 0)
-            statusPresenter->showMessage(message);
+        // News for the user is an info message in "displayToUser", a failure a warning there.
+        if (statusPresenter && context.category &&
+            qstrcmp(context.category, "displayToUser") == 0) {
+            if (type == QtInfoMsg)
+                statusPresenter->showMessage(message);
+            else if (type == QtWarningMsg || type == QtCriticalMsg)
+                statusPresenter->showFailure(message);
+        }
         if (logFile) {
             const QString entry = QDateTime::currentDateTime().toString(Qt::TextDate) +
                     QLatin1String(": ") + message + QLatin1Char('\n');

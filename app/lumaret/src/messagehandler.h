@@ -6,8 +6,9 @@
 class QDir;
 class StatusPresenter;
 
-/// The application's message handler: shows user-facing messages in the status banner, appends
-/// every message to "app.log", then hands it to the handler installed before it.
+/// The application's message handler: shows the messages of the category "displayToUser" in the
+/// status banner (info messages as news, warnings as failures), appends every message to
+/// "app.log", then hands it to the handler installed before it.
 void appMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 namespace AppLog {

@@ -267,6 +267,13 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                      settings.get(), &SettingsPresenter::set_logPath);
     publish("logDownloadPresenter", logDownload.get());
     publish("status", frame.status);
+    // A failure told to the user also stays in sight as an error notice, kept behind the bell.
+    if (frame.status) {
+        QObject::connect(frame.status, &StatusPresenter::newFailure, ToastManager::instance(),
+                         [](const QString &message) {
+                             ToastManager::instance()->show(message, ToastManager::Error, 10000);
+                         });
+    }
     publish("liveDataListModel", liveDataListModel.get());
     publish("liveEventListModel", liveEventListModel.get());
     publish("canMessageListModel", canMessageListModel.get());

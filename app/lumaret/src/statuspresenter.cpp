@@ -5,4 +5,10 @@ void StatusPresenter::showMessage(const QString &message)
     emit newMessage(message);
 }
 
+void StatusPresenter::showFailure(const QString &message)
+{
+    emit newMessage(message);
+    emit newFailure(message);
+}
+
 #include "moc_statuspresenter.cpp"
