@@ -453,17 +453,20 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         spacing: Style.dimensionSpacing
 
+                        // It tells about the open configuration only: with none open it
+                        // says nothing, unless the display is locked.
                         TvText {
                             objectName: "syncState"
                             anchors.verticalCenter: parent.verticalCenter
                             color: device.deviceLocked ? Style.colorError : Style.colorForeground
                             text: device.deviceLocked ? qsTr("Device Locked!")
-                                                      : device.sync ? qsTr("Config Synced")
-                                                                    : qsTr("Config Unsynced")
+                                : !config.active ? ""
+                                : device.sync ? qsTr("Config Synced") : qsTr("Config Unsynced")
                         }
                         Text {
+                            objectName: "syncIcon"
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: !device.deviceLocked
+                            visible: !device.deviceLocked && config.active
                             width: 22
                             height: 22
                             horizontalAlignment: Text.AlignHCenter

@@ -26,14 +26,14 @@ TvPage {
             objectName: "startPairingButton"
             text: qsTr("Start Pairing")
             enabled: device.connected
-            onClicked: device.broadcastEvent(TavrelIds.idBluetoothStartPairing, 0)
+            onClicked: device.broadcastEventWithNotice(TavrelIds.idBluetoothStartPairing, 0,
+                                                       qsTr("The display is looking for a device to pair with"))
         }
 
-        TvButton {
-            objectName: "saveBluetoothButton"
+        DeviceSettingsSaveButton {
+            Layout.fillWidth: true
+            buttonName: "saveBluetoothButton"
             text: qsTr("Save Bluetooth Settings")
-            enabled: device.connected && config.deviceRoot.hasMessage
-            onClicked: device.writeDeviceConfiguration()
         }
     }
 }

@@ -28,11 +28,10 @@ TvPage {
             text: qsTr("The display must be restarted after a Wi-Fi change is written before the change takes effect.")
         }
 
-        TvButton {
-            objectName: "saveWifiButton"
+        DeviceSettingsSaveButton {
+            Layout.fillWidth: true
+            buttonName: "saveWifiButton"
             text: qsTr("Save WiFi Settings")
-            enabled: device.connected && config.deviceRoot.hasMessage
-            onClicked: device.writeDeviceConfiguration()
         }
     }
 }

@@ -21,11 +21,10 @@ TvPage {
             configType: ConfigurationPresenter.Device
         }
 
-        TvButton {
-            objectName: "saveTelemetryButton"
+        DeviceSettingsSaveButton {
+            Layout.fillWidth: true
+            buttonName: "saveTelemetryButton"
             text: qsTr("Save Telemetry Settings")
-            enabled: device.connected && config.deviceRoot.hasMessage
-            onClicked: device.writeDeviceConfiguration()
         }
 
         TvText {

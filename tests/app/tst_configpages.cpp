@@ -352,10 +352,13 @@ void TestConfigPages::screenshots()
 
 bool TestConfigPages::readFromDisplay()
 {
-    if (m_graph->device->sync())
+    const auto held = [this] {
+        return m_graph->device->sync() && !m_graph->device->deviceSettingsUnsaved();
+    };
+    if (held())
         return true;
     m_graph->device->readConfiguration();
-    return QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
+    return QTest::qWaitFor(held, 20000);
 }
 
 std::shared_ptr<google::protobuf::Message>
@@ -496,7 +499,11 @@ void TestConfigPages::edits()
     QVariant actual = config->read(path, configType);
     QVERIFY(actual.convert(expected.metaType()));
     QCOMPARE(actual, expected);
-    QVERIFY(!m_graph->device->sync());
+    // An edit of the configuration leaves the display behind; one of the device settings waits
+    // for its page's own save button and leaves the configuration's state alone.
+    const bool settings = configType == ConfigurationPresenter::Device;
+    QCOMPARE(m_graph->device->sync(), settings);
+    QCOMPARE(m_graph->device->deviceSettingsUnsaved(), settings);
 
     // Undo in the field's history puts the document back as it was: a text field takes the key
     // while it keeps the focus, and shows what the undo put back (leaving it then writes nothing).

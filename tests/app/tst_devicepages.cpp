@@ -5,12 +5,14 @@
 #include "devicesimulator.h"
 #include "logcapture.h"
 #include "filespresenter.h"
+#include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "randombytes.h"
 #include "rawfile.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
+#include "visibleitems.h"
 #include "windowfixture.h"
 #include "tvquickview.h"
 #include "updateserver.h"
@@ -29,6 +31,8 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <google/protobuf/util/message_differencer.h>
+
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::chooseInFileDialog;
@@ -46,6 +50,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void deviceSettingsKeepTheirOwnState_data();
+    void deviceSettingsKeepTheirOwnState();
     void firmwareFromTheServiceOntoTheDisplay();
     void lockAndUnlock();
     void timeZoneAndOdometer();
@@ -139,6 +145,69 @@ bool TestDevicePages::click(QObject *button)
 {
     return button && button->property("enabled").toBool()
             && QMetaObject::invokeMethod(button, "clicked");
+}
+
+void TestDevicePages::deviceSettingsKeepTheirOwnState_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("Wi-Fi") << "wifiSettings" << "wifi.ssid" << QVariant("workshop")
+                           << "saveWifiButton";
+    QTest::newRow("Bluetooth") << "bluetoothSettings" << "bluetooth.a2dpEnabled" << QVariant()
+                               << "saveBluetoothButton";
+    QTest::newRow("telemetry credentials")
+            << "telemetryCredentials" << "telemetryCredentials.username" << QVariant("driver7")
+            << "saveTelemetryButton";
+}
+
+// The device settings travel only through their page's own save button: an edit there leaves the
+// tool bar's "Config Synced" alone, the page says it holds unsaved changes, and its button, in
+// sight, writes them and ends that.
+void TestDevicePages::deviceSettingsKeepTheirOwnState()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    QFETCH(QString, button);
+
+    auto *config = m_graph->config.get();
+    auto *device = m_graph->device.get();
+    QTRY_VERIFY_WITH_TIMEOUT(device->sync(), 10000);
+    QObject *syncState = find("syncState");
+    QCOMPARE(syncState->property("text").toString(), QStringLiteral("Config Synced"));
+
+    auto *shown = qobject_cast<QQuickItem *>(showPage(page));
+    QVERIFY(shown);
+    QQuickItem *save = nullptr;
+    QTRY_VERIFY((save = TestSupport::itemNamed(shown, button)));
+    QQuickItem *unsaved = TestSupport::anyItemNamed(shown, QStringLiteral("deviceSettingsUnsaved"));
+    QVERIFY(unsaved);
+    QVERIFY(!unsaved->isVisible());
+    // The button shows whole inside the window.
+    QQuickItem *window = m_graph->view->contentItem();
+    const QRectF inWindow = save->mapRectToItem(window, save->boundingRect());
+    QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(inWindow),
+             qPrintable(QStringLiteral("%1 at %2,%3").arg(button).arg(inWindow.x()).arg(inWindow.y())));
+    QVERIFY(save->isEnabled());
+
+    if (!value.isValid())
+        value = !config->read(path, ConfigurationPresenter::Device).toBool();
+    config->modify(shown, ConfigurationCommand::Edit, path, value, ConfigurationPresenter::Device);
+    QCOMPARE(config->read(path, ConfigurationPresenter::Device), value);
+    QTRY_VERIFY(unsaved->isVisible());
+    QVERIFY(device->deviceSettingsUnsaved());
+    QVERIFY(device->sync());
+    QCOMPARE(syncState->property("text").toString(), QStringLiteral("Config Synced"));
+
+    QVERIFY(click(save));
+    QTRY_VERIFY_WITH_TIMEOUT(!device->deviceSettingsUnsaved(), 10000);
+    QTRY_VERIFY(!unsaved->isVisible());
+    QVERIFY(google::protobuf::util::MessageDifferencer::Equals(
+            m_sim.deviceConfig(), *config->deviceConfiguration()));
+    QVERIFY(device->sync());
 }
 
 void TestDevicePages::firmwareFromTheServiceOntoTheDisplay()

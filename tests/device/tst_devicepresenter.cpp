@@ -358,26 +358,30 @@ void TestDevicePresenter::writeKeepsSyncHonest_data()
 {
     // W: a write; F: a write the display refuses; E: an edit. S: an edit of the device
     // settings; D: a write of the device settings; R: one the display refuses. Each step is
-    // made before any result of the previous ones reaches the presenter.
+    // made before any result of the previous ones reaches the presenter. `sync` speaks of the
+    // configuration only; the settings' own unsaved state is apart.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("sync");
     QTest::addColumn<QString>("onDisplay");
+    QTest::addColumn<bool>("settingsUnsaved");
 
-    QTest::newRow("one write") << "W" << true << "mounted";
-    QTest::newRow("two writes") << "WW" << true << "mounted";
-    QTest::newRow("edit, then write") << "EW" << true << "edit 1";
-    QTest::newRow("edit while the write travels") << "WE" << false << "mounted";
-    QTest::newRow("refused write") << "EF" << false << "on the display";
-    QTest::newRow("edit between writes, both arrive") << "WEW" << true << "edit 1";
-    QTest::newRow("edit between writes, second refused") << "WEF" << false << "mounted";
-    QTest::newRow("refused, then written") << "FW" << true << "mounted";
-    QTest::newRow("settings edited after the write") << "WS" << false << "mounted";
-    QTest::newRow("settings edited, configuration written") << "SW" << false << "mounted";
-    QTest::newRow("settings edited and written") << "WSD" << true << "mounted";
-    QTest::newRow("settings written before the configuration") << "SDW" << true << "mounted";
-    QTest::newRow("settings edited while written") << "WSDS" << false << "mounted";
-    QTest::newRow("settings refused") << "WSR" << false << "mounted";
-    QTest::newRow("settings refused, then written") << "WSRD" << true << "mounted";
+    QTest::newRow("one write") << "W" << true << "mounted" << false;
+    QTest::newRow("two writes") << "WW" << true << "mounted" << false;
+    QTest::newRow("edit, then write") << "EW" << true << "edit 1" << false;
+    QTest::newRow("edit while the write travels") << "WE" << false << "mounted" << false;
+    QTest::newRow("refused write") << "EF" << false << "on the display" << false;
+    QTest::newRow("edit between writes, both arrive") << "WEW" << true << "edit 1" << false;
+    QTest::newRow("edit between writes, second refused") << "WEF" << false << "mounted" << false;
+    QTest::newRow("refused, then written") << "FW" << true << "mounted" << false;
+    QTest::newRow("settings edited after the write") << "WS" << true << "mounted" << true;
+    QTest::newRow("settings edited, configuration written") << "SW" << true << "mounted" << true;
+    QTest::newRow("settings edited and written") << "WSD" << true << "mounted" << false;
+    QTest::newRow("settings written before the configuration")
+            << "SDW" << true << "mounted" << false;
+    QTest::newRow("settings edited while written") << "WSDS" << true << "mounted" << true;
+    QTest::newRow("settings refused") << "WSR" << true << "mounted" << true;
+    QTest::newRow("settings refused, then written") << "WSRD" << true << "mounted" << false;
+    QTest::newRow("settings edited, configuration edited") << "WSE" << false << "mounted" << true;
 }
 
 void TestDevicePresenter::writeKeepsSyncHonest()
@@ -434,6 +438,7 @@ void TestDevicePresenter::writeKeepsSyncHonest()
              int(steps.count(u'D') + steps.count(u'R')));
     QCOMPARE(QString::fromStdString(rig.productStringOnDisplay()), onDisplay);
     QCOMPARE(rig.device.sync(), sync);
+    QTEST(rig.device.deviceSettingsUnsaved(), "settingsUnsaved");
 }
 
 void TestDevicePresenter::nothingToWriteSendsNothing_data()

@@ -121,6 +121,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool respondingToPing MEMBER m_respondingToPing NOTIFY respondingToPingChanged)
     Q_PROPERTY(bool deviceLocked MEMBER m_deviceLocked NOTIFY deviceLockedChanged)
     Q_PROPERTY(bool sync MEMBER m_sync NOTIFY syncChanged)
+    Q_PROPERTY(bool deviceSettingsUnsaved MEMBER m_settingsUnsaved CONSTANT)
     Q_PROPERTY(bool isFileContext MEMBER m_isFileContext CONSTANT)
     Q_PROPERTY(bool hasSaveablePath MEMBER m_hasSaveablePath NOTIFY hasSaveablePathChanged)
     Q_PROPERTY(float liveDataRateHz MEMBER m_liveDataRateHz NOTIFY liveDataRateHzChanged)
@@ -195,6 +196,7 @@ private:
     bool m_respondingToPing = false;
     bool m_deviceLocked = false;
     bool m_sync = false;
+    bool m_settingsUnsaved = false;
     bool m_hasSaveablePath = false;
     float m_liveDataRateHz = 0;
     QString m_serialNumber = QStringLiteral("TV7-000001");
@@ -277,6 +279,8 @@ private slots:
     void unknownPageKeyShowsTheError();
     void enablement_data();
     void enablement();
+    void syncStateTellsOfTheOpenConfiguration_data();
+    void syncStateTellsOfTheOpenConfiguration();
     void f4WritesOnlyWhenItMay_data();
     void f4WritesOnlyWhenItMay();
     void escapeOpensTheLastMenu();
@@ -708,7 +712,43 @@ void TestMainQml::enablement()
     QCOMPARE(actual, enabled);
     QCOMPARE(find("unlockButton")->property("visible").toBool(), locked);
     QCOMPARE(find("syncState")->property("text").toString(),
-             locked ? QStringLiteral("Device Locked!") : QStringLiteral("Config Unsynced"));
+             locked ? QStringLiteral("Device Locked!")
+                    : active ? QStringLiteral("Config Unsynced") : QString());
+}
+
+void TestMainQml::syncStateTellsOfTheOpenConfiguration_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("icon");
+
+    QTest::newRow("synced") << false << true << "Config Synced" << true;
+    QTest::newRow("not synced") << false << false << "Config Unsynced" << true;
+    QTest::newRow("locked") << true << false << "Device Locked!" << false;
+}
+
+// The sync state speaks of the open configuration: closed, it says nothing, whatever the flag was.
+void TestMainQml::syncStateTellsOfTheOpenConfiguration()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, sync);
+    QFETCH(QString, text);
+    QFETCH(bool, icon);
+
+    setState(true, true, locked, false);
+    m_device->setProperty("sync", sync);
+    QObject *state = find("syncState");
+    QObject *syncIcon = find("syncIcon");
+    QVERIFY(state && syncIcon);
+    QCOMPARE(state->property("text").toString(), text);
+    QCOMPARE(syncIcon->property("visible").toBool(), icon);
+
+    QVERIFY(trigger("closeConfigButton"));
+    QVERIFY(!m_config->active());
+    QCOMPARE(state->property("text").toString(),
+             locked ? QStringLiteral("Device Locked!") : QString());
+    QVERIFY(!syncIcon->property("visible").toBool());
 }
 
 void TestMainQml::f4WritesOnlyWhenItMay_data()

@@ -221,13 +221,15 @@ void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
 void DevicePresenter::setConfigurationHeld(bool held)
 {
     m_configurationHeld = held;
-    setSync(m_configurationHeld && m_settingsHeld);
+    setSync(m_configurationHeld);
 }
 
 void DevicePresenter::setSettingsHeld(bool held)
 {
+    if (m_settingsHeld == held)
+        return;
     m_settingsHeld = held;
-    setSync(m_configurationHeld && m_settingsHeld);
+    emit deviceSettingsUnsavedChanged(!m_settingsHeld);
 }
 
 void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)

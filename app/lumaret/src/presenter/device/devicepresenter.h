@@ -40,6 +40,8 @@ class DevicePresenter : public QObject
     Q_PROPERTY(bool respondingToPing READ respondingToPing NOTIFY respondingToPingChanged)
     Q_PROPERTY(int grpcConnectionState READ grpcConnectionState NOTIFY grpcConnectionStateChanged)
     Q_PROPERTY(bool sync READ sync NOTIFY syncChanged)
+    Q_PROPERTY(bool deviceSettingsUnsaved READ deviceSettingsUnsaved NOTIFY
+                       deviceSettingsUnsavedChanged)
     Q_PROPERTY(QString connectedDeviceVersion READ connectedDeviceVersion NOTIFY
                        connectedDeviceVersionChanged)
     Q_PROPERTY(QString connectedDeviceSerialNumber READ connectedDeviceSerialNumber NOTIFY
@@ -98,6 +100,8 @@ public:
     bool respondingToPing() const { return m_respondingToPing; }
     int grpcConnectionState() const { return m_grpcConnectionState; }
     bool sync() const { return m_sync; }
+    /// Whether the device settings hold edits the display has not taken yet.
+    bool deviceSettingsUnsaved() const { return !m_settingsHeld; }
     QString connectedDeviceVersion() const { return m_connectedDeviceVersion; }
     QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
     QString connectedDeviceName() const { return m_connectedDeviceName; }
@@ -204,6 +208,7 @@ signals:
     void respondingToPingChanged(bool respondingToPing);
     void grpcConnectionStateChanged(int grpcConnectionState);
     void syncChanged(bool sync);
+    void deviceSettingsUnsavedChanged(bool deviceSettingsUnsaved);
     void connectedDeviceVersionChanged(const QString &connectedDeviceVersion);
     void connectedDeviceSerialNumberChanged(const QString &connectedDeviceSerialNumber);
     void connectedDeviceNameChanged(const QString &connectedDeviceName);
@@ -306,9 +311,9 @@ private:
     quint64 m_changeCount = 0;
     std::shared_ptr<QList<quint64>> m_pendingWrites;
 
-    // `sync` holds while the display has every edit of both documents: the configuration
-    // (above) and the device settings, whose user edits are counted apart. Mounting the
-    // settings the display sent is no edit.
+    // `sync` holds while the display has every edit of the configuration (above). The device
+    // settings travel on their own, with their own save button: their user edits are counted
+    // apart and shown on their pages. Mounting the settings the display sent is no edit.
     bool m_configurationHeld = false;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;

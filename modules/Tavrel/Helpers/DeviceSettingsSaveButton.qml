@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.UIComponents
+
+// The save button of a device settings page, with the page's unsaved state beside it: the device
+// settings reach the display only through this button, never with the configuration, so the
+// tool bar's sync state does not speak of them.
+RowLayout {
+    id: save
+    property alias text: button.text
+    property alias buttonName: button.objectName
+
+    spacing: Style.dimensionSpacing * 2
+
+    TvButton {
+        id: button
+        enabled: device.connected && config.deviceRoot.hasMessage
+        onClicked: device.writeDeviceConfiguration()
+    }
+    TvText {
+        objectName: "deviceSettingsUnsaved"
+        Layout.fillWidth: true
+        visible: device.deviceSettingsUnsaved && config.deviceRoot.hasMessage
+        wrapMode: Text.WordWrap
+        color: Style.colorWarning
+        text: qsTr("Unsaved changes: the display keeps its previous settings until they are saved.")
+    }
+}
