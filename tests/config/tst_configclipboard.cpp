@@ -118,6 +118,8 @@ private slots:
     void fragmentFile();
     void loadFragment_data();
     void loadFragment();
+    void damagedFragmentChangesNothing_data();
+    void damagedFragmentChangesNothing();
     void fragmentDialogs();
 
 private:
@@ -139,8 +141,8 @@ void TestConfigClipboard::copyPutsOneFormat()
     QGuiApplication::clipboard()->setText("something else");
     QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     presenter.modify(Cmd::Copy, "screens.layers[0].gaugeConfigs[2]");
-    // Copying changes nothing, but counts as a command like every verb.
-    QCOMPARE(changed.count(), 1);
+    // Copying changes nothing, so the display still holds what it held.
+    QCOMPARE(changed.count(), 0);
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
@@ -165,54 +167,65 @@ void TestConfigClipboard::pastePositions_data()
     QTest::addColumn<QString>("list"); // the list whose elements are checked, "" for none
     QTest::addColumn<QStringList>("order"); // its elements' first field afterwards
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("told"); // the failures the user is told of
 
     const QStringList none;
+    const QStringList otherType {
+        "Nothing to paste here: the clipboard holds nothing this list takes."
+    };
+    const QStringList unreadable { "Nothing pasted: what the clipboard holds could not be read." };
     QTest::newRow("at the end of the list")
             << "alarms.alarms[0]" << "alarms.alarms"
             << QStringList { "insert alarms.alarms 4 4", "inserted alarms.alarms" }
-            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A0" } << none;
+            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A0" } << none << none;
     QTest::newRow("after element 1")
             << "alarms.alarms[3]" << "alarms.alarms[1]"
             << QStringList { "insert alarms.alarms 2 2", "inserted alarms.alarms" }
-            << "alarms.alarms" << QStringList { "A0", "A1", "A3", "A2", "A3" } << none;
+            << "alarms.alarms" << QStringList { "A0", "A1", "A3", "A2", "A3" } << none << none;
     QTest::newRow("after the last element")
             << "alarms.alarms[1]" << "alarms.alarms[3]"
             << QStringList { "insert alarms.alarms 4 4", "inserted alarms.alarms" }
-            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A1" } << none;
+            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A1" } << none << none;
     QTest::newRow("a gauge into another layer")
             << "screens.layers[0].gaugeConfigs[2]" << "screens.layers[1].gaugeConfigs"
             << QStringList { "insert screens.layers[1].gaugeConfigs 3 3",
                              "inserted screens.layers[1].gaugeConfigs" }
             << "screens.layers[1].gaugeConfigs" << QStringList { "101", "102", "103", "3" }
-            << none;
+            << none << none;
     QTest::newRow("a list at the top of the document")
             << "switches[1]" << "switches[0]"
             << QStringList { "insert switches 1 1", "inserted switches" } << "switches"
-            << QStringList { "1", "2", "2" } << none;
+            << QStringList { "1", "2", "2" } << none << none;
     // An element index outside the list lands at the nearest end, and that is what is announced.
     QTest::newRow("after an element past the end")
             << "alarms.alarms[0]" << "alarms.alarms[9]"
             << QStringList { "insert alarms.alarms 4 4", "inserted alarms.alarms" }
-            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A0" } << none;
+            << "alarms.alarms" << QStringList { "A0", "A1", "A2", "A3", "A0" } << none << none;
     QTest::newRow("after a negative index")
             << "alarms.alarms[2]" << "alarms.alarms[-3]"
             << QStringList { "insert alarms.alarms 0 0", "inserted alarms.alarms" }
-            << "alarms.alarms" << QStringList { "A2", "A0", "A1", "A2", "A3" } << none;
+            << "alarms.alarms" << QStringList { "A2", "A0", "A1", "A2", "A3" } << none << none;
     QTest::newRow("a single message field takes nothing")
-            << "telemetryProvider" << "telemetryProvider" << none << "" << none << none;
+            << "telemetryProvider" << "telemetryProvider" << none << "" << none << none << none;
     QTest::newRow("another type of message")
             << "screens.layers[0]" << "alarms.alarms" << none << "alarms.alarms"
-            << QStringList { "A0", "A1", "A2", "A3" } << QStringList { "Mime data empty" };
+            << QStringList { "A0", "A1", "A2", "A3" } << QStringList { "Mime data empty" }
+            << otherType;
+    // Nothing copied: the clipboard was emptied.
+    QTest::newRow("an empty clipboard")
+            << "" << "alarms.alarms[1]" << none << "alarms.alarms"
+            << QStringList { "A0", "A1", "A2", "A3" } << QStringList { "No mime data" }
+            << QStringList { "Nothing to paste: the clipboard is empty." };
     QTest::newRow("a scalar list takes nothing")
             << "alarms.alarms[0]" << "telemetryProvider.slowChannels" << none << "" << none
-            << none;
+            << none << none;
     QTest::newRow("a path that does not resolve")
             << "alarms.alarms[0]" << "screens.layers[7].gaugeConfigs" << none << "" << none
-            << QStringList { R"(Invalid path "screens.layers[7].gaugeConfigs")" };
+            << QStringList { R"(Invalid path "screens.layers[7].gaugeConfigs")" } << none;
     // Its serialisation is empty, which the container refuses to unpack.
     QTest::newRow("a message of default values")
             << "logging.groups[1]" << "logging.groups" << none << "" << none
-            << QStringList { "Failed to unpack string 0", "DecodeMime data empty" };
+            << QStringList { "Failed to unpack string 0", "DecodeMime data empty" } << unreadable;
 }
 
 void TestConfigClipboard::pastePositions()
@@ -223,6 +236,7 @@ void TestConfigClipboard::pastePositions()
     QFETCH(QString, list);
     QFETCH(QStringList, order);
     QFETCH(QStringList, messages);
+    QFETCH(QStringList, told);
 
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(document());
@@ -232,12 +246,19 @@ void TestConfigClipboard::pastePositions()
     model.set_path(list.isEmpty() ? QStringLiteral("alarms.alarms") : list);
     const int rowsBefore = model.rowCount();
 
-    presenter.modify(Cmd::Copy, copied);
+    if (copied.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        presenter.modify(Cmd::Copy, copied);
     RowSignals rows(presenter.root());
+    QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     presenter.modify(Cmd::Paste, pasteAt);
     QCOMPARE(log.lines(), messages);
+    QCOMPARE(log.userFailures(), told);
     QCOMPARE(rows.lines, rowSignals);
+    // Only a paste that inserted something leaves the display behind.
+    QCOMPARE(changed.count(), rowSignals.isEmpty() ? 0 : 1);
     QCOMPARE(model.rowCount(), rowsBefore + (rowSignals.isEmpty() ? 0 : 1));
     if (list.isEmpty())
         return;
@@ -258,6 +279,8 @@ void TestConfigClipboard::clipboardFromElsewhere_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("told");
+    const QStringList unreadable { "Nothing pasted: what the clipboard holds could not be read." };
 
     api::Alarm alarm;
     alarm.set_message("from another instance");
@@ -265,19 +288,22 @@ void TestConfigClipboard::clipboardFromElsewhere_data()
     QByteArray tampered = good;
     tampered[tampered.size() - 3] = char(tampered.at(tampered.size() - 3) ^ 0x40);
 
-    QTest::newRow("another instance's copy") << good << QStringList {};
+    QTest::newRow("another instance's copy") << good << QStringList {} << QStringList {};
     QTest::newRow("changed by another program")
             << tampered
-            << QStringList { "Attemping to open a tampered with string", "DecodeMime data empty" };
+            << QStringList { "Attemping to open a tampered with string", "DecodeMime data empty" }
+            << unreadable;
     QTest::newRow("not a container")
             << QByteArray("plain text")
-            << QStringList { "Attemping to open a tampered with string", "DecodeMime data empty" };
+            << QStringList { "Attemping to open a tampered with string", "DecodeMime data empty" }
+            << unreadable;
 }
 
 void TestConfigClipboard::clipboardFromElsewhere()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, messages);
+    QFETCH(QStringList, told);
 
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(document());
@@ -288,6 +314,7 @@ void TestConfigClipboard::clipboardFromElsewhere()
     TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     presenter.modify(Cmd::Paste, "alarms.alarms[0]");
     QCOMPARE(log.lines(), messages);
+    QCOMPARE(log.userFailures(), told);
     QCOMPARE(alarmTexts(presenter),
              messages.isEmpty()
                      ? QStringList({ "A0", "from another instance", "A1", "A2", "A3" })
@@ -302,7 +329,10 @@ void TestConfigClipboard::fragmentFile()
     auto original = document();
     presenter.setBinaryConfiguration(original);
     const QString file = m_dir.filePath("saved.alarm");
+    QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     presenter.modify(Cmd::FileSave, "alarms.alarms[1]", QUrl::fromLocalFile(file).toString());
+    // Saving a part leaves the document as it was.
+    QCOMPARE(changed.count(), 0);
 
     const UnpackedFile unpacked = Packager::unpackFile(file);
     QVERIFY(unpacked.ok);
@@ -338,45 +368,55 @@ void TestConfigClipboard::loadFragment_data()
     QTest::addColumn<QStringList>("messages");
     // Where the saved message must now be found, or "" when the document must be unchanged.
     QTest::addColumn<QString>("landed");
+    QTest::addColumn<QStringList>("told"); // the failures the user is told of
 
     const QStringList none;
+    const auto otherKind = [](const QString &held, const QString &wanted) {
+        return QStringList { QStringLiteral("The file fragment is of another kind (%1) than what "
+                                            "goes here (%2): nothing was loaded.")
+                                     .arg(held, wanted) };
+    };
     QTest::newRow("an alarm appended to the list")
             << "alarms.alarms[2]" << "alarms.alarms"
             << QStringList { "insert alarms.alarms 4 4", "inserted alarms.alarms" } << none
-            << "alarms.alarms[4]";
+            << "alarms.alarms[4]" << none;
     QTest::newRow("an alarm over an element")
             << "alarms.alarms[2]" << "alarms.alarms[0]" << QStringList { "data alarms.alarms[0]" }
-            << none << "alarms.alarms[0]";
+            << none << "alarms.alarms[0]" << none;
     QTest::newRow("the telemetry settings replaced")
             << "telemetryProvider" << "telemetryProvider"
-            << QStringList { "data telemetryProvider" } << none << "telemetryProvider";
+            << QStringList { "data telemetryProvider" } << none << "telemetryProvider" << none;
     QTest::newRow("the whole document")
-            << "" << "" << QStringList { "mounted" } << none << "";
-    // Over an element or into a single field another type is read all the same ("*": the
-    // document changed, the saved message is not expected to read back).
-    QTest::newRow("another type over an element: loaded after the warning")
-            << "telemetryProvider" << "alarms.alarms[1]" << QStringList { "data alarms.alarms[1]" }
-            << QStringList { "Incorrect message type" } << "*";
-    QTest::newRow("another type into a single field: no check")
-            << "alarms.alarms[2]" << "telemetryProvider" << QStringList { "data telemetryProvider" }
-            << none << "*";
+            << "" << "" << QStringList { "mounted" } << none << "" << none;
+    // Another type is refused wherever it would go, and the element it was meant for stays.
+    QTest::newRow("another type over an element")
+            << "telemetryProvider" << "alarms.alarms[1]" << none
+            << QStringList { "Incorrect message type" } << ""
+            << otherKind("TelemetryProviderConfig", "Alarm");
+    QTest::newRow("another type into a single field")
+            << "alarms.alarms[2]" << "telemetryProvider" << none
+            << QStringList { "Incorrect message type" } << ""
+            << otherKind("Alarm", "TelemetryProviderConfig");
+    QTest::newRow("another type over the whole document")
+            << "alarms.alarms[2]" << "" << none << QStringList { "Incorrect message type" } << ""
+            << otherKind("Alarm", "DashFunctionConfig");
     QTest::newRow("into a list of another type")
             << "alarms.alarms[2]" << "logging.groups" << none
-            << QStringList { "Incorrect message type" } << "";
+            << QStringList { "Incorrect message type" } << "" << otherKind("Alarm", "LogGroup");
     QTest::newRow("past the end of the list")
             << "alarms.alarms[2]" << "alarms.alarms[7]" << none
-            << QStringList { "Index out of bounds 7" } << "";
+            << QStringList { "Index out of bounds 7" } << "" << none;
     QTest::newRow("an element of a single message")
             << "alarms.alarms[2]" << "telemetryProvider[0]" << none
             << QStringList {
                    R"(Illegal file load on non-repeated message field :  "telemetryProvider[0]")"
                }
-            << "";
+            << "" << none;
     QTest::newRow("a path that does not resolve")
             << "alarms.alarms[2]" << "screens.layers[4].gaugeConfigs" << none
-            << QStringList { R"(Invalid path "screens.layers[4].gaugeConfigs")" } << "";
+            << QStringList { R"(Invalid path "screens.layers[4].gaugeConfigs")" } << "" << none;
     QTest::newRow("a field that is no message")
-            << "alarms.alarms[2]" << "imageName" << none << none << "";
+            << "alarms.alarms[2]" << "imageName" << none << none << "" << none;
 }
 
 void TestConfigClipboard::loadFragment()
@@ -386,6 +426,7 @@ void TestConfigClipboard::loadFragment()
     QFETCH(QStringList, rowSignals);
     QFETCH(QStringList, messages);
     QFETCH(QString, landed);
+    QFETCH(QStringList, told);
 
     // Saved from one document, loaded into another whose telemetry settings differ.
     ConfigurationPresenter source(nullptr, "api", api::EnumReflectionAnchor_descriptor());
@@ -401,17 +442,16 @@ void TestConfigClipboard::loadFragment()
     const auto before = std::shared_ptr<Message>(target->New());
     before->CopyFrom(*target);
     RowSignals rows(presenter.root());
+    QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     TestSupport::LogCapture log(TestSupport::LogCapture::Filter::InfoOnly);
     presenter.modify(Cmd::FileLoad, loadAt, url);
     QCOMPARE(log.lines(), messages);
+    QCOMPARE(log.userFailures(), told);
     QCOMPARE(rows.lines, rowSignals);
+    QCOMPARE(changed.count(), rowSignals.isEmpty() ? 0 : 1);
 
-    if (landed.isEmpty() && !loadAt.isEmpty()) {
+    if (rowSignals.isEmpty()) {
         QVERIFY(MessageDifferencer::Equals(*presenter.functionConfiguration(), *before));
-        return;
-    }
-    if (landed == u'*') {
-        QVERIFY(!MessageDifferencer::Equals(*presenter.functionConfiguration(), *before));
         return;
     }
     const Message *expected = landed.isEmpty()
@@ -421,6 +461,52 @@ void TestConfigClipboard::loadFragment()
                                              : presenter.messageAtPath(landed);
     QVERIFY(expected && actual);
     QVERIFY(MessageDifferencer::Equals(*actual, *expected));
+}
+
+void TestConfigClipboard::damagedFragmentChangesNothing_data()
+{
+    QTest::addColumn<QString>("loadAt");
+    QTest::addColumn<QString>("type"); // the type the fragment's header names
+
+    QTest::newRow("over an element") << "alarms.alarms[1]" << "api.Alarm";
+    QTest::newRow("into a list") << "alarms.alarms" << "api.Alarm";
+    QTest::newRow("into a single field") << "telemetryProvider" << "api.TelemetryProviderConfig";
+    QTest::newRow("over the whole document") << "" << "api.DashFunctionConfig";
+}
+
+// A fragment whose container is whole but whose message breaks off, and a file that is no
+// fragment at all: the place they were meant for keeps what it held, and the user learns why.
+void TestConfigClipboard::damagedFragmentChangesNothing()
+{
+    QFETCH(QString, loadAt);
+    QFETCH(QString, type);
+
+    // A length-delimited field 1 whose length runs past the end.
+    const QString broken = m_dir.filePath("broken");
+    QVERIFY(Packager::packFileWithHeader(broken, type + " 1", QByteArray("\x0a\x7f\x01", 3)));
+    const QString plain = m_dir.filePath("plain");
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a fragment") > 0);
+    file.close();
+
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    auto target = document();
+    presenter.setBinaryConfiguration(target);
+    const auto before = std::shared_ptr<Message>(target->New());
+    before->CopyFrom(*target);
+    RowSignals rows(presenter.root());
+    QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
+    TestSupport::LogCapture log;
+    presenter.modify(Cmd::FileLoad, loadAt, QUrl::fromLocalFile(broken).toString());
+    presenter.modify(Cmd::FileLoad, loadAt, QUrl::fromLocalFile(plain).toString());
+
+    QCOMPARE(log.userFailures(),
+             (QStringList { "The file broken could not be read: nothing was loaded.",
+                            "The file plain could not be loaded: it is missing, damaged or not a "
+                            "saved part of a configuration." }));
+    QCOMPARE(rows.lines, QStringList());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(MessageDifferencer::Equals(*presenter.functionConfiguration(), *before));
 }
 
 // The file dialog of the save and load buttons: the file type of the kind, then the verb.

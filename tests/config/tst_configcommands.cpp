@@ -18,6 +18,7 @@
 #include <QAbstractListModel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QSize>
 #include <QTest>
 
@@ -141,11 +142,15 @@ private:
 };
 
 QStringList *capturedLog = nullptr;
+// The failures the user is told of meanwhile.
+QStringList capturedFailures;
 
 void captureInfo(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (capturedLog && type == QtInfoMsg && QByteArray(context.category) == "default")
         capturedLog->append(text);
+    if (capturedLog && type == QtWarningMsg && QByteArray(context.category) == "displayToUser")
+        capturedFailures.append(text);
 }
 
 }
@@ -179,7 +184,8 @@ void TestConfigCommands::verbs_data()
     const QString headers = table + ".columnHeaders";
     const QString slow = "telemetryProvider.slowChannels";
     const QString unchanged = "{}";
-    const QStringList applied { "config" };
+    // A verb that leaves the document as it was announces nothing: the display still holds it.
+    const QStringList silent;
     const QStringList none;
     const QVariant noValue;
     const auto layersWith = [](const QString &list) {
@@ -224,17 +230,17 @@ void TestConfigCommands::verbs_data()
             << QStringList { "insert " + slow + " 2 2", "inserted " + slow, "config" } << none;
     QTest::newRow("append string unsupported")
             << Cmd::Append << Type::Function << "screens.imageNames_OBSOLETE" << QVariant("x")
-            << "screens.imageNames_OBSOLETE" << unchanged << applied
+            << "screens.imageNames_OBSOLETE" << unchanged << silent
             << QStringList { "Unsupported field type for append 9" };
     QTest::newRow("append to a singular field")
             << Cmd::Append << Type::Function << "alarms" << noValue << alarms << unchanged
-            << applied << QStringList { R"(Illegal append on non-repeated field :  "alarms")" };
+            << silent << QStringList { R"(Illegal append on non-repeated field :  "alarms")" };
     QTest::newRow("append to an element")
             << Cmd::Append << Type::Function << "alarms.alarms[0]" << noValue << alarms << unchanged
-            << applied << QStringList { R"(Illegal append on non-repeated field :  "alarms[0]")" };
+            << silent << QStringList { R"(Illegal append on non-repeated field :  "alarms[0]")" };
     QTest::newRow("append on an invalid path")
             << Cmd::Append << Type::Function << "nope.alarms" << noValue << alarms << unchanged
-            << applied << QStringList { R"(Invalid path "nope.alarms")" };
+            << silent << QStringList { R"(Invalid path "nope.alarms")" };
 
     // Remove
     QTest::newRow("remove first layer")
@@ -256,20 +262,20 @@ void TestConfigCommands::verbs_data()
             << R"({"telemetryProvider":{"slowChannels":[2]}})"
             << QStringList { "remove " + slow + " 0 0", "removed " + slow, "config" } << none;
     QTest::newRow("remove negative index") << Cmd::Remove << Type::Function << "alarms.alarms[-1]"
-                                           << noValue << alarms << unchanged << applied << none;
+                                           << noValue << alarms << unchanged << silent << none;
     QTest::newRow("remove past end") << Cmd::Remove << Type::Function << "alarms.alarms[3]"
-                                     << noValue << alarms << unchanged << applied << none;
+                                     << noValue << alarms << unchanged << silent << none;
     QTest::newRow("remove huge index")
             << Cmd::Remove << Type::Function << "alarms.alarms[99999999999]" << noValue << alarms
-            << unchanged << applied << none;
+            << unchanged << silent << none;
     QTest::newRow("remove without index") << Cmd::Remove << Type::Function << alarms << noValue
-                                          << alarms << unchanged << applied << none;
+                                          << alarms << unchanged << silent << none;
     QTest::newRow("remove from a singular field")
             << Cmd::Remove << Type::Function << "alarms[0]" << noValue << alarms << unchanged
-            << applied << QStringList { R"(Illegal remove on non-repeated field :  "alarms[0]")" };
+            << silent << QStringList { R"(Illegal remove on non-repeated field :  "alarms[0]")" };
     QTest::newRow("remove on an invalid path")
             << Cmd::Remove << Type::Function << "x.alarms[0]" << noValue << alarms << unchanged
-            << applied << QStringList { R"(Invalid path "x.alarms[0]")" };
+            << silent << QStringList { R"(Invalid path "x.alarms[0]")" };
 
     // Edit
     QTest::newRow("edit element field")
@@ -339,9 +345,9 @@ void TestConfigCommands::verbs_data()
             << QStringList { "remove alarms.alarms 2 2", "removed alarms.alarms", "config" }
             << none;
     QTest::newRow("negative count") << Cmd::Resize << Type::Function << layers << QVariant(-1)
-                                    << layers << unchanged << applied << none;
+                                    << layers << unchanged << silent << none;
     QTest::newRow("same count") << Cmd::Resize << Type::Function << layers << QVariant(3) << layers
-                                << unchanged << applied << none;
+                                << unchanged << silent << none;
     QTest::newRow("grow doubles")
             << Cmd::Resize << Type::Function << table + ".rowHeaders" << QVariant(4)
             << table + ".rowHeaders"
@@ -351,20 +357,20 @@ void TestConfigCommands::verbs_data()
                              "inserted " + table + ".rowHeaders", "config" }
             << none;
     QTest::newRow("grow integers refused") << Cmd::Resize << Type::Function << slow << QVariant(4)
-                                           << slow << unchanged << applied << none;
+                                           << slow << unchanged << silent << none;
     QTest::newRow("grow strings refused")
             << Cmd::Resize << Type::Function << "screens.imageNames_OBSOLETE" << QVariant(3)
-            << "screens.imageNames_OBSOLETE" << unchanged << applied << none;
+            << "screens.imageNames_OBSOLETE" << unchanged << silent << none;
     QTest::newRow("shrink integers")
             << Cmd::Resize << Type::Function << slow << QVariant(1) << slow
             << R"({"telemetryProvider":{"slowChannels":[1]}})"
             << QStringList { "remove " + slow + " 1 1", "removed " + slow, "config" } << none;
     QTest::newRow("resize a singular field")
             << Cmd::Resize << Type::Function << "alarms" << QVariant(2) << alarms << unchanged
-            << applied << QStringList { R"(Invalid field "alarms")" };
+            << silent << QStringList { R"(Invalid field "alarms")" };
     QTest::newRow("resize a missing field")
             << Cmd::Resize << Type::Function << "nosuch" << QVariant(2) << alarms << unchanged
-            << applied << none;
+            << silent << none;
 
     // Duplicate
     QTest::newRow("duplicate with overrides")
@@ -380,18 +386,18 @@ void TestConfigCommands::verbs_data()
             << QStringList { "insert switches 2 2", "inserted switches", "config" } << none;
     QTest::newRow("duplicate negative index")
             << Cmd::Duplicate << Type::Function << "screens.layers[-1]" << noValue << layers
-            << unchanged << applied << none;
+            << unchanged << silent << none;
     QTest::newRow("duplicate past end") << Cmd::Duplicate << Type::Function << "screens.layers[3]"
-                                        << noValue << layers << unchanged << applied << none;
+                                        << noValue << layers << unchanged << silent << none;
     QTest::newRow("duplicate scalar element") << Cmd::Duplicate << Type::Function << slow + "[0]"
-                                              << noValue << slow << unchanged << applied << none;
+                                              << noValue << slow << unchanged << silent << none;
     QTest::newRow("duplicate singular field")
             << Cmd::Duplicate << Type::Function << "alarms[0]" << noValue << alarms << unchanged
-            << applied
+            << silent
             << QStringList { R"(Illegal duplicate on non-repeated field :  "alarms[0]")" };
     QTest::newRow("duplicate without index")
             << Cmd::Duplicate << Type::Function << layers << noValue << layers << unchanged
-            << applied << QStringList { R"(Illegal duplicate on non-repeated field :  "layers")" };
+            << silent << QStringList { R"(Illegal duplicate on non-repeated field :  "layers")" };
 
     // Move
     QTest::newRow("move forward")
@@ -404,19 +410,19 @@ void TestConfigCommands::verbs_data()
                              {"layerId":11,"name":"L1"}])")
             << QStringList { "data screens.layers", "config" } << none;
     QTest::newRow("move to a text") << Cmd::Move << Type::Function << "alarms.alarms[0]"
-                                    << QVariant("abc") << alarms << unchanged << applied << none;
+                                    << QVariant("abc") << alarms << unchanged << silent << none;
     QTest::newRow("move past end") << Cmd::Move << Type::Function << "alarms.alarms[0]"
-                                   << QVariant(3) << alarms << unchanged << applied << none;
+                                   << QVariant(3) << alarms << unchanged << silent << none;
     QTest::newRow("move from the end") << Cmd::Move << Type::Function << "alarms.alarms[-1]"
-                                       << QVariant(0) << alarms << unchanged << applied << none;
+                                       << QVariant(0) << alarms << unchanged << silent << none;
     QTest::newRow("move to a negative index")
             << Cmd::Move << Type::Function << "alarms.alarms[1]" << QVariant(-1) << alarms
-            << unchanged << applied << none;
+            << unchanged << silent << none;
     QTest::newRow("move in place") << Cmd::Move << Type::Function << "alarms.alarms[1]"
-                                   << QVariant(1) << alarms << unchanged << applied << none;
+                                   << QVariant(1) << alarms << unchanged << silent << none;
     QTest::newRow("move a singular field")
             << Cmd::Move << Type::Function << "alarms[0]" << QVariant(1) << alarms << unchanged
-            << applied << QStringList { R"(Illegal move on non-repeated field :  "alarms[0]")" };
+            << silent << QStringList { R"(Illegal move on non-repeated field :  "alarms[0]")" };
 
     // TableResize
     QTest::newRow("table to one column")
@@ -439,10 +445,13 @@ void TestConfigCommands::verbs_data()
             << QStringList { "data tableChannels.tableChannels[0].table", "config" } << none;
     QTest::newRow("table resize of another message")
             << Cmd::TableResize << Type::Function << "alarms" << QVariant(QSize(2, 2)) << alarms
-            << unchanged << applied << none;
+            << unchanged << silent << none;
+    QTest::newRow("table resize to its own size")
+            << Cmd::TableResize << Type::Function << table << QVariant(QSize(3, 2)) << headers
+            << unchanged << silent << none;
     QTest::newRow("table resize without a size")
             << Cmd::TableResize << Type::Function << table << QVariant("abc") << headers
-            << unchanged << QStringList { "data " + table, "config" } << none;
+            << unchanged << silent << none;
 
     // Table sorts
     QTest::newRow("sort columns")
@@ -460,9 +469,15 @@ void TestConfigCommands::verbs_data()
             << noValue << alarms << R"({"tableChannels":{"tableChannels":[{"name":"T0"},
                    {"name":"T1","table":{"columnHeaders":["-Infinity",1,2,3,"NaN","NaN"]}}]}})"
             << QStringList { "data tableChannels.tableChannels[1].table", "config" } << none;
+    QTest::newRow("sort headers already in order")
+            << Cmd::TableSortRows << Type::Function << "tableChannels.tableChannels[1].table"
+            << noValue << alarms << unchanged << silent << none;
+    QTest::newRow("sort a table that is not there")
+            << Cmd::TableSortColumns << Type::Function << "tableChannels.tableChannels[0].table"
+            << noValue << alarms << unchanged << silent << none;
     QTest::newRow("sort on an invalid path")
             << Cmd::TableSortRows << Type::Function << "nope.table" << noValue << alarms
-            << unchanged << applied << QStringList { R"(Invalid path "nope.table")" };
+            << unchanged << silent << QStringList { R"(Invalid path "nope.table")" };
 
     // RecursizeOverwrite
     QTest::newRow("overwrite an element")
@@ -473,27 +488,26 @@ void TestConfigCommands::verbs_data()
             << QStringList { "data screens.layers[-1]", "config" } << none;
     QTest::newRow("overwrite onto itself")
             << Cmd::RecursizeOverwrite << Type::Function << "screens.layers[1]"
-            << QVariant("screens.layers[1]") << layers << unchanged
-            << QStringList { "data screens.layers[1]", "config" } << none;
+            << QVariant("screens.layers[1]") << layers << unchanged << silent << none;
     QTest::newRow("overwrite across message types")
             << Cmd::RecursizeOverwrite << Type::Function << "screens.layers[0]"
-            << QVariant("alarms.alarms[0]") << layers << unchanged << applied << none;
+            << QVariant("alarms.alarms[0]") << layers << unchanged << silent << none;
     QTest::newRow("overwrite with a number")
             << Cmd::RecursizeOverwrite << Type::Function << "screens.layers[0]" << QVariant(2)
-            << layers << unchanged << applied
+            << layers << unchanged << silent
             << QStringList { "Invalid destination path type QVariant(int, 2)" };
     QTest::newRow("overwrite onto a missing element")
             << Cmd::RecursizeOverwrite << Type::Function << "screens.layers[0]"
-            << QVariant("screens.layers[9]") << layers << unchanged << applied << none;
+            << QVariant("screens.layers[9]") << layers << unchanged << silent << none;
 
-    // Verbs whose work lies elsewhere still count as a change of the document.
+    // Verbs that only read the document change nothing.
     QTest::newRow("copy") << Cmd::Copy << Type::Function << "alarms.alarms[0]" << noValue << alarms
-                          << unchanged << applied << none;
+                          << unchanged << silent << none;
     QTest::newRow("file save") << Cmd::FileSave << Type::Function << "alarms.alarms[0]"
                                << QVariant("file:///nowhere.alarm") << alarms << unchanged
-                               << applied << none;
+                               << silent << none;
     QTest::newRow("dbc export") << Cmd::DBCExport << Type::Function << "canBuses[0]"
-                                << QVariant("file:///nowhere.dbc") << alarms << unchanged << applied
+                                << QVariant("file:///nowhere.dbc") << alarms << unchanged << silent
                                 << none;
 
     // The hand-over to the channel catalogue follows a command that changed its sections.
@@ -590,21 +604,29 @@ void TestConfigCommands::tableSizesAreBounded_data()
     QTest::addColumn<QVariant>("size");
     QTest::addColumn<QString>("expected"); // the table after the resize
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("told");
+    const auto tooLarge = [](const QString &columns, const QString &rows) {
+        return QStringList { QStringLiteral("The table was not resized to %1 x %2: a table holds at "
+                                            "most 256 columns and 256 rows.")
+                                     .arg(columns, rows) };
+    };
 
     const QString small = R"({"columnCount":2,"rowCount":1,"columnHeaders":[0,0],"rowHeaders":[0],
                              "rows":[{"columns":[0,0]}]})";
     // A count as a display or a file may carry it: kept by a resize that names no size.
     const QString huge = R"({"columnCount":2147483647,"rowCount":1})";
     const QString hugeRows = R"({"columnCount":1,"rowCount":4000000000})";
-    QTest::newRow("no size over a huge stored count") << huge << QVariant() << huge << true;
+    QTest::newRow("no size over a huge stored count")
+            << huge << QVariant() << huge << true << tooLarge("2147483647", "1");
     QTest::newRow("kept columns over a huge stored count")
-            << huge << QVariant(QSize(-1, 2)) << huge << true;
-    QTest::newRow("kept rows over a count beyond int") << hugeRows << QVariant(QSize(2, -1))
-                                                       << hugeRows << true;
+            << huge << QVariant(QSize(-1, 2)) << huge << true << tooLarge("2147483647", "2");
+    QTest::newRow("kept rows over a count beyond int")
+            << hugeRows << QVariant(QSize(2, -1)) << hugeRows << true
+            << tooLarge("2", "4000000000");
     QTest::newRow("more columns than an axis holds")
-            << small << QVariant(QSize(257, 1)) << small << true;
+            << small << QVariant(QSize(257, 1)) << small << true << tooLarge("257", "1");
     QTest::newRow("more rows than an axis holds")
-            << small << QVariant(QSize(2, 257)) << small << true;
+            << small << QVariant(QSize(2, 257)) << small << true << tooLarge("2", "257");
     QString full = R"({"columnCount":256,"rowCount":1,"columnHeaders":[)";
     for (int i = 0; i < 256; ++i)
         full += i ? ",0" : "0";
@@ -613,7 +635,7 @@ void TestConfigCommands::tableSizesAreBounded_data()
         full += i ? ",0" : "0";
     full += "]}]}";
     QTest::newRow("as many columns as an axis holds")
-            << small << QVariant(QSize(256, 1)) << full << false;
+            << small << QVariant(QSize(256, 1)) << full << false << QStringList();
 }
 
 void TestConfigCommands::tableSizesAreBounded()
@@ -636,6 +658,8 @@ void TestConfigCommands::tableSizesAreBounded()
 
     QStringList logged;
     capturedLog = &logged;
+    capturedFailures.clear();
+    QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     const auto previousHandler = qInstallMessageHandler(captureInfo);
     presenter.modify(Cmd::TableResize, path, size);
     qInstallMessageHandler(previousHandler);
@@ -650,6 +674,9 @@ void TestConfigCommands::tableSizesAreBounded()
     QCOMPARE(logged.size(), refused ? 1 : 0);
     if (refused)
         QVERIFY2(logged.first().startsWith("Table size refused"), qPrintable(logged.first()));
+    // The user learns why the table kept its size, and the display still holds it.
+    QTEST(capturedFailures, "told");
+    QCOMPARE(changed.count(), refused ? 0 : 1);
 }
 
 void TestConfigCommands::hostilePathsAnnounceOnlyRealRows()

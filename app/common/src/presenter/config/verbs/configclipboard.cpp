@@ -2,17 +2,21 @@
 
 #include "configroot.h"
 #include "configverbs.h"
+#include "displaytouser.h"
 #include "packager.h"
 #include "protobufreflection.h"
 #include "protojson.h"
 
 #include <algorithm>
+#include <memory>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
@@ -42,6 +46,19 @@ QString fragmentHeader(const google::protobuf::Descriptor *type)
     return QString::fromStdString(type->full_name()) + QStringLiteral(" 1");
 }
 
+void tellUser(const QString &text)
+{
+    qCWarning(displayToUser).noquote() << text;
+}
+
+// What a fragment holds, as a header names it: the type without its package ("api.Alarm 1" ->
+// "Alarm").
+QString headerTypeName(const QString &header)
+{
+    const QString type = header.section(u' ', 0, 0);
+    return type.section(u'.', -1);
+}
+
 }
 
 void copy(ConfigRoot *root, const QString &path)
@@ -60,18 +77,18 @@ void copy(ConfigRoot *root, const QString &path)
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
-void paste(ConfigRoot *root, const QString &path)
+bool paste(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
     Message *message = ConfigVerbs::owningMessage(root, parts, path);
     if (!message)
-        return;
+        return false;
     const bool indexed = hasIndex(parts.segment);
     const IndexedSegment element = indexed ? splitIndexedSegment(parts.segment) : IndexedSegment {};
     const FieldDescriptor *field = findField(*message, indexed ? element.name : parts.segment);
     // Only a list of messages takes a pasted element; a single message field takes nothing.
     if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-        return;
+        return false;
     const Reflection *reflection = message->GetReflection();
     const int size = reflection->FieldSize(*message, field);
     const QString fieldPath =
@@ -81,19 +98,29 @@ void paste(ConfigRoot *root, const QString &path)
     const int at = indexed ? int(std::clamp<qint64>(qint64(element.index) + 1, 0, size)) : size;
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data) {
-        qInfo() << "No mime data";
-        return;
+    if (!data || data->formats().isEmpty()) {
+        if (!data)
+            qInfo() << "No mime data";
+        else
+            qInfo() << "Mime data empty";
+        tellUser(QCoreApplication::translate("ConfigClipboard",
+                                             "Nothing to paste: the clipboard is empty."));
+        return false;
     }
     const QByteArray packed = data->data(clipboardMimeType(field->message_type()));
     if (packed.isEmpty()) {
         qInfo() << "Mime data empty";
-        return;
+        tellUser(QCoreApplication::translate(
+                "ConfigClipboard",
+                "Nothing to paste here: the clipboard holds nothing this list takes."));
+        return false;
     }
     const QByteArray bytes = Packager::unpackString(packed);
     if (bytes.isEmpty()) {
         qInfo() << "DecodeMime data empty";
-        return;
+        tellUser(QCoreApplication::translate(
+                "ConfigClipboard", "Nothing pasted: what the clipboard holds could not be read."));
+        return false;
     }
 
     emit root->beginInsertRows(fieldPath, at, at);
@@ -103,6 +130,7 @@ void paste(ConfigRoot *root, const QString &path)
     for (int i = size; i > at; --i)
         reflection->SwapElements(message, field, i, i - 1);
     emit root->endInsertRows(fieldPath);
+    return true;
 }
 
 void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)
@@ -116,41 +144,66 @@ void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)
     std::string bytes;
     if (!message->GetDescriptor() || !message->SerializeToString(&bytes))
         return;
-    // The packager reports its own failures.
-    Packager::packFileWithHeader(localPath, fragmentHeader(message->GetDescriptor()),
-                                 QByteArray::fromStdString(bytes));
+    // The packager logs why.
+    if (!Packager::packFileWithHeader(localPath, fragmentHeader(message->GetDescriptor()),
+                                      QByteArray::fromStdString(bytes)))
+        tellUser(QCoreApplication::translate("ConfigClipboard", "The file %1 could not be saved.")
+                         .arg(QDir::toNativeSeparators(localPath)));
 }
 
-void loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl, bool strict)
+bool loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
-    const UnpackedFileWithHeader file = Packager::unpackFileWithHeader(QUrl(fileUrl).toLocalFile());
+    const QString localPath = QUrl(fileUrl).toLocalFile();
+    const QString fileName = QFileInfo(localPath).fileName();
+    const UnpackedFileWithHeader file = Packager::unpackFileWithHeader(localPath);
     if (!file.ok) {
         qInfo() << "Failed to load file";
-        return;
+        tellUser(QCoreApplication::translate("ConfigClipboard",
+                                             "The file %1 could not be loaded: it is missing, "
+                                             "damaged or not a saved part of a configuration.")
+                         .arg(fileName));
+        return false;
     }
     const PathParts parts = splitPath(path);
     Message *message = ConfigVerbs::owningMessage(root, parts, path);
     if (!message)
-        return;
-    const auto parseInto = [&file](Message *target) {
-        target->Clear();
-        if (!target->ParsePartialFromArray(file.payload.constData(), int(file.payload.size())))
-            qInfo() << "Failed to parse load file contents";
-    };
-    // Over an element or the whole document another type is only a warning, unless strict.
-    const auto typeAccepted = [&file, strict](const google::protobuf::Descriptor *type) {
+        return false;
+    // A fragment of another type is refused wherever it would go: parsed into the target it
+    // would leave a mix of both.
+    const auto typeAccepted = [&](const google::protobuf::Descriptor *type) {
         if (file.header == fragmentHeader(type))
             return true;
         qInfo() << "Incorrect message type";
-        return !strict;
+        tellUser(QCoreApplication::translate("ConfigClipboard",
+                                             "The file %1 is of another kind (%2) than what goes "
+                                             "here (%3): nothing was loaded.")
+                         .arg(fileName, headerTypeName(file.header),
+                              QString::fromStdString(type->name())));
+        return false;
+    };
+    // Read whole into a message of its own first: the document changes only when it parsed.
+    const auto parse = [&](const Message &prototype) {
+        std::unique_ptr<Message> parsed(prototype.New());
+        if (parsed->ParsePartialFromArray(file.payload.constData(), int(file.payload.size())))
+            return parsed;
+        qInfo() << "Failed to parse load file contents";
+        tellUser(QCoreApplication::translate("ConfigClipboard",
+                                             "The file %1 could not be read: nothing was loaded.")
+                         .arg(fileName));
+        return std::unique_ptr<Message>();
+    };
+    const auto replace = [&parse](Message *target) {
+        std::unique_ptr<Message> parsed = parse(*target);
+        if (parsed)
+            target->GetReflection()->Swap(target, parsed.get());
+        return bool(parsed);
     };
 
     if (parts.segment.isEmpty()) {
-        if (!typeAccepted(message->GetDescriptor()))
-            return;
-        parseInto(message);
+        if (!typeAccepted(message->GetDescriptor()) || !replace(message))
+            return false;
         emit root->messageChanged();
-        return;
+        return true;
     }
     const Reflection *reflection = message->GetReflection();
     if (hasIndex(parts.segment)) {
@@ -159,35 +212,38 @@ void loadFragment(ConfigRoot *root, const QString &path, const QString &fileUrl,
         if (!field || !field->is_repeated() ||
             field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
             qInfo() << "Illegal file load on non-repeated message field : " << parts.segment;
-            return;
+            return false;
         }
         if (element.index < 0 || element.index >= reflection->FieldSize(*message, field)) {
             qInfo() << "Index out of bounds" << element.index;
-            return;
+            return false;
         }
-        if (!typeAccepted(field->message_type()))
-            return;
-        parseInto(reflection->MutableRepeatedMessage(message, field, element.index));
+        if (!typeAccepted(field->message_type()) ||
+            !replace(reflection->MutableRepeatedMessage(message, field, element.index)))
+            return false;
         emit root->dataChanged(path);
-        return;
+        return true;
     }
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-        return;
+        return false;
+    if (!typeAccepted(field->message_type()))
+        return false;
+    std::unique_ptr<Message> parsed =
+            parse(*reflection->GetMessageFactory()->GetPrototype(field->message_type()));
+    if (!parsed)
+        return false;
     if (field->is_repeated()) {
-        // Into a list only a fragment of the list's own type goes.
-        if (file.header != fragmentHeader(field->message_type())) {
-            qInfo() << "Incorrect message type";
-            return;
-        }
         const int size = reflection->FieldSize(*message, field);
         emit root->beginInsertRows(path, size, size);
-        parseInto(reflection->AddMessage(message, field));
+        reflection->AddAllocatedMessage(message, field, parsed.release());
         emit root->endInsertRows(path);
-        return;
+        return true;
     }
-    parseInto(reflection->MutableMessage(message, field));
+    Message *target = reflection->MutableMessage(message, field);
+    target->GetReflection()->Swap(target, parsed.get());
     emit root->dataChanged(path);
+    return true;
 }
 
 void copyDocumentAsJson(const Message *document)

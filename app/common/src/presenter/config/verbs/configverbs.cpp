@@ -2,6 +2,7 @@
 
 #include "configclipboard.h"
 #include "configroot.h"
+#include "displaytouser.h"
 #include "dbcverbs.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
@@ -11,6 +12,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSize>
 
@@ -26,18 +28,36 @@ QString elementFieldPath(const QString &fieldPath, int index, const QString &key
     return fieldPath + u'[' + QString::number(index) + QStringLiteral("].") + key;
 }
 
-// The table message a path names, or null when it names something else.
-api::Table *tableAt(ConfigRoot *root, const QString &path)
+// The table field a path names: the message holding it and the field, or nulls when the path
+// names something else.
+struct TableField
+{
+    Message *owner = nullptr;
+    const FieldDescriptor *field = nullptr;
+
+    bool isSet() const { return owner->GetReflection()->HasField(*owner, field); }
+    const api::Table &table() const
+    {
+        return static_cast<const api::Table &>(owner->GetReflection()->GetMessage(*owner, field));
+    }
+    api::Table *mutableTable() const
+    {
+        return static_cast<api::Table *>(owner->GetReflection()->MutableMessage(owner, field));
+    }
+};
+
+TableField tableAt(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
     Message *message = ConfigVerbs::owningMessage(root, parts, path);
     if (!message)
-        return nullptr;
+        return {};
     const FieldDescriptor *field = findField(*message, parts.segment);
-    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-        return nullptr;
-    return google::protobuf::DynamicCastToGenerated<api::Table>(
-            message->GetReflection()->MutableMessage(message, field));
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
+        !google::protobuf::DynamicCastToGenerated<api::Table>(
+                &message->GetReflection()->GetMessage(*message, field)))
+        return {};
+    return { message, field };
 }
 
 // Ascending, with NaN after every number: a plain "<" is no strict weak ordering once a NaN is
@@ -88,10 +108,10 @@ ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::
     Outcome outcome;
     switch (cmd) {
     case ConfigurationCommand::Append:
-        appendElement(root, path, value);
+        outcome.applied = appendElement(root, path, value);
         break;
     case ConfigurationCommand::Remove:
-        removeElement(root, path);
+        outcome.applied = removeElement(root, path);
         break;
     case ConfigurationCommand::Edit: {
         const QVariant before = readValue(root, path);
@@ -102,48 +122,50 @@ ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::
         break;
     }
     case ConfigurationCommand::Resize:
-        resizeField(root, path, value);
+        outcome.applied = resizeField(root, path, value);
         break;
     case ConfigurationCommand::Duplicate:
-        duplicateElement(root, path, value.toMap());
+        outcome.applied = duplicateElement(root, path, value.toMap());
         break;
     case ConfigurationCommand::Move:
         // A move is undone as one step too: an edit recorded before it names its element by
         // place, and undone across the move it would land on another element.
         outcome.undo = moveElement(root, path, value);
+        outcome.applied = outcome.undo.has_value();
         break;
     case ConfigurationCommand::TableResize:
-        resizeTable(root, path, value);
+        outcome.applied = resizeTable(root, path, value);
         break;
     case ConfigurationCommand::TableSortColumns:
-        sortTableHeaders(root, path, true);
+        outcome.applied = sortTableHeaders(root, path, true);
         break;
     case ConfigurationCommand::TableSortRows:
-        sortTableHeaders(root, path, false);
+        outcome.applied = sortTableHeaders(root, path, false);
         break;
     case ConfigurationCommand::RecursizeOverwrite:
-        overwriteMessage(root, path, value);
+        outcome.applied = overwriteMessage(root, path, value);
         break;
+    // Copying, saving and exporting only read the document.
     case ConfigurationCommand::DBCExport:
         DbcVerbs::exportDbc(root, path, value.toString(), m_catalogue);
+        outcome.applied = false;
         break;
     case ConfigurationCommand::DBCImport:
-        // It reports the rows it appended, for an undo of the whole import.
-        DbcVerbs::importDbc(root, path, value.toString(), m_catalogue);
+        outcome.applied = DbcVerbs::importDbc(root, path, value.toString(), m_catalogue).count > 0;
         break;
     case ConfigurationCommand::Copy:
         ConfigClipboard::copy(root, path);
+        outcome.applied = false;
         break;
     case ConfigurationCommand::Paste:
-        ConfigClipboard::paste(root, path);
+        outcome.applied = ConfigClipboard::paste(root, path);
         break;
     case ConfigurationCommand::FileLoad:
-        // The pages load leniently: a fragment of another type over an element or the whole
-        // document is loaded after the warning.
-        ConfigClipboard::loadFragment(root, path, value.toString(), false);
+        outcome.applied = ConfigClipboard::loadFragment(root, path, value.toString());
         break;
     case ConfigurationCommand::FileSave:
         ConfigClipboard::saveFragment(root, path, value.toString());
+        outcome.applied = false;
         break;
     case ConfigurationCommand::None:
     default:
@@ -219,16 +241,16 @@ bool ConfigVerbs::editField(ConfigRoot *root, const QString &path, const QVarian
     return changed;
 }
 
-void ConfigVerbs::appendElement(ConfigRoot *root, const QString &path, const QVariant &value)
+bool ConfigVerbs::appendElement(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     const PathParts parts = splitPath(path);
     Message *message = owningMessage(root, parts, path);
     if (!message)
-        return;
+        return false;
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal append on non-repeated field : " << parts.segment;
-        return;
+        return false;
     }
     const Reflection *reflection = message->GetReflection();
     const int size = reflection->FieldSize(*message, field);
@@ -240,73 +262,74 @@ void ConfigVerbs::appendElement(ConfigRoot *root, const QString &path, const QVa
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
             editField(root, elementFieldPath(path, size, it.key()), it.value(), false);
         emit root->endInsertRows(path);
-        break;
+        return true;
     }
     case FieldDescriptor::CPPTYPE_DOUBLE:
         emit root->beginInsertRows(path, size, size);
         reflection->AddDouble(message, field, value.toDouble());
         emit root->endInsertRows(path);
-        break;
+        return true;
     case FieldDescriptor::CPPTYPE_UINT32:
         emit root->beginInsertRows(path, size, size);
         reflection->AddUInt32(message, field, value.toUInt());
         emit root->endInsertRows(path);
-        break;
+        return true;
     default:
         qInfo() << "Unsupported field type for append" << int(field->type());
-        break;
+        return false;
     }
 }
 
-void ConfigVerbs::removeElement(ConfigRoot *root, const QString &path)
+bool ConfigVerbs::removeElement(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
     if (!parts.segment.endsWith(u']'))
-        return;
+        return false;
     Message *message = owningMessage(root, parts, path);
     if (!message)
-        return;
+        return false;
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const QString fieldPath = listPath(parts.messagePath, element.name);
     const FieldDescriptor *field = findField(*message, element.name);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal remove on non-repeated field : " << parts.segment;
-        return;
+        return false;
     }
     const Reflection *reflection = message->GetReflection();
     const int size = reflection->FieldSize(*message, field);
     if (element.index < 0 || element.index >= size)
-        return;
+        return false;
     emit root->beginRemoveRows(fieldPath, element.index, element.index);
     for (int i = element.index; i + 1 < size; ++i)
         reflection->SwapElements(message, field, i, i + 1);
     reflection->RemoveLast(message, field);
     emit root->endRemoveRows(fieldPath);
+    return true;
 }
 
-void ConfigVerbs::resizeField(ConfigRoot *root, const QString &path, const QVariant &value)
+bool ConfigVerbs::resizeField(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     const PathParts parts = splitPath(path);
     Message *message = owningMessage(root, parts, path);
     if (!message)
-        return;
+        return false;
     const FieldDescriptor *field = findField(*message, parts.segment);
     if (!field)
-        return;
+        return false;
     if (!field->is_repeated()) {
         qInfo() << "Invalid field" << parts.segment;
-        return;
+        return false;
     }
     const Reflection *reflection = message->GetReflection();
     const int size = reflection->FieldSize(*message, field);
     const int wanted = value.toInt();
     if (wanted == size || wanted < 0)
-        return;
+        return false;
     if (wanted > size) {
         const auto type = field->cpp_type();
         // Only these element types have a default the lists can grow with.
         if (type != FieldDescriptor::CPPTYPE_DOUBLE && type != FieldDescriptor::CPPTYPE_MESSAGE)
-            return;
+            return false;
         emit root->beginInsertRows(path, size, wanted - 1);
         for (int i = size; i < wanted; ++i) {
             if (type == FieldDescriptor::CPPTYPE_DOUBLE)
@@ -315,39 +338,41 @@ void ConfigVerbs::resizeField(ConfigRoot *root, const QString &path, const QVari
                 reflection->AddMessage(message, field);
         }
         emit root->endInsertRows(path);
-        return;
+        return true;
     }
     emit root->beginRemoveRows(path, wanted, size - 1);
     for (int i = wanted; i < size; ++i)
         reflection->RemoveLast(message, field);
     emit root->endRemoveRows(path);
+    return true;
 }
 
-void ConfigVerbs::duplicateElement(ConfigRoot *root, const QString &path,
+bool ConfigVerbs::duplicateElement(ConfigRoot *root, const QString &path,
                                    const QVariantMap &overrides)
 {
     const PathParts parts = splitPath(path);
     const QString fieldPath = path.left(path.lastIndexOf(u'['));
     Message *message = owningMessage(root, parts, path);
     if (!message)
-        return;
+        return false;
     const IndexedSegment element = splitIndexedSegment(parts.segment);
     const FieldDescriptor *field = findField(*message, element.name);
     if (!field || !field->is_repeated()) {
         qInfo() << "Illegal duplicate on non-repeated field : " << parts.segment;
-        return;
+        return false;
     }
     const Reflection *reflection = message->GetReflection();
     const int size = reflection->FieldSize(*message, field);
     if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || element.index < 0 ||
         element.index >= size)
-        return;
+        return false;
     emit root->beginInsertRows(fieldPath, size, size);
     Message *copy = reflection->AddMessage(message, field);
     copy->CopyFrom(reflection->GetRepeatedMessage(*message, field, element.index));
     for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
         editField(root, elementFieldPath(fieldPath, size, it.key()), it.value(), false);
     emit root->endInsertRows(fieldPath);
+    return true;
 }
 
 std::optional<UndoRecord> ConfigVerbs::moveElement(ConfigRoot *root, const QString &path,
@@ -380,28 +405,40 @@ std::optional<UndoRecord> ConfigVerbs::moveElement(ConfigRoot *root, const QStri
                         ConfigurationPresenter::ConfigType(root->type()), false };
 }
 
-void ConfigVerbs::resizeTable(ConfigRoot *root, const QString &path, const QVariant &value)
+bool ConfigVerbs::resizeTable(ConfigRoot *root, const QString &path, const QVariant &value)
 {
-    api::Table *table = tableAt(root, path);
-    if (!table)
-        return;
+    const TableField at = tableAt(root, path);
+    if (!at.owner)
+        return false;
 
     constexpr int maximumCells = ConfigurationPresenter::maximumTableAxisCells;
     const QSize wanted = value.toSize();
     // A kept count comes from the document as stored, which may hold any number: compared
-    // unsigned, before it is ever used as a size.
-    const qint64 columnsAsked = wanted.width() < 0 ? qint64(table->columncount()) : wanted.width();
-    const qint64 rowsAsked = wanted.height() < 0 ? qint64(table->rowcount()) : wanted.height();
+    // unsigned, before it is ever used as a size. An unset table counts as empty.
+    const api::Table &stored = at.table();
+    const qint64 columnsAsked = wanted.width() < 0 ? qint64(stored.columncount()) : wanted.width();
+    const qint64 rowsAsked = wanted.height() < 0 ? qint64(stored.rowcount()) : wanted.height();
     if (columnsAsked > maximumCells || rowsAsked > maximumCells) {
         qInfo() << "Table size refused" << path << columnsAsked << "x" << rowsAsked
                 << "; an axis holds at most" << maximumCells << "cells";
-        return;
+        qCWarning(displayToUser).noquote()
+                << QCoreApplication::translate(
+                           "ConfigVerbs",
+                           "The table was not resized to %1 x %2: a table holds at most %3 "
+                           "columns and %3 rows.")
+                           .arg(columnsAsked)
+                           .arg(rowsAsked)
+                           .arg(maximumCells);
+        return false;
     }
     const int columns = std::max(int(columnsAsked), 1);
     const int rows = std::max(int(rowsAsked), 1);
+    const bool wasSet = at.isSet();
+    const std::string before = wasSet ? stored.SerializeAsString() : std::string();
+
+    api::Table *table = at.mutableTable();
     table->set_columncount(uint(columns));
     table->set_rowcount(uint(rows));
-
     auto *tableRows = table->mutable_rows();
     if (tableRows->size() > rows)
         tableRows->DeleteSubrange(rows, tableRows->size() - rows);
@@ -411,33 +448,43 @@ void ConfigVerbs::resizeTable(ConfigRoot *root, const QString &path, const QVari
         resizeDoubles(row.mutable_columns(), columns);
     resizeDoubles(table->mutable_columnheaders(), columns);
     resizeDoubles(table->mutable_rowheaders(), rows);
+    if (wasSet && table->SerializeAsString() == before)
+        return false;
 
     // Tables live only in the display configuration; its root carries the change.
     emit m_functionRoot->dataChanged(path);
+    return true;
 }
 
-void ConfigVerbs::sortTableHeaders(ConfigRoot *root, const QString &path, bool columns)
+bool ConfigVerbs::sortTableHeaders(ConfigRoot *root, const QString &path, bool columns)
 {
-    api::Table *table = tableAt(root, path);
-    if (!table)
-        return;
+    const TableField at = tableAt(root, path);
+    if (!at.owner || !at.isSet())
+        return false;
+    api::Table *table = at.mutableTable();
     auto *headers = columns ? table->mutable_columnheaders() : table->mutable_rowheaders();
+    if (std::is_sorted(headers->begin(), headers->end(), headerLess))
+        return false;
     std::sort(headers->begin(), headers->end(), headerLess);
     emit root->dataChanged(path);
+    return true;
 }
 
-void ConfigVerbs::overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value)
+bool ConfigVerbs::overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString) {
         qInfo() << "Invalid destination path type" << value;
-        return;
+        return false;
     }
     const QString destinationPath = value.toString();
     Message *source = resolveMessagePath(root->message(), path);
     Message *destination = resolveMessagePath(root->message(), destinationPath);
     // Copying between message types aborts inside protobuf.
     if (!source || !destination || source->GetDescriptor() != destination->GetDescriptor())
-        return;
+        return false;
+    if (destination == source || destination->SerializeAsString() == source->SerializeAsString())
+        return false;
     destination->CopyFrom(*source);
     emit root->dataChanged(destinationPath);
+    return true;
 }

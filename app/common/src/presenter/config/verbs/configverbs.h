@@ -24,8 +24,8 @@ struct PathParts;
 class ConfigVerbs
 {
 public:
-    /// What one verb did: whether it counts as a change at all, and the record that takes it
-    /// back when the verb keeps one in the undo history.
+    /// What one verb did: whether it changed the document, and the record that takes it back
+    /// when the verb keeps one in the undo history.
     struct Outcome
     {
         bool applied = true;
@@ -35,7 +35,9 @@ public:
     /// Neither is owned: `functionRoot` announces table changes, `catalogue` serves the DBC verbs.
     ConfigVerbs(ConfigRoot *functionRoot, ChannelManagerCommon *catalogue);
 
-    /// Executes one verb on one root. Not applied only for an Edit that changed nothing.
+    /// Executes one verb on one root. Not applied when it left the document as it was: a verb
+    /// that only reads (Copy, FileSave, DBCExport), and one that was refused or had nothing to
+    /// do.
     Outcome apply(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
                   const QVariant &value);
 
@@ -55,16 +57,17 @@ public:
     static QString elementPath(const QString &fieldPath, int index);
 
 private:
-    void appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
-    void removeElement(ConfigRoot *root, const QString &path);
-    void resizeField(ConfigRoot *root, const QString &path, const QVariant &value);
-    void duplicateElement(ConfigRoot *root, const QString &path, const QVariantMap &overrides);
+    // Each verb returns whether it changed the document.
+    bool appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
+    bool removeElement(ConfigRoot *root, const QString &path);
+    bool resizeField(ConfigRoot *root, const QString &path, const QVariant &value);
+    bool duplicateElement(ConfigRoot *root, const QString &path, const QVariantMap &overrides);
     /// The record of the move that puts the element back, when it moved.
     std::optional<UndoRecord> moveElement(ConfigRoot *root, const QString &path,
                                           const QVariant &value);
-    void resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
-    void sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
-    void overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);
+    bool resizeTable(ConfigRoot *root, const QString &path, const QVariant &value);
+    bool sortTableHeaders(ConfigRoot *root, const QString &path, bool columns);
+    bool overwriteMessage(ConfigRoot *root, const QString &path, const QVariant &value);
 
     ConfigRoot *m_functionRoot;
     ChannelManagerCommon *m_catalogue;
