@@ -171,6 +171,8 @@ private slots:
     void enumerationTexts();
     void shownTexts_data();
     void shownTexts();
+    void overlayEditorLabels_data();
+    void overlayEditorLabels();
 };
 
 void TestConfigSchema::everyHintNamesASchemaField()
@@ -429,6 +431,58 @@ void TestConfigSchema::shownTexts()
             { api::DashFunctionConfig::descriptor(), api::DashDeviceConfig::descriptor() });
     QCOMPARE(texts.contains(text), shown);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+}
+
+void TestConfigSchema::overlayEditorLabels_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+
+    // The Overlay Editor's labels, exactly as the display's users know them.
+    const QList<std::tuple<const char *, const char *, const char *>> labels {
+        { "ScreenOverlay", "name", "Name" },
+        { "ScreenOverlay", "x", "X" },
+        { "ScreenOverlay", "y", "Y" },
+        { "ScreenOverlay", "width", "Width" },
+        { "ScreenOverlay", "height", "Height" },
+        { "ScreenOverlay", "opacity", "Opacity (%)" },
+        { "ScreenOverlay", "shadowOpacity", "Shadow Opacity (%)" },
+        { "ScreenOverlay", "font", "Font" },
+        { "ScreenOverlay", "messageFontSize", "Message Font Size" },
+        { "ScreenOverlay", "valueFontSize", "Value FontSize" },
+        { "ScreenOverlay", "configs", "Configs" },
+        { "ScreenOverlayConfig", "triggerEvent", "Show Event" },
+        { "ScreenOverlayConfig", "cancelEvent", "Hide Event" },
+        { "ScreenOverlayConfig", "valueChannel", "Value Channel" },
+        { "ScreenOverlayConfig", "text", "Message" },
+        { "ScreenOverlayConfig", "timeoutSeconds", "Hide After (s)" },
+        { "ScreenOverlayConfig", "decimalPlaces", "Decimal Places" },
+        { "ScreenOverlayConfig", "backgroundColor", "Background Colour" },
+        { "ScreenOverlayConfig", "foregroundColor", "Text Colour" },
+        { "ScreenOverlayConfig", "messageChannel", "Message Channel" },
+        { "ScreenOverlayConfig", "messageFromChannel", "Message Type" },
+        { "ScreenOverlayConfig", "multiColor", "Multi Colour" },
+        { "ScreenOverlayConfig", "colorChannel", "Color Channel" },
+        { "ColorRange", "rangeStart", "Greater or equal" },
+        { "ColorRange", "rangeEnd", "Less than" },
+        { "ColorRange", "fgColor", "Text Colour" },
+        { "ColorRange", "bgColor", "Bg Colour" },
+    };
+    for (const auto &[message, field, label] : labels)
+        QTest::addRow("%s.%s", message, field) << message << field << label;
+}
+
+void TestConfigSchema::overlayEditorLabels()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    const Descriptor *type = pool()->FindMessageTypeByName("api." + message.toStdString());
+    QVERIFY(type);
+    const FieldDescriptor *descriptor = type->FindFieldByName(field.toStdString());
+    QVERIFY(descriptor);
+    QCOMPARE(ConfigSchema::label(descriptor), label);
 }
 
 QTEST_GUILESS_MAIN(TestConfigSchema)
