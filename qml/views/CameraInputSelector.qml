@@ -29,7 +29,9 @@ TvPage {
                     objectName: "selectCameraInput" + (index + 1)
                     text: qsTr("Select Camera Input %1").arg(index + 1)
                     enabled: device.connected
-                    onClicked: device.broadcastEvent(selectEvents[index], 0)
+                    onClicked: device.broadcastEventWithNotice(
+                            selectEvents[index], 0,
+                            qsTr("Camera input %1 selected on the display").arg(index + 1))
                 }
             }
         }

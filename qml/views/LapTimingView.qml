@@ -189,7 +189,10 @@ TvPage {
                         TvButton {
                             objectName: "deleteTrackButton"
                             text: qsTr("Delete")
-                            onClicked: files.removeFileFromDevice("laptiming/" + row.fileName)
+                            onClicked: {
+                                if (!files.removeFileFromDevice("laptiming/" + row.fileName))
+                                    UserMessage.failure(qsTr("%1 could not be removed.").arg(row.fileName))
+                            }
                         }
                     }
                 }

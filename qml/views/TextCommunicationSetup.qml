@@ -45,7 +45,8 @@ TvPage {
                     objectName: "sendNowButton"
                     text: qsTr("Send Now")
                     enabled: device.connected && (quickEvent.value || 0) !== 0
-                    onClicked: device.broadcastEvent(quickEvent.value, 0)
+                    onClicked: device.broadcastEventWithNotice(quickEvent.value, 0,
+                                                               qsTr("Quick message sent"))
                 }
             }
         }

@@ -31,19 +31,22 @@ TvPage {
                 objectName: "pushToTalkOn"
                 text: qsTr("Push to Talk On")
                 enabled: device.connected
-                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkOn, 0)
+                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkOn, 0,
+                                                           qsTr("Push to talk switched on"))
             }
             TvButton {
                 objectName: "pushToTalkOff"
                 text: qsTr("Push to Talk Off")
                 enabled: device.connected
-                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkOff, 0)
+                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkOff, 0,
+                                                           qsTr("Push to talk switched off"))
             }
             TvButton {
                 objectName: "pushToTalkToggle"
                 text: qsTr("Push to Talk Toggle")
                 enabled: device.connected
-                onClicked: device.broadcastEvent(TavrelIds.idPushToTalkToggle, 0)
+                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkToggle, 0,
+                                                           qsTr("Push to talk toggled"))
             }
         }
     }

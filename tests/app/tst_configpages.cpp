@@ -16,8 +16,10 @@
 #include "statuspresenter.h"
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
+#include "toastmanager.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "logcapture.h"
 #include "widgetfiledialog.h"
 #include "windowfixture.h"
 
@@ -36,6 +38,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +184,8 @@ private slots:
     void gaugeMenuOfOverlappingGauges();
     void expressionLanguageLink();
     void dbcFiles();
-    void bluetoothPairing();
+    void eventButtonsTellTheOutcome_data();
+    void eventButtonsTellTheOutcome();
     void labelsOfTheirPlace();
     void compileErrorChannel_data();
     void compileErrorChannel();
@@ -865,17 +869,68 @@ void TestConfigPages::labelsOfTheirPlace()
     mount(m_displayDocument);
 }
 
-// "Start Pairing" on the Bluetooth page sends the display the pairing event.
-void TestConfigPages::bluetoothPairing()
+void TestConfigPages::eventButtonsTellTheOutcome_data()
 {
-    QQuickItem *page = showPage(QStringLiteral("bluetoothSettings"));
-    QVERIFY(page);
-    QQuickItem *button = itemNamed(page, QStringLiteral("startPairingButton"));
-    QVERIFY(button && button->isEnabled());
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<quint32>("event");
+    QTest::addColumn<QString>("notice"); // said once the display took the event
+    QTest::addColumn<bool>("refused");
+
+    const QString noAnswer = QStringLiteral("The display did not answer; nothing was done.");
+    QTest::newRow("start pairing") << "bluetoothSettings" << "startPairingButton" << 553651163u
+                                   << "The display is looking for a device to pair with" << false;
+    QTest::newRow("push to talk on") << "voiceCommunicationSetup" << "pushToTalkOn" << 553651159u
+                                     << "Push to talk switched on" << false;
+    QTest::newRow("push to talk off") << "voiceCommunicationSetup" << "pushToTalkOff"
+                                      << 553651160u << "Push to talk switched off" << false;
+    QTest::newRow("push to talk toggle") << "voiceCommunicationSetup" << "pushToTalkToggle"
+                                         << 553651161u << "Push to talk toggled" << false;
+    QTest::newRow("push to talk refused") << "voiceCommunicationSetup" << "pushToTalkOn"
+                                          << 553651159u << noAnswer << true;
+    QTest::newRow("camera input") << "cameraInputSelector" << "selectCameraInput1" << 553651158u
+                                  << "Camera input 1 selected on the display" << false;
+    QTest::newRow("start pairing refused") << "bluetoothSettings" << "startPairingButton"
+                                           << 553651163u << noAnswer << true;
+}
+
+// The buttons that raise an event on the display tell the user what became of it: a short notice
+// once the display took it, a failure when it did not.
+void TestConfigPages::eventButtonsTellTheOutcome()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(quint32, event);
+    QFETCH(QString, notice);
+    QFETCH(bool, refused);
+
+    // Push to talk is offered by buttons only while no condition does it.
+    m_graph->config->modify(ConfigurationCommand::Resize,
+                            QStringLiteral("voiceCommunication.speakWhenCondition"), 0);
+    const auto restore = qScopeGuard([this] { mount(m_displayDocument); });
+    QQuickItem *shown = showPage(page);
+    QVERIFY(shown);
+    QQuickItem *pressed = nullptr;
+    QTRY_VERIFY((pressed = itemNamed(shown, button)));
+    QVERIFY(pressed->isEnabled());
+    if (refused)
+        m_sim.injectFault(QStringLiteral("BroadcastEvent"),
+                          { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
+    TestSupport::LogCapture log;
     const qsizetype before = m_sim.broadcastEvents().size();
-    QVERIFY(invoke(button, "clicked"));
-    QTRY_COMPARE(m_sim.broadcastEvents().size(), before + 1);
-    QCOMPARE(m_sim.broadcastEvents().last().first, 553651163u); // Bluetooth Start Pairing
+    QVERIFY(invoke(pressed, "clicked"));
+    QTRY_COMPARE(toasts.size() + log.userFailures().size(), 1);
+    if (refused) {
+        QCOMPARE(log.userFailures(), QStringList { notice });
+        QCOMPARE(m_sim.broadcastEvents().size(), before);
+    } else {
+        QCOMPARE(toasts.first().at(0).toString(), notice);
+        QCOMPARE(toasts.first().at(1).toInt(), int(ToastManager::Success));
+        QCOMPARE(m_sim.broadcastEvents().size(), before + 1);
+        QCOMPARE(m_sim.broadcastEvents().last().first, event);
+    }
 }
 
 void TestConfigPages::compileErrorChannel_data()

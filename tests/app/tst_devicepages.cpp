@@ -370,6 +370,24 @@ void TestDevicePages::assetPages()
     QCOMPARE(displayFiles->property("names").toStringList(), m_graph->files->deviceImages());
     QVERIFY(!m_graph->files->deviceImages().isEmpty());
 
+    // A copy that cannot be made is told, naming the file: here one gone from the disk since
+    // the list showed it.
+    QObject *libraryFiles = child(images, "libraryFiles");
+    QVERIFY(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), "png"));
+    QTRY_VERIFY(libraryFiles->property("names").toStringList().contains(QStringLiteral("gone.png")));
+    libraryFiles->setProperty(
+            "currentIndex",
+            libraryFiles->property("names").toStringList().indexOf(QStringLiteral("gone.png")));
+    QVERIFY(QFile::remove(QUrl(m_graph->files->libraryAssetsPath()).toLocalFile() +
+                          QStringLiteral("/images/gone.png")));
+    {
+        LogCapture log;
+        QVERIFY(click(child(images, "copyToDisplayButton")));
+        QCOMPARE(log.userFailures(),
+                 QStringList { QStringLiteral("gone.png could not be copied to the display's files.") });
+    }
+    QVERIFY(!m_graph->files->deviceImages().contains(QStringLiteral("gone.png")));
+
     // Fonts no screen names leave the display's files, and the user is told how many.
     QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), "font"));
     QObject *fonts = showPage(QStringLiteral("displayFontSetup"));

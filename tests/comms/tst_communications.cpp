@@ -706,7 +706,8 @@ void TestCommunications::lockAndOdometerOutcomes()
     const qsizetype eventsBefore = harness.events.size();
     const int before = harness.sim.requestCount(method);
 
-    LogCapture log(LogCapture::Filter::InfoOnly);
+    // Failures are told as warnings, the rest as news: both count.
+    LogCapture log;
     harness.post([&harness, operation] { operation(harness.comms); });
     QVERIFY2(QTest::qWaitFor([&] { return log.contains(message); }, 5000),
              qPrintable(log.lines().join(u'\n')));

@@ -3,6 +3,7 @@
 
 #include "dataloggerpresenter.h"
 #include "loggerfixture.h"
+#include "logcapture.h"
 #include "toastmanager.h"
 
 #include <QApplication>
@@ -258,15 +259,13 @@ private slots:
         QVERIFY(name);
         QTRY_COMPARE(name->property("text").toString(), QStringLiteral("shown.dlf"));
 
-        QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
         const QString damaged = m_catalogue->folder() + QStringLiteral("/damaged.dlf");
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a data log") > 0);
         file.close();
+        TestSupport::LogCapture log;
         chooseThrough("dataLogReadButton", "dataLogReadDialog", QUrl::fromLocalFile(damaged));
-        QTRY_COMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Could not read the data log"));
-        QCOMPARE(toasts.at(0).at(1).toInt(), int(ToastManager::Error));
+        QTRY_COMPARE(log.userFailures(), QStringList { "Could not read the data log" });
         QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("shown.dlf"));
         QCOMPARE(name->property("text").toString(), QStringLiteral("shown.dlf"));
         QCOMPARE(m_logger->length(), 2);

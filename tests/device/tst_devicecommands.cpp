@@ -10,6 +10,7 @@
 #include "logcapture.h"
 #include "temporarysettings.h"
 #include "toastmanager.h"
+#include "webbrowser.h"
 
 #include <atomic>
 
@@ -306,17 +307,26 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt()
     }
 
     QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
+    LogCapture log;
     if (action == QLatin1String("event"))
         rig.device.broadcastEventWithNotice(0x20000005, 0, QStringLiteral("Zero calibration sent"));
     else
         rig.device.writeDeviceConfiguration();
     QVERIFY(rig.harness.sim.waitForRequests(method, 1, 10000));
-    // Said once the display has answered, and only once.
-    QTRY_COMPARE(toasts.size(), 1);
+    // Said once the display has answered, and only once: a success as a confirmation, a refusal
+    // as a failure told the user's way.
+    const bool success = type == int(ToastManager::Success);
+    QTRY_COMPARE(toasts.size() + log.userFailures().size(), 1);
     rig.settle();
-    QCOMPARE(toasts.size(), 1);
-    QCOMPARE(toasts.first().at(0).toString(), notice);
-    QCOMPARE(toasts.first().at(1).toInt(), type);
+    if (success) {
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().at(0).toString(), notice);
+        QCOMPARE(toasts.first().at(1).toInt(), type);
+        QVERIFY(log.userFailures().isEmpty());
+    } else {
+        QCOMPARE(toasts.size(), 0);
+        QCOMPARE(log.userFailures(), QStringList { notice });
+    }
 }
 
 void TestDeviceCommands::diagnosticsOpenInTheBrowser()
@@ -329,6 +339,16 @@ void TestDeviceCommands::diagnosticsOpenInTheBrowser()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     // The display's monitor server.
     QCOMPARE(m_opened, QList<QUrl> { rig.harness.sim.diagUrl() });
+
+    // No browser starts: the user is told what could not be shown, and where it is.
+    WebBrowser::setOpener([](const QUrl &) { return false; });
+    LogCapture log;
+    rig.device.downloadDebugDiagnostics();
+    WebBrowser::setOpener({});
+    QCOMPARE(log.userFailures(),
+             QStringList { QStringLiteral("No web browser could be started to show the display's "
+                                          "debug file (%1).")
+                                   .arg(rig.harness.sim.diagUrl().toDisplayString()) });
 }
 
 void TestDeviceCommands::crashReportStartsFromTheMonitorHost()

@@ -1,4 +1,5 @@
 #include "logdownloadfixture.h"
+#include "logcapture.h"
 #include "logfilehasher.h"
 #include "randombytes.h"
 #include "rawfile.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QTimer>
 
+using TestSupport::LogCapture;
 using TestSupport::randomBytes;
 using TestSupport::readRaw;
 using TestSupport::writeRaw;
@@ -153,23 +155,29 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown_data()
     QTest::addColumn<qint64>("used");
     QTest::addColumn<qint64>("total");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("told"); // the start of the failure the user is told of
+    const QString unread = QStringLiteral("The display's list of logs could not be read: ");
 
     // Before the fault the list shows both logs, 3 bytes used of 1000.
     const QStringList kept { LogB, LogA };
     QTest::newRow("server error") << HttpFault { 503, 0, false, false, 1 } << kept << qint64(3)
-                                  << qint64(1000) << "";
-    QTest::newRow("connection dropped")
-            << HttpFault { 0, 0, false, true, 1 } << kept << qint64(3) << qint64(1000) << "";
+                                  << qint64(1000) << "" << unread;
+    // The network layer asks again on a new connection, and gets the list.
+    QTest::newRow("connection dropped") << HttpFault { 0, 0, false, true, 1 } << kept << qint64(3)
+                                        << qint64(1000) << "" << "";
     // The request is taken and never answered: it ends after the list's time-out.
     QTest::newRow("display silent")
-            << HttpFault { 0, 0, true, false, 1 } << kept << qint64(3) << qint64(1000) << "";
+            << HttpFault { 0, 0, true, false, 1 } << kept << qint64(3) << qint64(1000) << ""
+            << "The display did not send its list of logs within 10 seconds.";
     QTest::newRow("not JSON") << HttpFault { 200, 0, false, false, 1, -1, "<html>" } << kept
                               << qint64(3) << qint64(1000)
-                              << "logdownload: failed to parse logs.json";
+                              << "logdownload: failed to parse logs.json"
+                              << unread + "it is not in the form this application knows.";
     QTest::newRow("JSON but not an object") << HttpFault { 200, 0, false, false, 1, -1, "[1, 2]" }
-                                            << QStringList() << qint64(3) << qint64(1000) << "";
+                                            << QStringList() << qint64(3) << qint64(1000) << ""
+                                            << "";
     QTest::newRow("empty object") << HttpFault { 200, 0, false, false, 1, -1, "{}" }
-                                  << QStringList() << qint64(0) << qint64(0) << "";
+                                  << QStringList() << qint64(0) << qint64(0) << "" << "";
     QTest::newRow("numbers among the files")
             << HttpFault { 200,
                            0,
@@ -179,7 +187,7 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown_data()
                            -1,
                            R"({"bytesUsed": 10, "bytesTotal": "20", "fileInfo": [7, {"name": "x"},)"
                            R"( "y", {"size": 3}, null]})" }
-            << QStringList { "x", "" } << qint64(10) << qint64(0) << "";
+            << QStringList { "x", "" } << qint64(10) << qint64(0) << "" << "";
 }
 
 void TestLogDownloadPresenter::listFailuresKeepWhatIsShown()
@@ -192,12 +200,16 @@ void TestLogDownloadPresenter::listFailuresKeepWhatIsShown()
     QCOMPARE(f->names(), (QStringList { LogB, LogA }));
 
     f->sim->injectHttpFault(QStringLiteral("/logs.json"), fault);
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + warning + " \\S"));
-    if (fault.silent)
-        QTest::ignoreMessage(QtInfoMsg,
-                             "The display did not send its list of logs within 10 seconds.");
+    LogCapture log;
     QVERIFY(f->refresh());
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(warning), qPrintable(log.lines().join(u'\n')));
+    // The user learns that the list could not be read, and why where it is known.
+    QFETCH(QString, told);
+    QTRY_COMPARE(log.userFailures().size(), told.isEmpty() ? 0 : 1);
+    const QStringList failures = log.userFailures();
+    if (!told.isEmpty())
+        QVERIFY2(failures.first().startsWith(told), qPrintable(failures.first()));
     QTEST(f->names(), "names");
     QTEST(f->presenter->bytesUsed(), "used");
     QTEST(f->presenter->bytesTotal(), "total");

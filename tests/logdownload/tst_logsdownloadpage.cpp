@@ -1,7 +1,10 @@
 #include "englishcatalogue.h"
 #include "logdownloadfixture.h"
 #include "settingspresenter.h"
+#include "messagehandler.h"
+#include "statuspresenter.h"
 #include "toastmanager.h"
+#include "webbrowser.h"
 #include "visibleitems.h"
 
 #include <QQmlComponent>
@@ -46,6 +49,7 @@ private slots:
     void progressBarStates();
     void deleteNoticesFollowTheOutcome();
     void folderDialog();
+    void webPageWithoutABrowser();
 
 private:
     struct Toast
@@ -73,6 +77,7 @@ private:
     QStringList m_warnings;
     std::unique_ptr<QTranslator> m_english;
     ConnectedDisplay m_device;
+    StatusPresenter m_status;
 };
 
 namespace {
@@ -107,10 +112,16 @@ void TestLogsDownloadPage::initTestCase()
             [this](const QString &message, int type) {
                 m_toasts.append({ message, type });
             });
+    // As in the application: a failure told to the user becomes an error notice.
+    AppLog::installMessageHandler();
+    AppLog::setStatusPresenter(&m_status);
+    connect(&m_status, &StatusPresenter::newFailure, this,
+            [this](const QString &message) { m_toasts.append({ message, Error }); });
 }
 
 void TestLogsDownloadPage::cleanupTestCase()
 {
+    AppLog::setStatusPresenter(nullptr);
     m_engine.reset();
 }
 
@@ -287,7 +298,7 @@ void TestLogsDownloadPage::downloadNotices()
     QList<Toast> toasts = takeToasts();
     QCOMPARE(toasts.size(), 1);
     QCOMPARE(toasts.first().message, QStringLiteral("Please select a download folder"));
-    QCOMPARE(toasts.first().type, int(Warning));
+    QCOMPARE(toasts.first().type, int(Error));
     QVERIFY(f->downloadTargets().isEmpty());
     f->presenter->set_localDownloadPath(QUrl::fromLocalFile(f->folder()));
     QCOMPARE(named("folderText")->property("text").toString(),
@@ -469,6 +480,32 @@ void TestLogsDownloadPage::folderDialog()
     QCOMPARE(toasts.first().message, QStringLiteral("Folder selection canceled"));
     QCOMPARE(toasts.first().type, int(Info));
     QCOMPARE(f->presenter->localDownloadPath(), picked);
+}
+
+// The display's web page opens in the desktop's browser; where none starts, the user is told.
+void TestLogsDownloadPage::webPageWithoutABrowser()
+{
+    QVERIFY(createPage());
+    const QString link = f->presenter->webInterfaceLink();
+    QVERIFY(!link.isEmpty());
+    QList<QUrl> asked;
+    bool starts = true;
+    WebBrowser::setOpener([&](const QUrl &url) {
+        asked.append(url);
+        return starts;
+    });
+    click(named("webInterfaceButton"));
+    QVERIFY(takeToasts().isEmpty());
+    starts = false;
+    click(named("webInterfaceButton"));
+    WebBrowser::setOpener({});
+    QCOMPARE(asked, (QList<QUrl> { QUrl(link), QUrl(link) }));
+    const QList<Toast> toasts = takeToasts();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first().message,
+             QStringLiteral("No web browser could be started to show the display's web page (%1).")
+                     .arg(link));
+    QCOMPARE(toasts.first().type, int(Error));
 }
 
 QTEST_MAIN(TestLogsDownloadPage)

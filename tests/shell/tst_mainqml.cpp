@@ -30,7 +30,9 @@
 #include "statuspresenter.h"
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
+#include "logcapture.h"
 #include "tvquickview.h"
+#include "webbrowser.h"
 #include "visibleitems.h"
 #include "widgetfiledialog.h"
 
@@ -1192,6 +1194,25 @@ void TestMainQml::fileAndHelpItems()
     QCOMPARE(m_urls.opened,
              (QList<QUrl> { QUrl(QStringLiteral("https://docs.example.test/displays/datasheets")),
                             documentation }));
+
+    // Where no browser starts, the user learns which page could not be shown.
+    QList<QUrl> refused;
+    WebBrowser::setOpener([&refused](const QUrl &url) {
+        refused.append(url);
+        return false;
+    });
+    {
+        TestSupport::LogCapture log;
+        QVERIFY(trigger("datasheetsItem"));
+        QVERIFY(trigger("onlineHelpItem"));
+        QCOMPARE(log.userFailures(),
+                 (QStringList { "No web browser could be started to show the documentation "
+                                "(https://docs.example.test/displays/datasheets).",
+                                "No web browser could be started to show the documentation "
+                                "(https://docs.example.test/displays/)." }));
+    }
+    WebBrowser::setOpener({});
+    QCOMPARE(refused.size(), 2);
 }
 
 void TestMainQml::firmwareMismatchNote()

@@ -1,6 +1,7 @@
 #include "helppresenter.h"
 
-#include <QDesktopServices>
+#include "webbrowser.h"
+
 #include <QSettings>
 
 HelpPresenter::HelpPresenter(const QUrl &documentationBaseUrl, QObject *parent)
@@ -17,7 +18,12 @@ QUrl HelpPresenter::configuredBaseUrl()
 
 void HelpPresenter::open(const QString &helpId)
 {
-    QDesktopServices::openUrl(QUrl(m_baseUrl.toString() + helpId));
+    WebBrowser::open(QUrl(m_baseUrl.toString() + helpId), tr("the documentation"));
+}
+
+void HelpPresenter::openAddress(const QUrl &url)
+{
+    WebBrowser::open(url, tr("the documentation"));
 }
 
 #include "moc_helppresenter.cpp"

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-/// Opens pages of the online documentation in the desktop's browser.
+/// Opens pages of the online documentation in the desktop's browser; the user learns when none
+/// could be started.
 class HelpPresenter : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
 public slots:
     /// Opens the base address followed by `helpId`; an empty id opens the base itself.
     void open(const QString &helpId);
+    /// Opens documentation found elsewhere, at its own address.
+    void openAddress(const QUrl &url);
 
 private:
     QUrl m_baseUrl;

@@ -45,7 +45,7 @@ TvPage {
             textFormat: Text.StyledText
             linkColor: Style.colorPrimary
             text: "<a href=\"" + address + "\">" + qsTr("Expression Language Documentation") + "</a>"
-            onLinkActivated: (link) => Qt.openUrlExternally(link)
+            onLinkActivated: (link) => helpPresenter.openAddress(link)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 

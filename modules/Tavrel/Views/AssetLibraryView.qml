@@ -36,10 +36,13 @@ Item {
         folderSetting: "assetsPath"
         onAccepted: {
             for (const chosen of addDialog.files) {
-                if (toLibrary)
-                    view.collections.addFileToLibrary(chosen, view.category)
-                else
-                    view.collections.addFileToDevice(chosen, view.category)
+                const added = toLibrary ? view.collections.addFileToLibrary(chosen, view.category)
+                                        : view.collections.addFileToDevice(chosen, view.category)
+                if (!added) {
+                    const path = decodeURIComponent(chosen.toString())
+                    UserMessage.failure(qsTr("%1 could not be added.")
+                                        .arg(path.substring(path.lastIndexOf("/") + 1)))
+                }
             }
         }
     }
@@ -166,15 +169,21 @@ Item {
                 }
             }
             TvButton {
+                objectName: "copyToLibraryButton"
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
-                onClicked: files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
+                onClicked: {
+                    if (!files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName))
+                        UserMessage.failure(qsTr("%1 could not be copied to the library.")
+                                            .arg(displayList.currentName))
+                }
             }
             TvButton {
                 text: qsTr("Remove")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    files.removeFileFromDevice(view.category + "/" + displayList.currentName)
+                    if (!files.removeFileFromDevice(view.category + "/" + displayList.currentName))
+                        UserMessage.failure(qsTr("%1 could not be removed.").arg(displayList.currentName))
                     displayList.currentIndex = -1
                 }
             }
@@ -200,15 +209,21 @@ Item {
                 }
             }
             TvButton {
+                objectName: "copyToDisplayButton"
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
-                onClicked: files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
+                onClicked: {
+                    if (!files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName))
+                        UserMessage.failure(qsTr("%1 could not be copied to the display's files.")
+                                            .arg(libraryList.currentName))
+                }
             }
             TvButton {
                 text: qsTr("Remove")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    files.removeFileFromLibrary(view.category + "/" + libraryList.currentName)
+                    if (!files.removeFileFromLibrary(view.category + "/" + libraryList.currentName))
+                        UserMessage.failure(qsTr("%1 could not be removed.").arg(libraryList.currentName))
                     libraryList.currentIndex = -1
                 }
             }

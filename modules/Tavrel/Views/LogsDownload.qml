@@ -18,7 +18,7 @@ FocusScope {
             return action()
         } catch (error) {
             console.log("Log download:", error)
-            ToastManager.show(failure, ToastManager.Error)
+            UserMessage.failure(failure)
             return undefined
         }
     }
@@ -56,22 +56,20 @@ FocusScope {
             console.log("Log download finished:", downloadId, success ? "success" : "failure",
                         destPath)
             if (!success) {
-                ToastManager.show(qsTr("Download failed: %1")
-                                  .arg(errorString !== "" ? errorString : qsTr("Unknown error")),
-                                  ToastManager.Error)
+                UserMessage.failure(qsTr("Download failed: %1")
+                                    .arg(errorString !== "" ? errorString : qsTr("Unknown error")))
             }
         }
 
         function onDeleteFinished(logName, success, errorString) {
             if (!success)
                 console.log("Log delete failed:", logName, errorString)
-            if (logName === "") {
-                ToastManager.show(success ? qsTr("All logs deleted") : qsTr("Failed to delete logs"),
-                                  success ? ToastManager.Success : ToastManager.Error)
-            } else {
-                ToastManager.show(success ? qsTr("Log deleted") : qsTr("Failed to delete log"),
-                                  success ? ToastManager.Success : ToastManager.Error)
-            }
+            if (!success)
+                UserMessage.failure(logName === "" ? qsTr("Failed to delete logs")
+                                                   : qsTr("Failed to delete log"))
+            else
+                ToastManager.show(logName === "" ? qsTr("All logs deleted") : qsTr("Log deleted"),
+                                  ToastManager.Success)
         }
     }
 
@@ -185,7 +183,7 @@ FocusScope {
                 objectName: "webInterfaceButton"
                 glyph: FontIcons.captive_portal
                 toolTipText: qsTr("View in browser")
-                onClicked: Qt.openUrlExternally(root.presenter.webInterfaceLink)
+                onClicked: root.presenter.openWebInterface()
             }
         }
 
@@ -305,14 +303,13 @@ FocusScope {
                         enabled: !row.downloading
                         onClicked: {
                             if (root.presenter.localDownloadPath.toString() === "") {
-                                ToastManager.show(qsTr("Please select a download folder"),
-                                                  ToastManager.Warning)
+                                UserMessage.failure(qsTr("Please select a download folder"))
                                 return
                             }
                             const id = root.attempt(() => root.presenter.startDownload(row.name),
                                                     qsTr("Failed to start download"))
                             if (id === "")
-                                ToastManager.show(qsTr("Failed to start download"), ToastManager.Error)
+                                UserMessage.failure(qsTr("Failed to start download"))
                         }
                     }
 
@@ -369,7 +366,7 @@ FocusScope {
                 root.presenter.localDownloadPath = folder
                 ToastManager.show(qsTr("Download folder updated"), ToastManager.Success)
             } else {
-                ToastManager.show(qsTr("Invalid folder selected"), ToastManager.Warning)
+                UserMessage.failure(qsTr("Invalid folder selected"))
             }
         }
         function onRejected() {

@@ -104,7 +104,7 @@ Rectangle {
         const path = file.toString()
         settings.write("logpath", path.substring(0, path.lastIndexOf("/")))
         if (!done)
-            ToastManager.show(message, ToastManager.Error)
+            UserMessage.failure(message)
     }
 
     // The platform's own file dialogs (Qt Widgets' where it has none): Qt Quick's own fallback

@@ -2,6 +2,7 @@
 
 #include "assetname.h"
 #include "displaytouser.h"
+#include "webbrowser.h"
 #include "logfiledownload.h"
 #include "logserverprotocol.h"
 #include "xxh64stream.h"
@@ -91,6 +92,11 @@ void LogDownloadPresenter::setServerPort(quint16 port)
     setWebInterfaceLink(LogServerProtocol::webPageLink(m_deviceBaseUrl));
 }
 
+void LogDownloadPresenter::openWebInterface()
+{
+    WebBrowser::open(QUrl(m_webInterfaceLink), tr("the display's web page"));
+}
+
 void LogDownloadPresenter::refreshAvailableLogs()
 {
     if (!m_addressKnown)
@@ -116,15 +122,22 @@ void LogDownloadPresenter::onListReplyFinished()
     if (reply->error() != QNetworkReply::NoError) {
         if (reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError)
-            qCInfo(displayToUser).noquote()
+            qCWarning(displayToUser).noquote()
                     << tr("The display did not send its list of logs within %1 seconds.")
                                .arg(ListTimeoutMs / 1000);
+        else
+            qCWarning(displayToUser).noquote()
+                    << tr("The display's list of logs could not be read: %1")
+                               .arg(reply->errorString());
         setRefreshing(false);
         return;
     }
     LogServerProtocol::LogList list = LogServerProtocol::parseList(reply->readAll());
     if (!list.parsed) {
         qWarning().noquote() << "logdownload: failed to parse logs.json" << list.parseError;
+        qCWarning(displayToUser).noquote()
+                << tr("The display's list of logs could not be read: it is not in the form "
+                      "this application knows.");
         setRefreshing(false);
         return;
     }

@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void deleteLog(const QString &logName);
     Q_INVOKABLE void deleteAllLogs();
     Q_INVOKABLE void finishCurrentLog();
+    /// Shows the display's web page (`webInterfaceLink`) in the desktop's browser.
+    Q_INVOKABLE void openWebInterface();
 
 public slots:
     bool set_localDownloadPath(const QUrl &localDownloadPath);

@@ -15,10 +15,10 @@
 #include "messages_dash.pb.h"
 #include "screenexchange.h"
 #include "toastmanager.h"
+#include "webbrowser.h"
 #include "versionstrings.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMetaMethod>
 #include <QDebug>
@@ -202,8 +202,7 @@ void DevicePresenter::onConfigurationReadFailed(const QString &reason)
     // whole. The user learns why the read stopped and may read again.
     const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
     setReadFailure(message);
-    qCInfo(displayToUser).noquote() << message;
-    ToastManager::instance()->show(message, ToastManager::Error, 10000);
+    qCWarning(displayToUser).noquote() << message;
 }
 
 void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
@@ -214,8 +213,7 @@ void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
         ToastManager::instance()->show(tr("Device settings written to the display"),
                                        ToastManager::Success, 3000);
     else
-        ToastManager::instance()->show(tr("The device settings could not be written"),
-                                       ToastManager::Error);
+        qCWarning(displayToUser).noquote() << tr("The device settings could not be written");
 }
 
 void DevicePresenter::setConfigurationHeld(bool held)
@@ -274,7 +272,7 @@ void DevicePresenter::saveConfiguration(const QUrl &fileUrl)
         || !ConfigArchive::save(localPath, *dash, m_channelManager->channelsDatabaseFileData(),
                                 m_filesPresenter)) {
         // The previous file, if any, is still whole; the configuration is not saved anywhere new.
-        qCInfo(displayToUser).noquote()
+        qCWarning(displayToUser).noquote()
                 << tr("Could not save the configuration to %1")
                            .arg(localPath.isEmpty() ? fileUrl.toDisplayString()
                                                     : QDir::toNativeSeparators(localPath));
@@ -360,7 +358,7 @@ void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
             dynamic_cast<const api::ScreenConfig *>(m_configurationPresenter->messageAtPath(path));
     if (!screen ||
         !ScreenExchange::exportScreen(*config, *screen, fileUrl.toLocalFile(), m_filesPresenter)) {
-        qCInfo(displayToUser).noquote() << tr("Screen Export Failed");
+        qCWarning(displayToUser).noquote() << tr("Screen Export Failed");
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Screen Export Complete");
@@ -376,7 +374,7 @@ void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
             dynamic_cast<const api::Layer *>(m_configurationPresenter->messageAtPath(path));
     if (!layer ||
         !ScreenExchange::exportLayer(*config, *layer, fileUrl.toLocalFile(), m_filesPresenter)) {
-        qCInfo(displayToUser).noquote() << tr("Layer Export Failed");
+        qCWarning(displayToUser).noquote() << tr("Layer Export Failed");
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Layer Export Complete");
@@ -391,10 +389,11 @@ void DevicePresenter::importScreen(const QUrl &fileUrl)
     switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
     case ScreenExchange::ImportStatus::AssetNotStored:
-        qCInfo(displayToUser).noquote() << tr("Failed to import screen");
+        qCWarning(displayToUser).noquote() << tr("Failed to import screen");
         return;
     case ScreenExchange::ImportStatus::Unparsable:
         qInfo() << "Failed to parse screen data";
+        qCWarning(displayToUser).noquote() << tr("Failed to import screen");
         return;
     case ScreenExchange::ImportStatus::Imported:
         screensImported();
@@ -411,10 +410,11 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
     switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
     case ScreenExchange::ImportStatus::Unreadable:
     case ScreenExchange::ImportStatus::AssetNotStored:
-        qCInfo(displayToUser).noquote() << tr("Failed to import layer");
+        qCWarning(displayToUser).noquote() << tr("Failed to import layer");
         return;
     case ScreenExchange::ImportStatus::Unparsable:
         qInfo() << "Failed to parse layer data";
+        qCWarning(displayToUser).noquote() << tr("Failed to import layer");
         return;
     case ScreenExchange::ImportStatus::Imported:
         screensImported();
@@ -443,15 +443,21 @@ void DevicePresenter::removeUnreferencedFonts()
     referenced.erase(std::string());
 
     int removed = 0;
+    QStringList kept;
     const QStringList fonts = m_filesPresenter->deviceFonts();
     for (const QString &font : fonts) {
         if (referenced.count(font.toStdString()))
             continue;
         qInfo() << "Removing unreferenced font:" << font;
-        m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font);
-        ++removed;
+        if (m_filesPresenter->removeFileFromDevice(QStringLiteral("fonts/") + font))
+            ++removed;
+        else
+            kept.append(font);
     }
     qCInfo(displayToUser).noquote() << tr("Removed %n unreferenced font(s)", nullptr, removed);
+    if (!kept.isEmpty())
+        qCWarning(displayToUser).noquote()
+                << tr("These fonts could not be removed: %1").arg(kept.join(QLatin1String(", ")));
 }
 
 void DevicePresenter::saveImageFileToLibrary(const QUrl &fileUrl)
@@ -627,9 +633,8 @@ void DevicePresenter::broadcastEventWithNotice(int id, double value, const QStri
                             if (taken)
                                 ToastManager::instance()->show(notice, ToastManager::Success, 3000);
                             else
-                                ToastManager::instance()->show(
-                                        tr("The display did not answer; nothing was done."),
-                                        ToastManager::Error);
+                                qCWarning(displayToUser).noquote()
+                                        << tr("The display did not answer; nothing was done.");
                         },
                         Qt::QueuedConnection);
             },
@@ -679,7 +684,8 @@ void DevicePresenter::downloadDebugDiagnostics()
 {
     if (!serviceAvailable("request dropped"))
         return;
-    QDesktopServices::openUrl(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")));
+    WebBrowser::open(QUrl(m_comms->getMonitorHost() + QStringLiteral("/diag")),
+                     tr("the display's debug file"));
 }
 
 void DevicePresenter::uploadCrashReport()

@@ -400,17 +400,20 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
     return swapped;
 }
 
-void FileCollection::removeFile(const QString &relativeName)
+bool FileCollection::removeFile(const QString &relativeName)
 {
     if (!AssetName::isCollectionName(relativeName))
-        return;
+        return false;
+    bool gone = false;
     {
         QMutexLocker locker(&m_mutex);
-        QFile::remove(fullPath(relativeName));
+        const QString path = fullPath(relativeName);
+        gone = QFile::remove(path) || !QFileInfo::exists(path);
         touchLocked(relativeName);
         relistLocked(relativeName);
     }
     publishLater();
+    return gone;
 }
 
 void FileCollection::clear()

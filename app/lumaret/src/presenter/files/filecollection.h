@@ -75,7 +75,8 @@ public:
     /// lists do not show stay unless a new file takes their name.
     bool replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files);
 
-    void removeFile(const QString &relativeName);
+    /// False when the name is refused or the file is still there.
+    bool removeFile(const QString &relativeName);
     /// Deletes every listed file; files the lists do not show stay.
     void clear();
     void rescan();

@@ -120,33 +120,34 @@ void FilesPresenter::clearDeviceFiles()
     m_device->clear();
 }
 
-void FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
+bool FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
                                   const QString &folderName)
 {
     const QString localPath = filePath.toLocalFile();
     // A read that broke off must not replace a good copy with a short one.
-    if (const std::optional<QByteArray> data = readWholeFile(localPath))
-        collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), *data);
+    const std::optional<QByteArray> data = readWholeFile(localPath);
+    return data &&
+            collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), *data);
 }
 
-void FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
+bool FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
 {
-    addLocalFile(m_library, filePath, libFolderName);
+    return addLocalFile(m_library, filePath, libFolderName);
 }
 
-void FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
+bool FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
-    addLocalFile(m_device, filePath, devFolderName);
+    return addLocalFile(m_device, filePath, devFolderName);
 }
 
-void FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)
+bool FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)
 {
-    m_library->removeFile(filePathWithinLib);
+    return m_library->removeFile(filePathWithinLib);
 }
 
-void FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
+bool FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
 {
-    m_device->removeFile(filePathWithinDev);
+    return m_device->removeFile(filePathWithinDev);
 }
 
 bool FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
@@ -155,10 +156,10 @@ bool FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib
     return data && m_device->writeFile(filePathWithinLib, *data);
 }
 
-void FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
+bool FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
 {
-    if (const std::optional<QByteArray> data = m_device->loadFile(filePathWithinDev))
-        m_library->writeFile(filePathWithinDev, *data);
+    const std::optional<QByteArray> data = m_device->loadFile(filePathWithinDev);
+    return data && m_library->writeFile(filePathWithinDev, *data);
 }
 
 QByteArray FilesPresenter::readLibraryFile(const QString &filePathWithinLib) const

@@ -135,13 +135,14 @@ signals:
 public slots:
     void clearLibraryFiles();
     void clearDeviceFiles();
-    void addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
-    void addFileToDevice(const QUrl &filePath, const QString &devFolderName);
-    void removeFileFromLibrary(const QString &filePathWithinLib);
-    void removeFileFromDevice(const QString &filePathWithinDev);
-    /// False when the library file could not be read or the device copy not written.
+    // Each is false when it did not happen: a file that could not be read or written, or a
+    // name that is refused. The page that asked tells the user.
+    bool addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
+    bool addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    bool removeFileFromLibrary(const QString &filePathWithinLib);
+    bool removeFileFromDevice(const QString &filePathWithinDev);
     bool addFileToDeviceFromLibrary(const QString &filePathWithinLib);
-    void addFileToLibraryFromDevice(const QString &filePathWithinDev);
+    bool addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
     QByteArray readDeviceFile(const QString &filePathWithinDev) const;
     void handleDeviceFontsChanged(const QStringList &fonts);
@@ -162,7 +163,7 @@ private:
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
-    static void addLocalFile(FileCollection *collection, const QUrl &filePath,
+    static bool addLocalFile(FileCollection *collection, const QUrl &filePath,
                              const QString &folderName);
 
     FileCollection *m_library;

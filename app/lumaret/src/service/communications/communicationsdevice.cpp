@@ -91,11 +91,11 @@ void communications::setOdometer(uint newKms, const QString &password)
     google::protobuf::BoolValue accepted;
     if (!unaryCall(m_connectionContext->dashStub.get(), &api::BackendServiceDash::Stub::SetOdometer,
                    request, &accepted, "SetOdometer"))
-        qCInfo(displayToUser).noquote() << tr("Odometer Reset Failed");
+        qCWarning(displayToUser).noquote() << tr("Odometer Reset Failed");
     else if (accepted.value())
         qCInfo(displayToUser).noquote() << tr("Odometer Reset");
     else
-        qCInfo(displayToUser).noquote() << tr("Odometer Reset Failed - Invalid Code");
+        qCWarning(displayToUser).noquote() << tr("Odometer Reset Failed - Invalid Code");
 }
 
 void communications::setDateTime(const QString &iso8601)

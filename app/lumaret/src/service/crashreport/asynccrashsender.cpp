@@ -112,13 +112,13 @@ void AsyncCrashSender::run()
         QMutexLocker reportLock(&g_reportLock);
         qCInfo(displayToUser).noquote() << tr("Downloading Crash Report from Device");
         if (!download(m_url, m_filePath)) {
-            qCInfo(displayToUser).noquote() << tr("Download Failed");
+            qCWarning(displayToUser).noquote() << tr("Download Failed");
         } else {
             qCInfo(displayToUser).noquote() << tr("Uploading Crash Report to Server");
             if (upload(m_filePath, m_user))
                 qCInfo(displayToUser).noquote() << tr("Complete");
             else
-                qCInfo(displayToUser).noquote() << tr("Upload Failed");
+                qCWarning(displayToUser).noquote() << tr("Upload Failed");
         }
     }
     QMutexLocker lock(&g_pendingMutex);
@@ -150,7 +150,7 @@ bool AsyncCrashSender::download(const QString &url, const QString &filePath)
     const CURLcode result = curl_easy_perform(curl.get());
     file.close();
     if (result == CURLE_FILESIZE_EXCEEDED || bundle.tooLarge) {
-        qCInfo(displayToUser).noquote()
+        qCWarning(displayToUser).noquote()
                 << tr("The display's crash report is larger than %1; it was not sent.")
                            .arg(QLocale().formattedDataSize(m_limits.maximumBundleBytes));
         return false;
