@@ -581,9 +581,12 @@ void TestConfigurationPresenter::appliedCommandsReachTheHook()
     presenter.setBinaryDeviceConfiguration(deviceConfig());
     presenter.hooked.clear();
 
-    presenter.modify(Cmd::Edit, "alarms.alarms[0].message", "A0"); // unchanged: not applied
+    // Commands that leave the document as it was are not applied.
+    presenter.modify(Cmd::Edit, "alarms.alarms[0].message", "A0");
+    presenter.modify(Cmd::Remove, "alarms.alarms[9]");
+    presenter.modify(Cmd::Copy, "alarms.alarms[0]");
     QVERIFY(presenter.hooked.isEmpty());
-    presenter.modify(Cmd::Remove, "alarms.alarms[9]"); // nothing removed, yet applied
+    presenter.modify(Cmd::Remove, "alarms.alarms[1]");
     presenter.modify(Cmd::Edit, "wifi.ssid", "away", Type::Device);
     QCOMPARE(presenter.hooked.size(), 2);
     QCOMPARE(presenter.hooked.at(0).first, int(Type::Function));

@@ -117,7 +117,8 @@ public:
     /// parent chain where there is no visual parent); empty when none has.
     static QString undoTagFor(QObject *context);
 
-    /// Executes one verb on one root. False only for an Edit that changed nothing.
+    /// Executes one verb on one root. False when it left the document as it was; then nothing
+    /// is announced.
     bool applyCommand(ConfigRoot *root, const QString &undoTag, ConfigurationCommand::Cmd cmd,
                       const QString &path, const QVariant &value, bool replaying);
     /// Sets one field or element; true when its value changed (then `dataChanged` if announced).
