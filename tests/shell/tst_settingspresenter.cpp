@@ -1,8 +1,11 @@
+#include "rawfile.h"
 #include "settingspresenter.h"
+#include "settingsstore.h"
 #include "temporarysettings.h"
 #include "workspacefolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QSignalSpy>
@@ -26,6 +29,7 @@ private slots:
     void unconvertibleStoredValueIsIgnored();
     void screenAndLayerFoldersAreIndependent();
     void freeValues();
+    void changesGoThroughTheSessionStore();
     void dialogFolderIsNeverTheWorkingFolder_data();
     void dialogFolderIsNeverTheWorkingFolder();
 
@@ -188,6 +192,35 @@ void TestSettingsPresenter::freeValues()
     QVERIFY(QSettings().contains(QStringLiteral("miscSetting/PIDSelectWidth")));
     // Free values are no properties: writing them saves nothing under "settings/".
     QCOMPARE(storedKeys().filter(QStringLiteral("settings/")).size(), 0);
+}
+
+// A drawer toggled with F8 or dragged wider changes a property many times in a row: the session's
+// store writes them once, not the whole file for each.
+void TestSettingsPresenter::changesGoThroughTheSessionStore()
+{
+    const QString file = m_settings.path() + QStringLiteral("/Tavrel/Lumaret.conf");
+    SettingsStore store(std::chrono::hours(1));
+    QVERIFY(store.writeNow());
+    const QByteArray before = TestSupport::readRaw(file);
+
+    SettingsPresenter settings;
+    QVERIFY(settings.set_liveDrawerClosed(!settings.liveDrawerClosed()));
+    for (int width = 351; width <= 500; ++width)
+        QVERIFY(settings.set_liveDrawerWidth(width));
+    settings.write(QStringLiteral("PIDSelectWidth"), 240);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(TestSupport::readRaw(file), before);
+    QCOMPARE(settings.read(QStringLiteral("PIDSelectWidth")).toInt(), 240);
+
+    QVERIFY(store.writeNow());
+    // Read from a copy: Qt would answer for the file's own path from what it holds in memory.
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("copy.conf"));
+    QVERIFY(QFile::copy(file, copy));
+    const QSettings written(copy, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("settings/liveDrawerClosed")).toBool(), false);
+    QCOMPARE(written.value(QStringLiteral("settings/liveDrawerWidth")).toDouble(), 500.0);
+    QCOMPARE(written.value(QStringLiteral("miscSetting/PIDSelectWidth")).toInt(), 240);
 }
 
 void TestSettingsPresenter::dialogFolderIsNeverTheWorkingFolder_data()

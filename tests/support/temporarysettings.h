@@ -17,6 +17,8 @@ public:
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        // The application's own format (SettingsStore) finds its file where the INI format does.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
         QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
     }

@@ -5,6 +5,7 @@
 #include "messagehandler.h"
 #include "objectgraph.h"
 #include "scenegraphbackend.h"
+#include "settingsstore.h"
 #include "singleinstanceguard.h"
 #include "statuspresenter.h"
 #include "terminationsignals.h"
@@ -109,6 +110,8 @@ int main(int argc, char *argv[])
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     termination.setEnabled(true);
     QApplication::exec();
+    // Before anything that could end the process without clean-up.
+    graph.settingsStore->writeNow();
     // A crash report under way is cut short; its thread must end before libcurl is cleaned up
     // and the status presenter goes.
     const bool reportsStopped = CrashReporter::stopSenders(10000);

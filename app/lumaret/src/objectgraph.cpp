@@ -46,6 +46,7 @@
 #include "scenegraphbackend.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
+#include "settingsstore.h"
 #include "staticplotpresenter.h"
 #include "tablesurfaceplot.h"
 #include "statuspresenter.h"
@@ -100,6 +101,8 @@ QLocale chooseStartupLocale(SettingsPresenter &settings)
 
 ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
 {
+    // The settings file is read once here and written together after changes, and at the end.
+    settingsStore = std::make_unique<SettingsStore>();
     // The user's own files and the local copy of the display's.
     libraryFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/library"));
     deviceFiles = std::make_unique<FileCollection>(frame.appDataPath + QStringLiteral("/device"));

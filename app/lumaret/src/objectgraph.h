@@ -38,6 +38,7 @@ class RealtimeChannelData;
 class ReleaseNotesPresenter;
 class SerialConsolePresenter;
 class SettingsPresenter;
+class SettingsStore;
 class StatusPresenter;
 class TrackFilesPresenter;
 class TranslationLoader;
@@ -96,6 +97,9 @@ public:
     const QList<std::pair<QString, QObject *>> &publications() const { return m_published; }
 
     // The objects, in creation order.
+    // First made and last gone: every object may read its settings as it is made, and the
+    // window writes its geometry as it goes.
+    std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<FileCollection> libraryFiles;
     std::unique_ptr<FileCollection> deviceFiles;
     std::unique_ptr<ObjectSerializer> serializer;

@@ -1,5 +1,7 @@
 #include "windowsaver.h"
 
+#include "settingsstore.h"
+
 #include <QScreen>
 #include <QWindow>
 
@@ -23,22 +25,24 @@ WindowSaver *WindowSaver::attach(QWindow *window, const QString &key)
 void WindowSaver::restore()
 {
     const QRect desktop = m_window->screen()->virtualGeometry();
+    const auto stored = [this](const char *field) {
+        return SettingsStore::get(m_key + QLatin1Char('/') + QLatin1String(field));
+    };
 
-    const int x = m_settings.value(m_key + QLatin1String("/x")).toInt();
-    const int y = m_settings.value(m_key + QLatin1String("/y")).toInt();
+    const int x = stored("x").toInt();
+    const int y = stored("y").toInt();
     if (desktop.contains(x, y))
         m_window->setPosition(x, y);
 
     bool ok = false;
-    const int width = m_settings.value(m_key + QLatin1String("/width")).toInt(&ok);
+    const int width = stored("width").toInt(&ok);
     if (ok)
         m_window->setWidth(qMin(width, desktop.width()));
-    const int height = m_settings.value(m_key + QLatin1String("/height")).toInt(&ok);
+    const int height = stored("height").toInt(&ok);
     if (ok)
         m_window->setHeight(qMin(height, desktop.height()));
 
-    const int state = m_settings.value(m_key + QLatin1String("/state")).toInt();
-    m_window->setWindowStates(Qt::WindowStates::fromInt(state));
+    m_window->setWindowStates(Qt::WindowStates::fromInt(stored("state").toInt()));
 }
 
 bool WindowSaver::windowIsNormal() const
@@ -47,33 +51,39 @@ bool WindowSaver::windowIsNormal() const
             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
 }
 
+void WindowSaver::store(const char *field, int value)
+{
+    // Through the session's store: a window dragged across the screen moves on every frame.
+    SettingsStore::set(m_key + QLatin1Char('/') + QLatin1String(field), value);
+}
+
 void WindowSaver::onXChanged(int x)
 {
     if (windowIsNormal())
-        m_settings.setValue(m_key + QLatin1String("/x"), x);
+        store("x", x);
 }
 
 void WindowSaver::onYChanged(int y)
 {
     if (windowIsNormal())
-        m_settings.setValue(m_key + QLatin1String("/y"), y);
+        store("y", y);
 }
 
 void WindowSaver::onWidthChanged(int width)
 {
     if (windowIsNormal())
-        m_settings.setValue(m_key + QLatin1String("/width"), width);
+        store("width", width);
 }
 
 void WindowSaver::onHeightChanged(int height)
 {
     if (windowIsNormal())
-        m_settings.setValue(m_key + QLatin1String("/height"), height);
+        store("height", height);
 }
 
 void WindowSaver::onStateChanged(Qt::WindowState state)
 {
-    m_settings.setValue(m_key + QLatin1String("/state"), static_cast<int>(state));
+    store("state", static_cast<int>(state));
 }
 
 #include "moc_windowsaver.cpp"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSettings>
 #include <QString>
 
 class QWindow;
@@ -27,8 +26,8 @@ private:
 
     void restore();
     bool windowIsNormal() const;
+    void store(const char *field, int value);
 
     QString m_key;
     QWindow *m_window;
-    QSettings m_settings;
 };

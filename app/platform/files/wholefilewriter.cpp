@@ -23,6 +23,26 @@ QString temporaryName(const QFileInfo &target)
             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+// Every byte or the errno of the failure; a regular file that takes nothing is full.
+int writeAll(int fd, QByteArrayView data)
+{
+    const char *at = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return ENOSPC;
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
 const QRegularExpression &temporaryNamePattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..*\\.[0-9a-f]{8}\\.part$"),
@@ -90,21 +110,8 @@ bool WholeFileWriter::write(QByteArrayView data)
         return false;
     if (m_fd < 0)
         return fail(QStringLiteral("File not open"));
-    const char *at = data.data();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, at, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return failWithErrno();
-        }
-        // A regular file that takes nothing is full.
-        if (written == 0)
-            return fail(qt_error_string(ENOSPC));
-        at += written;
-        left -= written;
-    }
+    if (const int error = writeAll(m_fd, data))
+        return fail(qt_error_string(error));
     return true;
 }
 
@@ -180,4 +187,14 @@ bool WholeFileWriter::replace(const QString &path, QByteArrayView data, QString 
 bool WholeFileWriter::isTemporaryName(const QString &fileName)
 {
     return temporaryNamePattern().match(fileName).hasMatch();
+}
+
+bool WholeFileWriter::writeDurably(int fd, QByteArrayView data, QString *error)
+{
+    int failure = writeAll(fd, data);
+    if (!failure && ::fsync(fd) != 0)
+        failure = errno;
+    if (failure && error)
+        *error = qt_error_string(failure);
+    return failure == 0;
 }

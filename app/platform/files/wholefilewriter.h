@@ -45,6 +45,10 @@ public:
     /// Whether a file name is that of a temporary file of this class, for folder listings that
     /// must not take one for a finished file.
     static bool isTemporaryName(const QString &fileName);
+    /// Writes every byte of data to the open file fd and waits until the disk holds them, for a
+    /// writer handed a new file that another part puts in place; false, with the reason in error
+    /// (when given), when any byte was refused or the disk did not confirm them.
+    static bool writeDurably(int fd, QByteArrayView data, QString *error = nullptr);
 
 private:
     bool fail(const QString &error);

@@ -1,12 +1,12 @@
 #include "settingspresenter.h"
 
+#include "settingsstore.h"
 #include "workspacefolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QSettings>
 
 namespace {
 
@@ -36,14 +36,13 @@ SettingsPresenter::SettingsPresenter()
 void SettingsPresenter::load()
 {
     // Each property is loaded before its change signal is wired, so loading never saves.
-    const QSettings settings;
     const QMetaMethod changed = QMetaMethod::fromSignal(&SettingsPresenter::propertyChanged);
     const QMetaObject *meta = metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         const QString key = settingsPrefix + QLatin1String(property.name());
-        if (settings.contains(key))
-            property.write(this, settings.value(key));
+        if (SettingsStore::has(key))
+            property.write(this, SettingsStore::get(key));
         if (property.hasNotifySignal())
             connect(this, property.notifySignal(), this, changed);
     }
@@ -51,22 +50,23 @@ void SettingsPresenter::load()
 
 void SettingsPresenter::save() const
 {
-    QSettings settings;
+    // Into the session's store, which writes the file once for a burst of changes (a drawer
+    // dragged wider changes a property on every frame).
     const QMetaObject *meta = metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        settings.setValue(settingsPrefix + QLatin1String(property.name()), property.read(this));
+        SettingsStore::set(settingsPrefix + QLatin1String(property.name()), property.read(this));
     }
 }
 
 QVariant SettingsPresenter::read(const QString &key) const
 {
-    return QSettings().value(miscPrefix + key);
+    return SettingsStore::get(miscPrefix + key);
 }
 
 void SettingsPresenter::write(const QString &key, const QVariant &value)
 {
-    QSettings().setValue(miscPrefix + key, value);
+    SettingsStore::set(miscPrefix + key, value);
 }
 
 QUrl SettingsPresenter::dialogFolder(const QUrl &folder) const
