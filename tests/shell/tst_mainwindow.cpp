@@ -19,6 +19,8 @@ private slots:
     void init();
     void restore_data();
     void restore();
+    void restorableOnScreens_data();
+    void restorableOnScreens();
     void savesNormalGeometryOnly();
     void geometryRoundTrip();
     void remaximisesAfterRestoreFromMinimised_data();
@@ -46,28 +48,43 @@ void TestMainWindow::restore_data()
 {
     const QRect screens = desktop();
     QTest::addColumn<QVariantList>("saved"); // x, y, width, height, state; invalid = not stored
+    QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("state");
 
-    QTest::newRow("nothing saved")
-            << QVariantList { {}, {}, {}, {}, {} } << QPoint(0, 0) << QSize(300, 200) << 0;
-    QTest::newRow("inside the desktop")
-            << QVariantList { 50, 40, 320, 240, 0 } << QPoint(50, 40) << QSize(320, 240) << 0;
+    QTest::newRow("nothing saved") << QVariantList { {}, {}, {}, {}, {} } << QSize() << QPoint(0, 0)
+                                   << QSize(300, 200) << 0;
+    QTest::newRow("inside the desktop") << QVariantList { 50, 40, 320, 240, 0 } << QSize()
+                                        << QPoint(50, 40) << QSize(320, 240) << 0;
     QTest::newRow("position off the desktop")
-            << QVariantList { screens.right() + 100, 40, 320, 240, 0 } << QPoint(30, 20)
+            << QVariantList { screens.right() + 100, 40, 320, 240, 0 } << QSize() << QPoint(30, 20)
+            << QSize(320, 240) << 0;
+    QTest::newRow("position above the desktop")
+            << QVariantList { 50, screens.top() - 30, 320, 240, 0 } << QSize() << QPoint(30, 20)
             << QSize(320, 240) << 0;
     QTest::newRow("wider and taller than the desktop")
-            << QVariantList { 0, 0, 5000, 4000, 0 } << QPoint(0, 0) << screens.size() << 0;
+            << QVariantList { 0, 0, 5000, 4000, 0 } << QSize() << QPoint(0, 0) << screens.size()
+            << 0;
     QTest::newRow("size not a number") << QVariantList { 10, 10, QStringLiteral("wide"), {}, 0 }
-                                       << QPoint(10, 10) << QSize(300, 200) << 0;
-    QTest::newRow("maximised") << QVariantList { 50, 40, 320, 240, 2 } << QPoint(50, 40)
+                                       << QSize() << QPoint(10, 10) << QSize(300, 200) << 0;
+    QTest::newRow("negative width, zero height") << QVariantList { 10, 10, -100, 0, 0 } << QSize()
+                                                 << QPoint(10, 10) << QSize(300, 200) << 0;
+    // The main window's minimum is 1250 x 720, set before the restore.
+    QTest::newRow("smaller than the window's minimum")
+            << QVariantList { 10, 10, 350, 250, 0 } << QSize(400, 300) << QPoint(10, 10)
+            << QSize(300, 200) << 0;
+    QTest::newRow("larger than the window's minimum")
+            << QVariantList { 10, 10, 450, 320, 0 } << QSize(400, 300) << QPoint(10, 10)
+            << QSize(450, 320) << 0;
+    QTest::newRow("maximised") << QVariantList { 50, 40, 320, 240, 2 } << QSize() << QPoint(50, 40)
                                << QSize(320, 240) << 2;
 }
 
 void TestMainWindow::restore()
 {
     QFETCH(QVariantList, saved);
+    QFETCH(QSize, minimum);
     QFETCH(QPoint, position);
     QFETCH(QSize, size);
     QFETCH(int, state);
@@ -84,12 +101,69 @@ void TestMainWindow::restore()
 
     QWindow window;
     window.setGeometry(QRect(QPoint(30, 20), QSize(300, 200)));
+    if (minimum.isValid())
+        window.setMinimumSize(minimum);
     WindowSaver::attach(&window, QStringLiteral("window"));
 
     QCOMPARE(window.position(), position);
     if (state == 0)
         QCOMPARE(window.size(), size);
     QCOMPARE(int(window.windowStates()), state);
+}
+
+void TestMainWindow::restorableOnScreens_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QVariantList>("saved"); // x, y, width, height
+    QTest::addColumn<QVariant>("position"); // invalid: the window keeps its own
+    QTest::addColumn<QVariant>("width");
+    QTest::addColumn<QVariant>("height");
+
+    const QList<QRect> one { QRect(0, 0, 1920, 1080) };
+    // A large screen with a smaller one to its right, aligned at the top: below the small one
+    // lies a corner of the desktop that no screen shows.
+    const QList<QRect> two { QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720) };
+    QTest::newRow("on the one screen")
+            << one << QVariantList { 100, 50, 1400, 800 } << QVariant(QPoint(100, 50))
+            << QVariant(1400) << QVariant(800);
+    QTest::newRow("width -100 and height 0")
+            << one << QVariantList { 100, 50, -100, 0 } << QVariant(QPoint(100, 50)) << QVariant()
+            << QVariant();
+    QTest::newRow("below the minimum") << one << QVariantList { 100, 50, 1249, 719 }
+                                       << QVariant(QPoint(100, 50)) << QVariant() << QVariant();
+    QTest::newRow("the minimum") << one << QVariantList { 100, 50, 1250, 720 }
+                                 << QVariant(QPoint(100, 50)) << QVariant(1250) << QVariant(720);
+    QTest::newRow("larger than the desktop")
+            << one << QVariantList { 0, 0, 5000, 4000 } << QVariant(QPoint(0, 0)) << QVariant(1920)
+            << QVariant(1080);
+    QTest::newRow("left of every screen") << one << QVariantList { -1400, 50, 1300, 800 }
+                                          << QVariant() << QVariant(1300) << QVariant(800);
+    QTest::newRow("on the second screen")
+            << two << QVariantList { 2000, 100, 1250, 720 } << QVariant(QPoint(2000, 100))
+            << QVariant(1250) << QVariant(720);
+    QTest::newRow("in the corner no screen shows") << two << QVariantList { 2000, 900, 1250, 720 }
+                                                   << QVariant() << QVariant(1250) << QVariant(720);
+    QTest::newRow("no screen known") << QList<QRect>() << QVariantList { 0, 0, 1300, 800 }
+                                     << QVariant() << QVariant(1300) << QVariant(800);
+}
+
+void TestMainWindow::restorableOnScreens()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QVariantList, saved);
+    QFETCH(QVariant, position);
+    QFETCH(QVariant, width);
+    QFETCH(QVariant, height);
+
+    const WindowSaver::Restored restored = WindowSaver::restorable(
+            { saved.at(0), saved.at(1), saved.at(2), saved.at(3), 2 }, QSize(1250, 720), screens);
+    const auto asVariant = [](const auto &value) {
+        return value ? QVariant::fromValue(*value) : QVariant();
+    };
+    QCOMPARE(asVariant(restored.position), position);
+    QCOMPARE(asVariant(restored.width), width);
+    QCOMPARE(asVariant(restored.height), height);
+    QCOMPARE(restored.states, Qt::WindowMaximized);
 }
 
 void TestMainWindow::savesNormalGeometryOnly()

@@ -22,27 +22,58 @@ WindowSaver *WindowSaver::attach(QWindow *window, const QString &key)
     return saver;
 }
 
+WindowSaver::Restored WindowSaver::restorable(const Saved &saved, const QSize &minimum,
+                                              const QList<QRect> &screens)
+{
+    QRect desktop;
+    for (const QRect &screen : screens)
+        desktop |= screen;
+
+    Restored restored;
+    // On a screen, not only within the rectangle around them all: screens of different sizes
+    // side by side leave corners that no screen shows.
+    const QPoint position(saved.x.toInt(), saved.y.toInt());
+    for (const QRect &screen : screens) {
+        if (screen.contains(position)) {
+            restored.position = position;
+            break;
+        }
+    }
+
+    // A size below the minimum (a width of -100, a height of 0) would open a window with
+    // nothing drawn in it.
+    const auto length = [](const QVariant &value, int least, int most) -> std::optional<int> {
+        bool ok = false;
+        const int stored = value.toInt(&ok);
+        if (!ok || stored < qMax(least, 1))
+            return std::nullopt;
+        return most > 0 ? qMin(stored, most) : stored;
+    };
+    restored.width = length(saved.width, minimum.width(), desktop.width());
+    restored.height = length(saved.height, minimum.height(), desktop.height());
+    restored.states = Qt::WindowStates::fromInt(saved.state.toInt());
+    return restored;
+}
+
 void WindowSaver::restore()
 {
-    const QRect desktop = m_window->screen()->virtualGeometry();
+    QList<QRect> screens;
+    for (const QScreen *screen : m_window->screen()->virtualSiblings())
+        screens.append(screen->geometry());
     const auto stored = [this](const char *field) {
         return SettingsStore::get(m_key + QLatin1Char('/') + QLatin1String(field));
     };
+    const Restored restored = restorable(
+            { stored("x"), stored("y"), stored("width"), stored("height"), stored("state") },
+            m_window->minimumSize(), screens);
 
-    const int x = stored("x").toInt();
-    const int y = stored("y").toInt();
-    if (desktop.contains(x, y))
-        m_window->setPosition(x, y);
-
-    bool ok = false;
-    const int width = stored("width").toInt(&ok);
-    if (ok)
-        m_window->setWidth(qMin(width, desktop.width()));
-    const int height = stored("height").toInt(&ok);
-    if (ok)
-        m_window->setHeight(qMin(height, desktop.height()));
-
-    m_window->setWindowStates(Qt::WindowStates::fromInt(stored("state").toInt()));
+    if (restored.position)
+        m_window->setPosition(*restored.position);
+    if (restored.width)
+        m_window->setWidth(*restored.width);
+    if (restored.height)
+        m_window->setHeight(*restored.height);
+    m_window->setWindowStates(restored.states);
 }
 
 bool WindowSaver::windowIsNormal() const

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QVariant>
 
 class QWindow;
 
@@ -13,6 +20,29 @@ class WindowSaver : public QObject
 public:
     /// Creates a saver for `window` (parented to it) and restores the geometry saved under `key`.
     static WindowSaver *attach(QWindow *window, const QString &key);
+
+    /// The five stored values; invalid where nothing is stored.
+    struct Saved
+    {
+        QVariant x;
+        QVariant y;
+        QVariant width;
+        QVariant height;
+        QVariant state;
+    };
+    /// What a restore applies; an empty field leaves the window's own value.
+    struct Restored
+    {
+        std::optional<QPoint> position;
+        std::optional<int> width;
+        std::optional<int> height;
+        Qt::WindowStates states;
+    };
+    /// The part of a saved geometry that can be shown on these screens: a position on one of
+    /// them, and a size no smaller than the window's minimum (nor than one pixel) and no larger
+    /// than the desktop. What cannot be shown is left out, so the window keeps its default there.
+    static Restored restorable(const Saved &saved, const QSize &minimum,
+                               const QList<QRect> &screens);
 
 public slots:
     void onXChanged(int x);
