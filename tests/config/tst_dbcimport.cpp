@@ -153,6 +153,35 @@ QList<api::CanTxConfig> readBytes(const QByteArray &bytes, bool reference)
     return reference ? DbcReference::messages(buffer) : parseDbcMessages(buffer, nullptr);
 }
 
+// The lines a reading passed over, as their count and the number of the first, for its messages
+// and signals or for its value tables.
+QString skippedLinesOf(const QByteArray &bytes, bool valueTables, bool reference)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    int count = 0;
+    int first = 0;
+    if (reference) {
+        DbcReference::Skipped skipped;
+        if (valueTables)
+            DbcReference::valueTables(buffer, &skipped);
+        else
+            DbcReference::messages(buffer, &skipped);
+        count = skipped.count;
+        first = skipped.first;
+    } else {
+        DbcImportReport report;
+        if (valueTables)
+            importUserEnumsFromDbc(buffer, 1, &report);
+        else
+            parseDbcMessages(buffer, nullptr, &report);
+        count = report.skippedLines;
+        first = report.firstSkippedLine;
+    }
+    return QStringLiteral("%1 skipped, first at line %2").arg(count).arg(first);
+}
+
 // One line per table, in UTF-8 bytes (text decoded from UTF-8 would lose a leading byte-order
 // mark and hide a difference).
 QByteArrayList valueTablesOf(const QByteArray &bytes, bool reference)
@@ -378,6 +407,39 @@ private slots:
         for (qsizetype i = 0; i < ours.size(); ++i)
             QVERIFY2(differencer.Compare(ours[i], reference[i]), difference.c_str());
         QCOMPARE(valueTablesOf(content, false), valueTablesOf(content, true));
+        // And both pass over the same lines.
+        QCOMPARE(skippedLinesOf(content, false, false), skippedLinesOf(content, false, true));
+        QCOMPARE(skippedLinesOf(content, true, false), skippedLinesOf(content, true, true));
+    }
+
+    // Counted by hand from the files: the lines of the kinds each reading reads that fit no
+    // rule, a signal before the first message among them.
+    void skippedLinesOfEdgeFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("valueTables");
+        QTest::addColumn<QString>("skipped");
+        QTest::newRow("multiplexed and negative start bits")
+                << "edges/multiplexed.dbc" << false << "4 skipped, first at line 2";
+        QTest::newRow("signals without a message, messages without a transmitter")
+                << "edges/orphan-signals.dbc" << false << "4 skipped, first at line 2";
+        QTest::newRow("lines of other kinds") << "edges/other-sections.dbc" << false
+                                              << "0 skipped, first at line 0";
+        QTest::newRow("value tables without a value")
+                << "edges/value-tables.dbc" << true << "2 skipped, first at line 8";
+        QTest::newRow("messages of a file of value tables")
+                << "edges/value-tables.dbc" << false << "0 skipped, first at line 0";
+        QTest::newRow("no message to read") << "edges/no-messages.dbc" << false
+                                            << "2 skipped, first at line 2";
+        QTest::newRow("CR LF") << "edges/crlf.dbc" << false << "0 skipped, first at line 0";
+    }
+
+    void skippedLinesOfEdgeFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, valueTables);
+        QFETCH(QString, skipped);
+        QCOMPARE(skippedLinesOf(TestSupport::readRaw(dataFile(file)), valueTables, false), skipped);
     }
 
     void longLineOfSignalStarts()

@@ -1,6 +1,6 @@
 // The DBC verbs of ConfigurationPresenter::modify: what an import appends and announces, what it
-// logs, that a failed import leaves the document as it was, and the export of the data set a path
-// names.
+// logs and tells the user (the lines it passed over among them), that a failed import leaves the
+// document as it was, and the export of the data set a path names.
 
 #include "configroot.h"
 #include "configurationpresenter.h"
@@ -8,6 +8,8 @@
 #include "dbcexport.h"
 #include "dbcimport.h"
 #include "dbctestsupport.h"
+#include "filepermissions.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "protofill.h"
@@ -46,6 +48,26 @@ std::shared_ptr<api::DashFunctionConfig> parsedDocument()
 QString quoted(const QString &text)
 {
     return u'"' + text + u'"';
+}
+
+// The log's lines without those meant for the user, which the tests check on their own.
+QStringList logOnly(const TestSupport::LogCapture &log)
+{
+    QStringList lines = log.lines();
+    for (const QString &message : log.userNotices() + log.userFailures())
+        lines.removeOne(message);
+    return lines;
+}
+
+// What the user was told: "notice: " or "failure: " before each text.
+QStringList told(const TestSupport::LogCapture &log)
+{
+    QStringList messages;
+    for (const QString &notice : log.userNotices())
+        messages.append("notice: " + notice);
+    for (const QString &failure : log.userFailures())
+        messages.append("failure: " + failure);
+    return messages;
 }
 
 /// The row announcements of a root, as text.
@@ -124,7 +146,11 @@ private slots:
         else
             expectedLog << "Successfully imported DBC file as new Rx message group: " +
                             quoted(file);
-        QCOMPARE(log.lines(), expectedLog);
+        QCOMPARE(logOnly(log), expectedLog);
+        QCOMPARE(told(log),
+                 QStringList { QStringLiteral("notice: Successfully imported DBC file as new %1 "
+                                              "message group: %2")
+                                       .arg(transmit ? "Tx" : "Rx", file) });
 
         // The new data set stands after the existing one and equals what the reader makes.
         auto *config = static_cast<api::DashFunctionConfig *>(presenter.root()->message());
@@ -178,11 +204,19 @@ private slots:
                                        .arg(before)
                                        .arg(before + 1),
                                "inserted userEnums.enums" }));
-        QCOMPARE(log.lines().last(),
+        QCOMPARE(logOnly(log).last(),
                  QStringLiteral(
                          "Successfully imported 2 enums from DBC file: %1 (starting from ID %2 )")
                          .arg(quoted(file))
                          .arg(quint32(firstId)));
+        // The file's two value tables without a value ("Empty" and "NoPairs") were passed over.
+        QCOMPARE(told(log),
+                 QStringList { QStringLiteral("failure: Successfully imported 2 enums from DBC "
+                                              "file: %1 "
+                                              "(starting from ID %2); lines that could not be "
+                                              "read and were skipped: 2, the first at line 8")
+                                       .arg(file)
+                                       .arg(quint32(firstId)) });
         QCOMPARE(config->userenums().enums_size(), before + 2);
         QCOMPARE(config->userenums().enums(before).id(), quint32(firstId));
         QCOMPARE(config->userenums().enums(before).name(), "Mode");
@@ -198,49 +232,64 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("userMessage");
 
         const QString missing = m_folder->filePath(QStringLiteral("missing.dbc"));
         const QString noMessages = dataFile(QStringLiteral("edges/no-messages.dbc"));
         const QString noTables = dataFile(QStringLiteral("edges/lf.dbc"));
+        const QString unknownList = QStringLiteral("Failed to import DBC file: %1 (the list to "
+                                                   "import into is not known)")
+                                            .arg(noTables);
         QTest::newRow("empty file name")
                 << "canBuses[0].receiveGroups"
-                << "" << QStringList { "Invalid filename for DBC import: \"\"" };
+                << "" << QStringList { "Invalid filename for DBC import: \"\"" }
+                << "Failed to import DBC file: no file was named";
         QTest::newRow("file URL without a path")
                 << "canBuses[0].receiveGroups"
-                << "file://" << QStringList { "Invalid filename for DBC import: \"file://\"" };
+                << "file://" << QStringList { "Invalid filename for DBC import: \"file://\"" }
+                << "Failed to import DBC file: no file was named";
         QTest::newRow("unknown bus")
                 << "canBuses[4].receiveGroups" << noTables
-                << QStringList { "Invalid base path for DBC import: \"canBuses[4]\"" };
+                << QStringList { "Invalid base path for DBC import: \"canBuses[4]\"" }
+                << unknownList;
         QTest::newRow("not a repeated field")
                 << "canBuses[0].address" << noTables
-                << QStringList { "Field \"address\" is not a repeated field" };
+                << QStringList { "Field \"address\" is not a repeated field" } << unknownList;
         QTest::newRow("no such field")
                 << "canBuses[0].nothing" << noTables
-                << QStringList { "Field \"nothing\" is not a repeated field" };
+                << QStringList { "Field \"nothing\" is not a repeated field" } << unknownList;
         QTest::newRow("list of another type")
                 << "alarms.alarms" << noTables
-                << QStringList { "Field \"alarms\" does not hold \"CanRxMessageGroup\"" };
+                << QStringList { "Field \"alarms\" does not hold \"CanRxMessageGroup\"" }
+                << unknownList;
         QTest::newRow("transmit list of messages, not data sets")
                 << "canBuses[0].transmitMessages_OBSOLETE" << noTables
-                << QStringList {
-                       "Field \"transmitMessages_OBSOLETE\" does not hold \"CanTxMessageGroup\""
-                   };
+                << QStringList { "Field \"transmitMessages_OBSOLETE\" does not hold "
+                                 "\"CanTxMessageGroup\"" }
+                << unknownList;
         QTest::newRow("unreadable file")
                 << "canBuses[0].receiveGroups" << missing
                 << QStringList { "Cannot open DBC file: " + quoted(missing),
                                  "Failed to parse DBC file: " + quoted(missing),
-                                 "Failed to import DBC file as RX: " + quoted(missing) };
+                                 "Failed to import DBC file as RX: " + quoted(missing) }
+                << "Failed to import DBC file as RX: " + missing + " (the file cannot be read)";
+        // Its only signal stands before any message, and its message line has no length.
         QTest::newRow("file without a message line")
                 << "canBuses[0].transmitGroups" << noMessages
                 << QStringList { "Failed to parse DBC file: " + quoted(noMessages),
-                                 "Failed to import DBC file as TX: " + quoted(noMessages) };
+                                 "Failed to import DBC file as TX: " + quoted(noMessages) }
+                << "Failed to import DBC file as TX: " + noMessages +
+                        " (no message could be read from it); lines that could not be read and "
+                        "were skipped: 2, the first at line 2";
         QTest::newRow("file without value tables")
                 << "userEnums.enums" << noTables
-                << QStringList { "No enums found in DBC file: " + quoted(noTables) };
+                << QStringList { "No enums found in DBC file: " + quoted(noTables) }
+                << "No enums found in DBC file: " + noTables;
         QTest::newRow("unreadable file for enumerations")
                 << "userEnums.enums" << missing
                 << QStringList { "Cannot open DBC file: " + quoted(missing),
-                                 "No enums found in DBC file: " + quoted(missing) };
+                                 "No enums found in DBC file: " + quoted(missing) }
+                << "No enums found in DBC file: " + missing + " (the file cannot be read)";
     }
 
     void failuresChangeNothing()
@@ -248,15 +297,94 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, file);
         QFETCH(QStringList, messages);
+        QFETCH(QString, userMessage);
         ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
         presenter.setBinaryConfiguration(parsedDocument());
         RowLog rows(presenter.root());
         TestSupport::LogCapture log;
         presenter.modify(Cmd::DBCImport, path, file);
-        QCOMPARE(log.lines(), messages);
+        QCOMPARE(logOnly(log), messages);
+        QCOMPARE(told(log), QStringList { "failure: " + userMessage });
         QCOMPARE(rows, QStringList());
         QCOMPARE(ProtoJson::toJson(*presenter.functionConfiguration()),
                  ProtoJson::toJson(*parsedDocument()));
+    }
+
+    // Lines the import could not read are counted and the first is named, in the message the
+    // user gets; lines of kinds the import does not read are no loss and go unmentioned.
+    void importTellsOfSkippedLines_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("note"); // after the outcome; "" when nothing was skipped
+
+        const QByteArray header = "VERSION \"\"\n\nBU_: Engine Dash\n\n";
+        const QByteArray good = " SG_ Speed : 0|16@1+ (0.25,0) [0|16383] \"rpm\" Dash\n";
+        QTest::newRow("a message line without its transmitter")
+                << "canBuses[0].transmitGroups"
+                << header + "BO_ 256 EngineData: 8 Engine\n" + good + "BO_ 512 DashData: 4\n" + good
+                << 1 << "; lines that could not be read and were skipped: 1, the first at line 7";
+        QTest::newRow("a signal of no known form, and one with a negative start")
+                << "canBuses[0].receiveGroups"
+                << header + "BO_ 256 EngineData: 8 Engine\n" + good +
+                        " SG_ Broken : 8|8@2+ (1,0) [0|255] \"\" Dash\n" + good +
+                        "\tSG_ Negative : -1|8@1+ (1,0) [0|255] \"\" Dash\n"
+                << 1 << "; lines that could not be read and were skipped: 2, the first at line 7";
+        QTest::newRow("multiplexed signals")
+                << "canBuses[0].transmitGroups"
+                << header + "BO_ 2024 Diagnostics: 8 Gateway\n" +
+                        " SG_ Page M : 0|8@1+ (1,0) [0|255] \"\" Vector__XXX\n" +
+                        " SG_ Temp m0 : 8|16@1- (0.5,0) [0|1] \"\" Vector__XXX\n" + good
+                << 1 << "; lines that could not be read and were skipped: 2, the first at line 6";
+        QTest::newRow("signals before the first message, in CR LF lines")
+                << "canBuses[0].receiveGroups"
+                << QByteArray("VERSION \"\"\r\n" + good + good +
+                              "BO_ 256 EngineData: 8 Engine\r\n" + good)
+                           .replace("Dash\n", "Dash\r\n")
+                << 1 << "; lines that could not be read and were skipped: 2, the first at line 2";
+        QTest::newRow("lines of other kinds") << "canBuses[0].transmitGroups"
+                                              << header + "BO_ 256 EngineData: 8 Engine\n" + good +
+                        "BO_TX_BU_ 256 : Engine,Dash;\nSG_MUL_VAL_ 256 Speed Speed 0-1;\n" +
+                        "VAL_TABLE_ Modes 0 \"Off\" ;\nCM_ SG_ 256 Speed \"BO_ 1 x\";\n" +
+                        "VAL_ 256 Speed 0 \"Stopped\" ;\nBA_ \"GenMsgCycleTime\" BO_ 256 10;\n"
+                                              << 1 << "";
+        QTest::newRow("value tables without a value")
+                << "userEnums.enums"
+                << header + "VAL_ 256 Mode 0 \"Off\" 1 \"On\" ;\nVAL_ 256 Empty ;\n" +
+                        "VAL_ 256 Words no numbers here;\nVAL_ 256 Gear 1 \"First\" ;\n" +
+                        "VAL_TABLE_ Spare 0 \"Zero\" ;\n"
+                << 2 << "; lines that could not be read and were skipped: 2, the first at line 6";
+    }
+
+    void importTellsOfSkippedLines()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, text);
+        QFETCH(int, added);
+        QFETCH(QString, note);
+        const QString file = m_folder->filePath(QStringLiteral("skips.dbc"));
+        QVERIFY(TestSupport::writeRaw(file, text));
+
+        ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        RowLog rows(presenter.root());
+        TestSupport::LogCapture log;
+        presenter.modify(Cmd::DBCImport, path, QUrl::fromLocalFile(file));
+
+        QString outcome;
+        if (path == "userEnums.enums")
+            outcome = QStringLiteral("Successfully imported %1 enums from DBC file: %2 (starting "
+                                     "from ID 8)")
+                              .arg(added)
+                              .arg(file);
+        else
+            outcome = QStringLiteral("Successfully imported DBC file as new %1 message group: %2")
+                              .arg(path.contains("transmit") ? "Tx" : "Rx", file);
+        // Lines left out are something the user asked for that did not happen.
+        QCOMPARE(told(log),
+                 QStringList { (note.isEmpty() ? "notice: " : "failure: ") + outcome + note });
+        QCOMPARE(rows.size(), 2);
     }
 
     void importBindsThroughThePresentersCatalogue()
@@ -278,51 +406,98 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("target");
+        // What stands in the way: "" nothing, "read-only" a folder that cannot be written, "full"
+        // a disk that takes no more (a file size limit).
+        QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("userMessage");
         QTest::addColumn<QString>("writtenFrom");
 
         const QString file = m_folder->filePath(QStringLiteral("out.dbc"));
         const QString url = QUrl::fromLocalFile(file).toString();
-        const QString folder = QUrl::fromLocalFile(m_folder->filePath("none/x.dbc")).toString();
+        const QString missingFolder = m_folder->filePath("none/x.dbc");
+        const QString folder = QUrl::fromLocalFile(missingFolder).toString();
         QTest::newRow("transmit data set")
-                << "canBuses[0].transmitGroups[0]" << url
+                << "canBuses[0].transmitGroups[0]" << url << ""
                 << QStringList { "Successfully exported CAN Tx data set to DBC format: " +
                                  quoted(url) }
-                << "tx";
+                << "notice: Successfully exported CAN Tx data set to DBC format: " + file << "tx";
         QTest::newRow("receive data set")
-                << "canBuses[0].receiveGroups[-1]" << url
+                << "canBuses[0].receiveGroups[-1]" << url << ""
                 << QStringList { "Successfully exported CAN Rx data set to DBC format: " +
                                  quoted(url) }
-                << "rx";
+                << "notice: Successfully exported CAN Rx data set to DBC format: " + file << "rx";
         QTest::newRow("file that cannot be opened")
-                << "canBuses[0].receiveGroups[0]" << folder
+                << "canBuses[0].receiveGroups[0]" << folder << ""
                 << QStringList { "Failed to open file for writing: " + quoted(folder),
                                  "Failed to export CAN Rx data set to DBC format: " +
                                          quoted(folder) }
+                << "failure: Failed to export CAN Rx data set to DBC format: " + missingFolder +
+                        " (No such file or directory)"
+                << "";
+        QTest::newRow("folder that cannot be written")
+                << "canBuses[0].transmitGroups[0]" << url << "read-only"
+                << QStringList { "Failed to open file for writing: " + quoted(url),
+                                 "Failed to export CAN Tx data set to DBC format: " + quoted(url) }
+                << "failure: Failed to export CAN Tx data set to DBC format: " + file +
+                        " (Permission denied)"
+                << "";
+        QTest::newRow("disk that takes no more")
+                << "canBuses[0].transmitGroups[0]" << url << "full"
+                << QStringList { "Failed to export CAN Tx data set to DBC format: " + quoted(url) }
+                << "failure: Failed to export CAN Tx data set to DBC format: " + file +
+                        " (File too large)"
                 << "";
         QTest::newRow("not a data set")
-                << "canBuses[0]" << url
-                << QStringList { "Unsupported message type for DBC export: \"CanBus\"" } << "";
+                << "canBuses[0]" << url << ""
+                << QStringList { "Unsupported message type for DBC export: \"CanBus\"" }
+                << "failure: Failed to export to DBC format: " + file +
+                        " (only a CAN data set can be exported)"
+                << "";
         QTest::newRow("invalid path")
-                << "canBuses[2].receiveGroups[0]" << url
-                << QStringList { "Invalid path \"canBuses[2].receiveGroups[0]\"" } << "";
+                << "canBuses[2].receiveGroups[0]" << url << ""
+                << QStringList { "Invalid path \"canBuses[2].receiveGroups[0]\"" }
+                << "failure: Failed to export to DBC format: " + file +
+                        " (the data set is not known)"
+                << "";
     }
 
     void exportThroughTheVerb()
     {
         QFETCH(QString, path);
         QFETCH(QString, target);
+        QFETCH(QString, obstacle);
         QFETCH(QStringList, messages);
+        QFETCH(QString, userMessage);
         QFETCH(QString, writtenFrom);
         const QString file = m_folder->filePath(QStringLiteral("out.dbc"));
         QFile::remove(file);
+        // A file from before, which a failed export leaves as it was.
+        const QByteArray before = "VERSION \"\"\n\nBO_ 1 Before: 8 Engine\n";
+        if (!obstacle.isEmpty())
+            QVERIFY(TestSupport::writeRaw(file, before));
 
         ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
         presenter.setBinaryConfiguration(parsedDocument());
         RowLog rows(presenter.root());
         TestSupport::LogCapture log;
-        presenter.modify(Cmd::DBCExport, path, target);
-        QCOMPARE(log.lines(), messages);
+        {
+            std::unique_ptr<TestSupport::ScopedFilePermissionChecks> permissions;
+            std::unique_ptr<TestSupport::FileSizeLimit> limit;
+            if (obstacle == "read-only") {
+                permissions = std::make_unique<TestSupport::ScopedFilePermissionChecks>();
+                QVERIFY(QFile::setPermissions(m_folder->path(),
+                                              QFile::ReadOwner | QFile::ExeOwner));
+            } else if (obstacle == "full") {
+                limit = std::make_unique<TestSupport::FileSizeLimit>(16);
+                QVERIFY(limit->active());
+            }
+            presenter.modify(Cmd::DBCExport, path, target);
+            QVERIFY(QFile::setPermissions(m_folder->path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QCOMPARE(logOnly(log), messages);
+        QCOMPARE(told(log), QStringList { userMessage });
         QCOMPARE(rows, QStringList());
         QCOMPARE(ProtoJson::toJson(*presenter.functionConfiguration()),
                  ProtoJson::toJson(*parsedDocument()));
@@ -334,6 +509,8 @@ private slots:
         else if (writtenFrom == "rx")
             QCOMPARE(TestSupport::readRaw(file),
                      dbcTextOfGroup(config->canbuses(0).receivegroups(0), nullptr));
+        else if (!obstacle.isEmpty())
+            QCOMPARE(TestSupport::readRaw(file), before);
         else
             QVERIFY(!QFileInfo::exists(file));
     }

@@ -30,6 +30,24 @@ inline double toDouble(QStringView text)
     return ok ? value : 0.0;
 }
 
+/// The lines of the kinds a reading reads that it passed over, and the number of the first.
+struct Skipped
+{
+    int count = 0;
+    int first = 0;
+
+    // A line that begins with a keyword of the reader's and not with a longer one (BO_TX_BU_).
+    void note(const QString &line, int number)
+    {
+        static const QRegularExpression keyword(QStringLiteral("^(BO_|SG_|VAL_)(?![A-Za-z_])"));
+        if (!keyword.match(line).hasMatch())
+            return;
+        if (count++ == 0)
+            first = number;
+    }
+};
+
+// Each line trimmed, with its number from 1.
 template<typename Handle>
 void forEachLine(QIODevice &device, Handle handle)
 {
@@ -48,29 +66,37 @@ void forEachLine(QIODevice &device, Handle handle)
             text.remove(u'\r');
         QTextStream in(&text, QIODevice::ReadOnly);
         QString line;
+        int number = 0;
         while (in.readLineInto(&line))
-            handle(line.trimmed());
+            handle(line.trimmed(), ++number);
         return;
     }
     QTextStream in(&device);
     QString line;
+    int number = 0;
     while (in.readLineInto(&line))
-        handle(line.trimmed());
+        handle(line.trimmed(), ++number);
 }
 
-/// The messages of a device open for reading in text mode.
-inline QList<api::CanTxConfig> messages(QIODevice &device)
+/// The messages of a device open for reading in text mode, and the message and signal lines
+/// passed over (a signal before the first message among them).
+inline QList<api::CanTxConfig> messages(QIODevice &device, Skipped *skipped = nullptr)
 {
+    Skipped ignored;
+    if (!skipped)
+        skipped = &ignored;
     static const QRegularExpression messagePattern(
             QStringLiteral(R"(BO_\s+(\d+)\s+(\w+)\s*:\s*(\d+)\s+(.+))"));
     static const QRegularExpression signalPattern(QStringLiteral(
             R"(SG_\s+(\w+)\s*:\s*(\d+)\|(\d+)@([01])([+-])\s*\(([^,]+),([^)]+)\)\s*\[([^\|]+)\|([^\]]+)\]\s*\"([^\"]*)\"\s*(.*))"));
     QList<api::CanTxConfig> found;
-    forEachLine(device, [&](const QString &line) {
+    forEachLine(device, [&](const QString &line, int number) {
         if (line.startsWith(QLatin1StringView("BO_"))) {
             const QRegularExpressionMatch match = messagePattern.match(line);
-            if (!match.hasMatch())
+            if (!match.hasMatch()) {
+                skipped->note(line, number);
                 return;
+            }
             bool ok = false;
             const uint id = match.capturedView(1).toUInt(&ok);
             api::CanTxConfig message;
@@ -79,10 +105,12 @@ inline QList<api::CanTxConfig> messages(QIODevice &device)
             message.set_length(toInt32(match.capturedView(3)));
             message.set_triggertype(api::Periodic50Hz);
             found.append(message);
-        } else if (line.startsWith(QLatin1StringView("SG_")) && !found.isEmpty()) {
+        } else if (line.startsWith(QLatin1StringView("SG_"))) {
             const QRegularExpressionMatch match = signalPattern.match(line);
-            if (!match.hasMatch())
+            if (!match.hasMatch() || found.isEmpty()) {
+                skipped->note(line, number);
                 return;
+            }
             api::SignalConfig *signal = found.last().add_signalconfigs();
             const qint32 start = toInt32(match.capturedView(2));
             const qint32 length = toInt32(match.capturedView(3));
@@ -103,26 +131,35 @@ inline QList<api::CanTxConfig> messages(QIODevice &device)
 }
 
 /// The value tables of a device open for reading in text mode, as (name, [(value, text)]), the
-/// later table of a name replacing the earlier one in its place.
-inline QList<std::pair<QString, QList<std::pair<qint32, QString>>>> valueTables(QIODevice &device)
+/// later table of a name replacing the earlier one in its place; and the value table lines
+/// passed over, those without a value among them.
+inline QList<std::pair<QString, QList<std::pair<qint32, QString>>>>
+valueTables(QIODevice &device, Skipped *skipped = nullptr)
 {
+    Skipped ignored;
+    if (!skipped)
+        skipped = &ignored;
     static const QRegularExpression tablePattern(QStringLiteral(R"(VAL_\s+(\d+)\s+(\w+)\s+(.+);)"));
     static const QRegularExpression pairPattern(QStringLiteral(R"((-?\d+)\s+\"([^\"]*)\")"));
     QList<std::pair<QString, QList<std::pair<qint32, QString>>>> tables;
-    forEachLine(device, [&](const QString &line) {
+    forEachLine(device, [&](const QString &line, int number) {
         if (!line.startsWith(QLatin1StringView("VAL_")))
             return;
         const QRegularExpressionMatch match = tablePattern.match(line);
-        if (!match.hasMatch())
+        if (!match.hasMatch()) {
+            skipped->note(line, number);
             return;
+        }
         QList<std::pair<qint32, QString>> values;
         QRegularExpressionMatchIterator pairs = pairPattern.globalMatch(match.capturedView(3));
         while (pairs.hasNext()) {
             const QRegularExpressionMatch pair = pairs.next();
             values.append({ toInt32(pair.capturedView(1)), pair.captured(2) });
         }
-        if (values.isEmpty())
+        if (values.isEmpty()) {
+            skipped->note(line, number);
             return;
+        }
         for (auto &table : tables) {
             if (table.first == match.captured(2)) {
                 table.second = values;

@@ -213,30 +213,37 @@ QByteArray groupBytes(const Group &group, ChannelManagerCommon *catalogue)
 }
 
 template<typename Group>
-bool exportGroup(const Group &group, const QString &fileUrl, ChannelManagerCommon *catalogue)
+bool exportGroup(const Group &group, const QString &fileUrl, ChannelManagerCommon *catalogue,
+                 QString *error)
 {
     const QString path = QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
     // The user's old file stays whole unless the new one reached the disk completely.
     WholeFileWriter file(path);
     if (path.isEmpty() || !file.open()) {
         qWarning() << "Failed to open file for writing:" << fileUrl;
+        if (error)
+            *error = path.isEmpty() ? QStringLiteral("Not a local file") : file.errorString();
         return false;
     }
-    return file.write(groupBytes(group, catalogue)) && file.commit();
+    if (file.write(groupBytes(group, catalogue)) && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 }
 
 bool exportCanRxGroupToDbc(const api::CanRxMessageGroup &group, const QString &fileUrl,
-                           ChannelManagerCommon *catalogue)
+                           ChannelManagerCommon *catalogue, QString *error)
 {
-    return exportGroup(group, fileUrl, catalogue);
+    return exportGroup(group, fileUrl, catalogue, error);
 }
 
 bool exportCanTxGroupToDbc(const api::CanTxMessageGroup &group, const QString &fileUrl,
-                           ChannelManagerCommon *catalogue)
+                           ChannelManagerCommon *catalogue, QString *error)
 {
-    return exportGroup(group, fileUrl, catalogue);
+    return exportGroup(group, fileUrl, catalogue, error);
 }
 
 QByteArray dbcTextOfGroup(const api::CanRxMessageGroup &group, ChannelManagerCommon *catalogue)

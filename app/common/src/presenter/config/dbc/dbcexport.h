@@ -22,11 +22,12 @@ class SignalConfig;
 // has them; a null catalogue knows no channel.
 
 /// Writes the group to the local file that `fileUrl` names (a "file:" URL), replacing it. False
-/// when the file cannot be opened (nothing is written then) or not every byte reached it.
+/// when the file cannot be opened (nothing is written then) or not every byte reached it (the
+/// old file stays), with the reason in `error` when given.
 bool exportCanRxGroupToDbc(const api::CanRxMessageGroup &group, const QString &fileUrl,
-                           ChannelManagerCommon *catalogue);
+                           ChannelManagerCommon *catalogue, QString *error = nullptr);
 bool exportCanTxGroupToDbc(const api::CanTxMessageGroup &group, const QString &fileUrl,
-                           ChannelManagerCommon *catalogue);
+                           ChannelManagerCommon *catalogue, QString *error = nullptr);
 
 /// The whole file of a group, UTF-8 text as the two exports write it.
 QByteArray dbcTextOfGroup(const api::CanRxMessageGroup &group, ChannelManagerCommon *catalogue);

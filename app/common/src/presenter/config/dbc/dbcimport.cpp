@@ -381,8 +381,9 @@ QByteArray fromWindows1252(QByteArrayView bytes)
 // The lines of a DBC file, trimmed, in UTF-8, as a text stream reads them: it takes the bytes as
 // they are, reads UTF-8 unless a byte-order mark names another encoding (or the text is not
 // UTF-8 at all: then Windows-1252), drops every carriage return of the decoded text in text mode,
-// and ends lines at line feeds. Only lines whose first byte `wanted` accepts are handled: the
-// others fit none of the caller's rules, and a return within a line never is its first byte.
+// and ends lines at line feeds. Only lines whose first byte `wanted` accepts are handled, each with
+// its number in the file (from 1): the others fit none of the caller's rules, and a return within
+// a line never is its first byte.
 template<typename Wanted, typename Handle>
 void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle handle)
 {
@@ -390,7 +391,9 @@ void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle h
     if (encoding && *encoding != QStringConverter::Utf8) {
         QTextStream in(bytes);
         QString line;
+        int number = 0;
         while (in.readLineInto(&line)) {
+            ++number;
             if (textMode)
                 line.remove(u'\r');
             // A line holding half a UTF-16 character fits no rule, as no regular expression
@@ -400,7 +403,7 @@ void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle h
             const QByteArray utf8 = line.toUtf8();
             const QByteArrayView text = trimmed(utf8);
             if (!text.isEmpty() && wanted(text.front()))
-                handle(text);
+                handle(text, number);
         }
         return;
     }
@@ -432,7 +435,9 @@ void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle h
         }
     }
     QByteArray lineWithoutReturns;
+    int number = 0;
     while (!rest.isEmpty()) {
+        ++number;
         const qsizetype end = find(rest, '\n');
         QByteArrayView line = trimmed(end < 0 ? rest : rest.first(end));
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
@@ -443,7 +448,7 @@ void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle h
             lineWithoutReturns.removeIf([](char c) { return c == '\r'; });
             line = lineWithoutReturns;
         }
-        handle(line);
+        handle(line, number);
     }
 }
 
@@ -541,8 +546,8 @@ bool readMessage(QByteArrayView line,
 }
 
 // A line that starts with SG_ as a new signal of `message`, tried as readMessage tries its
-// rule; `binder` may be null (nothing is bound then).
-void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxConfig *message)
+// rule; `binder` may be null (nothing is bound then). False when the line fits no signal.
+bool readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxConfig *message)
 {
     SignalFields fields;
     bool hopeless = false;
@@ -550,7 +555,7 @@ void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxCon
     while (at >= 0 && !signalAt(line, at, fields, hopeless))
         at = hopeless ? -1 : line.indexOf("SG_", at + 1);
     if (at < 0)
-        return;
+        return false;
     api::SignalConfig *signal = message->add_signalconfigs();
     const qint32 start = toInt32(fields.start);
     const qint32 length = toInt32(fields.length);
@@ -574,6 +579,7 @@ void readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxCon
         signal->mutable_dbcsignalname()->assign(fields.name.data(), size_t(fields.name.size()));
         signal->set_dbcunits(text(fields.unit));
     }
+    return true;
 }
 
 struct ValueTable
@@ -597,28 +603,54 @@ std::optional<ValueTable> readValueTable(QByteArrayView line)
                         valuePairs(fields.values) };
 }
 
+// Whether a line that begins with a rule's keyword is a line of that kind, one the rule should
+// have read: the keyword stands alone, not as the start of a longer one (BO_TX_BU_, SG_MUL_VAL_,
+// VAL_TABLE_ are other kinds of line).
+template<size_t Size>
+bool isKindOf(QByteArrayView line, const char (&)[Size])
+{
+    const qsizetype after = qsizetype(Size - 1);
+    if (line.size() == after)
+        return true;
+    const char next = line[after];
+    return !((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_');
+}
+
+void noteSkipped(DbcImportReport *report, int lineNumber)
+{
+    if (!report)
+        return;
+    if (report->skippedLines++ == 0)
+        report->firstSkippedLine = lineNumber;
+}
+
 // The messages of a file's bytes with their signals, in file order.
 void readMessages(const QByteArray &bytes, bool textMode, ChannelManagerCommon *catalogue,
-                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
+                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages,
+                  DbcImportReport *report)
 {
     const auto *binder = qobject_cast<const ChannelManager *>(catalogue);
     const auto messageOrSignal = [](char first) { return first == 'B' || first == 'S'; };
-    forEachLine(bytes, textMode, messageOrSignal, [&](QByteArrayView line) {
+    forEachLine(bytes, textMode, messageOrSignal, [&](QByteArrayView line, int number) {
         if (begins(line, "BO_")) {
-            readMessage(line, messages);
-        } else if (begins(line, "SG_") && !messages->empty()) {
+            if (!readMessage(line, messages) && isKindOf(line, "BO_"))
+                noteSkipped(report, number);
+        } else if (begins(line, "SG_")) {
             // Signals belong to the last message read; those before the first one are dropped.
-            readSignal(line, binder, messages->Mutable(messages->size() - 1));
+            const bool read = !messages->empty()
+                    && readSignal(line, binder, messages->Mutable(messages->size() - 1));
+            if (!read && isKindOf(line, "SG_"))
+                noteSkipped(report, number);
         }
     });
 }
 
 // The messages of a file's bytes as a list.
 QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
-                                   ChannelManagerCommon *catalogue)
+                                   ChannelManagerCommon *catalogue, DbcImportReport *report)
 {
     google::protobuf::RepeatedPtrField<api::CanTxConfig> messages;
-    readMessages(bytes, textMode, catalogue, &messages);
+    readMessages(bytes, textMode, catalogue, &messages, report);
     return QList<api::CanTxConfig>(std::make_move_iterator(messages.begin()),
                                    std::make_move_iterator(messages.end()));
 }
@@ -651,10 +683,13 @@ std::shared_ptr<Group> newDataSet(const QString &filePath, qint64 fileSize,
 // The messages of a file's bytes (null when it could not be read) that are to become a data
 // set, on the data set's arena; a file without any is reported.
 bool readDataSet(const QString &filePath, const QByteArray &bytes, ChannelManagerCommon *catalogue,
-                 google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages)
+                 google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages,
+                 DbcImportReport *report)
 {
+    if (bytes.isNull() && report)
+        report->opened = false;
     if (!bytes.isNull())
-        readMessages(bytes, true, catalogue, messages);
+        readMessages(bytes, true, catalogue, messages, report);
     if (!messages->empty())
         return true;
     qWarning() << "Failed to parse DBC file:" << filePath;
@@ -662,17 +697,21 @@ bool readDataSet(const QString &filePath, const QByteArray &bytes, ChannelManage
 }
 
 // One enumeration per signal name with a value table, from a file's bytes.
-api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 firstId)
+api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 firstId,
+                           DbcImportReport *report)
 {
     QList<ValueTable> tables;
     QHash<QByteArray, qsizetype> tableOfName;
     const auto valueTable = [](char first) { return first == 'V'; };
-    forEachLine(bytes, textMode, valueTable, [&](QByteArrayView line) {
+    forEachLine(bytes, textMode, valueTable, [&](QByteArrayView line, int number) {
         if (!begins(line, "VAL_"))
             return;
         std::optional<ValueTable> table = readValueTable(line);
-        if (!table || table->values.isEmpty())
+        if (!table || table->values.isEmpty()) {
+            if (isKindOf(line, "VAL_"))
+                noteSkipped(report, number);
             return;
+        }
         const QByteArray name = QByteArray::fromStdString(table->signalName);
         const auto known = tableOfName.constFind(name);
         if (known != tableOfName.cend()) {
@@ -703,29 +742,35 @@ api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 first
 
 }
 
-QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue)
+QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue,
+                                         DbcImportReport *report)
 {
     const auto [bytes, textMode] = contentOf(device);
-    return messagesOf(bytes, textMode, catalogue);
+    return messagesOf(bytes, textMode, catalogue, report);
 }
 
-QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue)
+QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue,
+                                         DbcImportReport *report)
 {
     FileRoom room;
     const QByteArray bytes = readDbcFile(filePath, room);
-    if (bytes.isNull())
+    if (bytes.isNull()) {
+        if (report)
+            report->opened = false;
         return {};
-    return messagesOf(bytes, true, catalogue);
+    }
+    return messagesOf(bytes, true, catalogue, report);
 }
 
 std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
                                                                 ChannelManagerCommon *catalogue,
-                                                                const QString &groupName)
+                                                                const QString &groupName,
+                                                                DbcImportReport *report)
 {
     FileRoom room;
     const QByteArray bytes = readDbcFile(filePath, room);
     auto group = newDataSet<api::CanTxMessageGroup>(filePath, bytes.size(), groupName);
-    if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs()))
+    if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs(), report))
         return nullptr;
     // Message names are ASCII word characters, which the log quotes as they are: the line is
     // made directly and handed to the message handler as qInfo hands it, rather than through a
@@ -749,7 +794,8 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
 
 std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
                                                                 ChannelManagerCommon *catalogue,
-                                                                const QString &groupName)
+                                                                const QString &groupName,
+                                                                DbcImportReport *report)
 {
     FileRoom room;
     const QByteArray bytes = readDbcFile(filePath, room);
@@ -757,7 +803,7 @@ std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &f
     auto *messages =
             google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
                     group->GetArena());
-    if (!readDataSet(filePath, bytes, catalogue, messages))
+    if (!readDataSet(filePath, bytes, catalogue, messages, report))
         return nullptr;
     group->mutable_configs()->Reserve(messages->size());
     for (api::CanTxConfig &message : *messages) {
@@ -772,17 +818,22 @@ std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &f
     return group;
 }
 
-api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId)
+api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
+                                      DbcImportReport *report)
 {
     const auto [bytes, textMode] = contentOf(device);
-    return userEnumsOf(bytes, textMode, firstId);
+    return userEnumsOf(bytes, textMode, firstId, report);
 }
 
-api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId)
+api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId,
+                                      DbcImportReport *report)
 {
     FileRoom room;
     const QByteArray bytes = readDbcFile(filePath, room);
-    if (bytes.isNull())
+    if (bytes.isNull()) {
+        if (report)
+            report->opened = false;
         return {};
-    return userEnumsOf(bytes, true, firstId);
+    }
+    return userEnumsOf(bytes, true, firstId, report);
 }

@@ -25,23 +25,40 @@ class UserEnums;
 //   VAL_\s+(\d+)\s+(\w+)\s+(.+);   whose list holds the pairs   (-?\d+)\s+"([^"]*)"
 // Only a catalogue that is a ChannelManager binds signals to channels by variable name.
 
+/// What a reading met besides what it returns, for the user: whether the file could be opened,
+/// and the lines of the kinds it reads that it had to pass over (messages and signals for a data
+/// set, value tables for enumerations; a signal before the first message counts too), with the
+/// number of the first of them in the file (from 1). Lines of other kinds are no loss.
+struct DbcImportReport
+{
+    bool opened = true;
+    int skippedLines = 0;
+    int firstSkippedLine = 0;
+};
+
 /// The messages of the file with their signals, in file order; empty when the file cannot be
 /// opened or holds no readable BO_ line.
-QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue);
+QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManagerCommon *catalogue,
+                                         DbcImportReport *report = nullptr);
 /// The same from a device already open for reading in text mode.
-QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue);
+QList<api::CanTxConfig> parseDbcMessages(QIODevice &device, ChannelManagerCommon *catalogue,
+                                         DbcImportReport *report = nullptr);
 
 /// A new data set named `groupName`, or after the file's base name when that is empty; null
 /// when the file yields no message.
 std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &filePath,
                                                                 ChannelManagerCommon *catalogue,
-                                                                const QString &groupName);
+                                                                const QString &groupName,
+                                                                DbcImportReport *report = nullptr);
 std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &filePath,
                                                                 ChannelManagerCommon *catalogue,
-                                                                const QString &groupName);
+                                                                const QString &groupName,
+                                                                DbcImportReport *report = nullptr);
 
 /// One enumeration per signal name that has a value table, the later table of a name replacing
 /// the earlier one; ids from `firstId` up, in the order the names first appear in the file.
-api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId);
+api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId,
+                                      DbcImportReport *report = nullptr);
 /// The same from a device already open for reading in text mode.
-api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId);
+api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
+                                      DbcImportReport *report = nullptr);

@@ -3,6 +3,7 @@
 #include "configroot.h"
 #include "dbcexport.h"
 #include "dbcimport.h"
+#include "displaytouser.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 
@@ -10,7 +11,9 @@
 #include <google/protobuf/message.h>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QUrl>
 
 using google::protobuf::Descriptor;
@@ -21,6 +24,37 @@ using namespace ProtobufReflection;
 namespace DbcVerbs {
 
 namespace {
+
+// The texts the user sees of an import or export: the outcome the log states, with what the
+// user needs to know beside it. An import that had to pass over lines of the file did not bring
+// in all the user asked for, and is told as a failure.
+class UserText
+{
+    Q_DECLARE_TR_FUNCTIONS(DbcVerbs)
+
+public:
+    static void notice(const QString &text) { qCInfo(displayToUser).noquote() << text; }
+    static void failure(const QString &text) { qCWarning(displayToUser).noquote() << text; }
+
+    // The text, and when lines of the file were passed over, how many and where the first is.
+    static void tell(const QString &text, const DbcImportReport &report, bool failed)
+    {
+        if (report.skippedLines == 0) {
+            failed ? failure(text) : notice(text);
+            return;
+        }
+        failure(tr("%1; lines that could not be read and were skipped: %2, the first at line %3")
+                        .arg(text, QString::number(report.skippedLines),
+                             QString::number(report.firstSkippedLine)));
+    }
+
+    // A file URL as the user knows the file: its path.
+    static QString shown(const QString &fileUrl)
+    {
+        const QUrl url(fileUrl, QUrl::TolerantMode);
+        return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : fileUrl;
+    }
+};
 
 // Appending a message of another type to a repeated field aborts inside protobuf, so the
 // target's element type is checked before the file is read.
@@ -57,9 +91,14 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
         largest = qMax(largest, existing.id());
     }
     const quint32 firstId = largest + 1;
-    const api::UserEnums enums = importUserEnumsFromDbc(file, firstId);
+    DbcImportReport report;
+    const api::UserEnums enums = importUserEnumsFromDbc(file, firstId, &report);
     if (enums.enums_size() == 0) {
         qWarning() << "No enums found in DBC file:" << file;
+        UserText::tell(report.opened ? UserText::tr("No enums found in DBC file: %1").arg(file)
+                                     : UserText::tr("No enums found in DBC file: %1 (%2)")
+                                               .arg(file, UserText::tr("the file cannot be read")),
+                       report, true);
         return {};
     }
     std::vector<const Message *> elements;
@@ -68,6 +107,10 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
     const ImportedRows rows = append(root, path, parent, field, elements);
     qInfo() << "Successfully imported" << rows.count << "enums from DBC file:" << file
             << "(starting from ID" << firstId << ")";
+    UserText::tell(UserText::tr("Successfully imported %1 enums from DBC file: %2 (starting from "
+                                "ID %3)")
+                           .arg(QString::number(rows.count), file, QString::number(firstId)),
+                   report, false);
     return rows;
 }
 
@@ -76,20 +119,35 @@ ImportedRows importGroup(ConfigRoot *root, const QString &path, Message *parent,
                          ChannelManagerCommon *catalogue)
 {
     std::shared_ptr<Message> group;
+    DbcImportReport report;
     if (transmit)
-        group = importCanTxGroupFromDbc(file, catalogue, QString());
+        group = importCanTxGroupFromDbc(file, catalogue, QString(), &report);
     else
-        group = importCanRxGroupFromDbc(file, catalogue, QString());
+        group = importCanRxGroupFromDbc(file, catalogue, QString(), &report);
     if (!group) {
         qWarning() << (transmit ? "Failed to import DBC file as TX:"
                                 : "Failed to import DBC file as RX:")
                    << file;
+        const QString reason = report.opened ? UserText::tr("no message could be read from it")
+                                             : UserText::tr("the file cannot be read");
+        UserText::tell(
+                transmit
+                        ? UserText::tr("Failed to import DBC file as TX: %1 (%2)").arg(file, reason)
+                        : UserText::tr("Failed to import DBC file as RX: %1 (%2)")
+                                  .arg(file, reason),
+                report, true);
         return {};
     }
     const ImportedRows rows = append(root, path, parent, field, { group.get() });
     qInfo() << (transmit ? "Successfully imported DBC file as new Tx message group:"
                          : "Successfully imported DBC file as new Rx message group:")
             << file;
+    UserText::tell(
+            transmit ? UserText::tr("Successfully imported DBC file as new Tx message group: %1")
+                               .arg(file)
+                     : UserText::tr("Successfully imported DBC file as new Rx message group: %1")
+                               .arg(file),
+            report, false);
     return rows;
 }
 
@@ -98,29 +156,47 @@ ImportedRows importGroup(ConfigRoot *root, const QString &path, Message *parent,
 void exportDbc(ConfigRoot *root, const QString &path, const QString &fileUrl,
                ChannelManagerCommon *catalogue)
 {
+    const QString shown = UserText::shown(fileUrl);
     const Message *message = resolveMessagePath(root->message(), path);
     if (!message) {
         qWarning() << "Invalid path" << path;
+        UserText::failure(UserText::tr("Failed to export to DBC format: %1 (%2)")
+                                  .arg(shown, UserText::tr("the data set is not known")));
         return;
     }
+    QString error;
     if (const auto *transmit =
                 google::protobuf::DynamicCastToGenerated<api::CanTxMessageGroup>(message)) {
-        if (exportCanTxGroupToDbc(*transmit, fileUrl, catalogue))
+        if (exportCanTxGroupToDbc(*transmit, fileUrl, catalogue, &error)) {
             qInfo() << "Successfully exported CAN Tx data set to DBC format:" << fileUrl;
-        else
+            UserText::notice(UserText::tr("Successfully exported CAN Tx data set to DBC format: %1")
+                                     .arg(shown));
+        } else {
             qWarning() << "Failed to export CAN Tx data set to DBC format:" << fileUrl;
+            UserText::failure(
+                    UserText::tr("Failed to export CAN Tx data set to DBC format: %1 (%2)")
+                            .arg(shown, error));
+        }
         return;
     }
     if (const auto *receive =
                 google::protobuf::DynamicCastToGenerated<api::CanRxMessageGroup>(message)) {
-        if (exportCanRxGroupToDbc(*receive, fileUrl, catalogue))
+        if (exportCanRxGroupToDbc(*receive, fileUrl, catalogue, &error)) {
             qInfo() << "Successfully exported CAN Rx data set to DBC format:" << fileUrl;
-        else
+            UserText::notice(UserText::tr("Successfully exported CAN Rx data set to DBC format: %1")
+                                     .arg(shown));
+        } else {
             qWarning() << "Failed to export CAN Rx data set to DBC format:" << fileUrl;
+            UserText::failure(
+                    UserText::tr("Failed to export CAN Rx data set to DBC format: %1 (%2)")
+                            .arg(shown, error));
+        }
         return;
     }
     qWarning() << "Unsupported message type for DBC export:"
                << QString::fromStdString(message->GetDescriptor()->name());
+    UserText::failure(UserText::tr("Failed to export to DBC format: %1 (%2)")
+                              .arg(shown, UserText::tr("only a CAN data set can be exported")));
 }
 
 ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &value,
@@ -129,26 +205,33 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
     QString file = value;
     if (file.startsWith(QLatin1StringView("file://")))
         file = QUrl(value).toLocalFile();
+    // Nothing was added: the user hears why, whichever check refused.
+    const auto refuse = [&file](const QString &reason) {
+        UserText::failure(UserText::tr("Failed to import DBC file: %1 (%2)").arg(file, reason));
+        return ImportedRows {};
+    };
     if (file.isEmpty()) {
         qWarning() << "Invalid filename for DBC import:" << value;
+        UserText::failure(UserText::tr("Failed to import DBC file: no file was named"));
         return {};
     }
 
+    const QString unknownList = UserText::tr("the list to import into is not known");
     const PathParts parts = splitPath(path);
     Message *parent = resolveMessagePath(root->message(), parts.messagePath);
     if (!parent) {
         qWarning() << "Invalid base path for DBC import:" << parts.messagePath;
-        return {};
+        return refuse(unknownList);
     }
     const FieldDescriptor *field = findField(*parent, parts.segment);
     if (!field || !field->is_repeated()) {
         qWarning() << "Field" << parts.segment << "is not a repeated field";
-        return {};
+        return refuse(unknownList);
     }
 
     if (parts.segment.compare(QLatin1StringView("enums"), Qt::CaseInsensitive) == 0) {
         if (!holdsMessagesOf(field, api::UserEnum::descriptor(), parts.segment))
-            return {};
+            return refuse(unknownList);
         return importEnums(root, path, parent, field, file);
     }
     const bool transmit = parts.segment.contains(QLatin1StringView("tx"), Qt::CaseInsensitive) ||
@@ -156,7 +239,7 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
     const Descriptor *groupType =
             transmit ? api::CanTxMessageGroup::descriptor() : api::CanRxMessageGroup::descriptor();
     if (!holdsMessagesOf(field, groupType, parts.segment))
-        return {};
+        return refuse(unknownList);
     return importGroup(root, path, parent, field, file, transmit, catalogue);
 }
 

@@ -5,7 +5,8 @@
 class ChannelManagerCommon;
 class ConfigRoot;
 
-/// The two DBC verbs of ConfigurationPresenter::modify. They report by log messages only.
+/// The two DBC verbs of ConfigurationPresenter::modify. Each logs its outcome and tells the user
+/// of it (displayToUser), an import with the lines of the file it had to pass over.
 namespace DbcVerbs {
 
 /// Writes the CAN data set at `path` (a receive or transmit group) to the file `fileUrl` names.
