@@ -1,7 +1,8 @@
 // Start-up to the first rendered frame: the whole application window (the object graph, Main.qml
 // showing the Home page, the channel-id singleton) against a bare Qt Quick window of the same
-// size. Each sample is a fresh process of this program started the same way; the time runs
-// from starting the process to its report of the first frame swapped on screen.
+// size, and once more with a settings file of 44 MB. Each sample is a fresh process of this
+// program started the same way; the time runs from starting the process to its report of the
+// first frame swapped on screen.
 
 #include "applicationfonts.h"
 #include "colorpickertypes.h"
@@ -47,6 +48,8 @@ const char *const reportTag = "first-frame";
 
 QString programPath;
 QProcessEnvironment childEnvironment;
+// The same, with a settings file of 44 MB: free values of the pages filling it.
+QProcessEnvironment largeSettingsEnvironment;
 
 // Reports the first frame of `window` on standard output, with the processor time the process has
 // used so far (all its threads), and ends the process.
@@ -127,12 +130,13 @@ int runChild(int argc, char *argv[], bool full, bool chooseSceneGraph)
     return full ? runFull(application) : runBare(application);
 }
 
-void startUp(benchmark::State &state, const char *mode)
+void startUp(benchmark::State &state, const char *mode,
+             const QProcessEnvironment &environment = childEnvironment)
 {
     double processorMs = 0;
     for (auto _ : state) {
         QProcess child;
-        child.setProcessEnvironment(childEnvironment);
+        child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer clock;
         clock.start();
@@ -160,6 +164,11 @@ void fullWindow(benchmark::State &state)
     startUp(state, fullMode);
 }
 
+void fullWindowLargeSettings(benchmark::State &state)
+{
+    startUp(state, fullMode, largeSettingsEnvironment);
+}
+
 void bareWindow(benchmark::State &state)
 {
     startUp(state, bareMode);
@@ -173,6 +182,7 @@ void bareWindowQtDefault(benchmark::State &state)
 BENCHMARK(bareWindowQtDefault)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(fullWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(fullWindowLargeSettings)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }
 
@@ -207,6 +217,26 @@ int main(int argc, char *argv[])
         settings.setValue(QLatin1String(HelpPresenter::urlSetting), closedPort + "/docs/");
         settings.setValue(QLatin1String(MapTileCache::urlSetting),
                           closedPort + "/tiles/{z}/{x}/{y}.png");
+    }
+
+    QTemporaryDir largeHome;
+    largeSettingsEnvironment = childEnvironment;
+    largeSettingsEnvironment.insert(QStringLiteral("HOME"), largeHome.path());
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                                    largeHome.filePath(QStringLiteral(".config")));
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_DATA_HOME"),
+                                    largeHome.filePath(QStringLiteral(".local/share")));
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                                    largeHome.filePath(QStringLiteral(".cache")));
+    QDir().mkpath(largeHome.filePath(QStringLiteral(".config/Tavrel")));
+    {
+        const QString small = home.filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
+        const QString large = largeHome.filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
+        QFile::copy(small, large);
+        QSettings settings(large, QSettings::IniFormat);
+        const QString value = QStringLiteral("[%1]").arg(QString(200, u'7'));
+        for (int i = 0; i < 200000; ++i)
+            settings.setValue(QStringLiteral("miscSetting/value%1").arg(i), value);
     }
 
     QProcess xvfb;
