@@ -1,5 +1,6 @@
 // The gauges drawn as the display draws them, read back as pixels: on the test X server when
-// there is one, offscreen otherwise. Each row draws a small screen of one or two gauges.
+// there is one, offscreen otherwise, with whichever scene graph QT_QUICK_BACKEND names (the
+// software one and OpenGL each have a run). Each row draws a small screen of one or two gauges.
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -7,6 +8,7 @@
 #include "messages_dash.pb.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -14,15 +16,20 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString gaugeList = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
+// The window is larger than the screen drawn in it, so that a piece drawn beyond the screen's
+// edge or away from its gauge shows.
+const QSize windowSize(480, 360);
+const QSize screenSize(400, 300);
+
+// A change made as the editor makes it, through the configuration's verbs and undo history.
+using Step = std::function<void(ConfigurationPresenter &, QQuickItem *)>;
 
 api::GaugeConfig gauge(api::GaugeType type, int x, int y, int w, int h, double value = 0)
 {
@@ -62,12 +69,16 @@ QString describe(const QColor &colour)
 
 }
 
+Q_DECLARE_METATYPE(api::GaugeConfig)
+Q_DECLARE_METATYPE(Step)
+
 class TestGaugeDrawing : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void valueColourByThresholds_data();
     void valueColourByThresholds();
     void timeText_data();
@@ -94,15 +105,21 @@ private slots:
     void stackingAndOpacity();
     void oneEditRedrawsItsGauge();
     void sharedImageOutlivesOneOfItsGauges();
+    void redrawMatchesFreshDraw_data();
+    void redrawMatchesFreshDraw();
 
 private:
     QImage draw(const QList<api::GaugeConfig> &gauges, const QList<api::Layer> &layers = {});
     QImage grab();
     void saveImage(const QString &name, const QSize &size, const QColor &colour);
+    /// A new scene over the whole screen, in place of the one there was, drawing `area` pixels
+    /// of the document's screen scaled to fit.
+    void makeScene(const QSize &area);
 
     QTemporaryDir m_images;
     QQuickWindow m_window;
-    std::unique_ptr<ConfigRoot> m_root;
+    std::unique_ptr<ConfigurationPresenter> m_config;
+    ConfigRoot *m_root = nullptr;
     GaugeScene *m_scene = nullptr;
 };
 
@@ -121,31 +138,40 @@ void TestGaugeDrawing::initTestCase()
     saveImage(QStringLiteral("blue.png"), QSize(20, 20), Qt::blue);
     saveImage(QStringLiteral("square.png"), QSize(100, 100), Qt::green);
 
-    m_root = std::make_unique<ConfigRoot>(ConfigurationPresenter::Function, QStringLiteral("api"),
-                                          api::EnumReflectionAnchor_descriptor());
-    m_window.resize(400, 300);
+    m_config = std::make_unique<ConfigurationPresenter>(nullptr, QStringLiteral("api"),
+                                                        api::EnumReflectionAnchor_descriptor());
+    m_root = m_config->root();
+    m_window.resize(windowSize);
     m_window.setColor(Qt::black);
-    m_scene = new GaugeScene(m_window.contentItem());
-    m_scene->setSize(QSizeF(400, 300));
-    m_scene->setAreaWidth(400);
-    m_scene->setAreaHeight(300);
-    m_scene->setImageFolders({ QStringLiteral("/nonexistent"), m_images.path() });
-    m_scene->setRoot(m_root.get());
-    m_scene->setPath(gaugeList);
+    makeScene(screenSize);
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
 
-// The window as its next frame shows it.
+void TestGaugeDrawing::makeScene(const QSize &area)
+{
+    delete m_scene;
+    m_scene = new GaugeScene(m_window.contentItem());
+    m_scene->setSize(screenSize);
+    m_scene->setAreaWidth(area.width());
+    m_scene->setAreaHeight(area.height());
+    m_scene->setImageFolders({ QStringLiteral("/nonexistent"), m_images.path() });
+    m_scene->setRoot(m_root);
+    m_scene->setPath(gaugeList);
+}
+
+// Every test function starts on a screen drawn at its own size.
+void TestGaugeDrawing::cleanup()
+{
+    if (m_scene->areaWidth() != screenSize.width() || m_scene->areaHeight() != screenSize.height())
+        makeScene(screenSize);
+}
+
+// The window as its next frame shows it, drawn by the window's own renderer: the one that
+// carries what it drew before into each frame.
 QImage TestGaugeDrawing::grab()
 {
-    QSharedPointer<QQuickItemGrabResult> result = m_window.contentItem()->grabToImage();
-    if (!result)
-        return {};
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(10000))
-        return {};
-    return result->image().convertToFormat(QImage::Format_RGB32);
+    return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
 }
 
 // A screen of 400 by 300 holding the gauges, drawn.
@@ -159,7 +185,7 @@ QImage TestGaugeDrawing::draw(const QList<api::GaugeConfig> &gauges, const QList
         *screen->add_gaugeconfigs() = g;
     for (const api::Layer &layer : layers)
         *document->mutable_screens()->add_layers() = layer;
-    m_root->setMessage(document);
+    m_config->setBinaryConfiguration(document);
     if (m_scene->count() != gauges.size())
         return {};
     return grab();
@@ -708,6 +734,162 @@ void TestGaugeDrawing::sharedImageOutlivesOneOfItsGauges()
     image = grab();
     QVERIFY2(near(image.pixelColor(25, 25), Qt::red), qPrintable(describe(image.pixelColor(25, 25))));
     QVERIFY2(near(image.pixelColor(125, 25), Qt::red), qPrintable(describe(image.pixelColor(125, 25))));
+}
+
+void TestGaugeDrawing::redrawMatchesFreshDraw_data()
+{
+    QTest::addColumn<QList<api::GaugeConfig>>("gauges");
+    // Each step drawn before the next.
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<bool>("changesPicture");
+
+    // An area of 800 by 600 drawn at half its size. The needle (10 by 80, its pivot 5 px from
+    // its sides and 75 px from its top) turns about the middle of the area.
+    api::GaugeConfig dial = gauge(api::Dial, 395, 225, 10, 80, 30);
+    api::GaugeConfigDial *needle = dial.mutable_dialconfig();
+    needle->set_filename("needle.png");
+    needle->set_maxvalue(100);
+    needle->set_minangle(-90);
+    needle->set_maxangle(90);
+    needle->set_pivotx(5);
+    needle->set_pivoty(75);
+    // A bar reaching beyond the area's right edge, empty below its range.
+    api::GaugeConfig bar = gauge(api::Bar, 600, 400, 300, 100, -10);
+    bar.mutable_barconfig()->set_maxvalue(100);
+    bar.mutable_barconfig()->set_direction(api::Right);
+    bar.mutable_barconfig()->set_colour("#00ff00");
+    api::GaugeConfig fullBar = bar;
+    fullBar.set_xpos(100);
+    fullBar.set_ypos(100);
+    fullBar.set_testvalue(100);
+    fullBar.mutable_barconfig()->set_colour("#ff00ff");
+    api::GaugeConfig cropped = gauge(api::CroppedImage, 100, 400, 100, 100, 0);
+    cropped.mutable_croppedimageconfig()->set_filename("square.png");
+    cropped.mutable_croppedimageconfig()->set_maxvalue(100);
+    cropped.mutable_croppedimageconfig()->set_direction(api::Up);
+    api::GaugeConfig circular = gauge(api::CroppedCircularImage, 250, 400, 100, 100, 0);
+    circular.mutable_croppedcircularimageconfig()->set_filename("square.png");
+    circular.mutable_croppedcircularimageconfig()->set_maxvalue(100);
+    circular.mutable_croppedcircularimageconfig()->set_sweepangle(360);
+    api::GaugeConfig multi = gauge(api::MultiImage, 500, 50, 100, 100, 0);
+    for (const auto &[value, file] : { std::pair(1.0, "red.png"), std::pair(2.0, "blue.png") }) {
+        api::ValueWithFilename *entry = multi.mutable_multiimageconfig()->add_images();
+        entry->set_value(value);
+        entry->set_filename(file);
+    }
+    api::GaugeConfig status = gauge(api::Status, 100, 50, 300, 80, 3);
+    status.mutable_statusconfig()->set_pixelsize(40);
+    api::StatusText *other = status.mutable_statusconfig()->add_texts();
+    other->set_value(1);
+    other->set_text("Off");
+
+    const auto edit = [](const QString &path, const QVariant &value) {
+        return Step([path, value](ConfigurationPresenter &config, QQuickItem *context) {
+            config.modify(context, ConfigurationCommand::Edit, gaugeList + path, value);
+        });
+    };
+    const auto testValue = [&edit](double value) {
+        return edit(QStringLiteral("[0].testValue"), value);
+    };
+    const Step undo = [](ConfigurationPresenter &config, QQuickItem *context) {
+        config.undo(context);
+    };
+    const Step startGroup = [](ConfigurationPresenter &config, QQuickItem *context) {
+        config.startUndoGroup(context);
+    };
+    const Step endGroup = [](ConfigurationPresenter &config, QQuickItem *context) {
+        config.endUndoGroup(context);
+    };
+    const auto both = [](const Step &first, const Step &second) {
+        return Step([first, second](ConfigurationPresenter &config, QQuickItem *context) {
+            first(config, context);
+            second(config, context);
+        });
+    };
+    const Step moveUp = [](ConfigurationPresenter &config, QQuickItem *context) {
+        config.modify(context, ConfigurationCommand::Move, gaugeList + QStringLiteral("[1]"), 0);
+    };
+
+    QTest::newRow("needle turned by the test value")
+            << QList { dial } << QList { testValue(80) } << true;
+    QTest::newRow("bar growing from empty") << QList { bar } << QList { testValue(80) } << true;
+    QTest::newRow("cropped image uncovered from nothing")
+            << QList { cropped } << QList { testValue(60) } << true;
+    QTest::newRow("circular sector growing from nothing")
+            << QList { circular } << QList { testValue(75) } << true;
+    QTest::newRow("multi-image starting to match")
+            << QList { multi } << QList { testValue(2) } << true;
+    QTest::newRow("status entry added to its list")
+            << QList { status }
+            << QList { Step([](ConfigurationPresenter &config, QQuickItem *context) {
+                   config.modify(context, ConfigurationCommand::Append,
+                                 gaugeList + QStringLiteral("[0].statusConfig.texts"),
+                                 QVariantMap { { "value", 3 }, { "text", "Pit" },
+                                               { "textColour", "#ffffff" },
+                                               { "backgroundColour", "#0000ff" } });
+               }) }
+            << true;
+    // The items stay by place: the first one, an empty bar, takes over the full one.
+    QTest::newRow("first gauge removed from the list")
+            << QList { bar, fullBar }
+            << QList { Step([](ConfigurationPresenter &config, QQuickItem *context) {
+                   config.modify(context, ConfigurationCommand::Remove,
+                                 gaugeList + QStringLiteral("[0]"));
+               }) }
+            << false;
+    QTest::newRow("gauge moved up the list") << QList { bar, fullBar } << QList { moveUp } << false;
+    QTest::newRow("move undone") << QList { bar, fullBar } << QList { moveUp, undo } << false;
+    QTest::newRow("test value change undone")
+            << QList { dial, bar } << QList { testValue(80), undo } << false;
+    // A slider's drag is one undo step; the bar it emptied fills again.
+    QTest::newRow("slider drag undone")
+            << QList { fullBar, dial }
+            << QList { both(startGroup, testValue(60)), testValue(20), both(testValue(-5), endGroup),
+                       undo }
+            << false;
+}
+
+// What a change draws again on the shown screen is what a screen made afresh in that state
+// draws: no piece away from its gauge, unscaled or uncut by the area's edge.
+void TestGaugeDrawing::redrawMatchesFreshDraw()
+{
+    QFETCH(QList<api::GaugeConfig>, gauges);
+    QFETCH(QList<Step>, steps);
+    QFETCH(bool, changesPicture);
+    makeScene(QSize(800, 600));
+    const QImage before = draw(gauges);
+    QVERIFY(!before.isNull());
+
+    QImage redrawn;
+    for (const Step &step : steps) {
+        step(*m_config, m_scene);
+        redrawn = grab();
+        QVERIFY(!redrawn.isNull());
+    }
+    makeScene(QSize(800, 600));
+    const QImage fresh = grab();
+    QVERIFY(!fresh.isNull());
+
+    QVERIFY(countNear(fresh, fresh.rect(), Qt::black) < fresh.width() * fresh.height());
+    QCOMPARE(fresh != before, changesPicture);
+    if (redrawn != fresh) {
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < fresh.height(); ++y) {
+            for (int x = 0; x < fresh.width(); ++x) {
+                if (redrawn.pixel(x, y) != fresh.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ, within (%2, %3) to (%4, %5)")
+                                 .arg(differing)
+                                 .arg(where.left())
+                                 .arg(where.top())
+                                 .arg(where.right())
+                                 .arg(where.bottom())));
+    }
 }
 
 int main(int argc, char *argv[])

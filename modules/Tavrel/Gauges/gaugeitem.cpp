@@ -32,7 +32,11 @@ NodeKind kindOf(const GaugeItem::Piece &piece)
 
 // The item's nodes, one child per piece, with the textures they show, shared with the scene's
 // other gauges: made, kept and freed on the render thread.
-class GaugeNode : public QSGNode
+// A transform node that never moves anything: the software scene graph places a child added
+// later, or one whose matrix changed, by what it keeps of the parent's transform, opacity and
+// clip, and it keeps that only for transform, clip, opacity and drawing nodes. Under a plain
+// node such a child would land in the window's corner, unscaled and uncut.
+class GaugeNode : public QSGTransformNode
 {
 public:
     explicit GaugeNode(std::shared_ptr<GaugeTextures> shared) : shared(std::move(shared)) { }
