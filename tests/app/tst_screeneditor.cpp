@@ -312,11 +312,15 @@ void TestScreenEditor::edgeDrags()
     QCOMPARE(config->read(screenGauges + "[0].xPos").toInt(), 100);
 }
 
-// A dial shows its pivot, which a drag moves in half pixels; a dial has no edges to drag.
+// A dial shows its pivot where its needle turns, which a drag moves in half pixels; a dial has
+// no edges to drag.
 void TestScreenEditor::pivotDragsOnTheHalfPixelGrid()
 {
+    // The display's needle, 16 by 110, in a gauge whose file holds 400 by 300: the needle is
+    // centred in it and its pivot measured from the needle's corner.
     api::GaugeConfig dial = bar(100, 100, 0);
     dial.set_type(api::Dial);
+    dial.mutable_dialconfig()->set_filename("needle.png");
     dial.mutable_dialconfig()->set_pivotx(10);
     dial.mutable_dialconfig()->set_pivoty(20);
     QQuickItem *canvas = showScreenOf(dial);
@@ -325,6 +329,9 @@ void TestScreenEditor::pivotDragsOnTheHalfPixelGrid()
     QTRY_VERIFY((handle = itemNamed(canvas, QStringLiteral("pivotHandle"))));
     QVERIFY(!itemNamed(canvas, QStringLiteral("edge_left")));
     const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint pivot = onCanvas(canvas, QPointF(100 + 192 + 10, 100 + 95 + 20));
+    QVERIFY2((from - pivot).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(from.x()).arg(from.y()).arg(pivot.x()).arg(pivot.y())));
     drag(from, QPoint(33, 17));
 
     ConfigurationPresenter *config = m_graph->config.get();

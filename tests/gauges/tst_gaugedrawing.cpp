@@ -97,6 +97,8 @@ private slots:
     void croppedImage();
     void croppedCircularImage_data();
     void croppedCircularImage();
+    void drawnAtTheImageSize_data();
+    void drawnAtTheImageSize();
     void imageOrItsOutline();
     void cameraPicture();
     void layerGroup_data();
@@ -552,6 +554,63 @@ void TestGaugeDrawing::croppedCircularImage()
     QVERIFY(!image.isNull());
     QVERIFY2(near(image.pixelColor(shown), Qt::green), qPrintable(describe(image.pixelColor(shown))));
     QVERIFY2(near(image.pixelColor(covered), Qt::black), qPrintable(describe(image.pixelColor(covered))));
+}
+
+void TestGaugeDrawing::drawnAtTheImageSize_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("held");
+    // The needle is 10 by 80, the square 100 by 100; the size the file holds is centred where the
+    // image's own would be.
+    QTest::newRow("dial in a larger box") << int(api::Dial) << QSize(200, 200);
+    QTest::newRow("dial in a wider box") << int(api::Dial) << QSize(110, 80);
+    QTest::newRow("dial in a smaller box") << int(api::Dial) << QSize(4, 20);
+    QTest::newRow("dial without a size") << int(api::Dial) << QSize(0, 0);
+    QTest::newRow("circular image in a larger box") << int(api::CroppedCircularImage) << QSize(300, 300);
+    QTest::newRow("circular image in a smaller box") << int(api::CroppedCircularImage) << QSize(40, 40);
+    QTest::newRow("circular image in a flat box") << int(api::CroppedCircularImage) << QSize(300, 60);
+}
+
+// A dial or a cropped circular image whose file holds another size than its image's draws as one
+// that holds the image's: the needle turns about its own pivot, the sector's radius is the image's.
+void TestGaugeDrawing::drawnAtTheImageSize()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, held);
+    const bool dial = type == api::Dial;
+    const QSize image = dial ? QSize(10, 80) : QSize(100, 100);
+    const QPoint corner(150, 100);
+    const auto gaugeOf = [&](const QSize &size) {
+        const QPoint at = corner - QPoint((size.width() - image.width()) / 2,
+                                          (size.height() - image.height()) / 2);
+        api::GaugeConfig g = gauge(api::GaugeType(type), at.x(), at.y(), size.width(),
+                                   size.height(), 70);
+        api::GaugeConfigDial *needle = g.mutable_dialconfig();
+        needle->set_filename("needle.png");
+        needle->set_maxvalue(100);
+        needle->set_minangle(-90);
+        needle->set_maxangle(90);
+        needle->set_pivotx(5);
+        needle->set_pivoty(75);
+        api::GaugeConfigCroppedCircularImage *circular = g.mutable_croppedcircularimageconfig();
+        circular->set_filename("square.png");
+        circular->set_maxvalue(100);
+        circular->set_startangle(30);
+        circular->set_sweepangle(360);
+        return g;
+    };
+    const QImage own = draw({ gaugeOf(image) });
+    QVERIFY(!own.isNull());
+    QVERIFY(countNear(own, own.rect(), dial ? QColor(Qt::red) : QColor(Qt::green)) > 400);
+    // At 70 the needle points 36 degrees right of up, about (155, 175); the sector leaves the
+    // square's corners covered.
+    if (dial)
+        QVERIFY(near(own.pixelColor(155 + 24, 175 - 32), Qt::red));
+    else
+        QVERIFY(near(own.pixelColor(corner + QPoint(2, 97)), Qt::black));
+    const QImage drawn = draw({ gaugeOf(held) });
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn, own);
 }
 
 // An image stretched to the gauge; one whose file is missing draws an outline and the name.

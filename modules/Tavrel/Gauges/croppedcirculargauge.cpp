@@ -36,15 +36,16 @@ void CroppedCircularGauge::draw(QList<Piece> &pieces) const
     const bool clockwise = config.direction() != api::AntiClockwise;
     const double start = clockwise ? 90 - config.startangle() : 90 + config.startangle();
     const double span = clockwise ? -sweep : sweep;
-    const QPointF centre(width() / 2, height() / 2);
-    const double radius = std::max(width(), height()) / 2;
+    // The image at its own size, centred, and the sector's radius the image's: a file may hold
+    // another size than the image's, which the gauge otherwise follows.
+    const QRectF place((width() - image.width()) / 2, (height() - image.height()) / 2,
+                       image.width(), image.height());
+    const QPointF centre = place.center();
+    const double radius = std::max(image.width(), image.height()) / 2.0;
     QPainterPath sector(centre);
     sector.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start,
                  std::clamp(span, -360.0, 360.0));
     sector.closeSubpath();
-
-    const QRectF place((width() - image.width()) / 2, (height() - image.height()) / 2,
-                       image.width(), image.height());
     pieces.append(painted(place, [&](QPainter &painter) {
         painter.setClipPath(sector);
         painter.drawImage(place, image);

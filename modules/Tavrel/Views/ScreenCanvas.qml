@@ -171,12 +171,14 @@ Rectangle {
         objectName: "pivotHandle"
         readonly property real pivotX: pivotXField.value || 0
         readonly property real pivotY: pivotYField.value || 0
+        // The pivot is measured from the needle image's corner, which the dial centres in itself.
+        readonly property point origin: visible ? canvas.currentItem.imageOrigin : Qt.point(0, 0)
         property point start
         property bool grouping: false
 
         visible: canvas.currentType === 3
-        x: outline.x + 1 + pivotX * view.scaleFactor - width / 2
-        y: outline.y + 1 + pivotY * view.scaleFactor - height / 2
+        x: outline.x + 1 + (origin.x + pivotX) * view.scaleFactor - width / 2
+        y: outline.y + 1 + (origin.y + pivotY) * view.scaleFactor - height / 2
         width: 14
         height: 14
 
