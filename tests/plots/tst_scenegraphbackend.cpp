@@ -3,8 +3,17 @@
 
 #include "scenegraphbackend.h"
 
+#include <QGuiApplication>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QtTest>
+
+namespace {
+
+// The argument that makes the program an application that quits while its OpenGL probe runs.
+const char *const quitDuringProbe = "--quit-during-probe";
+
+}
 
 class TestSceneGraphBackend : public QObject
 {
@@ -14,6 +23,7 @@ private slots:
     void choice_data();
     void choice();
     void choiceIsSettledOnce();
+    void quitDuringTheProbeIsClean();
 };
 
 void TestSceneGraphBackend::choice_data()
@@ -101,6 +111,54 @@ void TestSceneGraphBackend::choiceIsSettledOnce()
     qunsetenv("QT_QUICK_BACKEND");
 }
 
-QTEST_GUILESS_MAIN(TestSceneGraphBackend)
+// An application that ends while its OpenGL probe runs, on a thread of its own on the X server,
+// ends as cleanly as one that settled its choice, every time.
+void TestSceneGraphBackend::quitDuringTheProbeIsClean()
+{
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (display.isEmpty())
+        QSKIP("The probe runs on a thread of its own on an X server: run through ./test.sh, which "
+              "starts one");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"));
+    QStringList failures;
+    for (int run = 0; run < 20; ++run) {
+        QProcess application;
+        application.setProcessEnvironment(environment);
+        application.setProcessChannelMode(QProcess::MergedChannels);
+        application.start(QCoreApplication::applicationFilePath(),
+                          { QString::fromLatin1(quitDuringProbe) });
+        if (!application.waitForFinished(30000)) {
+            application.kill();
+            application.waitForFinished();
+            failures += QStringLiteral("run %1: did not end").arg(run);
+        } else if (application.exitStatus() != QProcess::NormalExit || application.exitCode() != 0) {
+            failures += QStringLiteral("run %1: %2 %3 %4")
+                                .arg(run)
+                                .arg(application.exitStatus() == QProcess::CrashExit
+                                             ? QStringLiteral("crashed")
+                                             : QStringLiteral("exit code"))
+                                .arg(application.exitCode())
+                                .arg(QString::fromLocal8Bit(application.readAll()).trimmed().right(300));
+        }
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], quitDuringProbe) == 0) {
+        QGuiApplication application(argc, argv);
+        SceneGraphBackend::startChoosing();
+        return SceneGraphBackend::choosing() ? 0 : 3;
+    }
+    QCoreApplication application(argc, argv);
+    TestSceneGraphBackend test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_scenegraphbackend.moc"

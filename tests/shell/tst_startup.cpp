@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ private slots:
     void systemLanguageOnFirstRun_data();
     void systemLanguageOnFirstRun();
     void secondInstanceExitsWithFour();
+    void secondInstanceExitsWithFourEveryTime();
     void lockOfAKilledInstanceDoesNotBlock();
     void missingUserInterfaceExitsWithMinusOne();
     void fatalSignalLeavesADump();
@@ -230,9 +232,12 @@ void TestStartup::terminationEndsInOrder()
     QVERIFY(log.indexOf(QLatin1String("Termination requested")) <
             log.indexOf(QLatin1String("Shutdown requested")));
     QVERIFY(log.endsWith(QLatin1String(": Normal Exit\n")));
-    // The scene graph was settled before the window was made.
+    // The scene graph was settled before the window was made, from the name of the OpenGL
+    // renderer the probe read, on a thread of its own on X11.
     QVERIFY(log.indexOf(QLatin1String(": Drawing with ")) > 0);
     QVERIFY(log.indexOf(QLatin1String(": Drawing with ")) < log.indexOf("Device Pixel Ratio:"));
+    static const QRegularExpression renderer(QStringLiteral(": OpenGL renderer \"[^\"]+\"\n"));
+    QVERIFY2(renderer.match(log).hasMatch(), qPrintable(log));
     // The settings of the run reached the disk: the locale chosen on this first run.
     QSettings settings(m_home->filePath(QStringLiteral(".config/Tavrel/Lumaret.conf")),
                        QSettings::IniFormat);
@@ -325,6 +330,39 @@ void TestStartup::secondInstanceExitsWithFour()
     QVERIFY(log().startsWith(before));
     QCOMPARE(first->state(), QProcess::Running);
 
+    first->kill();
+    first->waitForFinished();
+}
+
+// On the X server, where the scene graph's OpenGL probe may run on a thread of its own, a second
+// instance ended at once ends cleanly with 4 every time, however its exit meets that probe.
+void TestStartup::secondInstanceExitsWithFourEveryTime()
+{
+    QProcess *first = start(LUMARET_EXECUTABLE);
+    QVERIFY(waitForLog(QStringLiteral("Device Pixel Ratio:")));
+
+    QProcessEnvironment x11;
+    x11.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QStringList failures;
+    for (int run = 0; run < 50; ++run) {
+        QProcess *second = start(LUMARET_EXECUTABLE, x11);
+        QVERIFY(sendWhenHandled(second, SIGTERM));
+        int exitCode = 0;
+        if (!finish(second, &exitCode))
+            failures += QStringLiteral("run %1: did not end").arg(run);
+        else if (exitCode != 4)
+            failures += QStringLiteral("run %1: %2 %3")
+                                .arg(run)
+                                .arg(second->exitStatus() == QProcess::CrashExit
+                                             ? QStringLiteral("died of signal")
+                                             : QStringLiteral("exit code"))
+                                .arg(second->exitStatus() == QProcess::CrashExit
+                                             ? second->exitCode()
+                                             : exitCode);
+        delete second;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    QCOMPARE(first->state(), QProcess::Running);
     first->kill();
     first->waitForFinished();
 }

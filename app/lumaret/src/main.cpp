@@ -68,8 +68,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    // The scene graph is settled before the window is made; what needs no window goes on meanwhile.
-    SceneGraphBackend::startChoosing();
     // SIGTERM and SIGINT end the application as closing its window does; they are acted on
     // once an event loop runs.
     TerminationSignals termination;
@@ -91,12 +89,17 @@ int main(int argc, char *argv[])
     SingleInstanceGuard singleInstance { QLatin1String(singleInstanceName) };
     if (!singleInstance.tryAcquire())
         refuseSecondInstance(termination);
+    // The scene graph is settled before the window is made; what needs no window goes on
+    // meanwhile. Only once this instance is the one that runs: a second one leaves at once.
+    SceneGraphBackend::startChoosing();
 
     const QDir appDataDir(appDataPath);
     AppLog::openLogFile(appDataDir);
     ObjectGraph graph({ &app, statusPresenter, appDataPath, BuildFlags::betaBuild });
     const bool softwareScene = SceneGraphBackend::settle() == SceneGraphBackend::Software;
     qInfo() << "Drawing with" << (softwareScene ? "the software scene graph" : "OpenGL");
+    if (const QByteArray renderer = SceneGraphBackend::settledRenderer(); !renderer.isEmpty())
+        qInfo() << "OpenGL renderer" << renderer;
     if (!graph.loadInterface()) {
         qCritical() << "Failed to load QML root object. Exiting.";
         return -1;

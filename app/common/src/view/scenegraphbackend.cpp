@@ -1,5 +1,8 @@
 #include "scenegraphbackend.h"
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include <QGuiApplication>
@@ -7,6 +10,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 
 SceneGraphBackend::Kind SceneGraphBackend::choose(const QByteArray &quickBackend,
                                                   const QByteArray &alwaysSoftware,
@@ -55,28 +59,89 @@ QByteArray SceneGraphBackend::probeOpenGLRenderer()
 
 namespace {
 
-// The choice under way, on the GUI thread; the probe's thread writes only `renderer`, read once
-// it has been joined.
+// The choice under way, on the GUI thread. On X11 the probe runs on a thread of its own, within
+// Qt's rules for the classes it uses there: the context is made, made current and destroyed on
+// that thread, which it belongs to; the offscreen surface is made and destroyed on the GUI thread,
+// once the context (which loads the driver, most of the probe's time) exists, and only used
+// there. The thread never outlives the application object: settling, or the application's end,
+// answers it and joins it.
 struct Choice
 {
     bool begun = false;
     bool settled = false;
     std::optional<SceneGraphBackend::Kind> kind;
     std::thread probe;
+    // Written by the probe's thread, read once it has been joined.
     QByteArray renderer;
 
-    // A process that ends before the first window (a second instance) still waits for its probe.
-    ~Choice()
+    // The hand-over between the two threads, under `mutex`.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool contextTried = false;
+    bool contextMade = false;
+    QSurfaceFormat contextFormat;
+    bool answered = false;
+    QOffscreenSurface *surface = nullptr;
+
+    // The probe's thread: a context, then the GUI thread's surface to make it current on.
+    void runProbe()
     {
-        if (probe.joinable())
-            probe.join();
+        QOpenGLContext context;
+        const bool made = context.create();
+        QOffscreenSurface *given = nullptr;
+        {
+            std::unique_lock lock(mutex);
+            contextTried = true;
+            contextMade = made;
+            contextFormat = made ? context.format() : QSurfaceFormat();
+            changed.notify_all();
+            changed.wait(lock, [this] { return answered; });
+            given = surface;
+        }
+        if (!given || !given->isValid() || !context.makeCurrent(given))
+            return;
+        const auto *name =
+                reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+        renderer = QByteArray(name ? name : "");
+        context.doneCurrent();
     }
+
+    // On the GUI thread: gives the probe a surface for its context (none when `wanted` is false)
+    // and waits for it to end.
+    void finishProbe(bool wanted)
+    {
+        if (!probe.joinable())
+            return;
+        std::unique_ptr<QOffscreenSurface> made;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return contextTried; });
+            if (wanted && contextMade) {
+                made = std::make_unique<QOffscreenSurface>();
+                made->setFormat(contextFormat);
+                made->create();
+            }
+            surface = made.get();
+            answered = true;
+            changed.notify_all();
+        }
+        probe.join();
+    }
+
+    // A process that ends before the first window still lets its probe finish first.
+    ~Choice() { finishProbe(false); }
 };
 
 Choice &choice()
 {
     static Choice current;
     return current;
+}
+
+// Run as the application object goes: a probe still under way ends while Qt is whole.
+void abandonProbe()
+{
+    choice().finishProbe(false);
 }
 
 void setBackend(SceneGraphBackend::Kind kind)
@@ -112,13 +177,14 @@ void SceneGraphBackend::startChoosing()
         current.kind = kind;
         return;
     }
-    // Loading the OpenGL driver to ask for its name is most of the probe. On X11 a context and
-    // its offscreen surface (a pbuffer) can be made on any thread, and nothing else uses OpenGL
-    // before the first window; elsewhere the surface may be a window, which only the GUI thread
-    // may make. (Asking the platform whether it allows threaded OpenGL would itself load the
-    // driver on this thread.)
+    // Loading the OpenGL driver to ask for its name is most of the probe. On X11 making the
+    // context loads it, on a thread of its own while nothing else uses OpenGL before the first
+    // window; the surface it is made current on is made once settling, on this thread, as Qt
+    // asks of offscreen surfaces. Elsewhere the whole probe stays here. (Asking the platform
+    // whether it allows threaded OpenGL would itself load the driver on this thread.)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        current.probe = std::thread([&current] { current.renderer = probeOpenGLRenderer(); });
+        current.probe = std::thread([&current] { current.runProbe(); });
+        qAddPostRoutine(abandonProbe);
     } else {
         current.renderer = probeOpenGLRenderer();
     }
@@ -136,12 +202,17 @@ std::optional<SceneGraphBackend::Kind> SceneGraphBackend::settle()
     if (!current.begun)
         return std::nullopt;
     if (!current.settled) {
-        if (current.probe.joinable())
-            current.probe.join();
+        current.finishProbe(true);
         if (!current.kind)
             current.kind = forRenderer(current.renderer);
         setBackend(*current.kind);
         current.settled = true;
     }
     return current.kind;
+}
+
+QByteArray SceneGraphBackend::settledRenderer()
+{
+    const Choice &current = choice();
+    return current.settled ? current.renderer : QByteArray();
 }

@@ -34,13 +34,16 @@ public:
     static Kind apply();
 
     /// Begins what apply() does and returns at once: where the environment leaves the choice
-    /// open and the window system lets a thread make contexts and surfaces of its own, the probe
-    /// runs on a thread while the caller goes on making what needs no window. Call after the
-    /// QGuiApplication is made; settle() before the first window.
+    /// open and the window system lets a thread make contexts of its own, the probe runs on a
+    /// thread while the caller goes on making what needs no window. Call after the
+    /// QGuiApplication is made; settle() before the first window. A probe still running when the
+    /// application object goes is finished before Qt is torn down.
     static void startChoosing();
     /// True between startChoosing() and settle().
     static bool choosing();
     /// Finishes the choice startChoosing() began (waits for its probe) and sets it; later calls
     /// give the same kind again. Nothing when no choice was begun.
     static std::optional<Kind> settle();
+    /// The renderer's name the settled choice read; empty when it read none.
+    static QByteArray settledRenderer();
 };
