@@ -91,12 +91,17 @@ TvPage {
         orientation: Qt.Horizontal
 
         ConfigScrollArea {
-            // Wide enough for a line's fields beside the track's and the line's lists, while the
-            // map keeps a useful width; a narrower pane scrolls sideways.
-            readonly property real fieldsWidth: 1000
+            id: fields
+            // Wide enough for the tracks' list beside the track's fields, while the map keeps a
+            // useful width. A narrower pane shows each selected element's fields under its list
+            // instead of beside it, and scrolls sideways only below its least width.
+            readonly property real fieldsWidth: 780
+            // A list beside its element's fields: the titles, and fields with room for their
+            // labels and values.
+            readonly property real besideWidth: 240 + Style.dimensionSpacing * 3 + 480
             SplitView.preferredWidth: Math.max(split.width * 0.5, Math.min(fieldsWidth, split.width - 420))
             SplitView.minimumWidth: 420
-            minimumContentWidth: fieldsWidth
+            minimumContentWidth: SplitView.minimumWidth
 
             ConfigMessageEditor {
                 objectName: "locationEditor"
@@ -115,6 +120,7 @@ TvPage {
                 objectName: "trackList"
                 Layout.fillWidth: true
                 listPath: "location.locations"
+                stacked: width < fields.besideWidth
                 addText: qsTr("Add Track")
                 exportText: qsTr("Export Track")
                 importText: qsTr("Import Track")
@@ -151,6 +157,7 @@ TvPage {
                             objectName: "lineList"
                             Layout.fillWidth: true
                             layout: "detail"
+                            stacked: width < fields.besideWidth
                             listPath: tracks.currentPath + ".lines"
                             onCurrentIndexChanged: page.selectedLine = currentIndex
                             Component.onCompleted: page.selectedLine = currentIndex
@@ -170,6 +177,7 @@ TvPage {
                         visible: trackTabs.currentIndex === 1
                         Layout.fillWidth: true
                         layout: "detail"
+                        stacked: width < fields.besideWidth
                         listPath: tracks.currentPath + ".zones"
                         onCurrentIndexChanged: page.selectedZone = currentIndex
                         Component.onCompleted: page.selectedZone = currentIndex

@@ -1,3 +1,4 @@
+#include "configroot.h"
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "messages_dash.pb.h"
@@ -5,6 +6,7 @@
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 #include "windowfixture.h"
 
 #include <google/protobuf/descriptor.h>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
@@ -53,7 +56,9 @@ bool scrolls(QQuickItem *item, Qt::Orientation orientation)
             : item->property("contentHeight").toReal() > item->height() + 0.5;
 }
 
-QList<Shown> shownItems(QQuickItem *root, const QRectF &area)
+// With `sidewaysScrolls` false, what a flickable cuts off at its sides counts as cut: the page must
+// fit its width.
+QList<Shown> shownItems(QQuickItem *root, const QRectF &area, bool sidewaysScrolls = true)
 {
     QList<Shown> found;
     QList<Shown> pending { { root, area, nullptr } };
@@ -73,7 +78,7 @@ QList<Shown> shownItems(QQuickItem *root, const QRectF &area)
             room = room.intersected(own);
         }
         // What a flickable cuts off in a direction it scrolls, the user scrolls into its view.
-        if (scrolls(item, Qt::Horizontal))
+        if (sidewaysScrolls && scrolls(item, Qt::Horizontal))
             room.setLeft(-far), room.setRight(far);
         if (scrolls(item, Qt::Vertical))
             room.setTop(-far), room.setBottom(far);
@@ -185,6 +190,42 @@ QSet<QString> schemaFieldNames()
     return names;
 }
 
+// What a user cannot read whole on the page shown in `area`: texts cut short or cut off, inputs too
+// narrow for their text, and texts that show configuration paths. `strict`: a text cut short counts
+// even where its tool tip gives it whole, and what only a sideways scroll shows counts as cut off.
+QStringList unreadable(QQuickItem *page, const QRectF &area, bool strict)
+{
+    static const QSet<QString> fieldNames = schemaFieldNames();
+    QStringList problems;
+    for (const Shown &shown : shownItems(page, area, !strict)) {
+        QQuickItem *item = shown.item;
+        const bool label = item->inherits("QQuickText");
+        const bool input = item->inherits("QQuickTextInput");
+        if (!label && !input)
+            continue;
+        const QString text = item->property("text").toString();
+        if (text.trimmed().isEmpty() || onCanvas(item))
+            continue;
+        if (label && looksLikeAPath(text, fieldNames))
+            problems += QStringLiteral("shows a configuration path: ") + described(item, text);
+        if (label && item->property("truncated").toBool() && (strict || !toolTipGives(item, text)))
+            problems += QStringLiteral("elided: ") + described(item, text);
+        // An input narrower than its text shows only part of it, scrolled.
+        if (input && item->property("contentWidth").toReal() > item->width() + 1)
+            problems += QStringLiteral("too narrow for its text: ") + described(item, text);
+        const QRectF ink = label ? inkOf(item) : item->mapRectToScene(item->boundingRect());
+        if (ink.isEmpty())
+            continue;
+        // Cut by a container, or by the page's edge, where nothing scrolls it into view.
+        const QRectF drawn = ink.intersected(shown.room);
+        if (drawn.width() < ink.width() - 1 || drawn.height() < ink.height() - 1)
+            problems += QStringLiteral("cut off: ") + described(item, text)
+                    + QStringLiteral(" by ") + clipperName(shown.clipper);
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 // A catalogue of one language with a few texts of the section editors, as a translator gives them.
 class HintTranslator : public QTranslator
 {
@@ -218,10 +259,21 @@ private slots:
     void cleanupTestCase();
     void everyPageReadsWhole_data();
     void everyPageReadsWhole();
+    void pageFitsItsWidth_data();
+    void pageFitsItsWidth();
+    void screenEditorShowsCanvasWithSettings_data();
+    void screenEditorShowsCanvasWithSettings();
+    void screenTabFollowsReadFromDisplay();
     void schemaTextsFollowTheLanguage();
 
 private:
     QQuickItem *showPage(const QString &key);
+    /// Opens or closes the live data drawer as its handle does, and waits for the page to follow.
+    void setDrawerOpen(bool open);
+    /// The page's own scrolling view, the outermost one under it.
+    static QQuickItem *scrollAreaOf(QQuickItem *page);
+    /// The part of the window the page shows: its scrolling view's, within the page area.
+    QRectF viewOf(QQuickItem *page);
 
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
@@ -275,7 +327,6 @@ void TestPageLayout::everyPageReadsWhole_data()
 void TestPageLayout::everyPageReadsWhole()
 {
     QFETCH(QString, key);
-    static const QSet<QString> fieldNames = schemaFieldNames();
     QQuickItem *page = showPage(key);
     QVERIFY2(page, qPrintable(key));
     // Laid out once a frame is drawn; the drawer open beside the page.
@@ -288,34 +339,215 @@ void TestPageLayout::everyPageReadsWhole()
     auto *area = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
     QVERIFY(area);
     const QRectF pageArea = area->mapRectToScene(area->boundingRect());
-    QStringList problems;
-    for (const Shown &shown : shownItems(page, pageArea)) {
-        QQuickItem *item = shown.item;
-        const bool label = item->inherits("QQuickText");
-        const bool input = item->inherits("QQuickTextInput");
-        if (!label && !input)
-            continue;
-        const QString text = item->property("text").toString();
-        if (text.trimmed().isEmpty() || onCanvas(item))
-            continue;
-        if (label && looksLikeAPath(text, fieldNames))
-            problems += QStringLiteral("shows a configuration path: ") + described(item, text);
-        if (label && item->property("truncated").toBool() && !toolTipGives(item, text))
-            problems += QStringLiteral("elided: ") + described(item, text);
-        // An input narrower than its text shows only part of it, scrolled.
-        if (input && item->property("contentWidth").toReal() > item->width() + 1)
-            problems += QStringLiteral("too narrow for its text: ") + described(item, text);
-        const QRectF ink = label ? inkOf(item) : item->mapRectToScene(item->boundingRect());
-        if (ink.isEmpty())
-            continue;
-        // Cut by a container, or by the page's edge, where nothing scrolls it into view.
-        const QRectF drawn = ink.intersected(shown.room);
-        if (drawn.width() < ink.width() - 1 || drawn.height() < ink.height() - 1)
-            problems += QStringLiteral("cut off: ") + described(item, text)
-                    + QStringLiteral(" by ") + clipperName(shown.clipper);
-    }
-    problems.removeDuplicates();
+    const QStringList problems = unreadable(page, pageArea, false);
     QVERIFY2(problems.isEmpty(), qPrintable(key + QStringLiteral(":\n") + problems.join(u'\n')));
+}
+
+void TestPageLayout::setDrawerOpen(bool open)
+{
+    m_graph->settings->set_liveDrawerClosed(!open);
+    QObject *drawer = m_app.find("liveDrawer");
+    QVERIFY(drawer);
+    QTRY_COMPARE(drawer->property("closed").toBool(), !open);
+    if (open)
+        QTRY_VERIFY(drawer->property("width").toReal() >= 350);
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+}
+
+QQuickItem *TestPageLayout::scrollAreaOf(QQuickItem *page)
+{
+    for (QQuickItem *item : TestSupport::visibleItems(page)) {
+        if (item->inherits("QQuickFlickable"))
+            return item;
+    }
+    return nullptr;
+}
+
+QRectF TestPageLayout::viewOf(QQuickItem *page)
+{
+    auto *area = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
+    QQuickItem *scroll = scrollAreaOf(page);
+    if (!area || !scroll)
+        return {};
+    return area->mapRectToScene(area->boundingRect())
+            .intersected(scroll->mapRectToScene(scroll->boundingRect()));
+}
+
+void TestPageLayout::pageFitsItsWidth_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("drawerOpen");
+    // The selected track's first line, with its ends' latitudes and longitudes.
+    QTest::newRow("track setup, drawer open") << "trackSetupView" << true;
+    QTest::newRow("track setup, drawer closed") << "trackSetupView" << false;
+    // A group's input with its calibration table and the table's controls.
+    QTest::newRow("virtual inputs, drawer open") << "virtualInputs" << true;
+    QTest::newRow("virtual inputs, drawer closed") << "virtualInputs" << false;
+}
+
+// Pages whose selected element shows its fields beside the lists that select it show every field
+// and label whole without a sideways scroll.
+void TestPageLayout::pageFitsItsWidth()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, drawerOpen);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString groups = QStringLiteral("virtualInputs.groups");
+    if (key == QLatin1String("virtualInputs") && config->size(groups) == 0) {
+        config->modify(ConfigurationCommand::Append, groups, QVariantMap { { "name", "Pedals" } });
+        config->modify(ConfigurationCommand::Append, groups + QStringLiteral("[0].inputs"),
+                       QVariantMap { { "name", "Brake pressure" } });
+        config->modify(ConfigurationCommand::Resize,
+                       groups + QStringLiteral("[0].inputs[0].calibrationTable.values"), 2);
+        QCOMPARE(config->size(groups + QStringLiteral("[0].inputs")), 1);
+    }
+    setDrawerOpen(drawerOpen);
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+    if (key == QLatin1String("virtualInputs"))
+        QTRY_VERIFY(TestSupport::itemNamed(page, QStringLiteral("virtualInputList")));
+    else
+        QTRY_VERIFY(TestSupport::itemNamed(page, QStringLiteral("lineList")));
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+
+    auto *area = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
+    QVERIFY(area);
+    const QStringList problems = unreadable(page, area->mapRectToScene(area->boundingRect()), true);
+    setDrawerOpen(true);
+    QVERIFY2(problems.isEmpty(), qPrintable(key + QStringLiteral(":\n") + problems.join(u'\n')));
+}
+
+void TestPageLayout::screenEditorShowsCanvasWithSettings_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("800 x 480") << QSize(800, 480);
+    QTest::newRow("1920 x 720") << QSize(1920, 720);
+    QTest::newRow("480 x 800") << QSize(480, 800);
+}
+
+// With the drawer closed, the designer sees the selected gauge drawn on the canvas, its settings
+// and its test slider at once, and reaches every setting without scrolling the canvas away.
+void TestPageLayout::screenEditorShowsCanvasWithSettings()
+{
+    QFETCH(QSize, screen);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString screenPath = QStringLiteral("screens.screenConfigs[0]");
+    const QVariant width = config->read(screenPath + QStringLiteral(".screenWidth"));
+    const QVariant height = config->read(screenPath + QStringLiteral(".screenHeight"));
+    config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenWidth"), screen.width());
+    config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenHeight"), screen.height());
+    setDrawerOpen(false);
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *canvas = nullptr;
+    QTRY_VERIFY((canvas = TestSupport::itemNamed(page, QStringLiteral("screenCanvas"))));
+    // "Dial - Engine Speed", a gauge the test slider moves.
+    const QVariantList gauges = config->read(screenPath + QStringLiteral(".gaugeConfigs")).toList();
+    int dial = -1;
+    for (int i = 0; i < gauges.size() && dial < 0; ++i)
+        dial = gauges.at(i).toMap().value(QStringLiteral("type")) == QLatin1String("Dial") ? i : -1;
+    QVERIFY(dial >= 0);
+    TestSupport::itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", dial);
+    QQuickItem *slider = nullptr;
+    QQuickItem *settings = nullptr;
+    QTRY_VERIFY((slider = TestSupport::itemNamed(page, QStringLiteral("testSlider"))));
+    QTRY_VERIFY((settings = TestSupport::itemNamed(page, QStringLiteral("gaugeProperties"))));
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+
+    // Scrolled as a user scrolls to the canvas: its top at the view's top.
+    QQuickItem *scroll = scrollAreaOf(page);
+    QVERIFY(scroll);
+    QQuickItem *content = scroll->property("contentItem").value<QQuickItem *>();
+    const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+    scroll->setProperty("contentY",
+                        std::clamp(canvas->mapToItem(content, QPointF(0, 0)).y() - 8, 0.0, most));
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+
+    const QRectF view = viewOf(page);
+    const auto text = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QRectF drawn = canvas->mapRectToScene(canvas->boundingRect());
+    const QRectF sliderShown = slider->mapRectToScene(slider->boundingRect());
+    const QRectF settingsShown = settings->mapRectToScene(settings->boundingRect());
+    // The settings' first rows: the gauge's type, place and size.
+    const QRectF settingsTop(settingsShown.topLeft(),
+                             QSizeF(settingsShown.width(), std::min(settingsShown.height(), 160.0)));
+    QStringList problems;
+    if (!view.contains(drawn))
+        problems += QStringLiteral("canvas ") + text(drawn);
+    if (!view.contains(sliderShown))
+        problems += QStringLiteral("test slider ") + text(sliderShown);
+    if (!view.contains(settingsTop))
+        problems += QStringLiteral("settings ") + text(settingsShown);
+    // Settings taller than the view scroll on their own, beside the canvas.
+    QQuickItem *settingsScroll = settings->parentItem();
+    while (settingsScroll && !settingsScroll->inherits("QQuickFlickable"))
+        settingsScroll = settingsScroll->parentItem();
+    if (!view.contains(settingsShown) && settingsScroll == scroll)
+        problems += QStringLiteral("settings scroll with the canvas ") + text(settingsShown);
+    if (drawn.width() < 400 && drawn.height() < 300)
+        problems += QStringLiteral("canvas too small ") + text(drawn);
+
+    config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenWidth"), width);
+    config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenHeight"), height);
+    setDrawerOpen(true);
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(problems.join(u'\n') + QStringLiteral("\nin view ") + text(view)));
+}
+
+// Read from Display while the screen editor shows another screen than the first: the tab bar
+// highlights the screen the page shows.
+void TestPageLayout::screenTabFollowsReadFromDisplay()
+{
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QTRY_VERIFY((tabs = TestSupport::itemNamed(page, QStringLiteral("elementTabs"))));
+    QQuickItem *screens = TestSupport::itemNamed(page, QStringLiteral("screenTabs"));
+    QVERIFY(screens);
+    scrollAreaOf(page)->setProperty("contentY", 0);
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+    const auto tabButtons = [tabs] {
+        QList<QQuickItem *> buttons;
+        for (QQuickItem *item : TestSupport::visibleItems(tabs)) {
+            if (item->inherits("QQuickTabButton"))
+                buttons += item;
+        }
+        return buttons;
+    };
+    // A click on the second tab, as the user chooses the screen.
+    const QList<QQuickItem *> buttons = tabButtons();
+    QVERIFY(buttons.size() >= 2);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier,
+                      buttons.at(1)->mapToScene(QPointF(buttons.at(1)->width() / 2,
+                                                        buttons.at(1)->height() / 2)).toPoint());
+    QTRY_COMPARE(screens->property("currentIndex").toInt(), 1);
+    QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+
+    QSignalSpy mounted(m_graph->config->root(), &ConfigRoot::messageChanged);
+    m_graph->device->readConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(mounted.count() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+    const int shown = screens->property("currentIndex").toInt();
+    QVERIFY(shown >= 0);
+    QTRY_COMPARE(tabs->property("currentIndex").toInt(), shown);
+    // The highlighted tab names the screen shown.
+    const QString name =
+            m_graph->config->read(QStringLiteral("screens.screenConfigs[%1].name").arg(shown)).toString();
+    const QList<QQuickItem *> after = tabButtons();
+    QVERIFY(shown < after.size());
+    QCOMPARE(after.at(shown)->property("text").toString(), name);
+    QVERIFY(after.at(shown)->property("checked").toBool());
 }
 
 void TestPageLayout::schemaTextsFollowTheLanguage()

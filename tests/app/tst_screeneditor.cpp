@@ -514,6 +514,9 @@ void TestScreenEditor::canvasAndSliderShowTogether()
     // Laid out: drawn in the screen's proportions.
     QTRY_VERIFY(canvas->width() > 0
                 && qAbs(canvas->height() - canvas->width() * screen.height() / screen.width()) <= 1);
+    // The page's height, settings included, as the laid-out window has it.
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
     bringIntoView(canvas);
     m_graph->view->grabWindow();
 

@@ -77,6 +77,12 @@ Item {
     // Paste appends to the list instead of inserting after the selected element.
     property bool pasteAtEnd: false
 
+    // The detail layout with the selected element's editor under the titles instead of beside
+    // them, for a place too narrow for both side by side.
+    property bool stacked: false
+    // The height of the titles pane when stacked: it scrolls beyond.
+    property real stackedTitlesHeight: 160
+
     // The settings key under which the width of the titles pane is kept; with one, the user can
     // drag the pane wider or narrower.
     property string paneWidthKey
@@ -213,7 +219,9 @@ Item {
 
     implicitWidth: 640
     implicitHeight: layout === "rows" ? rowsView.implicitHeight + tools.implicitHeight + 8
-                                      : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
+                    : stacked ? tools.implicitHeight + list.stackedTitlesHeight + detailLoader.implicitHeight
+                                + Style.dimensionSpacing * 6 + 8
+                    : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
     // The paths under the list of values the display cannot use: the titles of the elements
     // that hold one show in the error colour. A page that checks a section holding the list has
@@ -452,18 +460,23 @@ Item {
             }
         }
 
-        // The detail layout: titles on the left, the selected element on the right.
-        RowLayout {
+        // The detail layout: titles on the left, the selected element on the right (or under
+        // them, stacked).
+        GridLayout {
             visible: list.layout === "detail"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: list.paneWidthKey !== "" ? 0 : Style.dimensionSpacing * 3
+            columns: list.stacked ? 1 : 3
+            columnSpacing: list.paneWidthKey !== "" ? 0 : Style.dimensionSpacing * 3
+            rowSpacing: Style.dimensionSpacing * 2
 
             Rectangle {
                 objectName: "titlesPane"
-                Layout.preferredWidth: list.paneWidth
-                Layout.fillHeight: true
-                Layout.minimumHeight: 200
+                Layout.preferredWidth: list.stacked ? -1 : list.paneWidth
+                Layout.fillWidth: list.stacked
+                Layout.fillHeight: !list.stacked
+                Layout.preferredHeight: list.stacked ? list.stackedTitlesHeight : -1
+                Layout.minimumHeight: list.stacked ? list.stackedTitlesHeight : 200
                 Layout.alignment: Qt.AlignTop
                 radius: Style.dimensionControlRadius
                 color: Style.colorBackgroundAlt
@@ -595,7 +608,7 @@ Item {
             MouseArea {
                 id: paneHandle
                 objectName: "paneHandle"
-                visible: list.paneWidthKey !== ""
+                visible: list.paneWidthKey !== "" && !list.stacked
                 Layout.preferredWidth: 16
                 Layout.fillHeight: true
                 cursorShape: Qt.SplitHCursor

@@ -78,8 +78,21 @@ ColumnLayout {
             objectName: "elementTabs"
             Layout.fillWidth: true
             currentIndex: tabbed.currentIndex
+            // The bar moves its current tab by itself, on a click (which ends that binding) and as
+            // its tabs are made again for a list read anew: it always comes back to the element
+            // the page shows.
+            function showCurrent() {
+                if (tabs.currentIndex !== tabbed.currentIndex)
+                    tabs.setCurrentIndex(tabbed.currentIndex)
+            }
+            Connections {
+                target: tabbed
+                function onCurrentIndexChanged() { tabs.showCurrent() }
+            }
             Repeater {
                 model: model
+                onItemAdded: Qt.callLater(tabs.showCurrent)
+                onItemRemoved: Qt.callLater(tabs.showCurrent)
                 delegate: TvTabButton {
                     id: tab
                     required property int index

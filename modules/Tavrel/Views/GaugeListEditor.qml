@@ -6,11 +6,12 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 // The gauges of a screen or a layer: the area drawn as the display draws it with the selected
-// gauge's test slider under it, above the gauge list and the selected gauge's settings. A new
+// gauge's test slider under it, and beside them the gauge list with the selected gauge's settings
+// under it, scrolling on their own (under the area where the page is too narrow for both). A new
 // gauge is centred in the area with the type of the selected one; a pasted gauge lands 20 pixels
 // right of and below the one it copies. The selected gauge's menu (a right click on it, or the menu button) centres and nudges a dial's pivot and
 // sets an image, multi-image or layer group gauge to the size of what it shows.
-ColumnLayout {
+GridLayout {
     id: editor
 
     property string listPath
@@ -23,15 +24,25 @@ ColumnLayout {
     property Item view: null
     // The types drawn from a value, which the test slider moves.
     readonly property var valueTypes: [ 1, 3, 5, 7, 8, 9, 10, 11, 12 ]
+    // The width of the list and settings beside the area.
+    readonly property real settingsWidth: 460
+    // The settings stand beside the area where that leaves it at least 400 wide. Before the view
+    // has its width they stand beside it too, as on most windows: laid out under the area and
+    // moved beside it as the page first opens, Qt's layouts were left holding a deleted item
+    // (a crash at the next read from the display).
+    readonly property bool settingsBeside: view !== null
+            && (view.width <= 0 || view.width - 40 - settingsWidth - columnSpacing >= 400)
     // The area's width, at most 960, leaving room for the row of tools above and the test slider
-    // below. It follows the view alone: a size that changed while the layout was laying out its
-    // rows would not be taken up.
+    // below, and for the settings beside it. It follows the view alone: a size that changed while
+    // the layout was laying out its rows would not be taken up.
     readonly property real canvasWidth: view
-            ? Math.max(240, Math.min(view.width - 40, 960,
-                                     (view.height - 100) * areaWidth / areaHeight))
+            ? Math.max(240, Math.min(view.width - 40 - (settingsBeside ? settingsWidth + columnSpacing : 0),
+                                     960, (view.height - 100) * areaWidth / areaHeight))
             : 960
 
-    spacing: Style.dimensionSpacing * 2
+    columns: settingsBeside ? 2 : 1
+    columnSpacing: Style.dimensionSpacing * 4
+    rowSpacing: Style.dimensionSpacing * 2
 
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
@@ -165,79 +176,99 @@ ColumnLayout {
         TvMenuItem { objectName: "resetSize"; text: qsTr("Reset size"); onTriggered: editor.resetSize() }
     }
 
-    RowLayout {
-        id: canvasTools
+    // The area with its tools above and the test slider below.
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
         spacing: Style.dimensionSpacing * 2
-        TvCheckBox {
-            id: snap
-            objectName: "snapToGrid"
-            text: qsTr("Snap to Grid")
+
+        RowLayout {
+            id: canvasTools
+            spacing: Style.dimensionSpacing * 2
+            TvCheckBox {
+                id: snap
+                objectName: "snapToGrid"
+                text: qsTr("Snap to Grid")
+            }
+            TvButton {
+                id: menuButton
+                objectName: "gaugeMenuButton"
+                text: qsTr("Gauge Menu")
+                enabled: gauges.currentIndex >= 0 && editor.menuOf(currentType.value || 0) !== null
+                onClicked: editor.openMenu(menuButton, 0, menuButton.height)
+            }
         }
-        TvButton {
-            id: menuButton
-            objectName: "gaugeMenuButton"
-            text: qsTr("Gauge Menu")
-            enabled: gauges.currentIndex >= 0 && editor.menuOf(currentType.value || 0) !== null
-            onClicked: editor.openMenu(menuButton, 0, menuButton.height)
+
+        // The area sized by hand inside a frame as high as it: the layout takes up a change of the
+        // frame's implicit height, where it would miss one of the area's own size hints.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: canvas.height
+
+            ScreenCanvas {
+                id: canvas
+                objectName: "screenCanvas"
+                width: editor.canvasWidth
+                height: Math.round(width * editor.areaHeight / editor.areaWidth)
+                listPath: editor.listPath
+                areaWidth: editor.areaWidth
+                areaHeight: editor.areaHeight
+                snapToGrid: snap.checked
+                currentIndex: gauges.currentIndex
+                onSelected: (index) => gauges.currentIndex = index
+                onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
+            }
         }
-    }
 
-    // The area sized by hand inside a frame as high as it: the layout takes up a change of the
-    // frame's implicit height, where it would miss one of the area's own size hints.
-    Item {
-        Layout.fillWidth: true
-        implicitHeight: canvas.height
-
-        ScreenCanvas {
-            id: canvas
-            objectName: "screenCanvas"
-            width: editor.canvasWidth
-            height: Math.round(width * editor.areaHeight / editor.areaWidth)
-            listPath: editor.listPath
-            areaWidth: editor.areaWidth
-            areaHeight: editor.areaHeight
-            snapToGrid: snap.checked
-            currentIndex: gauges.currentIndex
-            onSelected: (index) => gauges.currentIndex = index
-            onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
-        }
-    }
-
-    GaugeTestSlider {
-        id: testSlider
-        Layout.fillWidth: true
-        Layout.maximumWidth: editor.canvasWidth
-        visible: gauges.currentIndex >= 0 && editor.valueTypes.indexOf(currentType.value || 0) >= 0
-        path: gauges.currentPath
-    }
-
-    ConfigListEditor {
-        id: gauges
-        objectName: "gaugeList"
-        Layout.fillWidth: true
-        layout: "detail"
-        listPath: editor.listPath
-        addText: qsTr("New Gauge")
-        pasteAtEnd: true
-        titleOf: editor.gaugeTitle
-        fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
-                                                        : ({})
-        detail: GaugeSettings {
+        GaugeTestSlider {
+            id: testSlider
+            Layout.fillWidth: true
+            Layout.maximumWidth: editor.canvasWidth
+            visible: gauges.currentIndex >= 0 && editor.valueTypes.indexOf(currentType.value || 0) >= 0
             path: gauges.currentPath
-            overrides: gauges.fieldOverrides
         }
-        newElement: function (count) {
-            const type = gauges.currentIndex >= 0
-                    ? (ConfigSchema.value(config.root, gauges.currentPath + ".type") || 0) : 0
-            return { "xPos": Math.round(editor.areaWidth / 2 - 100), "yPos": Math.round(editor.areaHeight / 2 - 100),
-                     "w": 200, "h": 200, "zLayer": 0, "type": type, "testValueMin": 0, "testValueMax": 100,
-                     "opacity": 100 }
-        }
-        onPasted: (index) => {
-            const path = editor.listPath + "[" + index + "]"
-            for (const field of [ "xPos", "yPos" ])
-                config.modify(gauges, ConfigurationCommand.Edit, path + "." + field,
-                              (ConfigSchema.value(config.root, path + "." + field) || 0) + 20)
+    }
+
+    // Beside the area, no taller than the view, so that the area stays in sight while the
+    // settings scroll.
+    ConfigScrollArea {
+        objectName: "gaugeSettingsPane"
+        Layout.fillWidth: !editor.settingsBeside
+        Layout.preferredWidth: editor.settingsBeside ? editor.settingsWidth : -1
+        Layout.preferredHeight: editor.settingsBeside && editor.view
+                                ? Math.min(contentHeight, editor.view.height - 24) : contentHeight
+        Layout.alignment: Qt.AlignTop
+        interactive: editor.settingsBeside && contentHeight > height
+
+        ConfigListEditor {
+            id: gauges
+            objectName: "gaugeList"
+            Layout.fillWidth: true
+            layout: "detail"
+            stacked: editor.settingsBeside
+            listPath: editor.listPath
+            addText: qsTr("New Gauge")
+            pasteAtEnd: true
+            titleOf: editor.gaugeTitle
+            fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
+                                                            : ({})
+            detail: GaugeSettings {
+                path: gauges.currentPath
+                overrides: gauges.fieldOverrides
+            }
+            newElement: function (count) {
+                const type = gauges.currentIndex >= 0
+                        ? (ConfigSchema.value(config.root, gauges.currentPath + ".type") || 0) : 0
+                return { "xPos": Math.round(editor.areaWidth / 2 - 100), "yPos": Math.round(editor.areaHeight / 2 - 100),
+                         "w": 200, "h": 200, "zLayer": 0, "type": type, "testValueMin": 0, "testValueMax": 100,
+                         "opacity": 100 }
+            }
+            onPasted: (index) => {
+                const path = editor.listPath + "[" + index + "]"
+                for (const field of [ "xPos", "yPos" ])
+                    config.modify(gauges, ConfigurationCommand.Edit, path + "." + field,
+                                  (ConfigSchema.value(config.root, path + "." + field) || 0) + 20)
+            }
         }
     }
 }

@@ -31,6 +31,9 @@ TvPage {
                     Layout.fillWidth: true
                     listPath: groups.currentPath + ".inputs"
                     addText: qsTr("Add Input")
+                    // An input's fields, its calibration table the widest, under its list where
+                    // the group's editor is too narrow for both side by side.
+                    stacked: width < 880
                 }
                 ConfigModel {
                     id: input
