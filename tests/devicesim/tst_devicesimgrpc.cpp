@@ -39,6 +39,10 @@ private slots:
     void busCommands();
     void faults_data();
     void faults();
+    void faultsForOneCallOrFile();
+    void faultFromCommandLine_data();
+    void faultFromCommandLine();
+    void deadlineIsRecorded();
     void unknownPaths_data();
     void unknownPaths();
 
@@ -483,6 +487,105 @@ void TestDeviceSimGrpc::faults()
         m_client.sim->clearFaults();
     QVERIFY_OK(call(5000));
     QCOMPARE(m_client.sim->requestCount(method), affected + 1);
+}
+
+// A fault can wait for the n-th call, or fail only the calls that name one file; calls that
+// name other files neither fail nor count.
+void TestDeviceSimGrpc::faultsForOneCallOrFile()
+{
+    m_client.sim->clearFiles();
+    for (const char *name : { "images/a.png", "images/b.png", "images/c.png" })
+        m_client.sim->setFile(QString::fromLatin1(name), name);
+    RpcFault second { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 };
+    second.skip = 1;
+    m_client.sim->injectFault(QStringLiteral("DownloadFiles"), second);
+    const auto download = [this](const char *name) {
+        api::FileNames request;
+        request.add_name(name);
+        api::FileDatas reply;
+        return m_client.common->DownloadFiles(within(5000).get(), request, &reply).error_code();
+    };
+    QCOMPARE(download("images/a.png"), grpc::StatusCode::OK);
+    QCOMPARE(download("images/b.png"), grpc::StatusCode::UNAVAILABLE);
+    QCOMPARE(download("images/b.png"), grpc::StatusCode::OK);
+
+    RpcFault forB { grpc::StatusCode::INTERNAL, QStringLiteral("bad block"), 0, 1 };
+    forB.file = QStringLiteral("images/b.png");
+    forB.skip = 1;
+    m_client.sim->injectFault(QStringLiteral("UploadFiles"), forB);
+    const auto upload = [this](const char *name) {
+        api::FileDatas request;
+        api::FileData *file = request.add_files();
+        file->set_name(name);
+        file->set_data("new");
+        Empty empty;
+        return m_client.common->UploadFiles(within(5000).get(), request, &empty).error_code();
+    };
+    QCOMPARE(upload("images/a.png"), grpc::StatusCode::OK);
+    QCOMPARE(upload("images/b.png"), grpc::StatusCode::OK);
+    QCOMPARE(upload("images/c.png"), grpc::StatusCode::OK);
+    QCOMPARE(upload("images/b.png"), grpc::StatusCode::INTERNAL);
+    QCOMPARE(upload("images/b.png"), grpc::StatusCode::OK);
+}
+
+void TestDeviceSimGrpc::faultFromCommandLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("code only") << "GetConfig:14" << true << "GetConfig" << 14 << -1 << "" << 0
+                               << "";
+    QTest::newRow("message with colons")
+            << "UploadFiles:14:1:busy: try later" << true << "UploadFiles" << 14 << 1
+            << "busy: try later" << 0 << "";
+    QTest::newRow("second call") << "UploadFiles#2:13:1:full" << true << "UploadFiles" << 13 << 1
+                                 << "full" << 1 << "";
+    QTest::newRow("one file") << "DownloadFiles@images/logo.png:5:-1:gone" << true
+                              << "DownloadFiles" << 5 << -1 << "gone" << 0 << "images/logo.png";
+    QTest::newRow("one file, second call") << "UploadFiles#2@media/a.wav:14:1:" << true
+                                           << "UploadFiles" << 14 << 1 << "" << 1 << "media/a.wav";
+    QTest::newRow("no code") << "GetConfig" << false << "" << 0 << 0 << "" << 0 << "";
+    QTest::newRow("code not a number") << "GetConfig:x" << false << "" << 0 << 0 << "" << 0 << "";
+    QTest::newRow("no method") << ":14" << false << "" << 0 << 0 << "" << 0 << "";
+    QTest::newRow("call zero") << "UploadFiles#0:14" << false << "" << 0 << 0 << "" << 0 << "";
+    QTest::newRow("empty file") << "UploadFiles@:14" << false << "" << 0 << 0 << "" << 0 << "";
+    QTest::newRow("no times") << "UploadFiles:14:0" << false << "" << 0 << 0 << "" << 0 << "";
+}
+
+void TestDeviceSimGrpc::faultFromCommandLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<std::pair<QString, RpcFault>> parsed = RpcFault::parse(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (!valid)
+        return;
+    QTEST(parsed->first, "method");
+    QTEST(int(parsed->second.code), "code");
+    QTEST(parsed->second.times, "times");
+    QTEST(parsed->second.message, "message");
+    QTEST(parsed->second.skip, "skip");
+    QTEST(parsed->second.file, "file");
+}
+
+void TestDeviceSimGrpc::deadlineIsRecorded()
+{
+    api::FileInfos infos;
+    QVERIFY_OK(m_client.common->ListFiles(within(7000).get(), Empty(), &infos));
+    grpc::ClientContext noDeadline;
+    QVERIFY_OK(m_client.common->ListFiles(&noDeadline, Empty(), &infos));
+    const QList<SimRequest> calls = m_client.sim->requests(QStringLiteral("ListFiles"));
+    QCOMPARE(calls.size(), 2);
+    // The wire form of a time-out rounds it up a little.
+    QVERIFY2(calls[0].deadlineMs > 5000 && calls[0].deadlineMs <= 7250,
+             qPrintable(QString::number(calls[0].deadlineMs)));
+    QCOMPARE(calls[1].deadlineMs, -1);
 }
 
 void TestDeviceSimGrpc::unknownPaths_data()

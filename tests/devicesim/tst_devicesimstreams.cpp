@@ -217,7 +217,8 @@ void TestDeviceSimStreams::stopWithManyOpenStreams()
         QVERIFY(probe->pollUntil([&] { return probe->live.received.size() > 0; }, 5000));
     QCOMPARE(m_client.sim->openStreams(SimStream::LiveValues), 12);
 
-    // A slow answer in flight must not hold the shutdown up.
+    // A slow answer in flight must not hold the shutdown up; the display going away never gives
+    // the answer it was holding back.
     m_client.sim->injectFault(QStringLiteral("GetConfig"), { grpc::StatusCode::OK, {}, 60000, 1 });
     grpc::Status slow;
     std::thread caller([&] {
@@ -227,7 +228,8 @@ void TestDeviceSimStreams::stopWithManyOpenStreams()
     QVERIFY(m_client.sim->waitForRequests(QStringLiteral("GetConfig"), 1, 3000));
     m_client.sim->stop();
     caller.join();
-    QVERIFY(slow.ok());
+    QCOMPARE(slow.error_code(), grpc::StatusCode::UNAVAILABLE);
+    QCOMPARE(slow.error_message(), "Display shutting down");
     for (auto &probe : probes) {
         QVERIFY(probe->pollUntil([&] { return probe->live.finished && probe->serial.finished; },
                                  3000));

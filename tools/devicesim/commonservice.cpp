@@ -14,12 +14,20 @@ QByteArray bytes(const std::string &s)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
-QString names(const api::FileNames &request)
+QStringList namesOf(const api::FileNames &request)
 {
     QStringList list;
     for (const std::string &name : request.name())
         list.append(text(name));
-    return list.join(QStringLiteral(", "));
+    return list;
+}
+
+QStringList namesOf(const api::FileDatas &request)
+{
+    QStringList list;
+    for (const api::FileData &file : request.files())
+        list.append(text(file.name()));
+    return list;
 }
 
 CanFrame frameOf(const api::CANBusMsg &msg)
@@ -69,26 +77,29 @@ grpc::ServerUnaryReactor *CommonService::UploadFiles(Context *context,
     for (const api::FileData &file : request->files())
         summary.append(
                 QStringLiteral("%1 (%2 bytes)").arg(text(file.name())).arg(file.data().size()));
-    return m_sim.answer(context, "UploadFiles", summary.join(QStringLiteral(", ")), [&] {
-        // The device keeps its files in fixed folders; any other name is refused as a whole.
-        for (const api::FileData &file : request->files()) {
-            if (!SimulatorState::isStorableName(text(file.name())))
-                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
-                                    "Invalid file name: " + file.name());
-        }
-        m_sim.state.write([&](DeviceData &d) {
-            for (const api::FileData &file : request->files())
-                d.files.insert(text(file.name()), bytes(file.data()));
-        });
-        return grpc::Status::OK;
-    });
+    return m_sim.answer(context, "UploadFiles", summary.join(QStringLiteral(", ")),
+                        namesOf(*request), [&] {
+                            // The device keeps its files in fixed folders; any other name is
+                            // refused as a whole.
+                            for (const api::FileData &file : request->files()) {
+                                if (!SimulatorState::isStorableName(text(file.name())))
+                                    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                                        "Invalid file name: " + file.name());
+                            }
+                            m_sim.state.write([&](DeviceData &d) {
+                                for (const api::FileData &file : request->files())
+                                    d.files.insert(text(file.name()), bytes(file.data()));
+                            });
+                            return grpc::Status::OK;
+                        });
 }
 
 grpc::ServerUnaryReactor *CommonService::DownloadFiles(Context *context,
                                                        const api::FileNames *request,
                                                        api::FileDatas *response)
 {
-    return m_sim.answer(context, "DownloadFiles", names(*request), [&] {
+    const QStringList names = namesOf(*request);
+    return m_sim.answer(context, "DownloadFiles", names.join(QStringLiteral(", ")), names, [&] {
         return m_sim.state.read([&](const DeviceData &d) {
             for (const std::string &name : request->name()) {
                 const auto it = d.files.find(text(name));
@@ -161,7 +172,8 @@ grpc::ServerUnaryReactor *CommonService::UploadPreferences(Context *context,
 grpc::ServerUnaryReactor *CommonService::RemoveFiles(Context *context,
                                                      const api::FileNames *request, Empty *)
 {
-    return m_sim.answer(context, "RemoveFiles", names(*request), [&] {
+    const QStringList names = namesOf(*request);
+    return m_sim.answer(context, "RemoveFiles", names.join(QStringLiteral(", ")), names, [&] {
         // Names the device does not hold are ignored, as a file system removal would.
         m_sim.state.write([&](DeviceData &d) {
             for (const std::string &name : request->name())

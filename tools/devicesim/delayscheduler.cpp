@@ -17,7 +17,7 @@ DelayScheduler::~DelayScheduler()
     m_thread.join();
 }
 
-void DelayScheduler::after(int delayMs, std::function<void()> task)
+void DelayScheduler::after(int delayMs, Task task)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -27,12 +27,12 @@ void DelayScheduler::after(int delayMs, std::function<void()> task)
             return;
         }
     }
-    task();
+    task(true);
 }
 
 void DelayScheduler::setImmediate(bool immediate)
 {
-    std::vector<std::function<void()>> due;
+    std::vector<Task> due;
     {
         std::lock_guard lock(m_mutex);
         m_immediate = immediate;
@@ -43,7 +43,7 @@ void DelayScheduler::setImmediate(bool immediate)
         m_tasks.clear();
     }
     for (auto &task : due)
-        task();
+        task(true);
 }
 
 void DelayScheduler::run()
@@ -61,10 +61,10 @@ void DelayScheduler::run()
             m_wake.wait_until(lock, due);
             continue;
         }
-        std::function<void()> task = std::move(first->second);
+        Task task = std::move(first->second);
         m_tasks.erase(first);
         lock.unlock();
-        task();
+        task(false);
         lock.lock();
     }
 }

@@ -14,9 +14,13 @@ public:
     DelayScheduler();
     ~DelayScheduler();
 
-    void after(int delayMs, std::function<void()> task);
-    /// While immediate, new tasks run at once on the caller's thread; entering it runs every
-    /// pending task now. A server that shuts down must see every delayed answer given.
+    /// The task learns whether it runs early because the server is going away.
+    using Task = std::function<void(bool cutShort)>;
+
+    void after(int delayMs, Task task);
+    /// While immediate, new tasks run at once on the caller's thread, cut short; entering it
+    /// runs every pending task now, cut short. A server that shuts down must see every delayed
+    /// answer given, as a display going away would give it.
     void setImmediate(bool immediate);
 
 private:
@@ -25,7 +29,7 @@ private:
     using Clock = std::chrono::steady_clock;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::multimap<Clock::time_point, std::function<void()>> m_tasks;
+    std::multimap<Clock::time_point, Task> m_tasks;
     bool m_immediate = false;
     bool m_stop = false;
     std::thread m_thread;

@@ -3,10 +3,12 @@
 #include <grpcpp/support/status_code_enum.h>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 /// A misbehaviour planned for the calls of one gRPC method.
 struct RpcFault
@@ -15,6 +17,16 @@ struct RpcFault
     QString message;
     int delayMs = 0;
     int times = -1; ///< calls affected; -1 until cleared
+    /// Calls answered normally before the fault applies: 1 fails the second call.
+    int skip = 0;
+    /// Only calls that name this file (DownloadFiles, UploadFiles, RemoveFiles) are counted and
+    /// failed; empty: every call.
+    QString file;
+
+    /// Reads METHOD[#N][@FILE]:CODE[:TIMES[:MESSAGE]]: the status code as a number, TIMES -1
+    /// for every call, #N from the N-th call on (counting only calls that name FILE, when given).
+    /// Nothing when the text is not of that form.
+    static std::optional<std::pair<QString, RpcFault>> parse(const QString &text);
 };
 
 /// A misbehaviour planned for the requests of one HTTP route.
@@ -42,8 +54,9 @@ public:
     void clear();
     void clearHttp();
 
-    /// The fault for this call, counting it against the fault's number of times.
-    std::optional<RpcFault> takeRpc(const QString &method);
+    /// The fault for this call, counting it against the fault's number of times; `names` are
+    /// the files the call names.
+    std::optional<RpcFault> takeRpc(const QString &method, const QStringList &names = {});
     std::optional<HttpFault> takeHttp(const QString &route);
 
 private:

@@ -99,9 +99,16 @@ int main(int argc, char *argv[])
               QStringLiteral("ms"), QStringLiteral("1000") },
             { QStringLiteral("quiet"), QStringLiteral("Do not log each request.") },
             { QStringLiteral("fault"),
-              QStringLiteral("Fail calls of a gRPC method: METHOD:CODE[:TIMES[:MESSAGE]], the "
-                             "status code as a number, TIMES -1 for every call (repeatable)."),
+              QStringLiteral(
+                      "Fail calls of a gRPC method: METHOD[#N][@FILE]:CODE[:TIMES[:MESSAGE]], "
+                      "the status code as a number, TIMES -1 for every call, #N from the "
+                      "N-th call on, @FILE only calls naming that file (repeatable)."),
               QStringLiteral("fault") },
+            { QStringLiteral("download-reply"),
+              QStringLiteral("How DownloadFiles answers: normal (one name per call), first-only "
+                             "(answers only the first of several names), no-files, two-files, "
+                             "other-name."),
+              QStringLiteral("mode") },
             { QStringLiteral("http-fault"),
               QStringLiteral("Misbehave on an HTTP route: ROUTE:SETTING[,SETTING...], settings "
                              "status=CODE, delay=MS, times=N, cut=BYTES (send that much of the "
@@ -133,20 +140,22 @@ int main(int argc, char *argv[])
 
     DeviceSimulator simulator(options);
     for (const QString &text : parser.values(QStringLiteral("fault"))) {
-        const QStringList parts = text.split(u':');
-        bool codeOk = false;
-        bool timesOk = true;
-        RpcFault fault;
-        if (parts.size() >= 2)
-            fault.code = grpc::StatusCode(parts.at(1).toInt(&codeOk));
-        if (parts.size() >= 3)
-            fault.times = parts.at(2).toInt(&timesOk);
-        fault.message = parts.mid(3).join(u':');
-        if (!codeOk || !timesOk || parts.first().isEmpty()) {
+        const std::optional<std::pair<QString, RpcFault>> fault = RpcFault::parse(text);
+        if (!fault) {
             qCritical().noquote() << "lumaret-devicesim: invalid fault" << text;
             return 2;
         }
-        simulator.injectFault(parts.first(), fault);
+        simulator.injectFault(fault->first, fault->second);
+    }
+    if (parser.isSet(QStringLiteral("download-reply"))) {
+        const std::optional<DownloadReply> reply =
+                parseDownloadReply(parser.value(QStringLiteral("download-reply")));
+        if (!reply) {
+            qCritical().noquote() << "lumaret-devicesim: invalid download reply"
+                                  << parser.value(QStringLiteral("download-reply"));
+            return 2;
+        }
+        simulator.setDownloadReply(*reply);
     }
     for (const QString &text : parser.values(QStringLiteral("http-fault"))) {
         QString route;

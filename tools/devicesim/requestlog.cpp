@@ -2,12 +2,12 @@
 
 #include <QDebug>
 
-void RequestLog::record(const QString &method, const QString &summary)
+void RequestLog::record(const QString &method, const QString &summary, qint64 deadlineMs)
 {
     if (m_echo)
         qInfo().noquote() << method << summary;
     std::lock_guard lock(m_mutex);
-    m_requests.append({ method, summary });
+    m_requests.append({ method, summary, deadlineMs });
 }
 
 QList<SimRequest> RequestLog::all() const

@@ -11,13 +11,16 @@ struct SimRequest
 {
     QString method; ///< gRPC method name ("DownloadFiles") or "HTTP GET" / "HTTP POST"
     QString summary; ///< file names, codes, the HTTP path as sent, ...
+    /// gRPC: what was left of the client's deadline when the request arrived, in milliseconds;
+    /// -1 without a deadline.
+    qint64 deadlineMs = -1;
 };
 
 /// Every request the simulator saw, in arrival order. Thread-safe.
 class RequestLog
 {
 public:
-    void record(const QString &method, const QString &summary = {});
+    void record(const QString &method, const QString &summary = {}, qint64 deadlineMs = -1);
     QList<SimRequest> all() const;
     QList<SimRequest> of(const QString &method) const;
     int count(const QString &method) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +19,22 @@ enum class DownloadReply {
     OtherName, ///< one file carrying the requested bytes under the other name
     FirstOnly, ///< only the first of the files asked for, as a display that reads one name
 };
+
+/// The mode of the command line's name ("normal", "first-only", "no-files", "two-files",
+/// "other-name"); nothing for any other text.
+inline std::optional<DownloadReply> parseDownloadReply(const QString &mode)
+{
+    static const std::pair<const char *, DownloadReply> modes[] = {
+        { "normal", DownloadReply::Normal },        { "first-only", DownloadReply::FirstOnly },
+        { "no-files", DownloadReply::NoFiles },     { "two-files", DownloadReply::TwoFiles },
+        { "other-name", DownloadReply::OtherName },
+    };
+    for (const auto &[name, reply] : modes) {
+        if (mode == QLatin1String(name))
+            return reply;
+    }
+    return std::nullopt;
+}
 
 /// One CAN frame, sent by the client (CanMsgTx) or received by the device (stream, inject).
 struct CanFrame
