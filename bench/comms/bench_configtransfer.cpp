@@ -1,9 +1,10 @@
 // Configuration transfer between the display simulator (in-process, over loopback) and the
 // device file cache, through the communications service on its own thread: a read into an
 // empty cache and a write to an empty display of a configuration with 200 images and 20 MB of
-// media, and the upload of one file of growing size against the 3 s deadline of each upload.
-// The baselines: a bare gRPC client making the same calls from this thread, writing the files
-// it reads with plain file writes and reading the files it sends with plain file reads.
+// media, and the upload of one file of growing size, whose deadline grows with it.
+// The baselines: a bare gRPC client making the same calls from this thread, one file in each
+// DownloadFiles and UploadFiles call as the application makes them, writing the files it reads
+// with plain file writes and reading the files it sends with plain file reads.
 
 #include "communications.h"
 #include "devicechannel.h"
@@ -275,8 +276,10 @@ void BM_BareClientRead(benchmark::State &state)
             api::FileDatas reply;
             grpc::ClientContext context;
             ok = client.common->DownloadFiles(&context, request, &reply).ok() && ok;
-            if (reply.files_size() != 1)
+            if (reply.files_size() != 1 || reply.files(0).name() != info.name()) {
+                ok = false;
                 continue;
+            }
             QFile file(folder.filePath(QString::fromStdString(info.name())));
             ok = file.open(QIODevice::WriteOnly) && ok;
             const std::string &data = reply.files(0).data();

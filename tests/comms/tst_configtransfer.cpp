@@ -75,13 +75,18 @@ private slots:
     void readFailures();
     void hostileNamesStayOutside_data();
     void hostileNamesStayOutside();
-    void downloadsInBatches_data();
-    void downloadsInBatches();
-    void batchFailures_data();
-    void batchFailures();
+    void downloadFailureStopsTheRead_data();
+    void downloadFailureStopsTheRead();
+    void unfetchedFilesStayOnDisplay_data();
+    void unfetchedFilesStayOnDisplay();
+    void replacedCacheIsWrittenWhole();
     void writeSyncsFiles();
-    void writeResults_data();
-    void writeResults();
+    void writeStopsAtFirstFailure_data();
+    void writeStopsAtFirstFailure();
+    void transferDeadlinesGrowWithSize_data();
+    void transferDeadlinesGrowWithSize();
+    void largeUploadWithinItsDeadline_data();
+    void largeUploadWithinItsDeadline();
     void writeTakesOneSnapshotOfTheCache();
     void deviceSettingsRoundTrip();
     void quitDuringLongGetConfig();
@@ -104,6 +109,10 @@ void TestConfigTransfer::nothingWithoutConnection()
     QVERIFY(harness.sim.requests().isEmpty());
     QCOMPARE(harness.count(QStringLiteral("connectionStageChanged")), 0);
     QVERIFY(collections.device.allFiles().isEmpty());
+    // The user asked for the write: it says why nothing was written.
+    QCOMPARE(harness.values(QStringLiteral("configurationWriteFailed")),
+             QVariantList { QStringLiteral("The display is not connected") });
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesSent")), 0);
 }
 
 void TestConfigTransfer::readFillsEmptyCache()
@@ -131,9 +140,8 @@ void TestConfigTransfer::readFillsEmptyCache()
     QVERIFY(settings && sameMessage(*settings, harness.sim.deviceConfig()));
     QVERIFY(QTest::qWaitFor([&] { return collections.files.deviceAssetsAvailable(); }, 2000));
 
-    // The small files travel in one call, asked by their names in the list's order.
-    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
-             QStringList { QStringList(onDevice.keys()).join(QStringLiteral(", ")) });
+    // One file per call, asked by its name, in the list's order.
+    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), QStringList(onDevice.keys()));
     QCOMPARE(methods(harness.sim).first(), QStringLiteral("DownloadChannelDatabase"));
     QCOMPARE(methods(harness.sim).mid(methods(harness.sim).size() - 2),
              QStringList({ "GetConfig", "ReadDeviceConfig" }));
@@ -194,9 +202,9 @@ void TestConfigTransfer::secondReadFetchesOnlyChanges()
     LogCapture log;
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), harness.sim.files());
-    // Both in one call, in the list's order.
+    // Each in a call of its own, in the list's order.
     QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")),
-             QStringList { changed + QStringLiteral(", images/new.png") });
+             QStringList({ changed, QStringLiteral("images/new.png") }));
     QVERIFY(log.contains(QStringLiteral("Files to download: 2 of 8 (rest cached)")));
     QVERIFY(log.contains(QStringLiteral("Removing \"media/chime.wav\" from device cache")));
     QVERIFY(log.contains(QStringLiteral("Removing \"%1\" from device cache").arg(changed)));
@@ -260,25 +268,16 @@ void TestConfigTransfer::readFailures()
 
     Collections collections;
     CommsHarness harness;
-    // One file per call, so that the display can fail part way through the files.
-    if (method == QLatin1String("DownloadFiles"))
-        harness.comms->setDownloadBatchBytes(1);
     QVERIFY(harness.startConnected());
-    const RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
+    RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
     std::unique_ptr<TestSupport::FileSizeLimit> full;
     if (method == QLatin1String("full disk")) {
         full = std::make_unique<TestSupport::FileSizeLimit>(256);
         QVERIFY(full->active());
-    } else if (method == QLatin1String("DownloadFiles")) {
-        // The first two downloads go through; the display fails from the third on.
-        QObject::connect(
-                harness.comms, &communications::connectionStageChanged, harness.comms,
-                [&harness, fault](const QString &stage) {
-                    if (stage.startsWith(QLatin1String("Downloading file 3")))
-                        harness.sim.injectFault(QStringLiteral("DownloadFiles"), fault);
-                },
-                Qt::DirectConnection);
     } else {
+        // The first two downloads go through; the display fails from the third on.
+        if (method == QLatin1String("DownloadFiles"))
+            fault.skip = 2;
         harness.sim.injectFault(method, fault);
     }
     // A failed step is logged under the service's category: it stays when the default one
@@ -324,23 +323,26 @@ void TestConfigTransfer::hostileNamesStayOutside_data()
     QTest::addColumn<int>("reply");
     QTest::addColumn<QString>("otherName");
     QTest::addColumn<QStringList>("cached");
+    QTest::addColumn<QString>("failure"); // empty: the read completes
 
     const QStringList hostile = { "../x",  "/abs",         "images/../../x",
                                   "C:\\x", "images/",      "images/a/b.png",
                                   "x",     "laptiming/..", "images/\\..\\x" };
     const QStringList good = { "images/good.png" };
     QTest::newRow("names outside the folders")
-            << hostile << int(DownloadReply::Normal) << QString() << good;
-    // Only a file asked for is stored, under the name it was asked by; anything else in the
-    // answer is dropped, and so is a file asked for that is not in the answer: the read goes on.
+            << hostile << int(DownloadReply::Normal) << QString() << good << QString();
+    // Only the file asked for, alone and under its own name, is stored; any other answer
+    // stores nothing and ends the read, naming the file.
+    const QString notSent = QStringLiteral("The display did not send its file images/good.png");
     QTest::newRow("reply under another name") << QStringList {} << int(DownloadReply::OtherName)
-                                              << "../x" << QStringList {};
+                                              << "../x" << QStringList {} << notSent;
     QTest::newRow("reply under another good name")
             << QStringList {} << int(DownloadReply::OtherName) << "images/other.png"
-            << QStringList {};
-    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x" << good;
+            << QStringList {} << notSent;
+    QTest::newRow("two files") << QStringList {} << int(DownloadReply::TwoFiles) << "../x"
+                               << QStringList {} << notSent;
     QTest::newRow("no file") << QStringList {} << int(DownloadReply::NoFiles) << QString()
-                             << QStringList {};
+                             << QStringList {} << notSent;
 }
 
 void TestConfigTransfer::hostileNamesStayOutside()
@@ -349,6 +351,7 @@ void TestConfigTransfer::hostileNamesStayOutside()
     QFETCH(int, reply);
     QFETCH(QString, otherName);
     QFETCH(QStringList, cached);
+    QFETCH(QString, failure);
 
     Collections collections;
     CommsHarness harness;
@@ -383,106 +386,39 @@ void TestConfigTransfer::hostileNamesStayOutside()
             listed.size());
     QCOMPARE(log.contains(QStringLiteral("DownloadFiles reply dropped")),
              DownloadReply(reply) != DownloadReply::Normal);
-    // The read completes with what came.
-    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")), QVariantList { true });
-    QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 0);
+    if (failure.isEmpty()) {
+        QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
+                 QVariantList { true });
+        QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 0);
+    } else {
+        QCOMPARE(harness.count(QStringLiteral("configurationAndImagesReceived")), 0);
+        QCOMPARE(harness.values(QStringLiteral("configurationReadFailed")),
+                 QVariantList { failure });
+    }
 }
 
-void TestConfigTransfer::downloadsInBatches_data()
-{
-    QTest::addColumn<QList<int>>("sizes");
-    QTest::addColumn<qint64>("bound"); // 0: the default
-    QTest::addColumn<QStringList>("calls"); // the indices of the files asked for in each call
-
-    QTest::newRow("all under the bound") << QList<int> { 10, 10, 10 } << qint64(100)
-                                         << QStringList { "0 1 2" };
-    QTest::newRow("split by the bound") << QList<int> { 40, 40, 40, 40, 40 } << qint64(100)
-                                        << QStringList { "0 1", "2 3", "4" };
-    QTest::newRow("exactly the bound") << QList<int> { 50, 50, 50 } << qint64(100)
-                                       << QStringList { "0 1", "2" };
-    QTest::newRow("a file above the bound goes alone")
-            << QList<int> { 10, 300, 10, 10 } << qint64(100) << QStringList { "0", "1", "2 3" };
-    QTest::newRow("one file per call") << QList<int> { 10, 10 } << qint64(1)
-                                       << QStringList { "0", "1" };
-    const int mebibyte = 1024 * 1024;
-    QTest::newRow("the default bound")
-            << QList<int> { 3 * mebibyte / 2, 3 * mebibyte / 2, 3 * mebibyte / 2,
-                            3 * mebibyte / 2, 5 * mebibyte }
-            << qint64(0) << QStringList { "0 1", "2 3", "4" };
-}
-
-// Several files per call, bounded by their listed sizes; each file is stored whole and the
-// progress still moves file by file.
-void TestConfigTransfer::downloadsInBatches()
-{
-    QFETCH(QList<int>, sizes);
-    QFETCH(qint64, bound);
-    QFETCH(QStringList, calls);
-
-    Collections collections;
-    CommsHarness harness;
-    harness.sim.clearFiles();
-    QStringList names;
-    for (int i = 0; i < sizes.size(); ++i) {
-        names.append(QStringLiteral("images/f%1.png").arg(i));
-        harness.sim.setFile(names.last(), QByteArray(sizes.at(i), char('a' + i)));
-    }
-    if (bound > 0)
-        harness.comms->setDownloadBatchBytes(bound);
-    QVERIFY(harness.startConnected());
-
-    read(harness, &collections.files);
-
-    QCOMPARE(collections.cache(), harness.sim.files());
-    QStringList expected;
-    for (const QString &call : calls) {
-        QStringList asked;
-        for (const QString &index : call.split(u' '))
-            asked.append(names.at(index.toInt()));
-        expected.append(asked.join(QStringLiteral(", ")));
-    }
-    QCOMPARE(summaries(harness.sim, QStringLiteral("DownloadFiles")), expected);
-    QStringList stages;
-    QList<float> progress;
-    for (const CommsEvent &event : harness.events) {
-        if (event.name == QLatin1String("connectionStageChanged") &&
-            event.value.toString().startsWith(QLatin1String("Downloading file")))
-            stages.append(event.value.toString());
-        if (event.name == QLatin1String("connectionProgressChanged"))
-            progress.append(event.value.toFloat());
-    }
-    QStringList expectedStages;
-    for (int k = 1; k <= sizes.size(); ++k)
-        expectedStages.append(QStringLiteral("Downloading file %1 of %2").arg(k).arg(sizes.size()));
-    QCOMPARE(stages, expectedStages);
-    QVERIFY(std::is_sorted(progress.begin(), progress.end() - 1));
-    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
-             QVariantList { true });
-    QCOMPARE(collections.everything().filter(QStringLiteral(".part")), QStringList());
-}
-
-void TestConfigTransfer::batchFailures_data()
+void TestConfigTransfer::downloadFailureStopsTheRead_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("cached");
     QTest::addColumn<QString>("reason");
 
-    const QString all = QStringLiteral("images/f0.png, images/f1.png, images/f2.png, images/f3.png");
-    // The call fails as a whole: each file is asked for alone, so that the one the display
-    // cannot give is named with its own message.
     QTest::newRow("a file gone since the list")
-            << "gone" << QStringList { all, "images/f0.png", "images/f1.png", "images/f2.png" }
+            << "gone" << QStringList { "images/f0.png", "images/f1.png", "images/f2.png" }
             << QStringList { "images/f0.png", "images/f1.png" }
             << "The display's file images/f2.png could not be read: File not found: "
                "images/f2.png";
-    // A display that is unavailable is not asked again.
     QTest::newRow("display unavailable")
-            << "unavailable" << QStringList { all } << QStringList {}
+            << "unavailable" << QStringList { "images/f0.png" } << QStringList {}
             << "The display's file images/f0.png could not be read: display busy";
+    QTest::newRow("no message from the display")
+            << "silent" << QStringList { "images/f0.png", "images/f1.png" }
+            << QStringList { "images/f0.png" }
+            << "The display's file images/f1.png could not be read: error 13";
 }
 
-void TestConfigTransfer::batchFailures()
+void TestConfigTransfer::downloadFailureStopsTheRead()
 {
     QFETCH(QString, failure);
     QFETCH(QStringList, calls);
@@ -498,6 +434,11 @@ void TestConfigTransfer::batchFailures()
         harness.sim.injectFault(
                 QStringLiteral("DownloadFiles"),
                 { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 });
+    if (failure == QLatin1String("silent")) {
+        RpcFault second { grpc::StatusCode::INTERNAL, QString(), 0, 1 };
+        second.skip = 1;
+        harness.sim.injectFault(QStringLiteral("DownloadFiles"), second);
+    }
     if (failure == QLatin1String("gone")) {
         // Removed after the list was read, before the files are asked for.
         QObject::connect(
@@ -525,6 +466,134 @@ void TestConfigTransfer::batchFailures()
     QCOMPARE(collections.everything().filter(QStringLiteral(".part")), QStringList());
 }
 
+void TestConfigTransfer::unfetchedFilesStayOnDisplay_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason"); // empty: the read completes
+
+    // A display that reads only the first name of a request: asked one name at a time, it
+    // gives every file.
+    QTest::newRow("display answers the first name only") << "first only" << QString();
+    QTest::newRow("a new file fails")
+            << "new"
+            << "The display's file images/new.png could not be read: bad block";
+    // The cached copy no longer matches the display's: dropped from the cache, not fetched.
+    QTest::newRow("a changed file fails")
+            << "changed"
+            << "The display's file images/logo.png could not be read: bad block";
+    QTest::newRow("reply under another name")
+            << "other name"
+            << "The display did not send its file images/logo.png";
+    QTest::newRow("empty reply") << "no files"
+                                 << "The display did not send its file images/logo.png";
+    QTest::newRow("display gone before its files")
+            << "unavailable"
+            << "The display's file images/logo.png could not be read: gone";
+}
+
+// A read that does not bring a file leaves the cache without it; the next write must not take
+// it for a file the user removed.
+void TestConfigTransfer::unfetchedFilesStayOnDisplay()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/a.png"), "a");
+    harness.sim.setFile(QStringLiteral("images/b.png"), "b");
+    harness.sim.setFile(QStringLiteral("images/logo.png"), "logo");
+    harness.sim.setFile(QStringLiteral("media/z.wav"), "z");
+    QVERIFY(harness.startConnected());
+    read(harness, &collections.files);
+    QCOMPARE(collections.cache(), harness.sim.files());
+
+    // Since then the display gained a file and changed one: both are to be fetched, the
+    // changed one first.
+    harness.sim.setFile(QStringLiteral("images/new.png"), "new");
+    harness.sim.setFile(QStringLiteral("images/logo.png"), "logo, second version");
+    const QMap<QString, QByteArray> onDisplay = harness.sim.files();
+    const RpcFault badBlock { grpc::StatusCode::DATA_LOSS, QStringLiteral("bad block"), 0, 1 };
+    if (fault == QLatin1String("first only")) {
+        harness.sim.setDownloadReply(DownloadReply::FirstOnly);
+    } else if (fault == QLatin1String("new") || fault == QLatin1String("changed")) {
+        RpcFault forFile = badBlock;
+        forFile.file = fault == QLatin1String("new") ? QStringLiteral("images/new.png")
+                                                     : QStringLiteral("images/logo.png");
+        harness.sim.injectFault(QStringLiteral("DownloadFiles"), forFile);
+    } else if (fault == QLatin1String("unavailable")) {
+        harness.sim.injectFault(QStringLiteral("DownloadFiles"),
+                                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("gone"), 0, -1 });
+    } else {
+        harness.sim.setDownloadReply(fault == QLatin1String("no files") ? DownloadReply::NoFiles
+                                                                        : DownloadReply::OtherName,
+                                     QStringLiteral("images/other.png"));
+    }
+    harness.sim.clearRequests();
+    read(harness, &collections.files);
+    const QStringList asked = summaries(harness.sim, QStringLiteral("DownloadFiles"));
+    const QVariantList readFailures = harness.values(QStringLiteral("configurationReadFailed"));
+    const QMap<QString, QByteArray> cached = collections.cache();
+
+    // The display comes back to normal; the user writes the configuration on screen. The
+    // display keeps every file.
+    harness.sim.clearFaults();
+    harness.sim.setDownloadReply(DownloadReply::Normal);
+    harness.sim.clearRequests();
+    write(harness, harness.sim.functionConfig(), &collections.files);
+    QCOMPARE(harness.sim.files(), onDisplay);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("RemoveFiles")), 0);
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
+
+    // The read asked for one file per call and said which file it did not get.
+    QVERIFY(!asked.isEmpty());
+    for (const QString &names : asked)
+        QVERIFY2(!names.contains(u','), qPrintable(names));
+    if (reason.isEmpty()) {
+        QCOMPARE(readFailures, QVariantList());
+        QCOMPARE(cached, onDisplay);
+    } else {
+        QCOMPARE(readFailures, QVariantList { reason });
+        QVERIFY(cached.size() < onDisplay.size());
+    }
+
+    // A file the user removes from a cache that a read brought whole does leave the display.
+    read(harness, &collections.files);
+    QCOMPARE(collections.cache(), onDisplay);
+    collections.device.removeFile(QStringLiteral("images/new.png"));
+    write(harness, harness.sim.functionConfig(), &collections.files);
+    QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),
+             QStringList { QStringLiteral("images/new.png") });
+    QVERIFY(!harness.sim.files().contains(QStringLiteral("images/new.png")));
+}
+
+// Files a read did not bring are kept only until the user puts a whole new set of files in the
+// cache, as opening a configuration archive does: the display then gets exactly that set.
+void TestConfigTransfer::replacedCacheIsWrittenWhole()
+{
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/a.png"), "a");
+    harness.sim.setFile(QStringLiteral("images/b.png"), "b");
+    harness.sim.injectFault(QStringLiteral("DownloadFiles"),
+                            { grpc::StatusCode::UNAVAILABLE, QStringLiteral("gone"), 0, 1 });
+    QVERIFY(harness.startConnected());
+    read(harness, &collections.files);
+    QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 1);
+    QCOMPARE(collections.files.deviceFilesNotFetched(),
+             QSet<QString>({ QStringLiteral("images/a.png"), QStringLiteral("images/b.png") }));
+
+    const QByteArray opened = "from the archive";
+    QVERIFY(collections.files.replaceDeviceFiles({ { QStringLiteral("images/c.png"), opened } }));
+    QVERIFY(collections.files.deviceFilesNotFetched().isEmpty());
+    write(harness, harness.sim.functionConfig(), &collections.files);
+
+    QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
+    QCOMPARE(harness.sim.files(), (QMap<QString, QByteArray> { { "images/c.png", opened } }));
+}
+
 void TestConfigTransfer::writeSyncsFiles()
 {
     Collections collections;
@@ -534,6 +603,8 @@ void TestConfigTransfer::writeSyncsFiles()
     harness.sim.setFile(QStringLiteral("images/changed.png"), "old");
     harness.sim.setFile(QStringLiteral("media/extra.wav"), "extra");
     harness.sim.setFile(QStringLiteral("fonts/stale.ttf"), "stale font");
+    // A name the cache can never hold is no file the cache chose to lack: it stays.
+    harness.sim.setFile(QStringLiteral("notes/service.txt"), "kept");
     QVERIFY(collections.device.writeFile(QStringLiteral("images/same.png"), "same"));
     QVERIFY(collections.device.writeFile(QStringLiteral("images/changed.png"), "new"));
     QVERIFY(collections.device.writeFile(QStringLiteral("laptiming/missing.trk"), "track"));
@@ -556,10 +627,9 @@ void TestConfigTransfer::writeSyncsFiles()
     QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),
              QStringList { QStringLiteral("media/extra.wav") });
     const QMap<QString, QByteArray> expected = {
-        { "images/same.png", "same" },
-        { "images/changed.png", "new" },
-        { "laptiming/missing.trk", "track" },
-        { "fonts/stale.ttf", "stale font" },
+        { "images/same.png", "same" },        { "images/changed.png", "new" },
+        { "laptiming/missing.trk", "track" }, { "fonts/stale.ttf", "stale font" },
+        { "notes/service.txt", "kept" },
     };
     QCOMPARE(harness.sim.files(), expected);
     const QStringList order = methods(harness.sim);
@@ -579,79 +649,210 @@ void TestConfigTransfer::writeSyncsFiles()
              (QVariantList { true, true }));
 }
 
-void TestConfigTransfer::writeResults_data()
+void TestConfigTransfer::writeStopsAtFirstFailure_data()
 {
-    QTest::addColumn<QString>("failing");
-    QTest::addColumn<bool>("locked");
-    QTest::addColumn<bool>("unreadable");
-    QTest::addColumn<bool>("sent");
-    QTest::addColumn<bool>("putConfigSent");
-    QTest::addColumn<QString>("logged");
+    // The display holds an old images/a.png, an extra file and a font the cache holds too; the
+    // cache holds a new images/a.png and images/b.png, uploaded in that order.
+    QTest::addColumn<QString>("failing"); // the step the display refuses
+    QTest::addColumn<QStringList>("calls"); // the file calls made, in order
+    QTest::addColumn<QStringList>("afterwards"); // the display's files: name=contents
+    QTest::addColumn<QString>("reason"); // the start of what the user is told; empty: success
 
-    QTest::newRow("all succeed") << "" << false << false << true << true
-                                 << "Uploaded config with files in";
-    QTest::newRow("one upload fails")
-            << "UploadFiles" << false << false << false << true << "UploadFiles rpc failed.";
+    const QStringList untouched = { "fonts/keep.ttf=font", "images/a.png=old a",
+                                    "media/extra.wav=extra" };
+    QTest::newRow("all succeed") << ""
+                                 << QStringList { "ListFiles", "UploadFiles", "UploadFiles",
+                                                  "RemoveFiles", "PutConfig" }
+                                 << QStringList { "fonts/keep.ttf=font", "images/a.png=a",
+                                                  "images/b.png=b" }
+                                 << QString();
+    QTest::newRow("file list fails") << "ListFiles" << QStringList { "ListFiles" } << untouched
+                                     << "The display's file list could not be read: refused";
+    QTest::newRow("upload 1 of 2 fails")
+            << "UploadFiles" << QStringList { "ListFiles", "UploadFiles" } << untouched
+            << "The file images/a.png (1 of 2) could not be sent to the display: refused";
+    QTest::newRow("upload 2 of 2 fails")
+            << "UploadFiles#2" << QStringList { "ListFiles", "UploadFiles", "UploadFiles" }
+            << QStringList { "fonts/keep.ttf=font", "images/a.png=a", "media/extra.wav=extra" }
+            << "The file images/b.png (2 of 2) could not be sent to the display: refused";
     QTest::newRow("cached file unreadable")
-            << "" << false << true << false << true << "Unable to load file: ";
-    QTest::newRow("file list fails")
-            << "ListFiles" << false << false << false << false << "ListFiles rpc failed.";
+            << "unreadable" << QStringList { "ListFiles" } << untouched
+            << "The file images/a.png (1 of 2) could not be read on this computer";
     QTest::newRow("removal fails")
-            << "RemoveFiles" << false << false << false << false << "RemoveFiles rpc failed.";
+            << "RemoveFiles"
+            << QStringList { "ListFiles", "UploadFiles", "UploadFiles", "RemoveFiles" }
+            << QStringList { "fonts/keep.ttf=font", "images/a.png=a", "images/b.png=b",
+                             "media/extra.wav=extra" }
+            << "The display did not remove media/extra.wav: refused";
     QTest::newRow("configuration refused")
-            << "PutConfig" << false << false << false << true << "PutConfig rpc failed.";
+            << "PutConfig"
+            << QStringList { "ListFiles", "UploadFiles", "UploadFiles", "RemoveFiles", "PutConfig" }
+            << QStringList { "fonts/keep.ttf=font", "images/a.png=a", "images/b.png=b" }
+            << "The display did not take the configuration: refused";
     QTest::newRow("locked display refuses")
-            << "PutConfig" << true << false << false << true << "Lock status is locked";
+            << "locked" << QStringList { "ListFiles", "UploadFiles" } << untouched
+            << "The file images/a.png (1 of 2) could not be sent to the display: locked";
+    // The display goes away after it stored the first upload, before it answered.
+    QTest::newRow("display gone mid-write")
+            << "gone" << QStringList { "ListFiles", "UploadFiles" }
+            << QStringList { "fonts/keep.ttf=font", "images/a.png=a", "media/extra.wav=extra" }
+            << "The file images/a.png (1 of 2) could not be sent to the display: ";
 }
 
-void TestConfigTransfer::writeResults()
+void TestConfigTransfer::writeStopsAtFirstFailure()
 {
     QFETCH(QString, failing);
-    QFETCH(bool, locked);
-    QFETCH(bool, unreadable);
-    QFETCH(bool, sent);
-    QFETCH(bool, putConfigSent);
-    QFETCH(QString, logged);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, afterwards);
+    QFETCH(QString, reason);
 
     Collections collections;
     CommsHarness harness;
     harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/a.png"), "old a");
     harness.sim.setFile(QStringLiteral("media/extra.wav"), "extra");
+    harness.sim.setFile(QStringLiteral("fonts/keep.ttf"), "font");
     QVERIFY(collections.device.writeFile(QStringLiteral("images/a.png"), "a"));
     QVERIFY(collections.device.writeFile(QStringLiteral("images/b.png"), "b"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("fonts/keep.ttf"), "font"));
+    const bool locked = failing == QLatin1String("locked");
     harness.sim.setLocked(locked);
     QVERIFY(harness.startConnected());
-    if (unreadable)
+    const RpcFault refused { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 };
+    if (failing == QLatin1String("unreadable")) {
         QVERIFY(QFile::remove(collections.device.imagesFolder() + QStringLiteral("/a.png")));
-    if (!failing.isEmpty()) {
-        // The display refuses; while locked it refuses what would change it.
-        const grpc::StatusCode code =
-                locked ? grpc::StatusCode::PERMISSION_DENIED : grpc::StatusCode::INTERNAL;
-        harness.sim.injectFault(failing, { code, QStringLiteral("refused"), 0, 1 });
-        if (locked)
-            harness.sim.injectFault(QStringLiteral("UploadFiles"),
-                                    { code, QStringLiteral("locked"), 0, -1 });
+    } else if (locked) {
+        // A locked display refuses whatever would change it.
+        for (const char *method : { "UploadFiles", "RemoveFiles", "PutConfig" })
+            harness.sim.injectFault(
+                    QString::fromLatin1(method),
+                    { grpc::StatusCode::PERMISSION_DENIED, QStringLiteral("locked"), 0, -1 });
+    } else if (failing == QLatin1String("gone")) {
+        harness.sim.injectFault(QStringLiteral("UploadFiles"),
+                                { grpc::StatusCode::OK, {}, 20000, 1 });
+    } else if (!failing.isEmpty()) {
+        const std::optional<std::pair<QString, RpcFault>> fault =
+                RpcFault::parse(failing + QStringLiteral(":13:1:refused"));
+        QVERIFY(fault);
+        harness.sim.injectFault(fault->first, fault->second);
     }
     const api::DashFunctionConfig before = harness.sim.functionConfig();
     api::DashFunctionConfig config = before;
     config.set_productstring("Written by the test");
 
     LogCapture log;
-    write(harness, config, &collections.files);
+    auto shared = std::make_shared<api::DashFunctionConfig>(config);
+    FilesPresenter *files = &collections.files;
+    harness.post([&harness, shared, files] { harness.comms->sendConfiguration(shared, files); });
+    if (failing == QLatin1String("gone")) {
+        QVERIFY(harness.sim.waitForRequests(QStringLiteral("UploadFiles"), 1, 10000));
+        harness.sim.stopGrpc();
+    }
+    harness.call([] {});
+    QCoreApplication::processEvents();
 
-    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesSent")), sent ? 1 : 0);
-    QCOMPARE(harness.sim.requestCount(QStringLiteral("PutConfig")), putConfigSent ? 1 : 0);
-    QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+    const QStringList fileCalls = { "ListFiles", "UploadFiles", "RemoveFiles", "PutConfig" };
+    QStringList made = methods(harness.sim);
+    made.removeIf([&](const QString &method) { return !fileCalls.contains(method); });
+    QCOMPARE(made, calls);
+    QStringList held;
+    const QMap<QString, QByteArray> onDisplay = harness.sim.files();
+    for (auto it = onDisplay.cbegin(); it != onDisplay.cend(); ++it)
+        held.append(it.key() + u'=' + QString::fromUtf8(it.value()));
+    QCOMPARE(held, afterwards);
     QCOMPARE(harness.last(QStringLiteral("lockStatusReceived")).toBool(), locked);
-    if (failing.isEmpty() && !unreadable)
+    if (reason.isEmpty()) {
+        QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")),
+                 QVariantList { true });
+        QCOMPARE(harness.count(QStringLiteral("configurationWriteFailed")), 0);
         QVERIFY(sameMessage(harness.sim.functionConfig(), config));
-    if (failing == QLatin1String("PutConfig"))
-        QVERIFY(sameMessage(harness.sim.functionConfig(), before));
-    // A failed upload stops nothing: the other file still went.
-    if (failing == QLatin1String("UploadFiles") || unreadable)
-        QCOMPARE(harness.sim.requestCount(QStringLiteral("UploadFiles")), unreadable ? 1 : 2);
-    if (!sent)
-        QVERIFY(!log.contains(QStringLiteral("Uploaded config with files in")));
+        QVERIFY(log.contains(QStringLiteral("Uploaded config with files in")));
+        return;
+    }
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesSent")), 0);
+    QCOMPARE(harness.count(QStringLiteral("configurationWriteFailed")), 1);
+    const QString given = harness.last(QStringLiteral("configurationWriteFailed")).toString();
+    QVERIFY2(given.startsWith(reason), qPrintable(given));
+    QVERIFY(sameMessage(harness.sim.functionConfig(), before));
+    QVERIFY(!log.contains(QStringLiteral("Uploaded config with files in")));
+    QVERIFY(harness.allFromCommsThread());
+}
+
+void TestConfigTransfer::transferDeadlinesGrowWithSize_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("deadlineMs"); // what the call was given
+
+    const int mebibyte = 1024 * 1024;
+    // The call's own deadline, and 2 s for each MiB.
+    QTest::newRow("small upload") << "UploadFiles" << 1024 << 3001;
+    QTest::newRow("4 MiB upload") << "UploadFiles" << 4 * mebibyte << 11000;
+    QTest::newRow("12 MiB upload") << "UploadFiles" << 12 * mebibyte << 27000;
+    QTest::newRow("small download") << "DownloadFiles" << 1024 << 15001;
+    QTest::newRow("12 MiB download") << "DownloadFiles" << 12 * mebibyte << 39000;
+}
+
+void TestConfigTransfer::transferDeadlinesGrowWithSize()
+{
+    QFETCH(QString, method);
+    QFETCH(int, size);
+    QFETCH(int, deadlineMs);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    const QByteArray data(size, 'd');
+    if (method == QLatin1String("UploadFiles"))
+        QVERIFY(collections.device.writeFile(QStringLiteral("media/big.mp4"), data));
+    else
+        harness.sim.setFile(QStringLiteral("media/big.mp4"), data);
+    QVERIFY(harness.startConnected());
+    if (method == QLatin1String("UploadFiles"))
+        write(harness, harness.sim.functionConfig(), &collections.files);
+    else
+        read(harness, &collections.files);
+
+    QCOMPARE(harness.sim.files().value(QStringLiteral("media/big.mp4")), data);
+    QCOMPARE(collections.cache().value(QStringLiteral("media/big.mp4")), data);
+    const QList<SimRequest> calls = harness.sim.requests(method);
+    QCOMPARE(calls.size(), 1);
+    // Taken just before the call; the request's own travel takes a little of it, and the wire
+    // form of a time-out rounds it up a little.
+    QVERIFY2(calls[0].deadlineMs <= deadlineMs + 250 && calls[0].deadlineMs > deadlineMs - 1500,
+             qPrintable(QString::number(calls[0].deadlineMs)));
+}
+
+// A display that needs longer than a small file's deadline to take a large file still gets it.
+void TestConfigTransfer::largeUploadWithinItsDeadline_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("4 MiB, 4 s to store") << 4 * 1024 * 1024 << true;
+    QTest::newRow("1 KiB, 4 s to store") << 1024 << false;
+}
+
+void TestConfigTransfer::largeUploadWithinItsDeadline()
+{
+    QFETCH(int, size);
+    QFETCH(bool, written);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    QVERIFY(collections.device.writeFile(QStringLiteral("media/big.mp4"), QByteArray(size, 'm')));
+    QVERIFY(harness.startConnected());
+    harness.sim.injectFault(QStringLiteral("UploadFiles"), { grpc::StatusCode::OK, {}, 4000, 1 });
+
+    write(harness, harness.sim.functionConfig(), &collections.files);
+
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesSent")), written ? 1 : 0);
+    QCOMPARE(harness.sim.requestCount(QStringLiteral("PutConfig")), written ? 1 : 0);
+    if (!written)
+        QCOMPARE(harness.values(QStringLiteral("configurationWriteFailed")),
+                 QVariantList { QStringLiteral("The file media/big.mp4 (1 of 1) could not be sent "
+                                               "to the display: Deadline Exceeded") });
 }
 
 void TestConfigTransfer::writeTakesOneSnapshotOfTheCache()

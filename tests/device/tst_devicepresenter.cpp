@@ -10,9 +10,8 @@
 #include "messages_dash.pb.h"
 #include "protofill.h"
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <functional>
+#include <google/protobuf/util/message_differencer.h>
 
 #include <QDeadlineTimer>
 #include <QMetaProperty>
@@ -175,6 +174,8 @@ private slots:
     void writeKeepsSyncHonest();
     void nothingToWriteSendsNothing_data();
     void nothingToWriteSendsNothing();
+    void failedWriteTellsTheUser_data();
+    void failedWriteTellsTheUser();
     void connectionLossAndReturn();
     void quitWhileConnectingReachesNoFreedService();
     void failedReadKeepsDocument_data();
@@ -480,6 +481,69 @@ void TestDevicePresenter::nothingToWriteSendsNothing()
     QVERIFY(log.contains(QStringLiteral("Setting active screen: SCREEN_CONFIG_WRITING")));
     QVERIFY(!log.contains(QStringLiteral("SCREEN_CONFIG_NONE")));
     QVERIFY(!rig.device.sync());
+    // The banner does not stay on the write it announced.
+    QCOMPARE(log.userFailures(),
+             QStringList { QStringLiteral("Writing the configuration to the display failed. "
+                                          "There is no configuration to write") });
+}
+
+void TestDevicePresenter::failedWriteTellsTheUser_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("upload") << "UploadFiles"
+                            << "The file images/added.png (1 of 1) could not be sent to the "
+                               "display: busy";
+    QTest::newRow("file list") << "ListFiles"
+                               << "The display's file list could not be read: busy";
+    QTest::newRow("configuration") << "PutConfig"
+                                   << "The display did not take the configuration: busy";
+}
+
+// A configuration that adds an image, written to a display that refuses a step: the user reads
+// which step failed, the indicator stays unsynced and the display keeps its files.
+void TestDevicePresenter::failedWriteTellsTheUser()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, reason);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    const QMap<QString, QByteArray> filesBefore = rig.harness.sim.files();
+    const api::DashFunctionConfig before = rig.harness.sim.functionConfig();
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/added.png"), "new image"));
+    rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                      QStringLiteral("With an image"));
+    QVERIFY(!rig.device.sync());
+    rig.harness.sim.injectFault(method,
+                                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+
+    LogCapture log;
+    rig.device.writeConfiguration();
+    rig.settle();
+
+    QCOMPARE(log.userNotices(),
+             QStringList { QStringLiteral("Writing configuration to device...") });
+    QCOMPARE(log.userFailures(),
+             QStringList { QStringLiteral("Writing the configuration to the display failed. ") +
+                           reason });
+    QVERIFY(!rig.device.sync());
+    // Only a refused configuration comes after the files arrived; nothing was removed.
+    QMap<QString, QByteArray> filesAfter = filesBefore;
+    if (method == QLatin1String("PutConfig"))
+        filesAfter.insert(QStringLiteral("images/added.png"), "new image");
+    QCOMPARE(rig.harness.sim.files(), filesAfter);
+    QVERIFY(sameMessage(rig.harness.sim.functionConfig(), before));
+
+    // Once the display takes it, the same write clears the indicator.
+    rig.device.writeConfiguration();
+    rig.settle();
+    QVERIFY(rig.device.sync());
+    QCOMPARE(rig.harness.sim.files().value(QStringLiteral("images/added.png")),
+             QByteArray("new image"));
+    QCOMPARE(rig.productStringOnDisplay(), "With an image");
 }
 
 void TestDevicePresenter::connectionLossAndReturn()

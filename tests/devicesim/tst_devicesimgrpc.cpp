@@ -183,17 +183,22 @@ void TestDeviceSimGrpc::fileStore()
     QCOMPARE(downloaded.files_size(), 1);
     QCOMPARE(downloaded.files(0).name(), "media/chime.wav");
     QCOMPARE(downloaded.files(0).data(), std::string("RIFF\0\0", 6));
-    // The list is repeated: every file named, in the order asked.
+    // One file per call: a request naming several files, or none, is refused whole, and so is
+    // an upload of several files, which then stores none of them.
     names.add_name("images/abc.png");
-    QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded));
-    QCOMPARE(downloaded.files_size(), 2);
-    QCOMPARE(downloaded.files(0).name(), "media/chime.wav");
-    QCOMPARE(downloaded.files(1).name(), "images/abc.png");
-    QCOMPARE(QByteArray::fromStdString(downloaded.files(1).data()),
-             m_client.sim->files().value("images/abc.png"));
-    names.add_name("images/missing.png");
     QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded).error_code(),
-             grpc::StatusCode::NOT_FOUND);
+             grpc::StatusCode::INVALID_ARGUMENT);
+    QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), api::FileNames(), &downloaded)
+                     .error_code(),
+             grpc::StatusCode::INVALID_ARGUMENT);
+    upload.mutable_files(0)->set_name("images/one.png");
+    upload.add_files()->set_name("images/two.png");
+    QCOMPARE(m_client.common->UploadFiles(within(3000).get(), upload, &empty).error_code(),
+             grpc::StatusCode::INVALID_ARGUMENT);
+    QCOMPARE(
+            m_client.common->UploadFiles(within(3000).get(), api::FileDatas(), &empty).error_code(),
+            grpc::StatusCode::INVALID_ARGUMENT);
+    QCOMPARE(m_client.sim->files().size(), 3);
     names.clear_name();
     names.add_name("images/missing.png");
     QCOMPARE(m_client.common->DownloadFiles(within(15000).get(), names, &downloaded).error_code(),
@@ -216,6 +221,7 @@ void TestDeviceSimGrpc::hostileFileReplies_data()
     QTest::newRow("two files") << int(DownloadReply::TwoFiles)
                                << QStringList { "images/logo.png", "/abs" };
     QTest::newRow("other name") << int(DownloadReply::OtherName) << QStringList { "/abs" };
+    // Asked for two files, it sends the first alone, as a display that reads one name does.
     QTest::newRow("first only") << int(DownloadReply::FirstOnly)
                                 << QStringList { "images/logo.png" };
 }
@@ -240,7 +246,7 @@ void TestDeviceSimGrpc::hostileFileReplies()
     api::FileNames request;
     request.add_name("images/logo.png");
     if (DownloadReply(reply) == DownloadReply::FirstOnly)
-        request.add_name("images/logo.png");
+        request.add_name("images/abc.png");
     api::FileDatas files;
     QVERIFY_OK(m_client.common->DownloadFiles(within(15000).get(), request, &files));
     QStringList got;

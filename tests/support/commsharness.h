@@ -61,6 +61,7 @@ public:
         record("configurationReadFailed", &communications::configurationReadFailed);
         record("uploadActiveChanged", &communications::uploadActiveChanged);
         record("configurationAndImagesSent", &communications::configurationAndImagesSent);
+        record("configurationWriteFailed", &communications::configurationWriteFailed);
         record("liveDataProducerAvailable", &communications::liveDataProducerAvailable);
         record("preferencesDownloaded", &communications::preferencesDownloaded);
         record("finished", &communications::finished);

@@ -77,21 +77,21 @@ grpc::ServerUnaryReactor *CommonService::UploadFiles(Context *context,
     for (const api::FileData &file : request->files())
         summary.append(
                 QStringLiteral("%1 (%2 bytes)").arg(text(file.name())).arg(file.data().size()));
-    return m_sim.answer(context, "UploadFiles", summary.join(QStringLiteral(", ")),
-                        namesOf(*request), [&] {
-                            // The device keeps its files in fixed folders; any other name is
-                            // refused as a whole.
-                            for (const api::FileData &file : request->files()) {
-                                if (!SimulatorState::isStorableName(text(file.name())))
-                                    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
-                                                        "Invalid file name: " + file.name());
-                            }
-                            m_sim.state.write([&](DeviceData &d) {
-                                for (const api::FileData &file : request->files())
-                                    d.files.insert(text(file.name()), bytes(file.data()));
-                            });
-                            return grpc::Status::OK;
-                        });
+    return m_sim.answer(
+            context, "UploadFiles", summary.join(QStringLiteral(", ")), namesOf(*request), [&] {
+                // The device takes one file per call, in fixed folders; anything else is refused
+                // whole.
+                if (request->files_size() != 1)
+                    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "One file per call");
+                const api::FileData &file = request->files(0);
+                if (!SimulatorState::isStorableName(text(file.name())))
+                    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                        "Invalid file name: " + file.name());
+                m_sim.state.write([&](DeviceData &d) {
+                    d.files.insert(text(file.name()), bytes(file.data()));
+                });
+                return grpc::Status::OK;
+            });
 }
 
 grpc::ServerUnaryReactor *CommonService::DownloadFiles(Context *context,
@@ -101,35 +101,36 @@ grpc::ServerUnaryReactor *CommonService::DownloadFiles(Context *context,
     const QStringList names = namesOf(*request);
     return m_sim.answer(context, "DownloadFiles", names.join(QStringLiteral(", ")), names, [&] {
         return m_sim.state.read([&](const DeviceData &d) {
-            for (const std::string &name : request->name()) {
-                const auto it = d.files.find(text(name));
-                if (it == d.files.end())
-                    return grpc::Status(grpc::StatusCode::NOT_FOUND, "File not found: " + name);
-                const std::string data = it->toStdString();
-                const std::string other = d.otherName.toStdString();
-                auto add = [response](const std::string &n, const std::string &content) {
-                    api::FileData *file = response->add_files();
-                    file->set_name(n);
-                    file->set_data(content);
-                };
-                switch (d.downloadReply) {
-                case DownloadReply::Normal:
-                    add(name, data);
-                    break;
-                case DownloadReply::NoFiles:
-                    break;
-                case DownloadReply::TwoFiles:
-                    add(name, data);
-                    add(other, data);
-                    break;
-                case DownloadReply::OtherName:
-                    add(other, data);
-                    break;
-                case DownloadReply::FirstOnly:
-                    if (response->files_size() == 0)
-                        add(name, data);
-                    break;
-                }
+            // The device reads one name per call: it refuses a request with more, unless it is
+            // the kind that answers the first name alone.
+            if (request->name_size() == 0 ||
+                (request->name_size() > 1 && d.downloadReply != DownloadReply::FirstOnly))
+                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "One file per call");
+            const std::string &name = request->name(0);
+            const auto it = d.files.find(text(name));
+            if (it == d.files.end())
+                return grpc::Status(grpc::StatusCode::NOT_FOUND, "File not found: " + name);
+            const std::string data = it->toStdString();
+            const std::string other = d.otherName.toStdString();
+            auto add = [response](const std::string &n, const std::string &content) {
+                api::FileData *file = response->add_files();
+                file->set_name(n);
+                file->set_data(content);
+            };
+            switch (d.downloadReply) {
+            case DownloadReply::Normal:
+            case DownloadReply::FirstOnly:
+                add(name, data);
+                break;
+            case DownloadReply::NoFiles:
+                break;
+            case DownloadReply::TwoFiles:
+                add(name, data);
+                add(other, data);
+                break;
+            case DownloadReply::OtherName:
+                add(other, data);
+                break;
             }
             return grpc::Status::OK;
         });

@@ -11,7 +11,9 @@
 /// The four server streams of the device.
 enum class SimStream { LiveValues, CanFrames, Notifications, Serial };
 
-/// How DownloadFiles answers: normally, or in one of the malformed ways a client must survive.
+/// How DownloadFiles answers a request for one file: normally, or in one of the malformed ways a
+/// client must survive. A request naming several files is refused, as a display that moves one
+/// file per call does, except with FirstOnly.
 enum class DownloadReply {
     Normal, ///< the requested file under its own name
     NoFiles, ///< an empty reply

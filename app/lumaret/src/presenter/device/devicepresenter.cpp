@@ -85,6 +85,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::onConfigurationReadFailed);
     connect(m_comms, &communications::configurationAndImagesSent, this,
             &DevicePresenter::onConfigurationAndImagesSent);
+    connect(m_comms, &communications::configurationWriteFailed, this,
+            &DevicePresenter::onConfigurationWriteFailed);
     connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
         setConnected(connected);
         if (!connected)
@@ -203,6 +205,14 @@ void DevicePresenter::onConfigurationReadFailed(const QString &reason)
     const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
     setReadFailure(message);
     qCWarning(displayToUser).noquote() << message;
+}
+
+void DevicePresenter::onConfigurationWriteFailed(const QString &reason)
+{
+    // The display may hold part of the write: it cannot count as holding the configuration.
+    setConfigurationHeld(false);
+    qCWarning(displayToUser).noquote()
+            << tr("Writing the configuration to the display failed. %1").arg(reason);
 }
 
 void DevicePresenter::onDeviceSettingsWritten(bool written, quint64 changeCount)
@@ -744,12 +754,15 @@ void DevicePresenter::writeConfiguration()
     const std::shared_ptr<google::protobuf::Message> document =
             m_configurationPresenter->functionConfiguration();
     const auto *dash = dynamic_cast<const api::DashFunctionConfig *>(document.get());
-    if (!dash)
+    if (!dash) {
+        onConfigurationWriteFailed(tr("There is no configuration to write"));
         return;
+    }
     // A document left mounted by a load that failed is not the user's configuration: writing
     // it would replace the display's and remove its files.
     if (!m_configurationPresenter->active()) {
         qCInfo(presenterDevice) << "No active configuration; nothing written";
+        onConfigurationWriteFailed(tr("There is no configuration to write"));
         return;
     }
 

@@ -258,6 +258,9 @@ private:
     void onConfigChanged(int type);
     void onConfigurationAndImagesSent();
     void onConfigurationReadFailed(const QString &reason);
+    /// Tells the user why a write stopped; the display no longer counts as holding the
+    /// configuration.
+    void onConfigurationWriteFailed(const QString &reason);
     void onDeviceSettingsWritten(bool written, quint64 changeCount);
     void setConfigurationHeld(bool held);
     void setSettingsHeld(bool held);

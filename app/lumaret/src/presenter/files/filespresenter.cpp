@@ -118,6 +118,7 @@ void FilesPresenter::clearLibraryFiles()
 void FilesPresenter::clearDeviceFiles()
 {
     m_device->clear();
+    setDeviceFilesNotFetched({});
 }
 
 bool FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
@@ -266,7 +267,23 @@ qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
 
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files)
 {
-    return m_device->replaceAllFiles(files);
+    // The cache now holds what the user chose as a whole: a write makes the display hold it.
+    if (!m_device->replaceAllFiles(files))
+        return false;
+    setDeviceFilesNotFetched({});
+    return true;
+}
+
+void FilesPresenter::setDeviceFilesNotFetched(const QSet<QString> &names)
+{
+    QMutexLocker locker(&m_notFetchedMutex);
+    m_notFetched = names;
+}
+
+QSet<QString> FilesPresenter::deviceFilesNotFetched() const
+{
+    QMutexLocker locker(&m_notFetchedMutex);
+    return m_notFetched;
 }
 
 bool FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data)

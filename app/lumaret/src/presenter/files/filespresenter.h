@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -85,6 +87,12 @@ public:
     bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
     void markDeviceAssetsAvailable();
+    /// The display's files that the last configuration read listed but did not bring into the
+    /// device cache, because it stopped first or the display did not send them. The cache lacks
+    /// them through no choice of the user, so a write must leave them on the display. Replacing
+    /// or clearing the whole cache forgets them.
+    void setDeviceFilesNotFetched(const QSet<QString> &names);
+    QSet<QString> deviceFilesNotFetched() const;
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -168,6 +176,8 @@ private:
 
     FileCollection *m_library;
     FileCollection *m_device;
+    mutable QMutex m_notFetchedMutex;
+    QSet<QString> m_notFetched;
     QTemporaryDir m_fontCache;
 
     QStringList m_deviceImages;

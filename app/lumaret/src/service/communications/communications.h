@@ -115,13 +115,6 @@ public:
     /// the thread starts.
     void setMonitorPort(quint16 port) { m_monitorPort = port; }
     quint16 monitorPort() const { return m_monitorPort; }
-    /// The most bytes of listed file sizes a configuration read asks for in one DownloadFiles
-    /// call (a larger file goes alone); tests make it small to see several calls. Set it before
-    /// the thread starts.
-    void setDownloadBatchBytes(qint64 bytes) { m_downloadBatchBytes = bytes; }
-    /// The default: a few files' worth, so that an answer stays well below the largest message
-    /// accepted and the progress still moves during a read.
-    static constexpr qint64 DefaultDownloadBatchBytes = 4 * 1024 * 1024;
     /// The network the mDNS resolver talks on, instead of the machine's interfaces; for tests.
     /// Give it before `init` runs.
     void setMdnsNetwork(std::unique_ptr<MdnsNetwork> network);
@@ -165,6 +158,9 @@ signals:
     /// read is delivered after it, and configurationAndImagesReceived does not follow.
     void configurationReadFailed(const QString &reason);
     void configurationAndImagesSent(bool success);
+    /// A configuration write stopped at a failed step; the reason, for the user, names the step
+    /// and the file. configurationAndImagesSent does not follow.
+    void configurationWriteFailed(const QString &reason);
     void binaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
     void channelDatabaseDownloaded(const QByteArray &fileData);
     void logFileDownloaded(const QByteArray &fileData);
@@ -237,9 +233,11 @@ private:
     void onConnected();
     void onDisconnected();
     void readTimeZoneInfo();
-    /// Uploads one cache file, read straight into `request`, which the calls of a write share
-    /// so that its storage is allocated once.
-    bool uploadFile(FilesPresenter *filePresenter, const QString &path, api::FileDatas &request);
+    /// Uploads one cache file, the n-th of m, read straight into `request`, which the calls of a
+    /// write share so that its storage is allocated once. On failure, why, for the user.
+    std::optional<QString> uploadFile(FilesPresenter *filePresenter, const QString &path,
+                                      qsizetype n, qsizetype m, api::FileDatas &request);
+    void failWrite(const QString &reason);
     /// Drops what belongs to the communications thread and hands the object to `target`.
     void releaseThread(QThread *target);
     static bool checkRpcStatus(const char *name, const grpc::Status &status);
@@ -263,7 +261,7 @@ private:
     bool readDeviceFiles(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
-    bool downloadFiles(DownloadRun &run, const QList<DeviceFile> &files);
+    bool downloadFile(DownloadRun &run, const DeviceFile &file);
     bool storeFailed(DownloadRun &run, const QString &name);
     bool readConfiguration();
 
@@ -324,7 +322,6 @@ private:
     std::unique_ptr<ConnectionContext> m_connectionContext;
 
     quint16 m_firmwarePort = DefaultFirmwarePort;
-    qint64 m_downloadBatchBytes = DefaultDownloadBatchBytes;
     quint16 m_monitorPort = DefaultMonitorPort;
     std::unique_ptr<MdnsNetwork> m_mdnsNetwork;
     SystemPing m_ping;

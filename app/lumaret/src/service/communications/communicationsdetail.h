@@ -3,11 +3,13 @@
 // What the parts of the communications service share: call deadlines, read progress steps and
 // the conversions of the generated messages' strings. Not for use outside the service.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace CommunicationsDetail {
 
@@ -25,6 +27,18 @@ inline constexpr auto ChannelDatabaseDeadline = 10s;
 inline constexpr auto ReadDeadline = 15s;
 inline constexpr auto ReadDeviceConfigDeadline = 5s;
 inline constexpr auto WriteDeadline = 3s;
+// A file transfer's deadline is its call's own plus time for the file's size at a slow link's
+// rate (512 KiB a second), so that a large file is not cut off by a deadline made for a small
+// one. Sizes count up to the largest message the channel takes.
+inline constexpr auto TransferTimePerMiB = 2s;
+inline constexpr qint64 TransferSizeCap = 20 * 1024 * 1024;
+
+inline std::chrono::milliseconds transferDeadline(std::chrono::milliseconds base, qint64 bytes)
+{
+    const qint64 counted = std::clamp<qint64>(bytes, 0, TransferSizeCap);
+    const qint64 perMiB = std::chrono::milliseconds(TransferTimePerMiB).count();
+    return base + std::chrono::milliseconds(counted * perMiB / (1024 * 1024));
+}
 // How long a connection check lets a channel that is not ready make progress.
 inline constexpr auto ConnectProgressWait = 200ms;
 

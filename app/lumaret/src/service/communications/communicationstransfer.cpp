@@ -14,9 +14,22 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
 using namespace CommunicationsDetail;
+
+namespace {
+
+// The status as the user reads it: the display's message, or the code when it gave none.
+QString statusText(const grpc::Status &status)
+{
+    const QString message = text(status.error_message());
+    return message.isEmpty() ? communications::tr("error %1").arg(int(status.error_code()))
+                             : message;
+}
+
+}
 
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
@@ -172,9 +185,7 @@ bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
     qInfo() << "Files to download:" << run.toDownload << "of" << deviceFiles.size()
             << "(rest cached)";
 
-    // Several files per call, as many as the bound on their listed sizes allows.
-    QList<DeviceFile> batch;
-    qint64 batchBytes = 0;
+    // One file per call, one call at a time: that is what a display answers.
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
@@ -187,18 +198,11 @@ bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
         }
         if (heldWith(cacheHashes, file))
             continue;
-        if (!batch.isEmpty() && batchBytes + file.size > m_downloadBatchBytes) {
-            ok = downloadFiles(run, batch);
-            batch.clear();
-            batchBytes = 0;
-            if (!ok)
-                break;
+        if (!downloadFile(run, file)) {
+            ok = false;
+            break;
         }
-        batch.append(file);
-        batchBytes += file.size;
     }
-    if (ok && !batch.isEmpty())
-        ok = downloadFiles(run, batch);
 
     // What arrived whole stays, also when the read stops early; the disk is flushed once for
     // every file of the read.
@@ -206,6 +210,17 @@ bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
     const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
     if (ok && committed < written)
         ok = storeFailed(run, run.storedNames.at(committed));
+
+    // The display keeps what this read did not bring: the cache lacks it through no choice of
+    // the user.
+    const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
+    QSet<QString> notFetched;
+    for (const DeviceFile &file : deviceFiles) {
+        if (!heldWith(cacheHashes, file) && !inCache.contains(file.name))
+            notFetched.insert(file.name);
+    }
+    filesPresenter->setDeviceFilesNotFetched(notFetched);
+
     if (!ok)
         failRead(run.failure);
     return ok;
@@ -220,86 +235,49 @@ bool communications::storeFailed(DownloadRun &run, const QString &name)
     return false;
 }
 
-bool communications::downloadFiles(DownloadRun &run, const QList<DeviceFile> &files)
+bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
 {
-    const auto showProgress = [this, &run](qsizetype k) {
-        setConnectionProgress(FirstFileProgress +
-                              (LastFileProgress - FirstFileProgress) * float(k - 1) /
-                                      float(run.toDownload));
-        setConnectionStage(tr("Downloading file %1 of %2").arg(k).arg(run.toDownload));
-    };
-    const qsizetype first = run.downloaded + 1;
-    showProgress(first);
+    const qsizetype k = ++run.downloaded;
+    setConnectionProgress(FirstFileProgress +
+                          (LastFileProgress - FirstFileProgress) * float(k - 1) /
+                                  float(run.toDownload));
+    setConnectionStage(tr("Downloading file %1 of %2").arg(k).arg(run.toDownload));
 
     api::FileNames request;
-    for (const DeviceFile &file : files)
-        request.add_name(file.name.toStdString());
+    request.add_name(file.name.toStdString());
     api::FileDatas reply;
     QElapsedTimer callTime;
     callTime.start();
     grpc::Status status;
     {
-        CallContext call(this, ReadDeadline);
+        CallContext call(this, transferDeadline(ReadDeadline, file.size));
         status = m_connectionContext->commonStub->DownloadFiles(call.get(), request, &reply);
     }
     if (!status.ok()) {
-        const grpc::StatusCode code = status.error_code();
-        // Asked one at a time, a file the display cannot give is named with its own message;
-        // a display that is gone or too slow is not asked again.
-        if (files.size() > 1 && code != grpc::StatusCode::UNAVAILABLE &&
-            code != grpc::StatusCode::DEADLINE_EXCEEDED && code != grpc::StatusCode::CANCELLED) {
-            qCInfo(serviceCommunications)
-                    << "DownloadFiles of" << files.size() << "files failed, asking for each alone:"
-                    << "error=" << text(status.error_message()) << "code=" << int(code);
-            for (const DeviceFile &file : files) {
-                if (!downloadFiles(run, { file }))
-                    return false;
-            }
-            return true;
-        }
         qCInfo(serviceCommunications)
-                << "DownloadFiles failed: file=" << files.first().name << "attempt" << first
-                << "of" << run.toDownload << "after" << callTime.elapsed() << "ms"
-                << "error=" << text(status.error_message()) << "code=" << int(code);
+                << "DownloadFiles failed: file=" << file.name << "attempt" << k << "of"
+                << run.toDownload << "after" << callTime.elapsed() << "ms"
+                << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
         run.failure = tr("The display's file %1 could not be read: %2")
-                              .arg(files.first().name, text(status.error_message()));
+                              .arg(file.name, statusText(status));
         return false;
     }
 
-    // Each file asked for is taken once, under the name it was asked by; anything else in the
-    // answer is dropped.
-    QHash<QString, QList<qsizetype>> asked;
-    for (qsizetype i = files.size() - 1; i >= 0; --i)
-        asked[files.at(i).name].append(i);
-    QList<const api::FileData *> found(files.size(), nullptr);
-    for (const api::FileData &data : reply.files()) {
-        const auto it = asked.find(text(data.name()));
-        if (it == asked.end() || it->isEmpty()) {
-            qCInfo(serviceCommunications)
-                    << "DownloadFiles reply dropped: file=" << text(data.name())
-                    << "files in reply" << reply.files_size();
-            continue;
-        }
-        found[it->takeLast()] = &data;
+    // Only the file asked for, alone and under its own name, is taken. Any other answer ends
+    // the read: going on would leave the cache without a file the display holds.
+    if (reply.files_size() != 1 || text(reply.files(0).name()) != file.name) {
+        qCInfo(serviceCommunications)
+                << "DownloadFiles reply dropped: file=" << file.name << "files in reply"
+                << reply.files_size()
+                << "first=" << (reply.files_size() > 0 ? text(reply.files(0).name()) : QString());
+        run.failure = tr("The display did not send its file %1").arg(file.name);
+        return false;
     }
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString &name = files.at(i).name;
-        run.downloaded = first + i;
-        if (i > 0)
-            showProgress(run.downloaded);
-        // A file the answer lacks is left out, as an answer under another name is: the read
-        // goes on with the files that came.
-        if (!found.at(i)) {
-            qCInfo(serviceCommunications) << "DownloadFiles reply dropped: file=" << name
-                                          << "not in the reply of" << reply.files_size();
-            continue;
-        }
-        const std::string &data = found.at(i)->data();
-        if (!run.files->addFileDataToDevice(run.stored, name,
-                                            QByteArrayView(data.data(), qsizetype(data.size()))))
-            return storeFailed(run, name);
-        run.storedNames.append(name);
-    }
+    const std::string &data = reply.files(0).data();
+    if (!run.files->addFileDataToDevice(run.stored, file.name,
+                                        QByteArrayView(data.data(), qsizetype(data.size()))))
+        return storeFailed(run, file.name);
+    run.storedNames.append(file.name);
     return true;
 }
 
@@ -362,8 +340,15 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                                        FilesPresenter *filePresenter)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!m_connectionContext || !config)
+    // The user asked for a write: one that cannot start says so as well.
+    if (!m_connectionContext) {
+        failWrite(tr("The display is not connected"));
         return;
+    }
+    if (!config) {
+        failWrite(tr("There is no configuration to write"));
+        return;
+    }
     QElapsedTimer total;
     total.start();
 
@@ -378,6 +363,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     }
     if (!status.ok()) {
         logRpcFailure("ListFiles", status);
+        failWrite(tr("The display's file list could not be read: %1").arg(statusText(status)));
         return;
     }
     QHash<QString, QString> onDevice;
@@ -390,20 +376,40 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     QStringList cachePaths = cacheHashes.keys();
     cachePaths.sort();
 
-    bool everyUpload = true;
-    api::FileDatas upload;
+    QStringList toUpload;
     for (const QString &path : std::as_const(cachePaths)) {
         const auto device = onDevice.constFind(path);
         if (device != onDevice.cend() && *device == cacheHashes.value(path))
             qInfo() << "Skipping write, already on device" << path;
-        else if (!uploadFile(filePresenter, path, upload))
-            everyUpload = false;
+        else
+            toUpload.append(path);
+    }
+    // Nothing is removed and no configuration put before every file is on the display: the
+    // configuration may name any of them, and the display's own copies are all it has.
+    api::FileDatas upload;
+    for (qsizetype i = 0; i < toUpload.size(); ++i) {
+        if (const std::optional<QString> failure =
+                    uploadFile(filePresenter, toUpload.at(i), i + 1, toUpload.size(), upload)) {
+            failWrite(*failure);
+            return;
+        }
     }
 
+    // A display file the cache lacks is removed, unless the cache lacks it only because it was
+    // never fetched: a name the cache cannot hold, or one a read did not bring.
+    const QSet<QString> notFetched = filePresenter->deviceFilesNotFetched();
     api::FileNames extra;
+    QStringList extraNames;
     for (const api::FileInfo &info : listed.fileinfo()) {
-        if (!cacheHashes.contains(text(info.name())))
-            extra.add_name(info.name());
+        const QString name = text(info.name());
+        if (cacheHashes.contains(name))
+            continue;
+        if (!AssetName::isRelativeName(name) || notFetched.contains(name)) {
+            qInfo() << "Keeping on device, never fetched:" << name;
+            continue;
+        }
+        extra.add_name(info.name());
+        extraNames.append(name);
     }
     if (extra.name_size() > 0) {
         google::protobuf::Empty response;
@@ -413,6 +419,14 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         }
         if (!status.ok()) {
             logRpcFailure("RemoveFiles", status);
+            // The banner has one line: the first few names say which files.
+            constexpr qsizetype Named = 3;
+            const QString names = extraNames.size() <= Named
+                    ? extraNames.join(QStringLiteral(", "))
+                    : tr("%1 and %2 more")
+                              .arg(extraNames.first(Named).join(QStringLiteral(", ")))
+                              .arg(extraNames.size() - Named);
+            failWrite(tr("The display did not remove %1: %2").arg(names, statusText(status)));
             return;
         }
     }
@@ -424,38 +438,48 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     }
     if (!status.ok()) {
         logRpcFailure("PutConfig", status);
-        return;
-    }
-    // The configuration is on the display, but it may name a file that did not get there.
-    if (!everyUpload) {
-        qInfo() << "Configuration written, but not every file reached the device";
+        failWrite(tr("The display did not take the configuration: %1").arg(statusText(status)));
         return;
     }
     emit configurationAndImagesSent(true);
     qInfo() << "Uploaded config with files in" << total.elapsed() << "ms";
 }
 
-bool communications::uploadFile(FilesPresenter *filePresenter, const QString &path,
-                                api::FileDatas &request)
+void communications::failWrite(const QString &reason)
+{
+    qCInfo(serviceCommunications).noquote() << "Configuration write failed:" << reason;
+    emit configurationWriteFailed(reason);
+}
+
+std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
+                                                  const QString &path, qsizetype n, qsizetype m,
+                                                  api::FileDatas &request)
 {
     api::FileData *file = request.files_size() > 0 ? request.mutable_files(0) : request.add_files();
     if (!filePresenter->loadDeviceFileInto(path, *file->mutable_data()))
-        return false;
+        return tr("The file %1 (%2 of %3) could not be read on this computer")
+                .arg(path)
+                .arg(n)
+                .arg(m);
     if (file->data().empty()) {
         qInfo("Empty file, skipping");
-        return true;
+        return std::nullopt;
     }
     qInfo() << "Writing" << path;
     file->set_name(path.toStdString());
     google::protobuf::Empty response;
     grpc::Status status;
     {
-        CallContext call(this, WriteDeadline);
+        CallContext call(this, transferDeadline(WriteDeadline, qint64(file->data().size())));
         status = m_connectionContext->commonStub->UploadFiles(call.get(), request, &response);
     }
     if (!status.ok()) {
         logRpcFailure("UploadFiles", status);
-        return false;
+        return tr("The file %1 (%2 of %3) could not be sent to the display: %4")
+                .arg(path)
+                .arg(n)
+                .arg(m)
+                .arg(statusText(status));
     }
-    return true;
+    return std::nullopt;
 }
