@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Nichts einzufügen: Die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Hier ist nichts einzufügen: Die Zwischenablage enthält nichts, was diese Liste aufnimmt.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>Nichts eingefügt: Der Inhalt der Zwischenablage konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>Die Datei %1 konnte nicht geladen werden: Sie fehlt, ist beschädigt oder ist kein gespeicherter Teil einer Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>Die Datei %1 ist von anderer Art (%2) als das, was hierher gehört (%3): Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: Es wurde nichts geladen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>Die Tabelle wurde nicht auf %1 x %2 geändert: Eine Tabelle hat höchstens %3 Spalten und %3 Zeilen.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>Das Display hat seine Liste der Logs nicht innerhalb von %1 Sekunden gesendet.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>die Webseite des Displays</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>Die Log-Liste des Displays konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>Die Log-Liste des Displays konnte nicht gelesen werden: Sie hat nicht die Form, die diese Anwendung kennt.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 anzuzeigen (%2).</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Nada que pegar: el portapapeles está vacío.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Nada que pegar aquí: el portapapeles no contiene nada que esta lista admita.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>No se ha pegado nada: no se ha podido leer el contenido del portapapeles.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>No se ha podido guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>No se ha podido cargar el archivo %1: falta, está dañado o no es una parte guardada de una configuración.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>El archivo %1 es de otro tipo (%2) que lo que va aquí (%3): no se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>No se ha podido leer el archivo %1: no se ha cargado nada.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>La tabla no se ha redimensionado a %1 x %2: una tabla tiene como máximo %3 columnas y %3 filas.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>El display no ha enviado su lista de registros en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>la página web del display</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>No se ha podido leer la lista de registros del display: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>No se ha podido leer la lista de registros del display: no tiene la forma que esta aplicación conoce.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>No se ha podido iniciar ningún navegador web para mostrar %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Rien à coller : le presse-papiers est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Rien à coller ici : le presse-papiers ne contient rien que cette liste accepte.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>Rien n&apos;a été collé : le contenu du presse-papiers n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>Impossible de charger le fichier %1 : il est absent, endommagé ou n&apos;est pas une partie enregistrée d&apos;une configuration.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>Le fichier %1 est d&apos;un autre type (%2) que ce qui va ici (%3) : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>Impossible de lire le fichier %1 : rien n&apos;a été chargé.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>La table n&apos;a pas été redimensionnée en %1 x %2 : une table compte au plus %3 colonnes et %3 lignes.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>L&apos;afficheur n&apos;a pas envoyé sa liste d&apos;enregistrements dans les %1 secondes.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>la page web de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>Impossible de lire la liste des enregistrements de l&apos;afficheur : %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>Impossible de lire la liste des enregistrements de l&apos;afficheur : elle n&apos;a pas la forme que cette application connaît.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher %1 (%2).</translation>
     </message>
 </context>
 </TS>

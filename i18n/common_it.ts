@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Niente da incollare: gli appunti sono vuoti.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Niente da incollare qui: gli appunti non contengono nulla che questo elenco accetti.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>Nulla incollato: impossibile leggere il contenuto degli appunti.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Impossibile salvare il file %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>Impossibile caricare il file %1: manca, è danneggiato o non è una parte salvata di una configurazione.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>Il file %1 è di un altro tipo (%2) rispetto a ciò che va qui (%3): non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>Impossibile leggere il file %1: non è stato caricato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>La tabella non è stata ridimensionata a %1 x %2: una tabella ha al massimo %3 colonne e %3 righe.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>Il display non ha inviato l&apos;elenco dei log entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>la pagina web del display</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>Impossibile leggere l&apos;elenco dei log del display: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>Impossibile leggere l&apos;elenco dei log del display: non è nella forma che questa applicazione conosce.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>Impossibile avviare un browser web per mostrare %1 (%2).</translation>
     </message>
 </context>
 </TS>

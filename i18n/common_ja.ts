@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>貼り付けるものがありません。クリップボードは空です。</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>ここに貼り付けるものがありません。クリップボードにこのリストで使えるものがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>貼り付けませんでした。クリップボードの内容を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>ファイル %1 を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>ファイル %1 を読み込めませんでした。ファイルがないか、破損しているか、構成の保存済みの部分ではありません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>ファイル %1 は、ここで使う種類 (%3) とは別の種類 (%2) です。何も読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>ファイル %1 を読み取れませんでした。何も読み込みませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>テーブルを %1 x %2 に変更しませんでした。テーブルは最大 %3 列、%3 行です。</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>ディスプレイが %1 秒以内にログ一覧を送信しませんでした。</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>ディスプレイの Web ページ</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>ディスプレイのログ一覧を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>ディスプレイのログ一覧を読み取れませんでした。このアプリケーションが扱える形式ではありません。</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>ゾーン</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>%1 (%2) を表示する Web ブラウザーを起動できませんでした。</translation>
     </message>
 </context>
 </TS>

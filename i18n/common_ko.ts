@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>붙여넣을 내용이 없습니다: 클립보드가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>여기에 붙여넣을 내용이 없습니다: 클립보드에 이 목록이 받는 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>붙여넣지 않았습니다: 클립보드의 내용을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>파일 %1을(를) 불러올 수 없습니다: 파일이 없거나 손상되었거나 저장된 구성의 일부가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>파일 %1은(는) 여기에 맞는 종류(%3)와 다른 종류(%2)입니다: 아무것도 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다: 아무것도 불러오지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>테이블 크기를 %1 x %2(으)로 바꾸지 않았습니다: 테이블은 최대 %3열, %3행입니다.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>디스플레이가 %1초 안에 로그 목록을 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>디스플레이의 웹 페이지</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>디스플레이의 로그 목록을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>디스플레이의 로그 목록을 읽을 수 없습니다: 이 애플리케이션이 아는 형식이 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>구역</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>%1(%2)을(를) 표시할 웹 브라우저를 시작할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

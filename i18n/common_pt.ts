@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Nada para colar: a área de transferência está vazia.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Nada para colar aqui: a área de transferência não contém nada que esta lista aceite.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>Nada foi colado: não foi possível ler o conteúdo da área de transferência.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Não foi possível salvar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>Não foi possível carregar o arquivo %1: ele não existe, está danificado ou não é uma parte salva de uma configuração.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>O arquivo %1 é de outro tipo (%2) do que cabe aqui (%3): nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>Não foi possível ler o arquivo %1: nada foi carregado.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>A tabela não foi redimensionada para %1 x %2: uma tabela tem no máximo %3 colunas e %3 linhas.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>O display não enviou sua lista de logs em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>a página web do display</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>Não foi possível ler a lista de logs do display: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>Não foi possível ler a lista de logs do display: ela não está na forma que este aplicativo conhece.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>Não foi possível iniciar um navegador web para mostrar %1 (%2).</translation>
     </message>
 </context>
 </TS>

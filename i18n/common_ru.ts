@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>ConfigClipboard</name>
+    <message>
+        <source>Nothing to paste: the clipboard is empty.</source>
+        <translation>Нечего вставить: буфер обмена пуст.</translation>
+    </message>
+    <message>
+        <source>Nothing to paste here: the clipboard holds nothing this list takes.</source>
+        <translation>Здесь нечего вставить: в буфере обмена нет ничего, что принимает этот список.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: what the clipboard holds could not be read.</source>
+        <translation>Ничего не вставлено: не удалось прочитать содержимое буфера обмена.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Не удалось сохранить файл %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
+        <translation>Не удалось загрузить файл %1: он отсутствует, повреждён или не является сохранённой частью конфигурации.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of another kind (%2) than what goes here (%3): nothing was loaded.</source>
+        <translation>Файл %1 другого вида (%2), чем нужно здесь (%3): ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation>Не удалось прочитать файл %1: ничего не загружено.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigRules</name>
     <message>
         <source>%1 must be %2</source>
@@ -84,10 +115,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigVerbs</name>
+    <message>
+        <source>The table was not resized to %1 x %2: a table holds at most %3 columns and %3 rows.</source>
+        <translation>Размер таблицы не изменён на %1 x %2: в таблице не более %3 столбцов и %3 строк.</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
         <translation>Дисплей не прислал список журналов за %1 с.</translation>
+    </message>
+    <message>
+        <source>the display&apos;s web page</source>
+        <translation>веб-страницу дисплея</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: %1</source>
+        <translation>Не удалось прочитать список журналов дисплея: %1</translation>
+    </message>
+    <message>
+        <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation>Не удалось прочитать список журналов дисплея: он не в том виде, который знает это приложение.</translation>
     </message>
 </context>
 <context>
@@ -99,6 +149,13 @@
     <message>
         <source>Zone</source>
         <translation>Зона</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No web browser could be started to show %1 (%2).</source>
+        <translation>Не удалось запустить веб-браузер, чтобы показать %1 (%2).</translation>
     </message>
 </context>
 </TS>

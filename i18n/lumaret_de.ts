@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Auf Display kopieren</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>%1 konnte nicht in die Bibliothek kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Bluetooth-Einstellungen speichern</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>Das Display sucht ein Gerät zum Koppeln</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Kameraeingang %1 wählen</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>Kameraeingang %1 am Display gewählt</translation>
     </message>
 </context>
 <context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>Das Display hat nicht geantwortet; es wurde nichts ausgeführt.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>Diese Schriftarten konnten nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>die Debug-Datei des Displays</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -855,6 +887,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Die Einstellungen des Displays erscheinen hier, sobald sie vom Display gelesen wurden.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Ungespeicherte Änderungen: Das Display behält seine bisherigen Einstellungen, bis sie gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>die Dokumentation</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1436,6 +1482,10 @@
     <message>
         <source>Sector #</source>
         <translation>Sektor #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -5213,10 +5263,6 @@
         <translation>Wertkanal</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Schriftgröße Wert</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Bedingung Wert zurücksetzen</translation>
     </message>
@@ -5447,6 +5493,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>erlaubt nur Buchstaben, Ziffern, Unterstriche und Bindestriche</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Wert-Schriftgröße</translation>
     </message>
 </context>
 <context>
@@ -5759,6 +5809,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Letzte Nachrichten</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Schnellnachricht gesendet</translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6338,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>Push-to-Talk umschalten</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>Push-to-Talk eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>Push-to-Talk ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>Push-to-Talk umgeschaltet</translation>
     </message>
 </context>
 <context>

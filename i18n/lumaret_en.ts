@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -131,6 +151,10 @@
     </message>
     <message>
         <source>Select Camera Input %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -854,6 +886,13 @@
     <name>DeviceSettingsNote</name>
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1435,6 +1481,10 @@
     </message>
     <message>
         <source>Sector #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5213,10 +5263,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5446,6 +5492,10 @@
     </message>
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5758,6 +5808,10 @@
     </message>
     <message>
         <source>Last Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6283,6 +6337,18 @@
     </message>
     <message>
         <source>Push to Talk Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Copiar al display</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>No se ha podido añadir %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>No se ha podido copiar %1 a la biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>No se ha podido eliminar %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>No se ha podido copiar %1 a los archivos del display.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Guardar ajustes de Bluetooth</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>El display está buscando un dispositivo para emparejar</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Elegir cámara %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>Cámara %1 elegida en el display</translation>
     </message>
 </context>
 <context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>El display no ha respondido; no se ha hecho nada.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>No se han podido eliminar estas fuentes: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>el archivo de depuración del display</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -855,6 +887,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Los ajustes del display aparecen aquí cuando se han leído del display.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Cambios sin guardar: el display mantiene sus ajustes anteriores hasta que se guarden.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>la documentación</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1436,6 +1482,10 @@
     <message>
         <source>Sector #</source>
         <translation>Sector #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>No se ha podido eliminar %1.</translation>
     </message>
 </context>
 <context>
@@ -5213,10 +5263,6 @@
         <translation>Canal de valor</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Tamaño de fuente del valor</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Condición de restablecimiento de valor</translation>
     </message>
@@ -5447,6 +5493,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>solo admite letras, dígitos, guiones bajos y guiones</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Tamaño fuente valor</translation>
     </message>
 </context>
 <context>
@@ -5759,6 +5809,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Últimos mensajes</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Mensaje rápido enviado</translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6338,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>Alternar PTT</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>PTT activado</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>PTT desactivado</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>PTT conmutado</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Copier sur l&apos;afficheur</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>Impossible d&apos;ajouter %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>Impossible de copier %1 dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Enregistrer les paramètres Bluetooth</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>L&apos;afficheur recherche un appareil à appairer</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Choisir l&apos;entrée caméra %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>Entrée caméra %1 choisie sur l&apos;afficheur</translation>
     </message>
 </context>
 <context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>L&apos;afficheur n&apos;a pas répondu&#xa0;; rien n&apos;a été fait.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>Ces polices n&apos;ont pas pu être supprimées : %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>le fichier de débogage de l&apos;afficheur</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -855,6 +887,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Les paramètres de l&apos;afficheur s&apos;affichent ici dès qu&apos;ils ont été lus depuis l&apos;afficheur.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Modifications non enregistrées : l&apos;afficheur garde ses paramètres précédents tant qu&apos;elles ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>la documentation</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1436,6 +1482,10 @@
     <message>
         <source>Sector #</source>
         <translation>Secteur #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossible de supprimer %1.</translation>
     </message>
 </context>
 <context>
@@ -5213,10 +5263,6 @@
         <translation>Canal de valeur</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Taille de police de la valeur</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Condition de réinit. de la valeur</translation>
     </message>
@@ -5447,6 +5493,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>n&apos;accepte que des lettres, chiffres, traits de soulignement et tirets</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Taille police valeur</translation>
     </message>
 </context>
 <context>
@@ -5759,6 +5809,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Derniers messages</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Message rapide envoyé</translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6338,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>Basculer le PTT</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>PTT activé</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>PTT désactivé</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>PTT basculé</translation>
     </message>
 </context>
 <context>

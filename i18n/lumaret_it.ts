@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Copia sul display</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>Impossibile aggiungere %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>Impossibile copiare %1 nella libreria.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossibile rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>Impossibile copiare %1 nei file del display.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Salva impostazioni Bluetooth</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>Il display sta cercando un dispositivo da associare</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Scegli telecamera %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>Telecamera %1 scelta sul display</translation>
     </message>
 </context>
 <context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>Il display non ha risposto; non è stato fatto nulla.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>Impossibile rimuovere questi font: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>il file di debug del display</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -855,6 +887,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Le impostazioni del display compaiono qui dopo essere state lette dal display.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Modifiche non salvate: il display mantiene le impostazioni precedenti finché non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>la documentazione</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1436,6 +1482,10 @@
     <message>
         <source>Sector #</source>
         <translation>Settore #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Impossibile rimuovere %1.</translation>
     </message>
 </context>
 <context>
@@ -5213,10 +5263,6 @@
         <translation>Canale valore</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Dimensione font valore</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Condizione azzeramento valore</translation>
     </message>
@@ -5447,6 +5493,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>accetta solo lettere, cifre, trattini bassi e trattini</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Dim. font valore</translation>
     </message>
 </context>
 <context>
@@ -5759,6 +5809,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Ultimi messaggi</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Messaggio rapido inviato</translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6338,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>Commuta Push-to-Talk</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>Push-to-Talk attivato</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>Push-to-Talk disattivato</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>Push-to-Talk commutato</translation>
     </message>
 </context>
 <context>

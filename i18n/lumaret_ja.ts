@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>ディスプレイにコピー</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>%1 を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>%1 をライブラリにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>%1 をディスプレイのファイルにコピーできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Bluetooth 設定を保存</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>ディスプレイがペアリングするデバイスを探しています</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>カメラ入力 %1 を選択</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>ディスプレイでカメラ入力 %1 を選択しました</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>ディスプレイが応答しませんでした。何も実行されていません。</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>次のフォントを削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>ディスプレイのデバッグファイル</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -854,6 +886,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>ディスプレイから読み込むと、ここにディスプレイの設定が表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>未保存の変更があります。保存するまでディスプレイは以前の設定のままです。</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1320,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>ドキュメント</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1435,6 +1481,10 @@
     <message>
         <source>Sector #</source>
         <translation>セクター #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 を削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5209,10 +5259,6 @@
         <translation>値チャンネル</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>値のフォントサイズ</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>値リセット条件</translation>
     </message>
@@ -5443,6 +5489,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>英数字、アンダースコア、ハイフンのみ使用できます</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>値のフォントサイズ</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +5805,10 @@
     <message>
         <source>Last Messages</source>
         <translation>最近のメッセージ</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>クイックメッセージを送信しました</translation>
     </message>
 </context>
 <context>
@@ -6280,6 +6334,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>プッシュトゥトーク 切替</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>プッシュトゥトークをオンにしました</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>プッシュトゥトークをオフにしました</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>プッシュトゥトークを切り替えました</translation>
     </message>
 </context>
 <context>

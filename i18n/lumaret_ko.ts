@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>디스플레이로 복사</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>%1을(를) 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>%1을(를) 라이브러리로 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1을(를) 제거할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Bluetooth 설정 저장</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>디스플레이가 페어링할 장치를 찾고 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>카메라 입력 %1 선택</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>디스플레이에서 카메라 입력 %1을(를) 선택했습니다</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>디스플레이가 응답하지 않아 아무 작업도 하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>다음 글꼴을 제거할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>디스플레이의 디버그 파일</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -854,6 +886,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>디스플레이에서 읽으면 디스플레이 설정이 여기에 표시됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>저장되지 않은 변경 사항: 저장할 때까지 디스플레이는 이전 설정을 유지합니다.</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1320,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>문서</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1435,6 +1481,10 @@
     <message>
         <source>Sector #</source>
         <translation>섹터 #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1을(를) 제거할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5209,10 +5259,6 @@
         <translation>값 채널</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>값 글꼴 크기</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>값 재설정 조건</translation>
     </message>
@@ -5443,6 +5489,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>문자, 숫자, 밑줄, 하이픈만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>값 글꼴 크기</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +5805,10 @@
     <message>
         <source>Last Messages</source>
         <translation>최근 메시지</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>빠른 메시지를 보냈습니다</translation>
     </message>
 </context>
 <context>
@@ -6280,6 +6334,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>푸시 투 토크 전환</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>푸시 투 토크를 켰습니다</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>푸시 투 토크를 껐습니다</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>푸시 투 토크를 전환했습니다</translation>
     </message>
 </context>
 <context>

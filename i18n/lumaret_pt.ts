@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Copiar para o display</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>Não foi possível adicionar %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>Não foi possível copiar %1 para a biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Não foi possível remover %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>Não foi possível copiar %1 para os arquivos do display.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Salvar ajustes de Bluetooth</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>O display está procurando um dispositivo para parear</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Escolher câmera %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>Câmera %1 escolhida no display</translation>
     </message>
 </context>
 <context>
@@ -814,6 +838,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>O display não respondeu; nada foi feito.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>Não foi possível remover estas fontes: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>o arquivo de depuração do display</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -855,6 +887,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Os ajustes do display aparecem aqui depois de lidos do display.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Alterações não salvas: o display mantém os ajustes anteriores até que sejam salvas.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>a documentação</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1436,6 +1482,10 @@
     <message>
         <source>Sector #</source>
         <translation>Setor #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Não foi possível remover %1.</translation>
     </message>
 </context>
 <context>
@@ -5213,10 +5263,6 @@
         <translation>Canal de valor</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Tamanho da fonte do valor</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Condição de zeragem do valor</translation>
     </message>
@@ -5447,6 +5493,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>aceita apenas letras, dígitos, sublinhados e hifens</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Tamanho fonte valor</translation>
     </message>
 </context>
 <context>
@@ -5759,6 +5809,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Últimas mensagens</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Mensagem rápida enviada</translation>
     </message>
 </context>
 <context>
@@ -6284,6 +6338,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>Alternar PTT</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>PTT ligado</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>PTT desligado</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>PTT alternado</translation>
     </message>
 </context>
 <context>

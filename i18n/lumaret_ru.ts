@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>Копировать на дисплей</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>Не удалось добавить %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>Не удалось скопировать %1 в библиотеку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Не удалось удалить %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>Не удалось скопировать %1 в файлы дисплея.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>Сохранить настройки Bluetooth</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>Дисплей ищет устройство для сопряжения</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>Выбрать вход камеры %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>На дисплее выбран вход камеры %1</translation>
     </message>
 </context>
 <context>
@@ -815,6 +839,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>Дисплей не ответил; ничего не сделано.</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>Не удалось удалить эти шрифты: %1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>файл отладки дисплея</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -856,6 +888,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>Настройки дисплея появятся здесь после их чтения с дисплея.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>Несохранённые изменения: дисплей сохраняет прежние настройки, пока они не будут сохранены.</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1322,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>документацию</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1437,6 +1483,10 @@
     <message>
         <source>Sector #</source>
         <translation>Сектор №</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>Не удалось удалить %1.</translation>
     </message>
 </context>
 <context>
@@ -5217,10 +5267,6 @@
         <translation>Канал значения</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>Размер шрифта значения</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>Условие сброса значения</translation>
     </message>
@@ -5451,6 +5497,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>допускаются только буквы, цифры, подчёркивания и дефисы</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>Размер шрифта значения</translation>
     </message>
 </context>
 <context>
@@ -5763,6 +5813,10 @@
     <message>
         <source>Last Messages</source>
         <translation>Последние сообщения</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>Быстрое сообщение отправлено</translation>
     </message>
 </context>
 <context>
@@ -6288,6 +6342,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>«Нажми и говори» переключение</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>«Нажми и говори» включено</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>«Нажми и говори» выключено</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>«Нажми и говори» переключено</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,22 @@
         <source>Copy to Display</source>
         <translation>复制到显示屏</translation>
     </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>无法添加 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the library.</source>
+        <translation>无法将 %1 复制到资源库。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>无法删除 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to the display&apos;s files.</source>
+        <translation>无法将 %1 复制到显示屏文件。</translation>
+    </message>
 </context>
 <context>
     <name>AsyncCrashSender</name>
@@ -122,6 +138,10 @@
         <source>Save Bluetooth Settings</source>
         <translation>保存蓝牙设置</translation>
     </message>
+    <message>
+        <source>The display is looking for a device to pair with</source>
+        <translation>显示屏正在查找要配对的设备</translation>
+    </message>
 </context>
 <context>
     <name>CameraInputSelector</name>
@@ -132,6 +152,10 @@
     <message>
         <source>Select Camera Input %1</source>
         <translation>选择摄像头输入 %1</translation>
+    </message>
+    <message>
+        <source>Camera input %1 selected on the display</source>
+        <translation>已在显示屏上选择摄像头输入 %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +837,14 @@
         <source>The display did not answer; nothing was done.</source>
         <translation>显示屏未响应；未执行任何操作。</translation>
     </message>
+    <message>
+        <source>These fonts could not be removed: %1</source>
+        <translation>无法删除以下字体：%1</translation>
+    </message>
+    <message>
+        <source>the display&apos;s debug file</source>
+        <translation>显示屏的调试文件</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -854,6 +886,13 @@
     <message>
         <source>The display&apos;s settings show here once they have been read from the display.</source>
         <translation>从显示屏读取设置后，其设置将显示在此处。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsSaveButton</name>
+    <message>
+        <source>Unsaved changes: the display keeps its previous settings until they are saved.</source>
+        <translation>有未保存的更改：保存之前，显示屏将保留之前的设置。</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1320,13 @@
     </message>
 </context>
 <context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>the documentation</source>
+        <translation>文档</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Home</source>
@@ -1435,6 +1481,10 @@
     <message>
         <source>Sector #</source>
         <translation>分段 #</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>无法删除 %1。</translation>
     </message>
 </context>
 <context>
@@ -5209,10 +5259,6 @@
         <translation>数值通道</translation>
     </message>
     <message>
-        <source>Value Font Size</source>
-        <translation>数值字号</translation>
-    </message>
-    <message>
         <source>Value Reset Condition</source>
         <translation>值重置条件</translation>
     </message>
@@ -5443,6 +5489,10 @@
     <message>
         <source>takes only letters, digits, underscores and hyphens</source>
         <translation>只能包含字母、数字、下划线和连字符</translation>
+    </message>
+    <message>
+        <source>Value FontSize</source>
+        <translation>数值字号</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +5805,10 @@
     <message>
         <source>Last Messages</source>
         <translation>最近消息</translation>
+    </message>
+    <message>
+        <source>Quick message sent</source>
+        <translation>已发送快捷消息</translation>
     </message>
 </context>
 <context>
@@ -6280,6 +6334,18 @@
     <message>
         <source>Push to Talk Toggle</source>
         <translation>一键通话切换</translation>
+    </message>
+    <message>
+        <source>Push to talk switched on</source>
+        <translation>一键通话已打开</translation>
+    </message>
+    <message>
+        <source>Push to talk switched off</source>
+        <translation>一键通话已关闭</translation>
+    </message>
+    <message>
+        <source>Push to talk toggled</source>
+        <translation>一键通话已切换</translation>
     </message>
 </context>
 <context>
