@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; Zeilen, die nicht gelesen werden konnten und übersprungen wurden: %2, die erste in Zeile %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>Keine Aufzählungen in der DBC-Datei gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>Keine Aufzählungen in der DBC-Datei gefunden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>%1 Aufzählungen erfolgreich aus der DBC-Datei importiert: %2 (ab ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>daraus konnte keine Botschaft gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>DBC-Datei konnte nicht als TX importiert werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>DBC-Datei konnte nicht als RX importiert werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>DBC-Datei erfolgreich als neue Tx-Botschaftsgruppe importiert: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>DBC-Datei erfolgreich als neue Rx-Botschaftsgruppe importiert: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Export im DBC-Format fehlgeschlagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>der Datensatz ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>CAN-Tx-Datensatz erfolgreich im DBC-Format exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>CAN-Tx-Datensatz konnte nicht im DBC-Format exportiert werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>CAN-Rx-Datensatz erfolgreich im DBC-Format exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>CAN-Rx-Datensatz konnte nicht im DBC-Format exportiert werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>nur ein CAN-Datensatz kann exportiert werden</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>DBC-Datei konnte nicht importiert werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>DBC-Datei konnte nicht importiert werden: Es wurde keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>die Liste für den Import ist unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Die Log-Liste des Displays konnte nicht gelesen werden: Sie hat nicht die Form, die diese Anwendung kennt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden (%1); die Einstellungsdatei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

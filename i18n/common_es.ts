@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; líneas que no se han podido leer y se han omitido: %2, la primera en la línea %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>No se han encontrado enumeraciones en el archivo DBC: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>No se han encontrado enumeraciones en el archivo DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>%1 enumeraciones importadas correctamente del archivo DBC: %2 (a partir del ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>no se ha podido leer ningún mensaje de él</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>Error al importar el archivo DBC como TX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>Error al importar el archivo DBC como RX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>Archivo DBC importado correctamente como nuevo grupo de mensajes Tx: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>Archivo DBC importado correctamente como nuevo grupo de mensajes Rx: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Error al exportar a formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>el conjunto de datos no es conocido</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>Conjunto de datos CAN Tx exportado correctamente a formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>Error al exportar el conjunto de datos CAN Tx a formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>Conjunto de datos CAN Rx exportado correctamente a formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>Error al exportar el conjunto de datos CAN Rx a formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>solo se puede exportar un conjunto de datos CAN</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>Error al importar el archivo DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>Error al importar el archivo DBC: no se ha indicado ningún archivo</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>la lista en la que importar no es conocida</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>No se ha podido leer la lista de registros del display: no tiene la forma que esta aplicación conoce.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>No se han podido guardar los ajustes (%1); el archivo de ajustes se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>no se puede escribir en su carpeta %1</translation>
     </message>
 </context>
 <context>

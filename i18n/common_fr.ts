@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1 ; lignes illisibles ignorées : %2, la première à la ligne %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>Aucune énumération trouvée dans le fichier DBC : %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>Aucune énumération trouvée dans le fichier DBC : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>%1 énumérations importées du fichier DBC : %2 (à partir de l&apos;ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>aucun message n&apos;a pu y être lu</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>Échec de l&apos;import du fichier DBC en TX : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>Échec de l&apos;import du fichier DBC en RX : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>Fichier DBC importé comme nouveau groupe de messages Tx : %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>Fichier DBC importé comme nouveau groupe de messages Rx : %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Échec de l&apos;export au format DBC : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>le jeu de données est inconnu</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>Jeu de données CAN Tx exporté au format DBC : %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>Échec de l&apos;export du jeu de données CAN Tx au format DBC : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>Jeu de données CAN Rx exporté au format DBC : %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>Échec de l&apos;export du jeu de données CAN Rx au format DBC : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>seul un jeu de données CAN peut être exporté</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>Échec de l&apos;import du fichier DBC : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>Échec de l&apos;import du fichier DBC : aucun fichier n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>la liste de destination de l&apos;import est inconnue</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Impossible de lire la liste des enregistrements de l&apos;afficheur : elle n&apos;a pas la forme que cette application connaît.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés (%1) ; le fichier de paramètres est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
     </message>
 </context>
 <context>

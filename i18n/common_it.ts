@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; righe non leggibili e saltate: %2, la prima alla riga %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>Nessuna enumerazione trovata nel file DBC: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>Nessuna enumerazione trovata nel file DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>%1 enumerazioni importate dal file DBC: %2 (a partire dall&apos;ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>non è stato possibile leggere alcun messaggio</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>Importazione del file DBC come TX non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>Importazione del file DBC come RX non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>File DBC importato come nuovo gruppo di messaggi Tx: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>File DBC importato come nuovo gruppo di messaggi Rx: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Esportazione in formato DBC non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>il set di dati non è noto</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>Set di dati CAN Tx esportato in formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>Esportazione del set di dati CAN Tx in formato DBC non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>Set di dati CAN Rx esportato in formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>Esportazione del set di dati CAN Rx in formato DBC non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>si può esportare solo un set di dati CAN</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>Importazione del file DBC non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>Importazione del file DBC non riuscita: nessun file indicato</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>l&apos;elenco in cui importare non è noto</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Impossibile leggere l&apos;elenco dei log del display: non è nella forma che questa applicazione conosce.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>Impossibile salvare le impostazioni (%1); il file delle impostazioni è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>la cartella %1 non è scrivibile</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1。読み取れずにスキップした行: %2、最初は %3 行目</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>DBC ファイルに列挙型が見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>DBC ファイルに列挙型が見つかりません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>DBC ファイルから列挙型を %1 個インポートしました: %2 (ID %3 から)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>メッセージを 1 つも読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>DBC ファイルを TX としてインポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>DBC ファイルを RX としてインポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>DBC ファイルを新しい Tx メッセージグループとしてインポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>DBC ファイルを新しい Rx メッセージグループとしてインポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>DBC 形式でエクスポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>データセットが不明です</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>CAN Tx データセットを DBC 形式でエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>CAN Tx データセットを DBC 形式でエクスポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>CAN Rx データセットを DBC 形式でエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>CAN Rx データセットを DBC 形式でエクスポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>エクスポートできるのは CAN データセットだけです</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>DBC ファイルをインポートできませんでした: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>DBC ファイルをインポートできませんでした: ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>インポート先のリストが不明です</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>ディスプレイのログ一覧を読み取れませんでした。このアプリケーションが扱える形式ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>設定を保存できませんでした (%1)。設定ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>フォルダー %1 に書き込めません</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; 읽을 수 없어 건너뛴 줄: %2개, 첫 줄은 %3행</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>DBC 파일에서 열거형을 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>DBC 파일에서 열거형을 찾을 수 없습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>DBC 파일에서 열거형 %1개를 가져왔습니다: %2 (ID %3부터)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>메시지를 하나도 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>DBC 파일을 TX로 가져오지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>DBC 파일을 RX로 가져오지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>DBC 파일을 새 Tx 메시지 그룹으로 가져왔습니다: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>DBC 파일을 새 Rx 메시지 그룹으로 가져왔습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>DBC 형식으로 내보내지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>알 수 없는 데이터 세트입니다</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>CAN Tx 데이터 세트를 DBC 형식으로 내보냈습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>CAN Tx 데이터 세트를 DBC 형식으로 내보내지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>CAN Rx 데이터 세트를 DBC 형식으로 내보냈습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>CAN Rx 데이터 세트를 DBC 형식으로 내보내지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>CAN 데이터 세트만 내보낼 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>DBC 파일을 가져오지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>DBC 파일을 가져오지 못했습니다: 파일을 지정하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>가져올 목록을 알 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>디스플레이의 로그 목록을 읽을 수 없습니다: 이 애플리케이션이 아는 형식이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>설정을 저장할 수 없습니다 (%1). 설정 파일은 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>폴더 %1에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; linhas que não puderam ser lidas e foram ignoradas: %2, a primeira na linha %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>Nenhuma enumeração encontrada no arquivo DBC: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>Nenhuma enumeração encontrada no arquivo DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>%1 enumerações importadas do arquivo DBC: %2 (a partir do ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>nenhuma mensagem pôde ser lida dele</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>Falha ao importar o arquivo DBC como TX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>Falha ao importar o arquivo DBC como RX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>Arquivo DBC importado como novo grupo de mensagens Tx: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>Arquivo DBC importado como novo grupo de mensagens Rx: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Falha ao exportar para o formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>o conjunto de dados não é conhecido</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>Conjunto de dados CAN Tx exportado para o formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>Falha ao exportar o conjunto de dados CAN Tx para o formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>Conjunto de dados CAN Rx exportado para o formato DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>Falha ao exportar o conjunto de dados CAN Rx para o formato DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>só um conjunto de dados CAN pode ser exportado</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>Falha ao importar o arquivo DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>Falha ao importar o arquivo DBC: nenhum arquivo foi indicado</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>a lista para importar não é conhecida</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Não foi possível ler a lista de logs do display: ela não está na forma que este aplicativo conhece.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>Não foi possível salvar os ajustes (%1); o arquivo de ajustes ficou como estava.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>a pasta %1 não pode ser gravada</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1; пропущено нечитаемых строк: %2, первая в строке %3</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>В файле DBC не найдено перечислений: %1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>В файле DBC не найдено перечислений: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не читается</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>Импортировано перечислений из файла DBC: %1, %2 (начиная с ID %3)</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>из него не удалось прочитать ни одного сообщения</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>Не удалось импортировать файл DBC как TX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>Не удалось импортировать файл DBC как RX: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>Файл DBC импортирован как новая группа сообщений Tx: %1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>Файл DBC импортирован как новая группа сообщений Rx: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>Не удалось экспортировать в формат DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>набор данных неизвестен</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>Набор данных CAN Tx экспортирован в формат DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>Не удалось экспортировать набор данных CAN Tx в формат DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>Набор данных CAN Rx экспортирован в формат DBC: %1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>Не удалось экспортировать набор данных CAN Rx в формат DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>экспортировать можно только набор данных CAN</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>Не удалось импортировать файл DBC: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>Не удалось импортировать файл DBC: файл не указан</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>список для импорта неизвестен</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Не удалось прочитать список журналов дисплея: он не в том виде, который знает это приложение.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>Не удалось сохранить настройки (%1); файл настроек оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>папка %1 недоступна для записи</translation>
     </message>
 </context>
 <context>

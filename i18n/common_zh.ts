@@ -122,6 +122,89 @@
     </message>
 </context>
 <context>
+    <name>DbcVerbs</name>
+    <message>
+        <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
+        <translation>%1；无法读取而跳过的行：%2 行，第一行在第 %3 行</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1</source>
+        <translation>DBC 文件中未找到枚举：%1</translation>
+    </message>
+    <message>
+        <source>No enums found in DBC file: %1 (%2)</source>
+        <translation>DBC 文件中未找到枚举：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <source>Successfully imported %1 enums from DBC file: %2 (starting from ID %3)</source>
+        <translation>已从 DBC 文件导入 %1 个枚举：%2（从 ID %3 开始）</translation>
+    </message>
+    <message>
+        <source>no message could be read from it</source>
+        <translation>无法从中读取任何报文</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as TX: %1 (%2)</source>
+        <translation>无法将 DBC 文件导入为 TX：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file as RX: %1 (%2)</source>
+        <translation>无法将 DBC 文件导入为 RX：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Tx message group: %1</source>
+        <translation>已将 DBC 文件导入为新的 Tx 报文组：%1</translation>
+    </message>
+    <message>
+        <source>Successfully imported DBC file as new Rx message group: %1</source>
+        <translation>已将 DBC 文件导入为新的 Rx 报文组：%1</translation>
+    </message>
+    <message>
+        <source>Failed to export to DBC format: %1 (%2)</source>
+        <translation>无法导出为 DBC 格式：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the data set is not known</source>
+        <translation>数据集未知</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Tx data set to DBC format: %1</source>
+        <translation>已将 CAN Tx 数据集导出为 DBC 格式：%1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Tx data set to DBC format: %1 (%2)</source>
+        <translation>无法将 CAN Tx 数据集导出为 DBC 格式：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Successfully exported CAN Rx data set to DBC format: %1</source>
+        <translation>已将 CAN Rx 数据集导出为 DBC 格式：%1</translation>
+    </message>
+    <message>
+        <source>Failed to export CAN Rx data set to DBC format: %1 (%2)</source>
+        <translation>无法将 CAN Rx 数据集导出为 DBC 格式：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>only a CAN data set can be exported</source>
+        <translation>只能导出 CAN 数据集</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: %1 (%2)</source>
+        <translation>无法导入 DBC 文件：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to import DBC file: no file was named</source>
+        <translation>无法导入 DBC 文件：未指定文件</translation>
+    </message>
+    <message>
+        <source>the list to import into is not known</source>
+        <translation>要导入到的列表未知</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -138,6 +221,17 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>无法读取显示屏的日志列表：其格式不是本应用程序所能识别的。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Settings could not be saved (%1); the settings file was left as it was.</source>
+        <translation>无法保存设置 (%1)；设置文件保持不变。</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written</source>
+        <translation>无法写入其文件夹 %1</translation>
     </message>
 </context>
 <context>
