@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation>die Debug-Datei des Displays</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>Das Schreiben der Konfiguration auf das Display ist fehlgeschlagen. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Es gibt keine Konfiguration zum Schreiben</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6464,6 +6472,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Entsperren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>Das Display hat seine Datei %1 nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>Das Display ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Es gibt keine Konfiguration zum Schreiben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>Das Display hat %1 nicht entfernt: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>Das Display hat die Konfiguration nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>Die Datei %1 (%2 von %3) konnte auf diesem Computer nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>Die Datei %1 (%2 von %3) konnte nicht an das Display gesendet werden: %4</translation>
     </message>
 </context>
 </TS>

@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6463,6 +6471,42 @@
     </message>
     <message>
         <source>Unlock Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

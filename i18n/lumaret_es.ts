@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation>el archivo de depuración del display</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>Error al escribir la configuración en el display. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>No hay ninguna configuración que escribir</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6464,6 +6472,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Error al desbloquear</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>El display no ha enviado su archivo %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>El display no está conectado</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>No hay ninguna configuración que escribir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>El display no ha eliminado %1: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>El display no ha aceptado la configuración: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>No se ha podido leer el archivo %1 (%2 de %3) en este ordenador</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: %4</translation>
     </message>
 </context>
 </TS>

@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation>le fichier de débogage de l&apos;afficheur</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>L&apos;écriture de la configuration sur l&apos;afficheur a échoué. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Il n&apos;y a aucune configuration à écrire</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6464,6 +6472,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Échec du déverrouillage</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>L&apos;afficheur n&apos;a pas envoyé son fichier %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>L&apos;afficheur n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Il n&apos;y a aucune configuration à écrire</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>L&apos;afficheur n&apos;a pas supprimé %1 : %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>L&apos;afficheur n&apos;a pas accepté la configuration : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être lu sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : %4</translation>
     </message>
 </context>
 </TS>

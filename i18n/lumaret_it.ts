@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation>il file di debug del display</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>Scrittura della configurazione sul display non riuscita. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Non c&apos;è alcuna configurazione da scrivere</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6464,6 +6472,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Sblocco non riuscito</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>Il display non ha inviato il suo file %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>Il display non è connesso</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Non c&apos;è alcuna configurazione da scrivere</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>Il display non ha rimosso %1: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>Il display non ha accettato la configurazione: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>Impossibile leggere il file %1 (%2 di %3) su questo computer</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>Impossibile inviare il file %1 (%2 di %3) al display: %4</translation>
     </message>
 </context>
 </TS>

@@ -845,6 +845,14 @@
         <source>the display&apos;s debug file</source>
         <translation>ディスプレイのデバッグファイル</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>ディスプレイへの構成の書き込みに失敗しました。%1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>書き込む構成がありません</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6460,6 +6468,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>ロック解除に失敗しました</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>ディスプレイがファイル %1 を送信しませんでした</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>ディスプレイが接続されていません</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>書き込む構成がありません</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>ディスプレイが %1 を削除しませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>ディスプレイが構成を受け付けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>このコンピューターでファイル %1 (%2/%3) を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>ファイル %1 (%2/%3) をディスプレイに送信できませんでした: %4</translation>
     </message>
 </context>
 </TS>

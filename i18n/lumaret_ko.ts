@@ -845,6 +845,14 @@
         <source>the display&apos;s debug file</source>
         <translation>디스플레이의 디버그 파일</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>디스플레이에 구성을 쓰지 못했습니다. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>쓸 구성이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6460,6 +6468,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>잠금 해제 실패</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>디스플레이가 파일 %1을(를) 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>디스플레이가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>쓸 구성이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>디스플레이가 %1을(를) 제거하지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>디스플레이가 구성을 받지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>이 컴퓨터에서 파일 %1(%2/%3)을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: %4</translation>
     </message>
 </context>
 </TS>

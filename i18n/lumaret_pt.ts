@@ -846,6 +846,14 @@
         <source>the display&apos;s debug file</source>
         <translation>o arquivo de depuração do display</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>Falha ao gravar a configuração no display. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Não há configuração para gravar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6464,6 +6472,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Falha ao desbloquear</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>O display não enviou seu arquivo %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>O display não está conectado</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Não há configuração para gravar</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>O display não removeu %1: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>O display não aceitou a configuração: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>Não foi possível ler o arquivo %1 (%2 de %3) neste computador</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>Não foi possível enviar o arquivo %1 (%2 de %3) ao display: %4</translation>
     </message>
 </context>
 </TS>

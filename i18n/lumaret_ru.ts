@@ -847,6 +847,14 @@
         <source>the display&apos;s debug file</source>
         <translation>файл отладки дисплея</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>Не удалось записать конфигурацию на дисплей. %1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Нет конфигурации для записи</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6468,6 +6476,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>Ошибка разблокировки</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>Дисплей не отправил свой файл %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>Дисплей не подключён</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>Нет конфигурации для записи</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>Дисплей не удалил %1: %2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>Дисплей не принял конфигурацию: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>Не удалось прочитать файл %1 (%2 из %3) на этом компьютере</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: %4</translation>
     </message>
 </context>
 </TS>

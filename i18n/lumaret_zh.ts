@@ -845,6 +845,14 @@
         <source>the display&apos;s debug file</source>
         <translation>显示屏的调试文件</translation>
     </message>
+    <message>
+        <source>Writing the configuration to the display failed. %1</source>
+        <translation>将配置写入显示屏失败。%1</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>没有要写入的配置</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6460,6 +6468,42 @@
     <message>
         <source>Unlock Failed</source>
         <translation>解锁失败</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>The display did not send its file %1</source>
+        <translation>显示屏未发送其文件 %1</translation>
+    </message>
+    <message>
+        <source>The display is not connected</source>
+        <translation>显示屏未连接</translation>
+    </message>
+    <message>
+        <source>There is no configuration to write</source>
+        <translation>没有要写入的配置</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>The display did not remove %1: %2</source>
+        <translation>显示屏未删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>The display did not take the configuration: %1</source>
+        <translation>显示屏未接受该配置：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be read on this computer</source>
+        <translation>无法在此计算机上读取文件 %1（第 %2 个，共 %3 个）</translation>
+    </message>
+    <message>
+        <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
+        <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：%4</translation>
     </message>
 </context>
 </TS>
