@@ -220,14 +220,6 @@ int main(int argc, char *argv[])
     }
 
     QTemporaryDir largeHome;
-    largeSettingsEnvironment = childEnvironment;
-    largeSettingsEnvironment.insert(QStringLiteral("HOME"), largeHome.path());
-    largeSettingsEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                                    largeHome.filePath(QStringLiteral(".config")));
-    largeSettingsEnvironment.insert(QStringLiteral("XDG_DATA_HOME"),
-                                    largeHome.filePath(QStringLiteral(".local/share")));
-    largeSettingsEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"),
-                                    largeHome.filePath(QStringLiteral(".cache")));
     QDir().mkpath(largeHome.filePath(QStringLiteral(".config/Tavrel")));
     {
         const QString small = home.filePath(QStringLiteral(".config/Tavrel/Lumaret.conf"));
@@ -259,6 +251,14 @@ int main(int argc, char *argv[])
         }
     }
     childEnvironment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    largeSettingsEnvironment = childEnvironment;
+    largeSettingsEnvironment.insert(QStringLiteral("HOME"), largeHome.path());
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                                    largeHome.filePath(QStringLiteral(".config")));
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_DATA_HOME"),
+                                    largeHome.filePath(QStringLiteral(".local/share")));
+    largeSettingsEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                                    largeHome.filePath(QStringLiteral(".cache")));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
