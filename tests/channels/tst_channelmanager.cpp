@@ -778,6 +778,11 @@ private slots:
         QTest::newRow("foreign table")
                 << (tables + QStringList { QStringLiteral("CREATE TABLE extra (x)") })
                 << QByteArray();
+        // Every load joins these columns: without one the catalogue would load no channels.
+        QTest::newRow("table without its columns")
+                << QStringList { QStringLiteral("CREATE TABLE units_override (channel_base_id "
+                                                "INTEGER PRIMARY KEY, unit TEXT)") }
+                << QByteArray();
     }
 
     void badPreferencesAreRefused()
@@ -793,9 +798,14 @@ private slots:
         const QByteArray before = m->preferencesDatabaseFileData();
         QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
 
-        QTest::ignoreMessage(QtInfoMsg,
-                             QRegularExpression(QStringLiteral("previous preferences are kept")));
-        m->loadPreferencesFromDatabaseData(offered);
+        {
+            TestSupport::LogCapture log;
+            m->loadPreferencesFromDatabaseData(offered);
+            QCOMPARE(log.userFailures(),
+                     QStringList { QStringLiteral("The channel preferences are not valid; the "
+                                                  "previous preferences are kept.") });
+            QVERIFY(log.contains(QStringLiteral("Channel preferences refused:")));
+        }
         QCOMPARE(m->preferencesDatabaseFileData(), before);
         QCOMPARE(m->units(coolantTemp), QStringLiteral("°F"));
         QVERIFY(m->ready());
@@ -832,7 +842,7 @@ private slots:
 
         // Not a database: refused, the old file stays and loads again.
         QSignalSpy ready(m.get(), &ChannelManager::readyChanged);
-        QTest::ignoreMessage(QtInfoMsg,
+        QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("previous channels are kept")));
         m->loadFixedChannelsFromDatabaseData(QByteArray("<html>404</html>"));
         QCOMPARE(m->channelsDatabaseFileData(), before);
@@ -847,56 +857,111 @@ private slots:
         QCOMPARE(ready.size(), 4);
         QCOMPARE(m->channelsDatabaseFileData(), translated);
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
-
-        // An empty database loads no channels, not even the placeholder, and is still ready.
-        m->loadFixedChannelsFromDatabaseData(QByteArray());
-        QVERIFY(m->ready());
-        QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 0);
-        QCOMPARE(m->name(engineSpeed), QStringLiteral("Unknown - 1001 0"));
     }
 
-    void damagedChannelDatabasesKeepTheCatalogue_data()
+    void refusedChannelDatabasesKeepTheCatalogue_data()
     {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("cut short") << "cut" << "previous channels are kept";
+        // How the offered bytes are made: "raw" takes them as they are, "statements" makes a
+        // database of them, "cut" takes the start of the translated fixture, "fixture" all of it.
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("detail"); // in the log, never shown to the user
+        QTest::addColumn<bool>("refused"); // else the file could not be written
+
+        const QString columns = QStringLiteral(
+                "1 AS qualified_id, 1 AS base_id, 'x' AS name, 'x' AS abbreviation, '' AS units, "
+                "0 AS units_id, 0 AS dec_places, 0 AS interpolate, 0 AS lowpass_frequency_hz, "
+                "0 AS is_event, 0 AS is_string, 1 AS is_runtime, 0 AS display_min, "
+                "100 AS display_max, 0 AS warning_min, 100 AS warning_max, '' AS category, "
+                "'' AS quantity, 'x' AS variable_name, '' AS enumeration_text");
+        const QStringList none;
+        QTest::newRow("empty file") << "raw" << QByteArray() << none << "empty file" << true;
+        QTest::newRow("not a database")
+                << "raw" << QByteArray("<html>404</html>") << none << "not an SQLite" << true;
+        QTest::newRow("no views") << "statements" << QByteArray()
+                                  << QStringList { QStringLiteral("CREATE TABLE t (x)") }
+                                  << "no view display_base" << true;
+        QTest::newRow("channel view without rows")
+                << "statements" << QByteArray()
+                << QStringList { QStringLiteral("CREATE VIEW display_base AS SELECT ") + columns +
+                                 QStringLiteral(" WHERE 0") }
+                << "display_base holds no channels" << true;
+        QTest::newRow("only the placeholder id")
+                << "statements" << QByteArray()
+                << QStringList { QStringLiteral("CREATE VIEW display_base AS SELECT ") +
+                                 QString(columns).replace(QStringLiteral("1 AS qualified_id"),
+                                                          QStringLiteral("0 AS qualified_id")) }
+                << "display_base holds no channels" << true;
+        QTest::newRow("channel view lacking a column")
+                << "statements" << QByteArray()
+                << QStringList { QStringLiteral("CREATE VIEW display_base AS SELECT ") +
+                                 QString(columns).remove(
+                                         QStringLiteral(", '' AS enumeration_text")) }
+                << "display_base has no column enumeration_text" << true;
+        QTest::newRow("translated view without rows")
+                << "statements" << QByteArray()
+                << QStringList { QStringLiteral("CREATE VIEW display_base AS SELECT ") + columns,
+                                 QStringLiteral("CREATE VIEW display_base_tr AS SELECT ") +
+                                         columns +
+                                         QStringLiteral(", 0 AS access_level, 'en' AS "
+                                                        "language_code WHERE 0") }
+                << "display_base_tr holds no channels" << true;
+        QTest::newRow("cut short") << "cut" << QByteArray() << none << "" << true;
         // A view that never ends: read on the interface's thread, it would hang the window.
-        QTest::newRow("recursive view") << "recursive" << "reading it takes too long";
-        QTest::newRow("disk full while storing") << "full disk" << "could not be written";
+        QTest::newRow("recursive view")
+                << "statements" << QByteArray()
+                << QStringList { QStringLiteral("CREATE TABLE t (x)"),
+                                 QStringLiteral(
+                                         "CREATE VIEW display_base AS WITH RECURSIVE r(n) AS "
+                                         "(SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                                         "SELECT n AS qualified_id FROM r") }
+                << "reading it takes too long" << true;
+        QTest::newRow("disk full while storing")
+                << "fixture" << QByteArray() << none << "" << false;
     }
 
-    void damagedChannelDatabasesKeepTheCatalogue()
+    void refusedChannelDatabasesKeepTheCatalogue()
     {
-        QFETCH(QString, damage);
-        QFETCH(QString, message);
+        QFETCH(QString, source);
+        QFETCH(QByteArray, raw);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, detail);
+        QFETCH(bool, refused);
         auto m = loaded();
         const int rows = m->fixedChannelsAndEvents()->rowCount();
         const QByteArray before = m->channelsDatabaseFileData();
         QVERIFY(before.size() > 60000);
 
-        QByteArray offered;
-        if (damage == u"cut") {
+        QByteArray offered = raw;
+        if (source == u"statements")
+            offered = makeDatabase(m_home->path(), statements);
+        else if (source == u"cut")
             offered = readFile(QStringLiteral(FIXTURE_CHANNELS_TRANSLATED_DB)).left(30000);
-        } else if (damage == u"recursive") {
-            offered = makeDatabase(
-                    m_home->path(),
-                    { QStringLiteral("CREATE TABLE t (x)"),
-                      QStringLiteral("CREATE VIEW display_base AS WITH RECURSIVE r(n) AS "
-                                     "(SELECT 1 UNION ALL SELECT n + 1 FROM r) "
-                                     "SELECT n AS qualified_id FROM r") });
-        } else {
+        else if (source == u"fixture")
             offered = readFile(QStringLiteral(FIXTURE_CHANNELS_TRANSLATED_DB));
-        }
-        QVERIFY(offered.startsWith("SQLite format 3"));
 
+        QSignalSpy refusal(m.get(), &ChannelManager::channelDatabaseRefused);
         TestSupport::LogCapture log;
         {
             std::unique_ptr<TestSupport::FileSizeLimit> full;
-            if (damage == u"full disk")
+            if (source == u"fixture")
                 full = std::make_unique<TestSupport::FileSizeLimit>(before.size() / 2);
             m->loadFixedChannelsFromDatabaseData(offered);
         }
-        QVERIFY2(log.contains(message), qPrintable(log.lines().join(u'\n')));
+        // One line for the user; why, in the log.
+        const QString told = refused
+                ? QStringLiteral("The received channel database is not valid; the previous "
+                                 "channels are kept.")
+                : QStringLiteral("The channel database could not be written; the previous "
+                                 "channels are kept.");
+        QCOMPARE(log.userFailures(), QStringList { told });
+        QVERIFY2(log.contains(refused ? QStringLiteral("Channel database refused: ") + detail
+                                      : QStringLiteral("Channel database not written: ")),
+                 qPrintable(log.lines().join(u'\n')));
+        QCOMPARE(refusal.size(), 1);
+        QCOMPARE(refusal.first().first().toString(), told);
+
         QCOMPARE(m->channelsDatabaseFileData(), before);
         QVERIFY(m->ready());
         QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), rows);
@@ -904,6 +969,28 @@ private slots:
         QCOMPARE(QDir(QFileInfo(m->channelsDatabasePath()).path())
                          .entryList(QDir::Files | QDir::Hidden),
                  QStringList { QStringLiteral("channels.db") });
+    }
+
+    void refusalOnAFreshProfileKeepsNoChannels()
+    {
+        // No channel database was ever received here: there are no channels to keep.
+        auto m = std::make_unique<ChannelManager>(QStringLiteral("display_"), QStringLiteral("en"));
+        QVERIFY(!QFile::exists(m->channelsDatabasePath()));
+        QSignalSpy refusal(m.get(), &ChannelManager::channelDatabaseRefused);
+        TestSupport::LogCapture log;
+        m->loadFixedChannelsFromDatabaseData(
+                makeDatabase(m_home->path(), { QStringLiteral("CREATE TABLE t (x)") }));
+        const QString told = QStringLiteral(
+                "The received channel database is not valid; no channels are loaded.");
+        QCOMPARE(log.userFailures(), QStringList { told });
+        QCOMPARE(refusal.size(), 1);
+        QVERIFY(m->ready());
+        QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 0);
+
+        // A good one afterwards is taken.
+        m->loadFixedChannelsFromDatabaseData(readFile(QStringLiteral(FIXTURE_CHANNELS_DB)));
+        QCOMPARE(m->name(engineSpeed), QStringLiteral("Engine Speed"));
+        QCOMPARE(refusal.size(), 1);
     }
 
     void setupFailureKeepsTheCatalogue()
@@ -989,6 +1076,125 @@ private slots:
         QCOMPARE(ready.size(), 4);
         m->setLanguage(QStringLiteral("xx"));
         QCOMPARE(ready.size(), 4);
+    }
+
+    void databaseErrorsReachTheUser_data()
+    {
+        using Step = std::function<void(ChannelManager &, const QString &home)>;
+        QTest::addColumn<Step>("damage"); // done behind the catalogue's back
+        QTest::addColumn<Step>("act");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("detail"); // in the log only
+
+        const auto inPreferences = [](const char *statement) {
+            return Step([statement](ChannelManager &m, const QString &) {
+                QCOMPARE(sqlite(m.preferencesDatabasePath(), QLatin1String(statement)), QString());
+            });
+        };
+        const Step nothing = [](ChannelManager &, const QString &) {};
+        const QString notSaved = QStringLiteral("The channel preference could not be saved.");
+        const QString notRead = QStringLiteral("The channel preferences could not be read.");
+
+        QTest::newRow("unit") << inPreferences("DROP TABLE units_override")
+                              << Step([](ChannelManager &m, const QString &) {
+                                     m.setUnitOverride(1101, QStringLiteral("°F"));
+                                 })
+                              << notSaved << "no such table";
+        // Every km/h channel would fail the same way: the user hears of it once.
+        QTest::newRow("unit of every channel in a unit")
+                << inPreferences("DROP TABLE units_override")
+                << Step([](ChannelManager &m, const QString &) {
+                       m.overrideUnit(QStringLiteral("km/h"), QStringLiteral("mph"));
+                   })
+                << notSaved << "no such table";
+        QTest::newRow("decimal places")
+                << inPreferences("DROP TABLE decimal_places_override")
+                << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(1001, 3); })
+                << notSaved << "no such table";
+        QTest::newRow("decimal places read back") << Step([](ChannelManager &m, const QString &) {
+            QCOMPARE(sqlite(m.channelsDatabasePath(), QStringLiteral("DROP VIEW display_base")),
+                     QString());
+        }) << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(1001, 3); })
+                                                  << notRead << "no such table: display_base";
+        QTest::newRow("low-pass filter")
+                << inPreferences("DROP TABLE lowpass_filter_override")
+                << Step([](ChannelManager &m, const QString &) { m.setLowpassFilter(1001, 3); })
+                << notSaved << "no such table";
+        QTest::newRow("all low-pass filters")
+                << inPreferences("DROP TABLE lowpass_filter_override")
+                << Step([](ChannelManager &m, const QString &) { m.clearAllLowpassFilters(); })
+                << notSaved << "no such table";
+        QTest::newRow("export flag") << inPreferences("DROP TABLE export_enabled")
+                                     << Step([](ChannelManager &m, const QString &) {
+                                            m.setExportEnabled(engineSpeed, true);
+                                        })
+                                     << notSaved << "no such table";
+        QTest::newRow("preference file not writable")
+                << nothing << Step([](ChannelManager &m, const QString &home) {
+                       m.writePreferencesToFile(QUrl::fromLocalFile(
+                               home + QStringLiteral("/no such folder/mine.tvpref")));
+                   })
+                << "The channel preferences could not be saved to %1/no such folder/mine.tvpref."
+                << "Could not write the channel preferences to";
+        QTest::newRow("preference file missing")
+                << nothing << Step([](ChannelManager &m, const QString &home) {
+                       m.readPreferencesFromFile(
+                               QUrl::fromLocalFile(home + QStringLiteral("/missing.tvpref")));
+                   })
+                << "The channel preferences could not be read from %1/missing.tvpref."
+                << "Could not read the channel preferences from";
+    }
+
+    void databaseErrorsReachTheUser()
+    {
+        using Step = std::function<void(ChannelManager &, const QString &home)>;
+        QFETCH(Step, damage);
+        QFETCH(Step, act);
+        QFETCH(QString, told);
+        QFETCH(QString, detail);
+        auto m = loaded();
+        const QString shown = m->units(vehicleSpeed) + u' ' + m->units(coolantTemp) + u' ' +
+                QString::number(m->decPlaces(engineSpeed)) + u' ' +
+                QString::number(m->lowpassFrequency(engineSpeed)) + u' ' +
+                QString::number(m->exportEnabled(engineSpeed));
+        damage(*m, m_home->path());
+
+        TestSupport::LogCapture log;
+        act(*m, m_home->path());
+        QCOMPARE(log.userFailures(),
+                 QStringList { QString(told).replace(QStringLiteral("%1"), m_home->path()) });
+        QVERIFY2(log.contains(detail), qPrintable(log.lines().join(u'\n')));
+        // What failed changed nothing the user sees.
+        QCOMPARE(m->units(vehicleSpeed) + u' ' + m->units(coolantTemp) + u' ' +
+                         QString::number(m->decPlaces(engineSpeed)) + u' ' +
+                         QString::number(m->lowpassFrequency(engineSpeed)) + u' ' +
+                         QString::number(m->exportEnabled(engineSpeed)),
+                 shown);
+        QCOMPARE(m->name(engineSpeed), QStringLiteral("Engine Speed"));
+    }
+
+    void incompleteCatalogueSaysSo()
+    {
+        // A catalogue file from before the checks on arrival, whose unit conversions are missing:
+        // the channels load, the conversions do not, and the user hears of it once.
+        const QString db = m_home->path() + QStringLiteral("/no conversions.db");
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(sqlite(db, QStringLiteral("DROP VIEW unit_conversions_all")), QString());
+        {
+            TestSupport::LogCapture log;
+            auto m = loaded(db);
+            QCOMPARE(log.userFailures(),
+                     QStringList { QStringLiteral("The channel database could not be read whole; "
+                                                  "some channels, units or preferences may be "
+                                                  "missing.") });
+            QVERIFY(log.contains(QStringLiteral("no such table: unit_conversions_all")));
+            QCOMPARE(m->name(engineSpeed), QStringLiteral("Engine Speed"));
+        }
+        // The catalogue that reads whole says nothing.
+        TestSupport::LogCapture quiet;
+        auto m = loaded();
+        QCOMPARE(quiet.userFailures() + quiet.userNotices(), QStringList());
     }
 
     void sqlConsole()

@@ -61,33 +61,123 @@ QString text(const QSqlQuery &query, int column)
     return query.value(column).toString().trimmed();
 }
 
-// A channel database reads whole: the file is not damaged, and every view it holds (the
-// catalogue reads its channels through views) runs to its end.
-bool channelDatabaseReadable(QSqlQuery &query, QString *reason)
+// The columns the catalogue selects from its channel view; a view that lacks one loads no
+// channels at all.
+const QStringList &channelColumns()
+{
+    static const QStringList columns {
+        QStringLiteral("qualified_id"),
+        QStringLiteral("base_id"),
+        QStringLiteral("name"),
+        QStringLiteral("abbreviation"),
+        QStringLiteral("units"),
+        QStringLiteral("units_id"),
+        QStringLiteral("dec_places"),
+        QStringLiteral("interpolate"),
+        QStringLiteral("lowpass_frequency_hz"),
+        QStringLiteral("is_event"),
+        QStringLiteral("is_string"),
+        QStringLiteral("is_runtime"),
+        QStringLiteral("display_min"),
+        QStringLiteral("display_max"),
+        QStringLiteral("warning_min"),
+        QStringLiteral("warning_max"),
+        QStringLiteral("category"),
+        QStringLiteral("quantity"),
+        QStringLiteral("variable_name"),
+        QStringLiteral("enumeration_text"),
+    };
+    return columns;
+}
+
+// A name of the file's own text as an SQL identifier: quoted, never spliced as SQL.
+QString identifier(QString name)
+{
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
+}
+
+bool hasColumns(QSqlQuery &query, const QString &view, const QStringList &needed, QString *reason)
+{
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(identifier(view)))) {
+        *reason = query.lastError().text();
+        return false;
+    }
+    QSet<QString> present;
+    while (query.next())
+        present.insert(query.value(1).toString());
+    for (const QString &column : needed) {
+        if (!present.contains(column)) {
+            *reason = QStringLiteral("%1 has no column %2").arg(view, column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsChannels(QSqlQuery &query, const QString &view, QString *reason)
+{
+    if (!query.exec(QStringLiteral("SELECT 1 FROM %1 WHERE qualified_id <> 0 LIMIT 1")
+                            .arg(identifier(view)))) {
+        *reason = query.lastError().text();
+        return false;
+    }
+    if (!query.next()) {
+        *reason = QStringLiteral("%1 holds no channels").arg(view);
+        return false;
+    }
+    return true;
+}
+
+// A channel database is taken only when it reads whole (the file is not damaged, and every view
+// it holds runs to its end) and holds what the catalogue reads: the channel view named by the
+// prefix with every column the load selects and at least one channel, and a translated view, when
+// there is one, the same with its language column. Anything less would replace a good catalogue
+// by an empty one.
+bool channelDatabaseUsable(QSqlQuery &query, const QString &viewPrefix, QString *reason)
 {
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         *reason = query.lastError().text();
         return false;
     }
     if (query.value(0).toString() != u"ok") {
-        *reason = query.value(0).toString();
+        QStringList problems { query.value(0).toString() };
+        while (query.next())
+            problems.append(query.value(0).toString());
+        *reason = problems.join(u'\n');
         return false;
     }
     QStringList views;
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
+    QStringList tables;
+    if (!query.exec(QStringLiteral(
+                "SELECT type, name FROM sqlite_master WHERE type IN ('view', 'table')"))) {
         *reason = query.lastError().text();
         return false;
     }
     while (query.next())
-        views.append(query.value(0).toString());
-    for (QString view : std::as_const(views)) {
-        // The name is the file's own text: quoted as an identifier, never spliced as SQL.
-        view.replace(u'"', QStringLiteral("\"\""));
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(view)) ||
+        (query.value(0).toString() == u"view" ? views : tables).append(query.value(1).toString());
+    for (const QString &view : std::as_const(views)) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(identifier(view))) ||
             !query.next()) {
             *reason = query.lastError().text();
             return false;
         }
+    }
+
+    const QString base = viewPrefix + QStringLiteral("base");
+    if (!views.contains(base) && !tables.contains(base)) {
+        *reason = QStringLiteral("no view %1").arg(base);
+        return false;
+    }
+    if (!hasColumns(query, base, channelColumns(), reason) || !holdsChannels(query, base, reason))
+        return false;
+    const QString translated = viewPrefix + QStringLiteral("base_tr");
+    if (views.contains(translated)) {
+        const QStringList needed = channelColumns() +
+                QStringList { QStringLiteral("access_level"), QStringLiteral("language_code") };
+        if (!hasColumns(query, translated, needed, reason) ||
+            !holdsChannels(query, translated, reason))
+            return false;
     }
     return true;
 }
@@ -204,19 +294,28 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
                                  "back and then saving."));
         return;
     }
+    // A file without a single table is no channel database yet (a fresh installation): loading
+    // nothing from it is no failure to report.
+    const bool holdsCatalogue = !databaseIsEmpty();
+    bool complete = true;
+    bool expired = false;
     {
         // A file checked when it arrived reads in moments; one from before such checks may not.
         const DatabaseReadDeadline deadline(QSqlDatabase::database());
-        if (QFile::exists(m_channelsDatabasePath))
-            m_unitConversion.load(QSqlDatabase::database());
+        if (QFile::exists(m_channelsDatabasePath) &&
+            !m_unitConversion.load(QSqlDatabase::database()) && holdsCatalogue)
+            complete = false;
         m_allUnits->setStringList(m_unitConversion.unitSymbols());
 
-        loadFixedEnums();
+        complete = loadFixedEnums() && complete;
 
         m_fixedChannelIndex.clear();
-        m_fixedChannelList = loadChannelRows();
-        if (deadline.expired())
-            qCInfo(displayToUser).noquote()
+        bool rowsRead = true;
+        m_fixedChannelList = loadChannelRows(holdsCatalogue ? &rowsRead : nullptr);
+        complete = rowsRead && complete;
+        expired = deadline.expired();
+        if (expired)
+            qCWarning(displayToUser).noquote()
                     << tr("The channel database takes too long to read; its channels are not "
                           "loaded.");
     }
@@ -225,12 +324,25 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     resolveDisplayUnits(m_fixedChannelList);
     m_fixedChannelsAndEvents->setChannels(&m_fixedChannelList);
 
-    reloadExportedChannels();
+    complete = reloadExportedChannels() && complete;
+    // What failed is in the log, statement by statement; the user reads one line.
+    if (!complete && !expired)
+        qCWarning(displayToUser).noquote()
+                << tr("The channel database could not be read whole; some channels, units or "
+                      "preferences may be missing.");
     emit channelPropertiesChanged();
     setReady(true);
 }
 
-void ChannelManager::loadFixedEnums()
+bool ChannelManager::databaseIsEmpty() const
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    return query.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master")) && query.next() &&
+            query.value(0).toInt() == 0;
+}
+
+bool ChannelManager::loadFixedEnums()
 {
     m_fixedEnumValues.clear();
     m_fixedEnumNames.clear();
@@ -241,16 +353,16 @@ void ChannelManager::loadFixedEnums()
     if (!query.exec(QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
         qInfo() << "Failed to check for enums table:" << query.lastError().text();
-        return;
+        return false;
     }
     if (!query.next()) {
         qInfo() << "Enums table does not exist in database";
-        return;
+        return true;
     }
     qInfo() << "Enums table found, querying data...";
     if (!query.exec(QStringLiteral("SELECT id, name, definition FROM enums"))) {
         qInfo() << "Failed to load enums from database:" << query.lastError().text();
-        return;
+        return false;
     }
     const Columns column(query.record());
     const int idColumn = column("id");
@@ -282,10 +394,16 @@ void ChannelManager::loadFixedEnums()
     qInfo() << "Loaded" << loaded << "fixed enums from database";
     m_fixedEnums->setEnums(&m_fixedEnumValues, &m_fixedEnumNames, &m_fixedEnumShortNames);
     qInfo() << "Fixed enums model updated with" << m_fixedEnums->rowCount() << "items";
+    return true;
 }
 
-QList<ChannelDefinition> ChannelManager::loadChannelRows()
+QList<ChannelDefinition> ChannelManager::loadChannelRows(bool *read)
 {
+    const auto failed = [read] {
+        if (read)
+            *read = false;
+        return QList<ChannelDefinition>();
+    };
     qInfo() << "Loading new channels" << m_viewPrefix;
     QElapsedTimer timer;
     timer.start();
@@ -295,7 +413,7 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
         qInfo() << "Failed to get view data" << query.lastError().text();
-        return {};
+        return failed();
     }
     const QString translatedView = m_viewPrefix + QStringLiteral("base_tr");
     bool translated = false;
@@ -308,7 +426,7 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
     // The view name is ours (the constructor's prefix), never outside text.
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(viewName()))) {
         qInfo() << query.lastError().text();
-        return {};
+        return failed();
     }
     bool hasAccessLevel = false;
     bool hasLowpass = false;
@@ -360,14 +478,14 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
     if (!query.prepare(statement)) {
         qInfo() << statement;
         qInfo() << query.lastError().text();
-        return {};
+        return failed();
     }
     if (translated)
         query.bindValue(QStringLiteral(":language"), m_language);
     if (!query.exec()) {
         qInfo() << statement;
         qInfo() << query.lastError().text();
-        return {};
+        return failed();
     }
 
     QList<ChannelDefinition> channels;
@@ -436,6 +554,11 @@ QList<ChannelDefinition> ChannelManager::loadChannelRows()
         c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
         channels.append(std::move(c));
     }
+    // A step that fails ends the rows as if they were all read.
+    if (query.lastError().isValid()) {
+        qInfo() << "Reading the channels stopped:" << query.lastError().text();
+        failed();
+    }
     qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels"
             << channels.size();
     return channels;
@@ -472,37 +595,56 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
     qInfo() << "Loading fixed channels from database";
     setReady(false);
     // The new file is written beside the old one and read through before it takes its place:
-    // a file that is not a database, a cut or damaged one, or one whose views do not finish
-    // would leave no catalogue at all, so the previous one stays.
+    // a file that is not a database, a cut or damaged one, one whose views do not finish, or one
+    // without the channels the catalogue reads would leave no catalogue at all, so the previous
+    // one stays.
     WholeFileWriter file(m_channelsDatabasePath);
     QString reason;
-    if (!DatabaseFile::looksLikeSqlite(fileData)) {
+    if (fileData.isEmpty()) {
+        reason = QStringLiteral("empty file");
+    } else if (!DatabaseFile::looksLikeSqlite(fileData)) {
         reason = QStringLiteral("not an SQLite database");
     } else if (!file.open() || !file.write(fileData)) {
-        qCInfo(displayToUser).noquote()
-                << tr("The channel database could not be written; the previous channels are kept.")
-                << file.errorString();
-        loadFixedChannelsFromDatabaseFile();
+        keepPreviousDatabase(false, file.errorString());
         return;
     } else {
         DatabaseFile::check(file.temporaryPath(), QStringLiteral("lumaret-channels-check"), &reason,
-                            channelDatabaseReadable);
+                            [this](QSqlQuery &query, QString *why) {
+                                return channelDatabaseUsable(query, m_viewPrefix, why);
+                            });
     }
     if (!reason.isEmpty()) {
-        qCInfo(displayToUser).noquote()
-                << tr("The received channel database is not valid (%1); the previous channels "
-                      "are kept.")
-                           .arg(reason);
-        loadFixedChannelsFromDatabaseFile();
+        keepPreviousDatabase(true, reason);
         return;
     }
     closeDatabase();
     if (!file.commit()) {
-        qCInfo(displayToUser).noquote()
-                << tr("The channel database could not be written; the previous channels are kept.")
-                << file.errorString();
+        keepPreviousDatabase(false, file.errorString());
+        return;
     }
     loadFixedChannelsFromDatabaseFile();
+}
+
+void ChannelManager::keepPreviousDatabase(bool refused, const QString &detail)
+{
+    // The detail (a damaged file's check can list a hundred problems) is for the log; the user
+    // reads one line.
+    qInfo().noquote() << (refused ? "Channel database refused:" : "Channel database not written:")
+                      << detail;
+    loadFixedChannelsFromDatabaseFile();
+    const bool kept = std::any_of(m_fixedChannelList.cbegin(), m_fixedChannelList.cend(),
+                                  [](const ChannelDefinition &c) { return c.id != 0; });
+    QString message;
+    if (refused)
+        message = kept ? tr("The received channel database is not valid; the previous channels "
+                            "are kept.")
+                       : tr("The received channel database is not valid; no channels are loaded.");
+    else
+        message = kept ? tr("The channel database could not be written; the previous channels are "
+                            "kept.")
+                       : tr("The channel database could not be written; no channels are loaded.");
+    qCWarning(displayToUser).noquote() << message;
+    emit channelDatabaseRefused(message);
 }
 
 QByteArray ChannelManager::channelsDatabaseFileData() const
@@ -789,7 +931,28 @@ QHash<uint, QList<int>> ChannelManager::fixedRowsById() const
 
 void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 {
-    m_preferences.setUnitOverride(baseId, unitSymbol);
+    if (!storeUnitOverride(baseId, unitSymbol))
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+}
+
+void ChannelManager::overrideUnit(const QString &fromSymbol, const QString &toSymbol)
+{
+    for (int row = 0; row < m_fixedChannelList.size(); ++row) {
+        const ChannelDefinition &c = m_fixedChannelList.at(row);
+        if (c.units != fromSymbol)
+            continue;
+        // One failure tells the user once; the channels after it would only fail the same way.
+        if (!storeUnitOverride(TavrelId(c.id).baseId(), toSymbol)) {
+            reportPreferenceFailure(tr("The channel preference could not be saved."));
+            return;
+        }
+    }
+}
+
+bool ChannelManager::storeUnitOverride(uint baseId, const QString &unitSymbol)
+{
+    if (!m_preferences.setUnitOverride(baseId, unitSymbol))
+        return false;
 
     QSqlQuery query(QSqlDatabase::database());
     const QString statement =
@@ -802,7 +965,7 @@ void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
     query.bindValue(QStringLiteral(":channel_base_id"), baseId);
     if (!query.exec()) {
         qInfo() << query.lastError().text();
-        return;
+        return false;
     }
     const QHash<uint, QList<int>> rows = fixedRowsById();
     while (query.next()) {
@@ -819,15 +982,13 @@ void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
                 emit channelUnitsChanged(TavrelId(id));
         }
     }
+    return true;
 }
 
-void ChannelManager::overrideUnit(const QString &fromSymbol, const QString &toSymbol)
+void ChannelManager::reportPreferenceFailure(const QString &message)
 {
-    for (int row = 0; row < m_fixedChannelList.size(); ++row) {
-        const ChannelDefinition &c = m_fixedChannelList.at(row);
-        if (c.units == fromSymbol)
-            setUnitOverride(TavrelId(c.id).baseId(), toSymbol);
-    }
+    // The statement and its error are already in the log.
+    qCWarning(displayToUser).noquote() << message;
 }
 
 void ChannelManager::setDecimalPlaces(uint baseId, int places)
@@ -839,17 +1000,21 @@ void ChannelManager::setDecimalPlaces(uint baseId, int places)
             break;
         }
     }
-    if (m_preferences.setDecimalPlacesOffset(baseId, places - current))
-        reloadDecimalPlacesOffsets();
+    if (!m_preferences.setDecimalPlacesOffset(baseId, places - current))
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+    else if (!reloadDecimalPlacesOffsets())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
 
 void ChannelManager::clearDecimalPlaces(uint baseId)
 {
-    if (m_preferences.clearDecimalPlaces(baseId))
-        reloadDecimalPlacesOffsets();
+    if (!m_preferences.clearDecimalPlaces(baseId))
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+    else if (!reloadDecimalPlacesOffsets())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
 
-void ChannelManager::reloadDecimalPlacesOffsets()
+bool ChannelManager::reloadDecimalPlacesOffsets()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
@@ -861,7 +1026,7 @@ void ChannelManager::reloadDecimalPlacesOffsets()
                     .replace(QLatin1String("%1"), viewName());
     if (!query.exec(statement)) {
         qInfo() << query.lastError().text();
-        return;
+        return false;
     }
     const QHash<uint, QList<int>> rows = fixedRowsById();
     while (query.next()) {
@@ -876,27 +1041,34 @@ void ChannelManager::reloadDecimalPlacesOffsets()
                 emit channelDecimalPlacesChanged(TavrelId(id));
         }
     }
+    return true;
 }
 
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
 {
-    if (m_preferences.setLowpassFilter(baseId, frequencyHz))
-        reloadLowpassOverrides();
+    if (!m_preferences.setLowpassFilter(baseId, frequencyHz))
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+    else if (!reloadLowpassOverrides())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
 
 void ChannelManager::clearLowpassFilter(uint baseId)
 {
-    if (m_preferences.clearLowpassFilter(baseId))
-        reloadLowpassOverrides();
+    if (!m_preferences.clearLowpassFilter(baseId))
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+    else if (!reloadLowpassOverrides())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
 
 void ChannelManager::clearAllLowpassFilters()
 {
-    if (m_preferences.clearAllLowpassFilters())
-        reloadLowpassOverrides();
+    if (!m_preferences.clearAllLowpassFilters())
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
+    else if (!reloadLowpassOverrides())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
 }
 
-void ChannelManager::reloadLowpassOverrides()
+bool ChannelManager::reloadLowpassOverrides()
 {
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
@@ -908,7 +1080,7 @@ void ChannelManager::reloadLowpassOverrides()
                     .replace(QLatin1String("%1"), viewName());
     if (!query.exec(statement)) {
         qInfo() << query.lastError().text();
-        return;
+        return false;
     }
     const QHash<uint, QList<int>> rows = fixedRowsById();
     while (query.next()) {
@@ -926,21 +1098,28 @@ void ChannelManager::reloadLowpassOverrides()
                 emit channelLowpassFilterChanged(TavrelId(id));
         }
     }
+    return true;
 }
 
 void ChannelManager::setExportEnabled(uint channelId, bool enabled)
 {
-    if (!m_preferences.setExportEnabled(channelId, enabled))
+    if (!m_preferences.setExportEnabled(channelId, enabled)) {
+        reportPreferenceFailure(tr("The channel preference could not be saved."));
         return;
-    reloadExportedChannels();
+    }
+    if (!reloadExportedChannels())
+        reportPreferenceFailure(tr("The channel preferences could not be read."));
     emit channelExportedChanged(TavrelId(channelId));
     emit channelPropertiesChanged();
 }
 
-void ChannelManager::reloadExportedChannels()
+bool ChannelManager::reloadExportedChannels()
 {
-    if (std::optional<QSet<uint>> exported = m_preferences.exportedChannels())
-        m_exportedChannels = std::move(*exported);
+    std::optional<QSet<uint>> exported = m_preferences.exportedChannels();
+    if (!exported)
+        return false;
+    m_exportedChannels = std::move(*exported);
+    return true;
 }
 
 bool ChannelManager::exportEnabled(TavrelId::Raw id) const
@@ -971,38 +1150,51 @@ void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
 void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
 {
     // Checked where it is written, beside the old file, which it replaces only once accepted.
+    // Why a file was refused is for the log; the user reads one line.
     WholeFileWriter file(m_preferences.path());
     QString reason;
     if (!m_preferences.stage(fileData, file, &reason)) {
-        qCInfo(displayToUser).noquote() << tr("The channel preferences were not loaded (%1); the "
-                                              "previous preferences are kept.")
-                                                   .arg(reason);
+        qInfo().noquote() << "Channel preferences refused:" << reason;
+        qCWarning(displayToUser).noquote()
+                << tr("The channel preferences are not valid; the previous preferences are kept.");
         return;
     }
     closeDatabase();
     if (!file.commit()) {
-        qCInfo(displayToUser).noquote() << tr("The channel preferences could not be written; the "
-                                              "previous preferences are kept.")
-                                        << file.errorString();
+        qInfo().noquote() << "Channel preferences not written:" << file.errorString();
+        qCWarning(displayToUser).noquote() << tr("The channel preferences could not be written; the "
+                                              "previous preferences are kept.");
     }
     loadFixedChannelsFromDatabaseFile();
 }
 
 void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 {
-    QFile file(filepath.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = filepath.toLocalFile();
+    QFile file(path);
+    QByteArray contents;
+    if (file.open(QIODevice::ReadOnly))
+        contents = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        qInfo().noquote() << "Could not read the channel preferences from" << path
+                          << file.errorString();
+        qCWarning(displayToUser).noquote() << tr("The channel preferences could not be read from %1.")
+                                                   .arg(QDir::toNativeSeparators(path));
         return;
-    loadPreferencesFromDatabaseData(file.readAll());
+    }
+    loadPreferencesFromDatabaseData(contents);
 }
 
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
     // The file is replaced only once written whole: a full disk leaves the user's old file.
+    const QString path = filepath.toLocalFile();
     QString error;
-    if (!m_preferences.exportTo(filepath.toLocalFile(), &error))
-        qWarning().noquote() << "Could not write the channel preferences to"
-                             << filepath.toLocalFile() << error;
+    if (!m_preferences.exportTo(path, &error)) {
+        qInfo().noquote() << "Could not write the channel preferences to" << path << error;
+        qCWarning(displayToUser).noquote() << tr("The channel preferences could not be saved to %1.")
+                                                   .arg(QDir::toNativeSeparators(path));
+    }
 }
 
 #include "moc_channelmanager.cpp"

@@ -142,17 +142,31 @@ signals:
     void readyChanged(bool ready);
     void sqlErrorChanged(const QString &sqlError);
     void userErrorMessage(const QString &error);
+    /// A channel database handed to loadFixedChannelsFromDatabaseData did not take the place of
+    /// the one in use (it was not valid, or could not be written); `message` is what the user
+    /// was told.
+    void channelDatabaseRefused(const QString &message);
 
 private:
     using EnumValues = QMap<uint, QMap<int, QString>>;
 
     void setReady(bool ready);
     bool setupDatabase();
-    void loadFixedEnums();
-    QList<ChannelDefinition> loadChannelRows();
-    void reloadExportedChannels();
-    void reloadDecimalPlacesOffsets();
-    void reloadLowpassOverrides();
+    /// True for a channel database without a single table or view: none was received yet.
+    bool databaseIsEmpty() const;
+    /// False when a statement failed; a missing enumeration table is no failure.
+    bool loadFixedEnums();
+    /// The catalogue's rows; `read` (when given) becomes false when a statement failed.
+    QList<ChannelDefinition> loadChannelRows(bool *read = nullptr);
+    // False, with the statement's error in the log, when the preferences could not be read.
+    bool reloadExportedChannels();
+    bool reloadDecimalPlacesOffsets();
+    bool reloadLowpassOverrides();
+    bool storeUnitOverride(uint baseId, const QString &unitSymbol);
+    void reportPreferenceFailure(const QString &message);
+    /// Reloads the database in use after a received one did not take its place, and tells the
+    /// user whether channels are kept.
+    void keepPreviousDatabase(bool refused, const QString &detail);
     void applyUnitOverride(ChannelDefinition &c, uint overrideUnitsId) const;
     QString viewName() const;
     QHash<uint, QList<int>> fixedRowsById() const;

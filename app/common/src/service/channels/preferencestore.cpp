@@ -18,6 +18,17 @@ const QStringList preferenceTables = {
     QStringLiteral("export_enabled"),
 };
 
+// The columns the catalogue reads from each table; a table without them would fail every load.
+QStringList columnsOf(const QString &table)
+{
+    if (table == u"units_override")
+        return { QStringLiteral("channel_base_id"), QStringLiteral("units_id") };
+    if (table == u"lowpass_filter_override")
+        return { QStringLiteral("channel_base_id"), QStringLiteral("lowpass_frequency_hz") };
+    if (table == u"decimal_places_override")
+        return { QStringLiteral("channel_base_id"), QStringLiteral("dec_places_offset") };
+    return { QStringLiteral("channel_id") };
+}
 }
 
 bool PreferenceStore::attach(QSqlQuery &query) const
@@ -151,10 +162,19 @@ bool PreferenceStore::acceptable(const QString &path, QString *reason)
     return DatabaseFile::check(
             path, QStringLiteral("lumaret-preferences-check"), reason,
             [](QSqlQuery &query, QString *why) {
+                if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+                    *why = query.lastError().text();
+                    return false;
+                }
+                if (query.value(0).toString() != u"ok") {
+                    *why = query.value(0).toString();
+                    return false;
+                }
                 if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
                     *why = query.lastError().text();
                     return false;
                 }
+                QStringList tables;
                 while (query.next()) {
                     const QString type = query.value(0).toString();
                     const QString name = query.value(1).toString();
@@ -167,12 +187,30 @@ bool PreferenceStore::acceptable(const QString &path, QString *reason)
                                 (preferenceTables.contains(name) &&
                                  !sql.trimmed().startsWith(QLatin1String("CREATE VIRTUAL"),
                                                            Qt::CaseInsensitive));
+                        if (acceptable && !internal)
+                            tables.append(name);
                     } else if (type == u"index") {
                         acceptable = preferenceTables.contains(table);
                     }
                     if (!acceptable) {
                         *why = QStringLiteral("unexpected %1 \"%2\"").arg(type, name);
                         return false;
+                    }
+                }
+                // The names are among our four, so they need no quoting.
+                for (const QString &table : std::as_const(tables)) {
+                    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+                        *why = query.lastError().text();
+                        return false;
+                    }
+                    QStringList present;
+                    while (query.next())
+                        present.append(query.value(1).toString());
+                    for (const QString &column : columnsOf(table)) {
+                        if (!present.contains(column)) {
+                            *why = QStringLiteral("%1 has no column %2").arg(table, column);
+                            return false;
+                        }
                     }
                 }
                 return true;
