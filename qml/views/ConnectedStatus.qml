@@ -4,7 +4,7 @@ import Tavrel.UIComponents
 
 // The connection to the display at a glance: connected or not (and whether it answers a ping),
 // the step and progress of a configuration read, and the connected display's serial number and
-// firmware version.
+// firmware version; and the step and progress of a file being opened.
 Row {
     id: status
 
@@ -59,6 +59,27 @@ Row {
             from: 0
             to: 1
             value: device.connectionProgress
+        }
+    }
+
+    Row {
+        objectName: "archiveProgress"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: device.archiveStage !== ""
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            objectName: "archiveStage"
+            anchors.verticalCenter: parent.verticalCenter
+            text: device.archiveStage
+        }
+
+        ProgressBar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            from: 0
+            to: 1
+            value: device.archiveProgress
         }
     }
 }

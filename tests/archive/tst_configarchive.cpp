@@ -1,3 +1,4 @@
+#include "archivelimits.h"
 #include "configarchive.h"
 #include "filecollection.h"
 #include "filepermissions.h"
@@ -5,6 +6,7 @@
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
+#include "packagebomb.h"
 #include "packager.h"
 #include "protofill.h"
 #include "randombytes.h"
@@ -13,10 +15,12 @@
 
 #include <cstdio>
 #include <google/protobuf/util/message_differencer.h>
+#include <tuple>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -191,6 +195,12 @@ private slots:
     void failedWriteKeepsOldArchive();
     void loadThatCannotStoreKeepsTheCache_data();
     void loadThatCannotStoreKeepsTheCache();
+    void archivesPastTheBoundsAreRefused_data();
+    void archivesPastTheBoundsAreRefused();
+    void unlistedAssetsStayOutOfTheCache();
+    void loadReportsEachStep();
+    void saveRefusesWhatLoadingWould_data();
+    void saveRefusesWhatLoadingWould();
 
 private:
     QString dataFolder() const { return m_dir->path() + "/data"; }
@@ -632,6 +642,164 @@ void TestConfigArchive::loadThatCannotStoreKeepsTheCache()
     loaded = ConfigArchive::load(file, m_files.get());
     QCOMPARE(loaded.status, Status::Loaded);
     QCOMPARE(m_files->deviceFiles(), QStringList({ "images/a.png", "media/big.wav", "fonts/f.ttf" }));
+}
+
+void TestConfigArchive::archivesPastTheBoundsAreRefused_data()
+{
+    // The archive: a tar "prefix" followed by "zeros" zero bytes, packed as a bomb is; or, for
+    // "sparse", a file of that many bytes that is no container at all.
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<qint64>("zeros");
+    QTest::addColumn<bool>("sparse");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("oversized");
+
+    const qint64 entryBound = ArchiveLimits::maxEntryBytes;
+    const qint64 archiveBound = ArchiveLimits::maxArchiveBytes;
+    const QByteArray config = rawTarEntry("config.bin", serialized(sampleDocument(12)));
+    const auto entryOf = [](const char *name, qint64 size) { return rawTarHeader(name, size); };
+    // An 8 MB file that unpacks to a 2 GB media file: the cache would take it whole.
+    QTest::newRow("asset past the archive bound")
+            << config + entryOf("assets/media/big.mp4", archiveBound) << archiveBound + 2048
+            << false << Status::TooLarge << QString();
+    QTest::newRow("asset past the entry bound")
+            << config + entryOf("assets/media/big.mp4", entryBound + 1) << entryBound + 2048
+            << false << Status::TooLarge << "assets/media/big.mp4";
+    QTest::newRow("channel database past the entry bound")
+            << config + entryOf("channels.db", entryBound + 1) << entryBound + 2048 << false
+            << Status::TooLarge << "channels.db";
+    QTest::newRow("file too large to be an archive")
+            << QByteArray() << qint64(3) * archiveBound << true << Status::TooLarge << QString();
+    // Up to the bound a large file is an ordinary asset.
+    QTest::newRow("asset at the entry bound")
+            << config + entryOf("assets/media/edge.mp4", entryBound) << entryBound + 1024 + 512
+            << false << Status::Loaded << QString();
+}
+
+void TestConfigArchive::archivesPastTheBoundsAreRefused()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(qint64, zeros);
+    QFETCH(bool, sparse);
+    QFETCH(Status, status);
+    QFETCH(QString, oversized);
+    const QString file = path("bomb.vxconfig");
+    if (sparse) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.resize(zeros));
+    } else {
+        QVERIFY(writeRaw(file, TestSupport::zeroBombPackage(prefix, zeros)));
+        QVERIFY(QFileInfo(file).size() < prefix.size() + zeros / 200);
+    }
+    const QList<QPair<QString, QByteArray>> cache { { "images/kept.png", "kept" } };
+    fillCache(cache);
+    const QStringList before = filesBelow(deviceBase());
+
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, status);
+    QCOMPARE(loaded.oversizedEntry, oversized);
+    if (status == Status::Loaded) {
+        QCOMPARE(m_files->deviceFiles(), QStringList { "media/edge.mp4" });
+        QCOMPARE(QFileInfo(deviceBase() + "/media/edge.mp4").size(), ArchiveLimits::maxEntryBytes);
+        return;
+    }
+    QVERIFY(!loaded.config);
+    QVERIFY(!loaded.channelsDb);
+    QCOMPARE(cacheContents(), cache);
+    QCOMPARE(filesBelow(deviceBase()), before);
+    QVERIFY(!m_files->deviceAssetsAvailable());
+}
+
+void TestConfigArchive::unlistedAssetsStayOutOfTheCache()
+{
+    const api::DashFunctionConfig doc = sampleDocument(13);
+    const QByteArray archive = rawTarEntry("config.bin", serialized(doc)) +
+            rawTarEntry("assets/media/big.bin", "never listed") +
+            rawTarEntry("assets/images/.hidden.png", "hidden") +
+            rawTarEntry("assets/images/shown.png", "shown") +
+            rawTarEntry("assets/fonts/Upper.TTF", "font") + rawTarEnd();
+    const QString file = path("unlisted.vxconfig");
+    QVERIFY(Packager::packFile(file, archive));
+    fillCache({ { "images/old.png", "old" } });
+
+    LogCapture log(LogCapture::Filter::InfoOnly);
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(file, m_files.get());
+    QCOMPARE(loaded.status, Status::Loaded);
+    QCOMPARE(cacheContents(),
+             (QList<QPair<QString, QByteArray>> { { "images/shown.png", "shown" },
+                                                  { "fonts/Upper.TTF", "font" } }));
+    // Nothing else reached the disk, where the next write could neither send nor remove it.
+    QCOMPARE(filesBelow(deviceBase()), QStringList({ "fonts/Upper.TTF", "images/shown.png" }));
+    const QString skipped = "Skipped archive entry, not a kind of file the device files hold:";
+    QCOMPARE(log.lines().filter(skipped).size(), 2);
+    QVERIFY(log.lines().filter(skipped).first().contains("assets/media/big.bin"));
+}
+
+void TestConfigArchive::loadReportsEachStep()
+{
+    fillCache(sampleAssets());
+    const QString file = path("steps.vxconfig");
+    QVERIFY(ConfigArchive::save(file, sampleDocument(14), "db", m_files.get()));
+    m_files->clearDeviceFiles();
+
+    using ArchiveLimits::Step;
+    QList<std::tuple<Step, qint64, qint64>> reports;
+    const ConfigArchive::LoadResult loaded = ConfigArchive::load(
+            file, m_files.get(), [&reports](Step step, qint64 done, qint64 total) {
+                reports.append({ step, done, total });
+            });
+    QCOMPARE(loaded.status, Status::Loaded);
+    QVERIFY(!reports.isEmpty());
+    // The steps come in order, each counting up to its end.
+    for (qsizetype i = 1; i < reports.size(); ++i) {
+        const auto &[step, done, total] = reports.at(i);
+        const auto &[previousStep, previousDone, previousTotal] = reports.at(i - 1);
+        QVERIFY(int(step) >= int(previousStep));
+        if (step == previousStep)
+            QVERIFY(done >= previousDone);
+        QVERIFY(done <= total);
+    }
+    QCOMPARE(std::get<0>(reports.first()), Step::Reading);
+    QCOMPARE(reports.last(), std::make_tuple(Step::Storing, qint64(5), qint64(5)));
+    const auto read = std::find_if(reports.rbegin(), reports.rend(), [](const auto &report) {
+        return std::get<0>(report) == Step::Reading;
+    });
+    QCOMPARE(std::get<1>(*read), QFileInfo(file).size());
+}
+
+void TestConfigArchive::saveRefusesWhatLoadingWould_data()
+{
+    QTest::addColumn<QList<QPair<QString, QByteArray>>>("assets");
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<QString>("told");
+
+    const QByteArray past(ArchiveLimits::maxEntryBytes + 1, 'm');
+    QTest::newRow("asset past the entry bound")
+            << QList<QPair<QString, QByteArray>> { { "media/big.mp4", past } } << QByteArray("db")
+            << "The configuration was not saved: media/big.mp4 is larger than a display takes "
+               "(20 MiB).";
+    QTest::newRow("channel database past the entry bound")
+            << QList<QPair<QString, QByteArray>>() << past
+            << "The configuration was not saved: channels.db is larger than a display takes "
+               "(20 MiB).";
+}
+
+void TestConfigArchive::saveRefusesWhatLoadingWould()
+{
+    using Assets = QList<QPair<QString, QByteArray>>;
+    QFETCH(Assets, assets);
+    QFETCH(QByteArray, database);
+    QFETCH(QString, told);
+    const QString file = path("kept.vxconfig");
+    QVERIFY(ConfigArchive::save(file, sampleDocument(15), "first db", m_files.get()));
+    const QByteArray before = readRaw(file);
+
+    fillCache(assets);
+    CategorizedLog log;
+    QVERIFY(!ConfigArchive::save(file, sampleDocument(16), database, m_files.get()));
+    QCOMPARE(log.inCategory("displayToUser"), QStringList { told });
+    QCOMPARE(readRaw(file), before);
 }
 
 QTEST_MAIN(TestConfigArchive)

@@ -1,3 +1,4 @@
+#include "archivelimits.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
@@ -6,9 +7,13 @@
 #include "devicepresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
+#include "packagebomb.h"
 #include "packager.h"
+#include "rawtar.h"
 #include "tarwriter.h"
 #include "toastmanager.h"
+
+#include <algorithm>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -17,6 +22,9 @@
 #include <QTest>
 
 using TestSupport::LogCapture;
+using TestSupport::rawTarEnd;
+using TestSupport::rawTarEntry;
+using TestSupport::rawTarHeader;
 
 namespace {
 
@@ -55,6 +63,13 @@ struct Rig
         config.setActive(active);
     }
 
+    /// Opens the file as the window does, and waits until it is open or refused.
+    void open(const QString &path)
+    {
+        device.loadConfiguration(QUrl::fromLocalFile(path));
+        QTRY_VERIFY(device.archiveStage().isEmpty());
+    }
+
     const api::DashFunctionConfig *document() const
     {
         return dynamic_cast<const api::DashFunctionConfig *>(config.functionConfiguration().get());
@@ -82,6 +97,7 @@ private slots:
     void failedSaveKeepsLocation();
     void failedLoads_data();
     void failedLoads();
+    void openingRunsBesideTheWindow();
     void readFromDisplayForgetsTheFile();
 };
 
@@ -136,7 +152,7 @@ void TestDeviceArchive::saveThenLoadMovedFile()
     QSignalSpy databaseLoaded(&rig.device, &DevicePresenter::channelDatabaseLoaded);
     QSignalSpy activeChanged(&rig.config, &ConfigurationPresenter::activeChanged);
     QSignalSpy fileContext(&rig.device, &DevicePresenter::isFileContextChanged);
-    rig.device.loadConfiguration(QUrl::fromLocalFile(movedPath));
+    rig.open(movedPath);
 
     QCOMPARE(rig.document()->productstring(), "Saved");
     QCOMPARE(rig.document()->filename(), "moved.dcf");
@@ -201,10 +217,13 @@ void TestDeviceArchive::failedSaveKeepsLocation()
 
 void TestDeviceArchive::failedLoads_data()
 {
+    // The file: "none" at all, or these bytes; "bomb" makes a package that unpacks to "zeros"
+    // zero bytes behind the given bytes.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("fileContent");
-    QTest::addColumn<bool>("activeAfter");
+    QTest::addColumn<qint64>("zeros");
+    QTest::addColumn<QString>("told"); // %1: the file
 
-    QTest::newRow("not a package") << QByteArrayLiteral("just some text") << true;
     QByteArray tar;
     {
         TarWriter writer(&tar);
@@ -212,34 +231,121 @@ void TestDeviceArchive::failedLoads_data()
         QVERIFY(writer.addFile(QStringLiteral("assets/images/z.png"), "from the archive"));
         writer.finish();
     }
-    QTest::newRow("configuration does not parse") << Packager::packString(tar) << false;
+    QTest::newRow("no such file") << "none" << QByteArray() << qint64(0)
+                                  << "Could not open %1: the file cannot be read.";
+    const QString notConfiguration = QStringLiteral(
+            "Could not open %1: it is not a configuration file, or it was changed after it was "
+            "saved.");
+    QTest::newRow("garbage") << "raw" << QByteArrayLiteral("just some text") << qint64(0)
+                             << notConfiguration;
+    QByteArray otherMagic = Packager::packString(tar);
+    otherMagic[0] = 'X';
+    QTest::newRow("wrong magic") << "raw" << otherMagic << qint64(0) << notConfiguration;
+    QTest::newRow("configuration does not parse")
+            << "package" << tar << qint64(0)
+            << "Could not open %1: the configuration in it cannot be read.";
+    const QByteArray config = rawTarEntry("config.bin", QByteArray());
+    QTest::newRow("unpacks past what a display holds")
+            << "bomb"
+            << config + rawTarHeader("assets/media/big.mp4", ArchiveLimits::maxArchiveBytes)
+            << ArchiveLimits::maxArchiveBytes + 1024
+            << "Could not open %1: it unpacks to more than a display holds (256 MiB).";
+    QTest::newRow("file past what a display takes")
+            << "bomb"
+            << config + rawTarHeader("assets/media/big.mp4", ArchiveLimits::maxEntryBytes + 1)
+            << ArchiveLimits::maxEntryBytes + 2048
+            << "Could not open %1: assets/media/big.mp4 in it is larger than a display takes "
+               "(20 MiB).";
 }
 
 void TestDeviceArchive::failedLoads()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, fileContent);
-    QFETCH(bool, activeAfter);
+    QFETCH(qint64, zeros);
+    QFETCH(QString, told);
     Rig rig;
     QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/kept.png"), "kept"));
     rig.mount("Current");
+    const auto mounted = rig.config.functionConfiguration();
     const auto cacheBefore = rig.collections.cache();
     const QString path = rig.path(QStringLiteral("broken.vxconfig"));
-    {
+    if (kind != u"none") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fileContent);
+        if (kind == u"package")
+            file.write(Packager::packString(fileContent));
+        else if (kind == u"bomb")
+            file.write(TestSupport::zeroBombPackage(fileContent, zeros));
+        else
+            file.write(fileContent);
     }
 
     QSignalSpy databaseLoaded(&rig.device, &DevicePresenter::channelDatabaseLoaded);
-    rig.device.loadConfiguration(QUrl::fromLocalFile(path));
+    QSignalSpy activeChanged(&rig.config, &ConfigurationPresenter::activeChanged);
+    LogCapture log;
+    rig.open(path);
 
-    QCOMPARE(rig.config.active(), activeAfter);
+    // The user is told why, in one line, and the configuration that was open stays open.
+    QCOMPARE(log.userFailures(), QStringList { told.arg(path) });
+    QVERIFY(rig.config.active());
+    QCOMPARE(activeChanged.count(), 0);
+    QVERIFY(rig.config.functionConfiguration() == mounted);
     QCOMPARE(rig.document()->productstring(), "Current");
     QCOMPARE(rig.collections.cache(), cacheBefore);
     QVERIFY(!rig.device.hasSaveablePath());
     QVERIFY(!rig.device.isFileContext());
     QCOMPARE(databaseLoaded.count(), 0);
     QVERIFY(rig.config.currentFilename() != path);
+}
+
+void TestDeviceArchive::openingRunsBesideTheWindow()
+{
+    Rig rig;
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("images/a.png"), "png bytes"));
+    QVERIFY(rig.collections.device.writeFile(QStringLiteral("media/b.wav"),
+                                             QByteArray(3 << 20, 'w')));
+    rig.mount("Saved");
+    const QString file = rig.path(QStringLiteral("beside.vxconfig"));
+    rig.device.saveConfiguration(QUrl::fromLocalFile(file));
+    rig.mount("Current");
+
+    QSignalSpy stages(&rig.device, &DevicePresenter::archiveStageChanged);
+    QSignalSpy progress(&rig.device, &DevicePresenter::archiveProgressChanged);
+    LogCapture log;
+    rig.device.loadConfiguration(QUrl::fromLocalFile(file));
+    // The call returns at once: the file is read and stored on a thread of its own, and the
+    // window shows how far it is.
+    QCOMPARE(rig.document()->productstring(), "Current");
+    QCOMPARE(rig.device.archiveStage(), QStringLiteral("Reading beside.vxconfig..."));
+
+    // Meanwhile another file, a read or a write would meet a configuration about to go.
+    rig.device.loadConfiguration(QUrl::fromLocalFile(file));
+    rig.device.writeConfiguration();
+    rig.device.readConfiguration();
+    QCOMPARE(log.userFailures(),
+             QStringList({ "beside.vxconfig was not opened: another file is still being opened.",
+                           "Wait until the file being opened is open, then try again.",
+                           "Wait until the file being opened is open, then try again." }));
+
+    QTRY_VERIFY(rig.device.archiveStage().isEmpty());
+    QCOMPARE(rig.document()->productstring(), "Saved");
+    QCOMPARE(rig.device.archiveProgress(), 0.0f);
+    QStringList shown;
+    for (const QList<QVariant> &stage : std::as_const(stages))
+        shown.append(stage.first().toString());
+    QCOMPARE(shown.first(), QStringLiteral("Reading beside.vxconfig..."));
+    QVERIFY(shown.contains(QStringLiteral("Storing the files of beside.vxconfig...")));
+    QCOMPARE(shown.last(), QString());
+    // The bar only moves forward, then empties.
+    QList<float> values;
+    for (const QList<QVariant> &value : std::as_const(progress))
+        values.append(value.first().toFloat());
+    QCOMPARE(values.last(), 0.0f);
+    values.removeLast();
+    QVERIFY(values.size() >= 2);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(values.last() <= 1.0f && values.last() >= 0.5f);
 }
 
 void TestDeviceArchive::readFromDisplayForgetsTheFile()

@@ -1,17 +1,19 @@
+#include "archivelimits.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
+#include "filepermissions.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "packagebomb.h"
 #include "packager.h"
 #include "protofill.h"
 #include "rawfile.h"
-#include "filepermissions.h"
-#include "filesizelimit.h"
 #include "rawtar.h"
 #include "tarwriter.h"
 #include "undorecord.h"
@@ -103,6 +105,19 @@ struct Rig
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
+
+    /// Imports as the page does, and waits until the file is read and the import done or
+    /// refused.
+    void importScreen(const QUrl &file)
+    {
+        device.importScreen(file);
+        QTRY_VERIFY(device.archiveStage().isEmpty());
+    }
+    void importLayer(const QUrl &file)
+    {
+        device.importLayer(file);
+        QTRY_VERIFY(device.archiveStage().isEmpty());
+    }
 
     QTemporaryDir dir;
     Collections collections;
@@ -359,8 +374,8 @@ void TestDeviceAssets::layerIdsNextToTheLargest()
                                            { "layerId": 2147483647, "name": "Last" },
                                            { "layerId": 1, "name": "First" } ] } })",
             {});
-    rig.device.importLayer(QUrl::fromLocalFile(exported));
-    rig.device.importLayer(QUrl::fromLocalFile(exported));
+    rig.importLayer(QUrl::fromLocalFile(exported));
+    rig.importLayer(QUrl::fromLocalFile(exported));
     QCOMPARE(layerIds(rig.doc()), (QList<int> { 3, 2147483647, 1, 2, 4 }));
 }
 
@@ -381,7 +396,7 @@ void TestDeviceAssets::screenImportedTwice()
     QSignalSpy sync(&rig.device, &DevicePresenter::syncChanged);
 
     LogCapture first;
-    rig.device.importScreen(QUrl::fromLocalFile(exported));
+    rig.importScreen(QUrl::fromLocalFile(exported));
     const api::Screens &screens = rig.doc().screens();
     QCOMPARE(screens.screenconfigs_size(), 2);
     QCOMPARE(screens.screenconfigs(1).name(), std::string("Race"));
@@ -406,7 +421,7 @@ void TestDeviceAssets::screenImportedTwice()
 
     LogCapture second;
     const QMap<QString, QByteArray> cacheBefore = rig.collections.cache();
-    rig.device.importScreen(QUrl::fromLocalFile(exported));
+    rig.importScreen(QUrl::fromLocalFile(exported));
     QCOMPARE(screens.screenconfigs_size(), 3);
     // Both layers exist by name now: skipped, and the new screen points at the same-named ones.
     QCOMPARE(layerIds(rig.doc()), (QList<int> { 3, 5, 6, 7 }));
@@ -428,7 +443,7 @@ void TestDeviceAssets::layerImportedThreeTimes()
     Rig rig(targetConfig, {});
     LogCapture log;
     for (int i = 0; i < 3; ++i)
-        rig.device.importLayer(QUrl::fromLocalFile(exported));
+        rig.importLayer(QUrl::fromLocalFile(exported));
 
     QCOMPARE(layerIds(rig.doc()), (QList<int> { 3, 5, 6, 7, 8 }));
     QStringList names;
@@ -457,7 +472,7 @@ void TestDeviceAssets::importStaysUnsyncedUntilWritten()
     emit rig.comms.configurationAndImagesReceived(true);
     QVERIFY(rig.device.sync());
 
-    rig.device.importLayer(QUrl::fromLocalFile(exported));
+    rig.importLayer(QUrl::fromLocalFile(exported));
     QVERIFY(!rig.device.sync());
     // Reading the display's settings again says nothing about the imported layer, which the
     // display still lacks.
@@ -467,50 +482,81 @@ void TestDeviceAssets::importStaysUnsyncedUntilWritten()
 
 void TestDeviceAssets::damagedImports_data()
 {
-    // What the file holds: a package around a tar archive, or other bytes.
+    // What the file holds: these bytes ("raw"), a package around them ("package"), or a package
+    // that unpacks to them followed by "zeros" zero bytes ("bomb").
     QTest::addColumn<bool>("screen");
     QTest::addColumn<QByteArray>("archive");
-    QTest::addColumn<bool>("packaged");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("zeros");
+    QTest::addColumn<QString>("logged"); // in the log
+    QTest::addColumn<QString>("told"); // to the user; %1: the file
 
     using TestSupport::rawTarEnd;
     using TestSupport::rawTarEntry;
+    using TestSupport::rawTarHeader;
     const QByteArray asset = rawTarEntry("assets/images/new.png", "png");
-    QTest::newRow("not a package") << true << QByteArray("plain bytes") << false
+    QTest::newRow("not a package") << true << QByteArray("plain bytes") << "raw" << qint64(0)
+                                   << "Attemping to open a tampered with file"
                                    << "Failed to import screen";
-    QTest::newRow("layer not a package") << false << QByteArray() << false
+    QTest::newRow("layer not a package") << false << QByteArray() << "raw" << qint64(0)
+                                         << "Attemping to open a tampered with file"
                                          << "Failed to import layer";
     QTest::newRow("damaged screen document")
-            << true << rawTarEntry("screen.bin", "\xff\xff\xff\xff") + asset + rawTarEnd() << true
-            << "Failed to parse screen data";
-    QTest::newRow("missing layer document") << false << asset + rawTarEnd() << true
-                                            << "Failed to parse layer data";
+            << true << rawTarEntry("screen.bin", "\xff\xff\xff\xff") + asset + rawTarEnd()
+            << "package" << qint64(0) << "Failed to parse screen data"
+            << "Failed to import screen";
+    QTest::newRow("missing layer document") << false << asset + rawTarEnd() << "package"
+                                            << qint64(0) << "Failed to parse layer data"
+                                            << "Failed to import layer";
     QTest::newRow("layer document in a screen file")
-            << true << rawTarEntry("layer.bin", "") + asset + rawTarEnd() << true
-            << "Failed to parse screen data";
+            << true << rawTarEntry("layer.bin", "") + asset + rawTarEnd() << "package" << qint64(0)
+            << "Failed to parse screen data"
+            << "Failed to import screen";
+    QTest::newRow("screen file past what a display holds")
+            << true
+            << rawTarEntry("screen.bin", "") +
+                    rawTarHeader("assets/images/big.png", ArchiveLimits::maxArchiveBytes)
+            << "bomb" << ArchiveLimits::maxArchiveBytes + 1024 << "Failed to import screen"
+            << "%1 was not imported: it unpacks to more than a display holds (256 MiB).";
+    QTest::newRow("layer file holding a file past what a display takes")
+            << false
+            << rawTarEntry("layer.bin", "") +
+                    rawTarHeader("assets/fonts/big.ttf", ArchiveLimits::maxEntryBytes + 1)
+            << "bomb" << ArchiveLimits::maxEntryBytes + 2048 << "Failed to import layer"
+            << "%1 was not imported: assets/fonts/big.ttf in it is larger than a display takes "
+               "(20 MiB).";
 }
 
 void TestDeviceAssets::damagedImports()
 {
     QFETCH(bool, screen);
     QFETCH(QByteArray, archive);
-    QFETCH(bool, packaged);
-    QFETCH(QString, message);
+    QFETCH(QString, kind);
+    QFETCH(qint64, zeros);
+    QFETCH(QString, logged);
+    QFETCH(QString, told);
 
     Rig rig(targetConfig, {});
     const QString path = rig.path(QStringLiteral("damaged"));
-    QVERIFY(packaged ? Packager::packFile(path, archive) : writeRaw(path, archive));
+    if (kind == u"package")
+        QVERIFY(Packager::packFile(path, archive));
+    else if (kind == u"bomb")
+        QVERIFY(writeRaw(path, TestSupport::zeroBombPackage(archive, zeros)));
+    else
+        QVERIFY(writeRaw(path, archive));
     const api::DashFunctionConfig before = rig.doc();
     const bool syncBefore = rig.device.sync();
 
     LogCapture log;
     if (screen)
-        rig.device.importScreen(QUrl::fromLocalFile(path));
+        rig.importScreen(QUrl::fromLocalFile(path));
     else
-        rig.device.importLayer(QUrl::fromLocalFile(path));
-    QVERIFY2(log.contains(message), qPrintable(log.lines().join(u'\n')));
+        rig.importLayer(QUrl::fromLocalFile(path));
+    QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(log.userFailures(), QStringList { told.arg(path) });
     QVERIFY(google::protobuf::util::MessageDifferencer::Equals(rig.doc(), before));
     QVERIFY(rig.collections.device.allFiles().isEmpty());
+    QCOMPARE(rig.collections.everything(), QStringList { "x" });
     QCOMPARE(rig.device.sync(), syncBefore);
 }
 
@@ -541,14 +587,16 @@ void TestDeviceAssets::unusableAssetNames()
     const QByteArray archive = rawTarEntry("layer.bin", QByteArray::fromStdString(doc)) +
             rawTarEntry("assets/../../x", "escaped") + rawTarEntry("assets/images/../x", "up") +
             rawTarEntry("assets/x", "no category") + rawTarEntry("assets/images/fine.png", "png") +
-            rawTarEnd();
+            rawTarEntry("assets/media/data.bin", "never listed") + rawTarEnd();
     const QString foreign = rig.path(QStringLiteral("foreign.vxlayer"));
     QVERIFY(Packager::packFile(foreign, archive));
-    rig.device.importLayer(QUrl::fromLocalFile(foreign));
+    rig.importLayer(QUrl::fromLocalFile(foreign));
     QCOMPARE(rig.doc().screens().layers_size(), 1);
     QVERIFY(rig.collections.sentinelUntouched());
     QCOMPARE(rig.collections.device.allFiles(),
              (QStringList { "images/fine.png", "images/ok.png" }));
+    // A file the cache would never list does not reach the disk either.
+    QVERIFY(!rig.collections.everything().contains(QStringLiteral("device/media/data.bin")));
 }
 
 void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport_data()
@@ -591,9 +639,9 @@ void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport()
         const TestSupport::FileSizeLimit full(16 * 1024);
         QVERIFY(full.active());
         if (screen)
-            rig.device.importScreen(QUrl::fromLocalFile(path));
+            rig.importScreen(QUrl::fromLocalFile(path));
         else
-            rig.device.importLayer(QUrl::fromLocalFile(path));
+            rig.importLayer(QUrl::fromLocalFile(path));
     }
     const QString told = log.lines().join(u'\n');
     QVERIFY2(log.contains(screen ? QStringLiteral("Failed to import screen")

@@ -17,6 +17,8 @@
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -180,6 +182,8 @@ private slots:
     void quitWhileConnectingReachesNoFreedService();
     void failedReadKeepsDocument_data();
     void failedReadKeepsDocument();
+    void refusedChannelDatabaseLeavesReadUnsynced_data();
+    void refusedChannelDatabaseLeavesReadUnsynced();
     void liveValues();
     void requestsReachTheDisplay();
     void preferences_data();
@@ -680,6 +684,67 @@ void TestDevicePresenter::failedReadKeepsDocument()
     QCOMPARE(rig.device.productString(), QString::fromStdString(before.productstring()));
     // The settings are read in any case.
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("ReadDeviceConfig")), 1);
+}
+
+void TestDevicePresenter::refusedChannelDatabaseLeavesReadUnsynced_data()
+{
+    QTest::addColumn<QStringList>("statements"); // of the database the display serves; none: empty
+    QTest::newRow("empty database") << QStringList();
+    QTest::newRow("database without the channel view")
+            << QStringList { QStringLiteral("CREATE TABLE other (x)"),
+                             QStringLiteral("INSERT INTO other VALUES (1)") };
+}
+
+void TestDevicePresenter::refusedChannelDatabaseLeavesReadUnsynced()
+{
+    QFETCH(QStringList, statements);
+    QByteArray served;
+    if (!statements.isEmpty()) {
+        QTemporaryDir maker;
+        const QString path = maker.filePath(QStringLiteral("served.db"));
+        {
+            QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("served"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString &statement : statements)
+                QVERIFY(query.exec(statement));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("served"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        served = file.readAll();
+    }
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    const QString engineSpeed = rig.channels.name(TavrelId::make(1001, 0, true).raw());
+    QCOMPARE(engineSpeed, QStringLiteral("Engine Speed"));
+    const QByteArray catalogue = rig.channels.channelsDatabaseFileData();
+
+    // The display now serves a channel database the catalogue cannot use.
+    rig.harness.sim.setChannelDatabase(served);
+    LogCapture log;
+    rig.device.readConfiguration();
+    rig.settle();
+
+    const QString refusal = QStringLiteral(
+            "The received channel database is not valid; the previous channels are kept.");
+    QVERIFY2(log.userFailures().contains(refusal), qPrintable(log.userFailures().join(u'\n')));
+    // The configuration arrived, but the application's channels are not the display's.
+    QVERIFY(rig.config.active());
+    QVERIFY(!rig.device.sync());
+    QCOMPARE(rig.device.readFailure(), refusal);
+    QCOMPARE(rig.channels.channelsDatabaseFileData(), catalogue);
+    QCOMPARE(rig.channels.name(TavrelId::make(1001, 0, true).raw()), engineSpeed);
+
+    // Once it serves a good one again, a read brings both.
+    rig.harness.sim.loadChannelDatabase(QStringLiteral(FIXTURE_CHANNELS_DB));
+    QVERIFY(rig.read());
+    QCOMPARE(rig.device.readFailure(), QString());
 }
 
 void TestDevicePresenter::liveValues()

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -187,6 +188,8 @@ private slots:
     void failedWriteKeepsPreviousFile_data();
     void failedWriteKeepsPreviousFile();
     void unopenableFiles();
+    void unpackFailuresSayWhy_data();
+    void unpackFailuresSayWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -644,6 +647,78 @@ void TestPackageContainer::unopenableFiles()
     QVERIFY(!missingHeader.ok);
     QVERIFY(missingHeader.header.isEmpty() && missingHeader.payload.isEmpty());
     QCOMPARE(log.lines, QStringList());
+}
+
+void TestPackageContainer::unpackFailuresSayWhy_data()
+{
+    // The file: "none", "random" bytes, a "sealed" container of a 20000-byte text, the same
+    // container "resealed" with a wrong magic, or random bytes "larger" than any container
+    // within a bound of 1000 bytes.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<UnpackFailure>("failure");
+    QTest::addColumn<QStringList>("logged");
+
+    QTest::newRow("no file") << "none" << Packager::largestPayload << UnpackFailure::Unreadable
+                             << QStringList();
+    QTest::newRow("not a package")
+            << "random" << Packager::largestPayload << UnpackFailure::Tampered
+            << QStringList { "Attemping to open a tampered with file" };
+    QTest::newRow("wrong magic behind a valid seal")
+            << "resealed" << Packager::largestPayload << UnpackFailure::Malformed
+            << QStringList { "Failed to unpack file -1" };
+    QTest::newRow("payload at the bound")
+            << "sealed" << qint64(20000) << UnpackFailure::None << QStringList();
+    // The claim is refused before a buffer is sized from it.
+    QTest::newRow("payload past the bound")
+            << "sealed" << qint64(19999) << UnpackFailure::TooLarge
+            << QStringList { "Package payload of 20000 bytes refused; the bound is 19999" };
+    // Such a file is refused unread.
+    QTest::newRow("file larger than any container within the bound")
+            << "larger" << qint64(1000) << UnpackFailure::TooLarge
+            << QStringList { "Package file refused; it cannot unpack within 1000 bytes" };
+}
+
+void TestPackageContainer::unpackFailuresSayWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, bound);
+    QFETCH(UnpackFailure, failure);
+    QFETCH(QStringList, logged);
+    const QByteArray text = textPayload(20000);
+    QByteArray bytes;
+    if (file == "random")
+        bytes = randomPayload(3000, 7);
+    else if (file == "sealed")
+        bytes = Packager::packString(text);
+    else if (file == "resealed")
+        bytes = reseal(Packager::packString(text),
+                       [](QByteArray &head, QByteArray &) { head[2] = 2; });
+    else if (file == "larger")
+        bytes = randomPayload(PackageContainer::packedBound(1000) + 1, 8);
+    const QString name = path("why.bin");
+    QFile::remove(name);
+    if (file != "none") {
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    QList<QPair<qint64, qint64>> progress;
+    LogCapture log;
+    const UnpackedFile unpacked =
+            Packager::unpackFile(name, bound, [&progress](qint64 done, qint64 total) {
+                progress.append({ done, total });
+            });
+    QCOMPARE(unpacked.failure, failure);
+    QCOMPARE(unpacked.ok, failure == UnpackFailure::None);
+    QCOMPARE(unpacked.data, unpacked.ok ? text : QByteArray());
+    QCOMPARE(log.lines, logged);
+    // A file that is read is reported read to its end; one refused for its size is not read.
+    if (file == "none" || file == "larger")
+        QCOMPARE(progress, (QList<QPair<qint64, qint64>>()));
+    else
+        QCOMPARE(progress.last(), qMakePair(qint64(bytes.size()), qint64(bytes.size())));
 }
 
 QTEST_GUILESS_MAIN(TestPackageContainer)

@@ -102,6 +102,8 @@ private slots:
     void otherDocumentNames();
     void damagedArchives_data();
     void damagedArchives();
+    void entriesBeyondTheBound_data();
+    void entriesBeyondTheBound();
 
 private:
     QTemporaryDir m_dir;
@@ -219,6 +221,7 @@ void TestTar::memberNames_data()
     const int accepted = int(TarMemberName::Verdict::Accepted);
     const int tooLong = int(TarMemberName::Verdict::TooLong);
     const int refused = int(TarMemberName::Verdict::Refused);
+    const int unlisted = int(TarMemberName::Verdict::Unlisted);
 
     QTest::newRow("config") << QByteArray("config.bin") << accepted;
     QTest::newRow("channels") << QByteArray("channels.db") << accepted;
@@ -226,9 +229,19 @@ void TestTar::memberNames_data()
     QTest::newRow("media") << QByteArray("assets/media/a.mp3") << accepted;
     QTest::newRow("font") << QByteArray("assets/fonts/a.ttf") << accepted;
     QTest::newRow("track") << QByteArray("assets/laptiming/home.trk") << accepted;
-    QTest::newRow("dots inside a name") << QByteArray("assets/images/..logo..png") << accepted;
-    QTest::newRow("99 bytes") << "assets/images/" + QByteArray(85, 'x') << accepted;
-    QTest::newRow("100 bytes") << "assets/images/" + QByteArray(86, 'x') << tooLong;
+    QTest::newRow("dots inside a name") << QByteArray("assets/images/logo..v2.png") << accepted;
+    QTest::newRow("extension in capitals") << QByteArray("assets/fonts/A.TTF") << accepted;
+    QTest::newRow("99 bytes") << "assets/images/" + QByteArray(81, 'x') + ".png" << accepted;
+    QTest::newRow("100 bytes") << "assets/images/" + QByteArray(82, 'x') + ".png" << tooLong;
+
+    // Well-formed, but never listed by the collections: such a file would lie in the cache
+    // unseen, never sent to the display nor removed from it.
+    QTest::newRow("kind a category does not list")
+            << QByteArray("assets/media/big.bin") << unlisted;
+    QTest::newRow("image of another kind") << QByteArray("assets/images/logo.gif") << unlisted;
+    QTest::newRow("no extension") << QByteArray("assets/fonts/font") << unlisted;
+    QTest::newRow("hidden file") << QByteArray("assets/images/..logo..png") << unlisted;
+    QTest::newRow("hidden file of a listed kind") << QByteArray("assets/images/.png") << unlisted;
     QTest::newRow("98 bytes + one two-byte character")
             << "assets/images/" + QByteArray(84, 'x') + "\xc3\xbc" << tooLong;
 
@@ -291,6 +304,9 @@ void TestTar::memberNames()
     if (!ok) {
         const QString readLine = expected == TarMemberName::Verdict::TooLong
                 ? logLine(refusal, member)
+                : expected == TarMemberName::Verdict::Unlisted
+                ? logLine("Skipped archive entry, not a kind of file the device files hold:",
+                          member)
                 : logLine("Skipped archive entry:", member);
         QCOMPARE(log.lines, QStringList { readLine });
     }
@@ -369,6 +385,46 @@ void TestTar::damagedArchives()
     if (entries.contains("channels.db"))
         QCOMPARE(reader.file("channels.db").value_or(QByteArray()), QByteArray(600, 'd'));
     QVERIFY(!reader.file("missing").has_value());
+}
+
+void TestTar::entriesBeyondTheBound_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("entries"); // read before the walk stopped
+    QTest::addColumn<QString>("oversized"); // empty: none
+
+    const qint64 bound = 1000;
+    const QByteArray config = rawTarEntry("config.bin", "config");
+    const QByteArray atBound = rawTarEntry("assets/images/edge.png", QByteArray(bound, 'e'));
+    const QByteArray past = rawTarEntry("assets/media/big.mp4", QByteArray(bound + 1, 'b'));
+    const QByteArray after = rawTarEntry("channels.db", "db");
+
+    QTest::newRow("at the bound") << config + atBound + after + rawTarEnd()
+                                  << QStringList { "config.bin", "assets/images/edge.png",
+                                                   "channels.db" }
+                                  << QString();
+    QTest::newRow("past the bound") << config + past + after + rawTarEnd()
+                                    << QStringList { "config.bin" } << "assets/media/big.mp4";
+    // Whatever its name: the bound is about what a reader would hold.
+    QTest::newRow("past the bound under a refused name")
+            << config + rawTarEntry("../x", QByteArray(bound + 1, 'x')) + after + rawTarEnd()
+            << QStringList { "config.bin" } << "../x";
+}
+
+void TestTar::entriesBeyondTheBound()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, oversized);
+    const TarReader reader(archive, TarMemberName::configArchiveDocuments(), 1000);
+    QCOMPARE(names(reader), entries);
+    QCOMPARE(reader.oversized().has_value(), !oversized.isEmpty());
+    if (reader.oversized()) {
+        QCOMPARE(reader.oversized()->name, oversized);
+        QCOMPARE(reader.oversized()->size, 1001);
+    }
+    // Without a bound the same archive reads on.
+    QVERIFY(!TarReader(archive).oversized());
 }
 
 QTEST_GUILESS_MAIN(TestTar)

@@ -144,6 +144,8 @@ class FakeDevice : public QObject
     Q_PROPERTY(float uploadProgress MEMBER m_uploadProgress CONSTANT)
     Q_PROPERTY(bool uploadActive MEMBER m_uploadActive CONSTANT)
     Q_PROPERTY(QString readFailure MEMBER m_readFailure NOTIFY readFailureChanged)
+    Q_PROPERTY(QString archiveStage MEMBER m_archiveStage NOTIFY archiveChanged)
+    Q_PROPERTY(float archiveProgress MEMBER m_archiveProgress NOTIFY archiveChanged)
     Q_PROPERTY(QString uploadMessage MEMBER m_uploadMessage CONSTANT)
     Q_PROPERTY(QString timeZone MEMBER m_timeZone CONSTANT)
     Q_PROPERTY(QStringListModel *availableTimeZones READ availableTimeZones CONSTANT)
@@ -189,6 +191,7 @@ signals:
     void liveDataRateHzChanged();
     void mismatchChanged();
     void readFailureChanged();
+    void archiveChanged();
     void eventBroadcastFinished(int id, bool sent);
     void lockRequestFinished(bool accepted, const QString &refusal);
 
@@ -218,6 +221,8 @@ private:
     float m_uploadProgress = 0;
     bool m_uploadActive = false;
     QString m_readFailure;
+    QString m_archiveStage;
+    float m_archiveProgress = 0;
     QString m_uploadMessage;
     QString m_timeZone = QStringLiteral("Europe/Berlin");
     QStringListModel m_zones { QStringList { "Europe/London", "Europe/Berlin" } };
@@ -300,6 +305,7 @@ private slots:
     void lockDialogRefusals_data();
     void lockDialogRefusals();
     void firmwareMismatchNote();
+    void openingFileShowsItsProgress();
     void closeButtonQuits();
     void releaseNotesPopup();
     void releaseNotesView();
@@ -1226,6 +1232,29 @@ void TestMainQml::firmwareMismatchNote()
              m_device->property("supportedFirmwareVersionMismatchMessage").toString());
     m_device->setProperty("supportedFirmwareVersionMismatch", false);
     QVERIFY(!note->property("visible").toBool());
+}
+
+void TestMainQml::openingFileShowsItsProgress()
+{
+    QObject *row = find("archiveProgress");
+    QVERIFY(row);
+    QVERIFY(!row->property("visible").toBool());
+    // Shown whether or not a display is connected: the file is the computer's.
+    m_device->setProperty("archiveStage", QStringLiteral("Storing the files of race.vxconfig..."));
+    m_device->setProperty("archiveProgress", 0.75f);
+    QVERIFY(row->property("visible").toBool());
+    QCOMPARE(find("archiveStage")->property("text").toString(),
+             QStringLiteral("Storing the files of race.vxconfig..."));
+    bool shown = false;
+    for (QObject *child : row->children()) {
+        if (child->property("value").isValid() && child->property("to").isValid()) {
+            QCOMPARE(child->property("value").toDouble(), 0.75);
+            shown = true;
+        }
+    }
+    QVERIFY(shown);
+    m_device->setProperty("archiveStage", QString());
+    QVERIFY(!row->property("visible").toBool());
 }
 
 void TestMainQml::closeButtonQuits()

@@ -140,7 +140,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     configExtensions = std::make_unique<ConfigurationExtensions>(config.get());
     QObject::connect(
             channelManager.get(), &ChannelManager::userErrorMessage, channelManager.get(),
-            [](const QString &error) { qCInfo(displayToUser).noquote() << error; },
+            [](const QString &error) { qCWarning(displayToUser).noquote() << error; },
             Qt::DirectConnection);
     // The data logger is the first to be connected to each new data stream, so it records every
     // batch before the other consumers see it. The handler runs on the communications thread as

@@ -42,7 +42,7 @@ std::optional<QByteArray> packBytes(const QByteArray &data)
     return container;
 }
 
-enum class Outcome { Unpacked, Tampered, Failed };
+enum class Outcome { Unpacked, Tampered, Failed, TooLarge };
 
 struct Unpacking
 {
@@ -52,7 +52,7 @@ struct Unpacking
 };
 
 // Deciphers in place, so package must be the caller's own copy once the MAC checked out.
-Unpacking unpackBytes(QByteArray &package)
+Unpacking unpackBytes(QByteArray &package, qint64 maxPayload)
 {
     const PackageKeys keys = Packager::keys();
     if (package.size() > INT_MAX ||
@@ -62,6 +62,12 @@ Unpacking unpackBytes(QByteArray &package)
     const int plain = PackageContainer::plainLength(package.constData(), unsigned(package.size()));
     if (plain < 0)
         return { Outcome::Failed, -1, {} };
+    // The stored length sizes the buffer and bounds the decompression: a claim above the bound
+    // is refused before anything is allocated for it.
+    if (plain > maxPayload) {
+        qInfo() << "Package payload of" << plain << "bytes refused; the bound is" << maxPayload;
+        return { Outcome::TooLarge, -1, {} };
+    }
     QByteArray out(plain, Qt::Uninitialized);
     const int result = PackageContainer::unpack(package.data(), int(package.size()), out.data(),
                                                 int(out.size()), keys);
@@ -71,6 +77,34 @@ Unpacking unpackBytes(QByteArray &package)
     return { Outcome::Unpacked, result, out };
 }
 
+// The whole file, read in pieces so that the reader can tell how far it is and so that a file
+// growing past `limit` (a pipe, a file still being written) is never held whole; nothing when it
+// cannot be read whole, and `tooLarge` set when it passed the limit.
+std::optional<QByteArray> readWhole(QFile &file, qint64 limit,
+                                    const Packager::ReadProgress &progress, bool *tooLarge)
+{
+    constexpr qint64 piece = 1 << 20;
+    const qint64 expected = file.isSequential() ? -1 : file.size();
+    QByteArray contents;
+    contents.reserve(std::max<qint64>(expected, 0));
+    for (;;) {
+        const qint64 at = contents.size();
+        const qint64 room = std::min(piece, limit + 1 - at);
+        contents.resize(at + room);
+        const qint64 n = file.read(contents.data() + at, room);
+        if (n < 0)
+            return std::nullopt;
+        contents.resize(at + n);
+        if (contents.size() > limit) {
+            *tooLarge = true;
+            return std::nullopt;
+        }
+        if (n == 0)
+            return contents;
+        if (progress)
+            progress(contents.size(), std::max(expected, qint64(contents.size())));
+    }
+}
 }
 
 PackageKeys Packager::keys()
@@ -95,7 +129,7 @@ QByteArray Packager::unpackString(const QByteArray &package)
 {
     QByteArray copy = package;
     copy.detach();
-    Unpacking result = unpackBytes(copy);
+    Unpacking result = unpackBytes(copy, Packager::largestPayload);
     switch (result.outcome) {
     case Outcome::Unpacked:
         return result.data;
@@ -104,6 +138,8 @@ QByteArray Packager::unpackString(const QByteArray &package)
         break;
     case Outcome::Failed:
         qInfo() << "Failed to unpack string" << result.code;
+        break;
+    case Outcome::TooLarge:
         break;
     }
     return {};
@@ -121,30 +157,45 @@ bool Packager::packFile(const QString &path, const QByteArray &data)
     return WholeFileWriter::replace(path, *container);
 }
 
-UnpackedFile Packager::unpackFile(const QString &path)
+UnpackedFile Packager::unpackFile(const QString &path, qint64 maxPayload,
+                                  const ReadProgress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // No container is that large, and reading it whole would only exhaust memory.
+    // No container is larger than the format allows (2 GiB), nor can one larger than the largest
+    // block of the bound expand within it: such a file is refused unread.
+    const int bound = PackageContainer::packedBound(
+            int(std::min<qint64>(maxPayload, INT_MAX - PackageContainer::overhead)));
+    // Beyond what LZ4 compresses the bound says nothing; the format's own limit holds.
+    const qint64 largestContainer = bound > PackageContainer::overhead ? bound : INT_MAX;
     Unpacking result;
-    if (file.size() > INT_MAX) {
-        result.outcome = Outcome::Tampered;
-    } else {
-        QByteArray package = file.readAll();
-        result = unpackBytes(package);
+    bool tooLarge = false;
+    if (!file.isSequential() && file.size() > largestContainer) {
+        tooLarge = true;
+    } else if (std::optional<QByteArray> package =
+                       readWhole(file, largestContainer, progress, &tooLarge)) {
+        result = unpackBytes(*package, maxPayload);
+    } else if (!tooLarge) {
+        return {};
+    }
+    if (tooLarge) {
+        qInfo() << "Package file refused; it cannot unpack within" << maxPayload << "bytes";
+        result.outcome = Outcome::TooLarge;
     }
     switch (result.outcome) {
     case Outcome::Unpacked:
-        return { true, result.data };
+        return { true, result.data, UnpackFailure::None };
     case Outcome::Tampered:
         qInfo() << "Attemping to open a tampered with file";
-        break;
+        return { false, {}, UnpackFailure::Tampered };
     case Outcome::Failed:
         qInfo() << "Failed to unpack file" << result.code;
+        return { false, {}, UnpackFailure::Malformed };
+    case Outcome::TooLarge:
         break;
     }
-    return {};
+    return { false, {}, UnpackFailure::TooLarge };
 }
 
 bool Packager::packFileWithHeader(const QString &path, const QString &header,

@@ -28,7 +28,7 @@ QString TarMemberName::assetName(const QString &member)
     if (!member.startsWith(prefix))
         return {};
     const QString relative = member.mid(prefix.size());
-    return isRelativeName(relative) ? relative : QString();
+    return AssetName::isListedName(relative) ? relative : QString();
 }
 
 TarMemberName::Verdict TarMemberName::check(const QString &member, const QStringList &documents)
@@ -37,5 +37,7 @@ TarMemberName::Verdict TarMemberName::check(const QString &member, const QString
         return Verdict::TooLong;
     if (documents.contains(member) || !assetName(member).isNull())
         return Verdict::Accepted;
+    if (member.startsWith(assetsPrefix()) && isRelativeName(member.mid(assetsPrefix().size())))
+        return Verdict::Unlisted;
     return Verdict::Refused;
 }

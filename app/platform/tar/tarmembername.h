@@ -5,12 +5,15 @@
 #include <QStringView>
 
 /// Which entry names an archive may hold: its document entries by exact name, and asset files as
-/// "assets/" plus a category folder and a bare file name. Anything that could point outside the
-/// asset folders, and anything too long for the tar name field, is refused.
+/// "assets/" plus a category folder and a bare file name that the file collections list. Anything
+/// that could point outside the asset folders, any file the collections would never list, and
+/// anything too long for the tar name field, is refused.
 class TarMemberName
 {
 public:
-    enum class Verdict { Accepted, TooLong, Refused };
+    /// Unlisted: a well-formed asset name of a kind the collections do not list (such as
+    /// "assets/media/x.bin").
+    enum class Verdict { Accepted, TooLong, Unlisted, Refused };
 
     /// The longest name the header's name field holds with its terminating zero, in UTF-8 bytes.
     static constexpr int maxBytes = 99;
@@ -29,7 +32,7 @@ public:
     static bool isRelativeName(QStringView name);
 
     /// The relative name of an asset entry ("assets/images/a.png" gives "images/a.png"), or a null
-    /// string when the entry is not a well-formed asset.
+    /// string when the entry is not a well-formed asset the collections list.
     static QString assetName(const QString &member);
 
     static Verdict check(const QString &member, const QStringList &documents);

@@ -60,6 +60,9 @@ QString acceptedName(const char *header, const QStringList &documents)
     case TarMemberName::Verdict::TooLong:
         qInfo() << "Archive entry name too long:" << name;
         break;
+    case TarMemberName::Verdict::Unlisted:
+        qInfo() << "Skipped archive entry, not a kind of file the device files hold:" << name;
+        break;
     case TarMemberName::Verdict::Refused:
         qInfo() << "Skipped archive entry:" << name;
         break;
@@ -69,7 +72,7 @@ QString acceptedName(const char *header, const QStringList &documents)
 
 }
 
-TarReader::TarReader(QByteArray archive, const QStringList &documents)
+TarReader::TarReader(QByteArray archive, const QStringList &documents, qint64 maxEntryBytes)
     : m_archive(std::move(archive))
 {
     const char *bytes = m_archive.constData();
@@ -88,6 +91,13 @@ TarReader::TarReader(QByteArray archive, const QStringList &documents)
         // over.
         const char type = header[156];
         if (type == '0' || type == '\0') {
+            if (*size > maxEntryBytes) {
+                const auto *end = static_cast<const char *>(std::memchr(header, '\0', nameSize));
+                m_oversized = Entry { QString::fromUtf8(header, end ? end - header : nameSize),
+                                      start, qsizetype(*size) };
+                qInfo() << "Archive entry too large:" << m_oversized->name << *size << "bytes";
+                break;
+            }
             const QString name = acceptedName(header, documents);
             if (!name.isNull())
                 m_entries.append({ name, start, qsizetype(*size) });

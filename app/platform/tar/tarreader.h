@@ -2,6 +2,7 @@
 
 #include "tarmembername.h"
 
+#include <limits>
 #include <optional>
 
 #include <QByteArray>
@@ -22,11 +23,18 @@ public:
         qsizetype size = 0;
     };
 
+    /// A regular file larger than `maxEntryBytes` ends the walk, and the archive is to be
+    /// refused (see oversized).
     explicit TarReader(QByteArray archive,
-                       const QStringList &documents = TarMemberName::configArchiveDocuments());
+                       const QStringList &documents = TarMemberName::configArchiveDocuments(),
+                       qint64 maxEntryBytes = std::numeric_limits<qint64>::max());
 
     /// The accepted entries in archive order.
     const QList<Entry> &entries() const { return m_entries; }
+
+    /// The first regular file larger than the reader's bound, by the name its header gives, if
+    /// the walk met one; the entries before it are read, the rest not.
+    const std::optional<Entry> &oversized() const { return m_oversized; }
 
     QByteArray data(const Entry &entry) const;
     /// The entry's bytes where they lie in the archive; valid while the reader lives.
@@ -38,4 +46,5 @@ public:
 private:
     QByteArray m_archive;
     QList<Entry> m_entries;
+    std::optional<Entry> m_oversized;
 };

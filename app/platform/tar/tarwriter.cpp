@@ -35,6 +35,7 @@ bool TarWriter::addFile(const QString &name, QByteArrayView data)
     case TarMemberName::Verdict::TooLong:
         qInfo() << "Archive entry name too long:" << name;
         return false;
+    case TarMemberName::Verdict::Unlisted:
     case TarMemberName::Verdict::Refused:
         qInfo() << "Refused archive entry name:" << name;
         return false;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QDir>
+
 namespace {
 
 constexpr std::array categoryPrefixes { QStringView(u"images/"), QStringView(u"media/"),
@@ -38,4 +40,27 @@ bool AssetName::isRelativeName(QStringView name)
 bool AssetName::isCollectionName(QStringView name)
 {
     return isBareFileName(name) || isRelativeName(name);
+}
+
+QStringList AssetName::nameFilters(QStringView category)
+{
+    if (category == u"images")
+        return { QStringLiteral("*.png"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpg") };
+    if (category == u"media")
+        return { QStringLiteral("*.wav"), QStringLiteral("*.mp3"), QStringLiteral("*.mp4") };
+    if (category == u"fonts")
+        return { QStringLiteral("*.ttf") };
+    if (category == u"laptiming")
+        return { QStringLiteral("*.trk") };
+    return {};
+}
+
+bool AssetName::isListedName(QStringView name)
+{
+    if (!isRelativeName(name))
+        return false;
+    const qsizetype slash = name.indexOf(u'/');
+    const QStringView fileName = name.mid(slash + 1);
+    return !fileName.startsWith(u'.') &&
+            QDir::match(nameFilters(name.left(slash)), fileName.toString());
 }

@@ -21,4 +21,13 @@ public:
 
     /// A relative name, or a bare file name for a file in the collection's own folder.
     static bool isCollectionName(QStringView name);
+
+    /// The patterns of the file names each category lists ("*.png", "*.ttf", ...), matched
+    /// without regard to case; empty for anything but one of the four categories.
+    static QStringList nameFilters(QStringView category);
+
+    /// A relative name that the file collections list: its category's patterns match it and it is
+    /// not hidden. A file under any other name would lie in the folder unseen, never sent to the
+    /// display nor removed.
+    static bool isListedName(QStringView name);
 };

@@ -11,6 +11,7 @@
 #include "tarwriter.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -51,6 +52,12 @@ QStringList travellingNames(const QString &category, const std::set<std::string>
         case TarMemberName::Verdict::TooLong:
             qCInfo(displayToUser).noquote()
                     << tr("File left out of the export, its name is too long:") << name;
+            break;
+        case TarMemberName::Verdict::Unlisted:
+            qCInfo(displayToUser).noquote()
+                    << tr("File left out of the export, the device files hold no file of its "
+                          "kind:")
+                    << name;
             break;
         case TarMemberName::Verdict::Refused:
             qCInfo(displayToUser).noquote()
@@ -117,51 +124,80 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
     return !localPath.isEmpty() && Packager::packFile(localPath, archive);
 }
 
-/// The document of an export file and the archive it came from, once it parsed.
-template<typename Document>
-struct Opened
-{
-    Document document;
-    std::optional<TarReader> archive;
-};
-
-template<typename Document>
-ScreenExchange::ImportStatus open(const QString &localPath, const QString &entry,
-                                  Opened<Document> &opened)
-{
-    const UnpackedFile unpacked = Packager::unpackFile(localPath);
-    if (!unpacked.ok)
-        return ScreenExchange::ImportStatus::Unreadable;
-    TarReader archive(unpacked.data, { entry });
-    const std::optional<QByteArray> bytes = archive.file(entry);
-    if (!bytes || !opened.document.ParseFromArray(bytes->constData(), int(bytes->size())))
-        return ScreenExchange::ImportStatus::Unparsable;
-    opened.archive.emplace(std::move(archive));
-    return ScreenExchange::ImportStatus::Imported;
-}
-
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
 /// the cached file. False at the first asset that could not be stored: the import is then not
 /// whole, and the document must not take it.
-bool importAssets(const TarReader &archive, FilesPresenter *files)
+bool importAssets(const TarReader &archive, FilesPresenter *files,
+                  const std::function<void(qint64 done, qint64 total)> &progress)
 {
     const QStringList cached = files->deviceFiles();
+    // The reader passes only the document and asset names the collections list.
+    QList<std::pair<QString, const TarReader::Entry *>> assets;
     for (const TarReader::Entry &entry : archive.entries()) {
-        // The reader passes only the document and well-formed asset names.
         const QString name = TarMemberName::assetName(entry.name);
-        if (name.isNull())
-            continue;
+        if (!name.isNull())
+            assets.append({ name, &entry });
+    }
+    qint64 done = 0;
+    progress(done, assets.size());
+    for (const auto &[name, entry] : assets) {
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
-            continue;
-        }
-        if (!files->addFileDataToDevice(name, archive.data(entry))) {
+        } else if (!files->addFileDataToDevice(name, archive.data(*entry))) {
             qInfo() << "Asset could not be stored" << name;
             return false;
+        } else {
+            qInfo() << "Asset added" << name;
         }
-        qInfo() << "Asset added" << name;
+        progress(++done, assets.size());
     }
     return true;
+}
+
+/// Reads an export file within the bounds of an archive, parses its document and stores the
+/// assets the cache lacks.
+template<typename Document>
+ScreenExchange::Read readExport(const QString &localPath, const QString &entry,
+                                FilesPresenter *files, const ArchiveLimits::Progress &progress)
+{
+    using ArchiveLimits::Step;
+    using Status = ScreenExchange::ImportStatus;
+    const auto report = [&progress](Step step, qint64 done, qint64 total) {
+        if (progress)
+            progress(step, done, total);
+    };
+    ScreenExchange::Read read;
+    const UnpackedFile unpacked = Packager::unpackFile(
+            localPath, ArchiveLimits::maxArchiveBytes,
+            [&report](qint64 done, qint64 total) { report(Step::Reading, done, total); });
+    if (!unpacked.ok) {
+        read.status =
+                unpacked.failure == UnpackFailure::TooLarge ? Status::TooLarge : Status::Unreadable;
+        return read;
+    }
+    report(Step::Unpacking, 0, 1);
+    const TarReader archive(unpacked.data, { entry }, ArchiveLimits::maxEntryBytes);
+    if (archive.oversized()) {
+        read.status = Status::TooLarge;
+        read.oversizedEntry = archive.oversized()->name;
+        return read;
+    }
+    auto document = std::make_shared<Document>();
+    const std::optional<QByteArray> bytes = archive.file(entry);
+    if (!bytes || !document->ParseFromArray(bytes->constData(), int(bytes->size()))) {
+        read.status = Status::Unparsable;
+        return read;
+    }
+    report(Step::Unpacking, 1, 1);
+    if (!importAssets(archive, files, [&report](qint64 done, qint64 total) {
+            report(Step::Storing, done, total);
+        })) {
+        read.status = Status::AssetNotStored;
+        return read;
+    }
+    read.status = Status::Imported;
+    read.document = std::move(document);
+    return read;
 }
 
 /// The ids and names of the configuration's layers.
@@ -292,27 +328,50 @@ bool ScreenExchange::exportLayer(const api::DashFunctionConfig &config, const ap
     return writeExport(layerEntry(), exported, images, fonts, layerCapacity, localPath, files);
 }
 
+ScreenExchange::Read ScreenExchange::readScreen(const QString &localPath, FilesPresenter *files,
+                                                const ArchiveLimits::Progress &progress)
+{
+    return readExport<api::ExportedScreen>(localPath, screenEntry(), files, progress);
+}
+
+ScreenExchange::Read ScreenExchange::readLayer(const QString &localPath, FilesPresenter *files,
+                                               const ArchiveLimits::Progress &progress)
+{
+    return readExport<api::ExportedLayer>(localPath, layerEntry(), files, progress);
+}
+
 ScreenExchange::ImportStatus ScreenExchange::importScreen(const QString &localPath,
                                                           api::DashFunctionConfig &config,
                                                           FilesPresenter *files)
 {
-    Opened<api::ExportedScreen> opened;
-    if (const ImportStatus status = open(localPath, screenEntry(), opened);
-        status != ImportStatus::Imported)
-        return status;
-    if (!importAssets(*opened.archive, files))
-        return ImportStatus::AssetNotStored;
+    const Read read = readScreen(localPath, files);
+    if (read.status == ImportStatus::Imported)
+        addScreen(static_cast<const api::ExportedScreen &>(*read.document), config);
+    return read.status;
+}
 
+ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPath,
+                                                         api::DashFunctionConfig &config,
+                                                         FilesPresenter *files)
+{
+    const Read read = readLayer(localPath, files);
+    if (read.status == ImportStatus::Imported)
+        addLayer(static_cast<const api::ExportedLayer &>(*read.document), config);
+    return read.status;
+}
+
+void ScreenExchange::addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config)
+{
     api::Screens *screens = config.mutable_screens();
     api::ScreenConfig *screen = screens->add_screenconfigs();
-    *screen = opened.document.screenconfig();
+    *screen = exported.screenconfig();
 
     // One table takes every exported layer id to the id it has in this configuration: a new id
     // for a clash, the same-named layer's id for a layer that is skipped.
     LayerRecord record(*screens);
     std::map<int, int> renumbered;
     std::vector<api::Layer *> appended;
-    for (const api::Layer &layer : opened.document.layers()) {
+    for (const api::Layer &layer : exported.layers()) {
         if (record.names.count(layer.name())) {
             qInfo() << "Skipping layer" << fromStd(layer.name())
                     << "because a layer of the same name already exists";
@@ -335,23 +394,13 @@ ScreenExchange::ImportStatus ScreenExchange::importScreen(const QString &localPa
     rewriteLayerReferences(screen->mutable_gaugeconfigs(), renumbered);
     for (api::Layer *layer : appended)
         rewriteLayerReferences(layer->mutable_gaugeconfigs(), renumbered);
-    return ImportStatus::Imported;
 }
 
-ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPath,
-                                                         api::DashFunctionConfig &config,
-                                                         FilesPresenter *files)
+void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config)
 {
-    Opened<api::ExportedLayer> opened;
-    if (const ImportStatus status = open(localPath, layerEntry(), opened);
-        status != ImportStatus::Imported)
-        return status;
-    if (!importAssets(*opened.archive, files))
-        return ImportStatus::AssetNotStored;
-
     api::Screens *screens = config.mutable_screens();
     const LayerRecord record(*screens);
-    const api::Layer &layer = opened.document.layer();
+    const api::Layer &layer = exported.layer();
     std::string name = layer.name();
     for (int n = 1; record.names.count(name); ++n)
         name = layer.name() + " (" + std::to_string(n) + ")";
@@ -366,5 +415,4 @@ ScreenExchange::ImportStatus ScreenExchange::importLayer(const QString &localPat
         added->set_layerid(record.nextId());
         qInfo() << "Updated layer ID from" << layer.layerid() << "to" << added->layerid();
     }
-    return ImportStatus::Imported;
 }

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "archivelimits.h"
+
+#include <memory>
+
 #include <QString>
 
 namespace api {
 class DashFunctionConfig;
+class ExportedLayer;
+class ExportedScreen;
 class Layer;
 class ScreenConfig;
+}
+
+namespace google::protobuf {
+class Message;
 }
 
 class FilesPresenter;
@@ -20,6 +30,9 @@ public:
     enum class ImportStatus {
         /// The file could not be read or is no valid package; nothing changed.
         Unreadable,
+        /// It would unpack to more than an archive may hold, or holds an entry larger than a
+        /// display takes; nothing changed.
+        TooLarge,
         /// The document entry is missing or does not parse; nothing changed.
         Unparsable,
         /// An asset could not be put into the device file cache (a full disk); the document is
@@ -27,6 +40,17 @@ public:
         AssetNotStored,
         /// The assets are in the device file cache and the document holds the import.
         Imported,
+    };
+
+    /// What an export file brought: its document, once it parsed and its assets are in the
+    /// device file cache.
+    struct Read
+    {
+        ImportStatus status = ImportStatus::Unreadable;
+        /// The entry larger than a display takes, when TooLarge for that reason.
+        QString oversizedEntry;
+        /// An api::ExportedScreen or api::ExportedLayer when the status is Imported.
+        std::shared_ptr<google::protobuf::Message> document;
     };
 
     ScreenExchange() = delete;
@@ -41,11 +65,24 @@ public:
     static bool exportLayer(const api::DashFunctionConfig &config, const api::Layer &layer,
                             const QString &localPath, FilesPresenter *files);
 
-    /// Appends the exported screen and the layers it brings that the configuration lacks; layer
-    /// ids that clash are renumbered, and the screen's layer references follow.
+    /// The first half of an import, which may run on any thread: reads the file within the
+    /// bounds of ArchiveLimits, parses its document and puts the assets the cache lacks into it
+    /// (`progress` is called on the reading thread). Status Imported means ready to add.
+    static Read readScreen(const QString &localPath, FilesPresenter *files,
+                           const ArchiveLimits::Progress &progress = {});
+    static Read readLayer(const QString &localPath, FilesPresenter *files,
+                          const ArchiveLimits::Progress &progress = {});
+
+    /// The second half, on the configuration's thread: appends the exported screen and the
+    /// layers it brings that the configuration lacks; layer ids that clash are renumbered, and
+    /// the screen's layer references follow.
+    static void addScreen(const api::ExportedScreen &exported, api::DashFunctionConfig &config);
+    /// Appends the exported layer, renamed and renumbered where its name or id is taken.
+    static void addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config);
+
+    /// Both halves at once, on the caller's thread.
     static ImportStatus importScreen(const QString &localPath, api::DashFunctionConfig &config,
                                      FilesPresenter *files);
-    /// Appends the exported layer, renamed and renumbered where its name or id is taken.
     static ImportStatus importLayer(const QString &localPath, api::DashFunctionConfig &config,
                                     FilesPresenter *files);
 };

@@ -1,34 +1,35 @@
 #include "devicepresenter.h"
 
+#include "assetname.h"
+#include "buildflags.h"
 #include "channelmanager.h"
 #include "communications.h"
 #include "configarchive.h"
 #include "configurationpresenter.h"
-#include "realtimechannelvaluesmodel.h"
-#include "assetname.h"
 #include "crashreporter.h"
-#include "buildflags.h"
 #include "displaytouser.h"
 #include "exportdependencies.h"
 #include "filespresenter.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "realtimechannelvaluesmodel.h"
 #include "screenexchange.h"
 #include "toastmanager.h"
 #include "webbrowser.h"
 #include "versionstrings.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QMetaMethod>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QQmlPropertyMap>
 #include <QStringListModel>
 #include <QThread>
-
-#include <set>
-#include <string>
 
 namespace {
 
@@ -54,6 +55,8 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
       m_pendingWrites(std::make_shared<QList<quint64>>())
 {
     registerLiveValueTypes();
+    m_archivePool.setMaxThreadCount(1);
+    m_archivePool.setObjectName(QStringLiteral("Archive reader"));
 
     // Everything from the communications service arrives queued: it emits on its own thread.
     // The copies read it directly, which is safe only because that thread has not started.
@@ -76,11 +79,27 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_comms, &communications::connectionStageChanged, this,
             &DevicePresenter::setConnectionStage);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
+        m_readRunning = false;
         m_configurationPresenter->setActive(success);
+        // The configuration is the display's, but the channels it names are still those of the
+        // previous database: the application does not hold what the display holds.
+        if (!m_readDatabaseRefusal.isEmpty()) {
+            setConfigurationHeld(false);
+            setReadFailure(m_readDatabaseRefusal);
+            return;
+        }
         setConfigurationHeld(true);
         if (success)
             setReadFailure(QString());
     });
+    // The channel database of a read reaches the catalogue before the read's end does: both
+    // come queued from the communications thread, in that order.
+    if (m_channelManager)
+        connect(m_channelManager, &ChannelManager::channelDatabaseRefused, this,
+                [this](const QString &message) {
+                    if (m_readRunning)
+                        m_readDatabaseRefusal = message;
+                });
     connect(m_comms, &communications::configurationReadFailed, this,
             &DevicePresenter::onConfigurationReadFailed);
     connect(m_comms, &communications::configurationAndImagesSent, this,
@@ -137,7 +156,12 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::lockRequestFinished);
 }
 
-DevicePresenter::~DevicePresenter() = default;
+DevicePresenter::~DevicePresenter()
+{
+    // A file being opened uses the file collections, which outlive the presenter; what it
+    // reports afterwards is dropped with the presenter's pending events.
+    m_archivePool.waitForDone();
+}
 
 QString DevicePresenter::channelValueKey(TavrelId id)
 {
@@ -200,6 +224,7 @@ void DevicePresenter::onConfigurationAndImagesSent()
 
 void DevicePresenter::onConfigurationReadFailed(const QString &reason)
 {
+    m_readRunning = false;
     // The configuration on screen, if any, stays: it is still the last one read or opened
     // whole. The user learns why the read stopped and may read again.
     const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
@@ -310,22 +335,58 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     const QString localPath = fileUrl.toLocalFile();
-    ConfigArchive::LoadResult result = ConfigArchive::load(localPath, m_filesPresenter);
+    FilesPresenter *files = m_filesPresenter;
+    // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
+    // window answering while it opens.
+    runArchiveWork(
+            QFileInfo(localPath).fileName(),
+            [localPath, files](const ArchiveLimits::Progress &progress) {
+                return ConfigArchive::load(localPath, files, progress);
+            },
+            [this, fileUrl](ConfigArchive::LoadResult result) {
+                finishLoadingConfiguration(fileUrl, std::move(result));
+            });
+}
+
+void DevicePresenter::finishLoadingConfiguration(const QUrl &fileUrl,
+                                                 ConfigArchive::LoadResult result)
+{
+    using Status = ConfigArchive::LoadResult::Status;
+    const QString shown = QDir::toNativeSeparators(fileUrl.toLocalFile());
+    // Whatever went wrong, the configuration that is open stays open, and its files with it.
+    QString failure;
     switch (result.status) {
-    case ConfigArchive::LoadResult::Status::UnpackageFailed:
-        return;
-    case ConfigArchive::LoadResult::Status::ParseFailed:
-        m_configurationPresenter->setActive(false);
-        return;
-    case ConfigArchive::LoadResult::Status::StoreFailed:
-        // Neither the document nor the device files changed.
-        qCInfo(displayToUser).noquote()
-                << tr("Could not open the configuration %1: its files could not be stored on "
-                      "this computer")
-                           .arg(QDir::toNativeSeparators(localPath));
-        return;
-    case ConfigArchive::LoadResult::Status::Loaded:
+    case Status::UnpackageFailed:
+        failure = result.unpackFailure == UnpackFailure::Unreadable
+                ? tr("Could not open %1: the file cannot be read.").arg(shown)
+                : tr("Could not open %1: it is not a configuration file, or it was changed after "
+                     "it was saved.")
+                          .arg(shown);
         break;
+    case Status::TooLarge:
+        failure = result.oversizedEntry.isEmpty()
+                ? tr("Could not open %1: it unpacks to more than a display holds (%2 MiB).")
+                          .arg(shown)
+                          .arg(ArchiveLimits::maxArchiveBytes / (1024 * 1024))
+                : tr("Could not open %1: %2 in it is larger than a display takes (%3 MiB).")
+                          .arg(shown, result.oversizedEntry)
+                          .arg(ArchiveLimits::maxEntryBytes / (1024 * 1024));
+        break;
+    case Status::ParseFailed:
+        failure = tr("Could not open %1: the configuration in it cannot be read.").arg(shown);
+        break;
+    case Status::StoreFailed:
+        // Neither the document nor the device files changed.
+        failure = tr("Could not open the configuration %1: its files could not be stored on "
+                     "this computer")
+                          .arg(shown);
+        break;
+    case Status::Loaded:
+        break;
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(displayToUser).noquote() << failure;
+        return;
     }
 
     // A file moved or renamed since it was saved carries its new name.
@@ -336,8 +397,97 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
         emit channelDatabaseLoaded(*result.channelsDb);
     setIsFileContext(true);
     m_configurationPresenter->setBinaryConfiguration(std::move(result.config));
-    m_configurationPresenter->set_currentFilename(localPath);
+    m_configurationPresenter->set_currentFilename(fileUrl.toLocalFile());
     m_configurationPresenter->setActive(true);
+}
+
+// ---- opening files off the GUI thread --------------------------------------------------------
+
+namespace {
+
+// The share of the whole that each step takes on the progress bar: reading the file, then
+// unpacking and checking it, then storing its files.
+float overallProgress(ArchiveLimits::Step step, qint64 done, qint64 total)
+{
+    const float part = total > 0 ? float(std::clamp<qint64>(done, 0, total)) / float(total) : 0.f;
+    switch (step) {
+    case ArchiveLimits::Step::Reading:
+        return 0.4f * part;
+    case ArchiveLimits::Step::Unpacking:
+        return 0.4f + 0.1f * part;
+    case ArchiveLimits::Step::Storing:
+        break;
+    }
+    return 0.5f + 0.5f * part;
+}
+
+QString stageText(ArchiveLimits::Step step, const QString &fileName)
+{
+    switch (step) {
+    case ArchiveLimits::Step::Reading:
+        return DevicePresenter::tr("Reading %1...").arg(fileName);
+    case ArchiveLimits::Step::Unpacking:
+        return DevicePresenter::tr("Checking %1...").arg(fileName);
+    case ArchiveLimits::Step::Storing:
+        break;
+    }
+    return DevicePresenter::tr("Storing the files of %1...").arg(fileName);
+}
+
+}
+
+template<typename Work, typename Done>
+bool DevicePresenter::runArchiveWork(const QString &fileName, Work work, Done done)
+{
+    if (!m_archiveStage.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not opened: another file is still being opened.").arg(fileName);
+        return false;
+    }
+    setArchiveStage(stageText(ArchiveLimits::Step::Reading, fileName));
+    setArchiveProgress(0);
+
+    // Called on the archive thread; only a change of step or of a whole percent reaches the
+    // window.
+    auto last = std::make_shared<std::pair<int, int>>(-1, -1);
+    ArchiveLimits::Progress progress = [this, fileName, last](ArchiveLimits::Step step, qint64 done,
+                                                              qint64 total) {
+        const float fraction = overallProgress(step, done, total);
+        const std::pair<int, int> now { int(step), int(fraction * 100) };
+        if (now == *last)
+            return;
+        *last = now;
+        QMetaObject::invokeMethod(
+                this,
+                [this, stage = stageText(step, fileName), fraction] {
+                    setArchiveStage(stage);
+                    setArchiveProgress(fraction);
+                },
+                Qt::QueuedConnection);
+    };
+    m_archivePool.start([this, work = std::move(work), done = std::move(done), progress]() mutable {
+        auto result = std::make_shared<decltype(work(progress))>(work(progress));
+        // Posted after every progress notice, so it lands last and clears the stage.
+        QMetaObject::invokeMethod(
+                this,
+                [this, result, done = std::move(done)]() mutable {
+                    setArchiveStage(QString());
+                    setArchiveProgress(0);
+                    done(std::move(*result));
+                },
+                Qt::QueuedConnection);
+    });
+    return true;
+}
+
+bool DevicePresenter::archiveIdle(const char *refusal) const
+{
+    if (m_archiveStage.isEmpty())
+        return true;
+    qCInfo(presenterDevice) << "A file is being opened;" << refusal;
+    qCWarning(displayToUser).noquote()
+            << tr("Wait until the file being opened is open, then try again.");
+    return false;
 }
 
 // ---- screen and layer exchange ----------------------------------------------------------------
@@ -393,43 +543,83 @@ void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
 void DevicePresenter::importScreen(const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    api::DashFunctionConfig *config = dashConfiguration();
-    if (!config)
+    if (!dashConfiguration())
         return;
-    switch (ScreenExchange::importScreen(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
-    case ScreenExchange::ImportStatus::Unreadable:
-    case ScreenExchange::ImportStatus::AssetNotStored:
-        qCWarning(displayToUser).noquote() << tr("Failed to import screen");
-        return;
-    case ScreenExchange::ImportStatus::Unparsable:
-        qInfo() << "Failed to parse screen data";
-        qCWarning(displayToUser).noquote() << tr("Failed to import screen");
-        return;
-    case ScreenExchange::ImportStatus::Imported:
-        screensImported();
-        return;
-    }
+    const QString localPath = fileUrl.toLocalFile();
+    FilesPresenter *files = m_filesPresenter;
+    runArchiveWork(
+            QFileInfo(localPath).fileName(),
+            [localPath, files](const ArchiveLimits::Progress &progress) {
+                return ScreenExchange::readScreen(localPath, files, progress);
+            },
+            [this, localPath](const ScreenExchange::Read &read) {
+                finishImport(true, localPath, read);
+            });
 }
 
 void DevicePresenter::importLayer(const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    api::DashFunctionConfig *config = dashConfiguration();
-    if (!config)
+    if (!dashConfiguration())
         return;
-    switch (ScreenExchange::importLayer(fileUrl.toLocalFile(), *config, m_filesPresenter)) {
+    const QString localPath = fileUrl.toLocalFile();
+    FilesPresenter *files = m_filesPresenter;
+    runArchiveWork(
+            QFileInfo(localPath).fileName(),
+            [localPath, files](const ArchiveLimits::Progress &progress) {
+                return ScreenExchange::readLayer(localPath, files, progress);
+            },
+            [this, localPath](const ScreenExchange::Read &read) {
+                finishImport(false, localPath, read);
+            });
+}
+
+void DevicePresenter::finishImport(bool screen, const QString &localPath,
+                                   const ScreenExchange::Read &read)
+{
+    const QString failed = screen ? tr("Failed to import screen") : tr("Failed to import layer");
+    const QString shown = QDir::toNativeSeparators(localPath);
+    switch (read.status) {
     case ScreenExchange::ImportStatus::Unreadable:
     case ScreenExchange::ImportStatus::AssetNotStored:
-        qCWarning(displayToUser).noquote() << tr("Failed to import layer");
+        qCWarning(displayToUser).noquote() << failed;
+        return;
+    case ScreenExchange::ImportStatus::TooLarge:
+        qInfo().noquote() << failed;
+        qCWarning(displayToUser).noquote()
+                << (read.oversizedEntry.isEmpty()
+                            ? tr("%1 was not imported: it unpacks to more than a display holds "
+                                 "(%2 MiB).")
+                                      .arg(shown)
+                                      .arg(ArchiveLimits::maxArchiveBytes / (1024 * 1024))
+                            : tr("%1 was not imported: %2 in it is larger than a display takes "
+                                 "(%3 MiB).")
+                                      .arg(shown, read.oversizedEntry)
+                                      .arg(ArchiveLimits::maxEntryBytes / (1024 * 1024)));
         return;
     case ScreenExchange::ImportStatus::Unparsable:
-        qInfo() << "Failed to parse layer data";
-        qCWarning(displayToUser).noquote() << tr("Failed to import layer");
+        // Nothing changed, and the user learns it.
+        qInfo() << (screen ? "Failed to parse screen data" : "Failed to parse layer data");
+        qCWarning(displayToUser).noquote() << failed;
         return;
     case ScreenExchange::ImportStatus::Imported:
+        break;
+    }
+    // The configuration may have been closed while the file was read; its assets stay in the
+    // cache, as an import that went on keeps them.
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config) {
+        qCWarning(displayToUser).noquote() << failed;
+        return;
+    }
+    if (screen) {
+        ScreenExchange::addScreen(static_cast<const api::ExportedScreen &>(*read.document),
+                                  *config);
+        screensImported();
+    } else {
+        ScreenExchange::addLayer(static_cast<const api::ExportedLayer &>(*read.document), *config);
         screensImported();
         qCInfo(displayToUser).noquote() << tr("Layer Import Complete");
-        return;
     }
 }
 
@@ -729,10 +919,12 @@ bool DevicePresenter::serviceAvailable(const char *refusal) const
 void DevicePresenter::readConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!serviceAvailable("nothing read"))
+    if (!serviceAvailable("nothing read") || !archiveIdle("nothing read"))
         return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setReadFailure(QString());
+    m_readRunning = true;
+    m_readDatabaseRefusal.clear();
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
@@ -748,6 +940,8 @@ void DevicePresenter::readConfiguration()
 void DevicePresenter::writeConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    if (!archiveIdle("nothing written"))
+        return;
     qCInfo(displayToUser).noquote() << tr("Writing configuration to device...");
     setConfigUpdateScreen();
 
@@ -979,6 +1173,16 @@ void DevicePresenter::setDeviceLocked(bool deviceLocked)
 void DevicePresenter::setReadFailure(const QString &readFailure)
 {
     assign(this, m_readFailure, readFailure, &DevicePresenter::readFailureChanged);
+}
+
+void DevicePresenter::setArchiveStage(const QString &archiveStage)
+{
+    assign(this, m_archiveStage, archiveStage, &DevicePresenter::archiveStageChanged);
+}
+
+void DevicePresenter::setArchiveProgress(float archiveProgress)
+{
+    assign(this, m_archiveProgress, archiveProgress, &DevicePresenter::archiveProgressChanged);
 }
 
 #include "moc_devicepresenter.cpp"

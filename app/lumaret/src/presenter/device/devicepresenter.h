@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configarchive.h"
 #include "livevalues.h"
+#include "screenexchange.h"
 #include "tavrelid.h"
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include <QQmlPropertyMap>
 #include <QString>
 #include <QStringListModel>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVariant>
 
@@ -86,6 +89,11 @@ class DevicePresenter : public QObject
     Q_PROPERTY(bool deviceLocked READ deviceLocked NOTIFY deviceLockedChanged)
     /// Why the latest configuration read from the display stopped; empty unless it failed.
     Q_PROPERTY(QString readFailure READ readFailure NOTIFY readFailureChanged)
+    /// What the file being opened (a configuration, a screen or a layer) is at, for the user;
+    /// empty while none is being opened.
+    Q_PROPERTY(QString archiveStage READ archiveStage NOTIFY archiveStageChanged)
+    /// How far the file being opened is, from 0 to 1.
+    Q_PROPERTY(float archiveProgress READ archiveProgress NOTIFY archiveProgressChanged)
 
 public:
     /// None of the four objects is owned; `comms` must not have started its thread yet. The
@@ -135,6 +143,8 @@ public:
     QString firmwareFileExtension() const { return m_firmwareFileExtension; }
     bool deviceLocked() const { return m_deviceLocked; }
     QString readFailure() const { return m_readFailure; }
+    QString archiveStage() const { return m_archiveStage; }
+    float archiveProgress() const { return m_archiveProgress; }
 
     /// The key of a channel in `channelValues`: "id" and the raw id in decimal.
     static QString channelValueKey(TavrelId id);
@@ -238,6 +248,8 @@ signals:
     /// Whether the display took the code of lockDevice or unlockDevice; if not, why.
     void lockRequestFinished(bool accepted, const QString &refusal);
     void readFailureChanged(const QString &readFailure);
+    void archiveStageChanged(const QString &archiveStage);
+    void archiveProgressChanged(float archiveProgress);
 
     // Offered to the pages; nothing emits it.
     void setBinaryConfiguration(std::shared_ptr<api::DashFunctionConfig> config);
@@ -286,6 +298,18 @@ private:
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
     void setDeviceLocked(bool deviceLocked);
     void setReadFailure(const QString &readFailure);
+    void setArchiveStage(const QString &archiveStage);
+    void setArchiveProgress(float archiveProgress);
+    /// Runs `work` (given a progress function) on the archive thread, showing its progress under
+    /// the file's name, then `done` with its result on this thread. False, and the user told,
+    /// while another file is still being opened.
+    template<typename Work, typename Done>
+    bool runArchiveWork(const QString &fileName, Work work, Done done);
+    /// False, and the user told, while a file is being opened: a transfer would meet a
+    /// configuration and a file cache about to be replaced.
+    bool archiveIdle(const char *refusal) const;
+    void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
+    void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
     /// The leading number of the display's firmware version: 10 or more is the old scheme.
     int deviceVersionLeadingNumber() const;
     /// The function configuration when one is mounted, else null.
@@ -318,6 +342,10 @@ private:
     // settings travel on their own, with their own save button: their user edits are counted
     // apart and shown on their pages. Mounting the settings the display sent is no edit.
     bool m_configurationHeld = false;
+    // A read runs from readConfiguration until its end or failure arrives; what the catalogue
+    // said when it refused the read's channel database, if it did.
+    bool m_readRunning = false;
+    QString m_readDatabaseRefusal;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;
     bool m_mountingDisplaySettings = false;
@@ -353,4 +381,8 @@ private:
     QString m_firmwareFileExtension;
     bool m_deviceLocked = false;
     QString m_readFailure;
+    QString m_archiveStage;
+    float m_archiveProgress = 0;
+    // Opening a file reads, checks and stores it here, one file at a time, off the GUI thread.
+    QThreadPool m_archivePool;
 };

@@ -26,13 +26,14 @@ struct CategoryInfo
     QStringList filters;
 };
 
+// The archives take only the names these filters list, so both follow one table.
 const std::array<CategoryInfo, 4> &categoryInfo()
 {
     static const std::array<CategoryInfo, 4> info { {
-            { "images", { "*.png", "*.jpeg", "*.jpg" } },
-            { "media", { "*.wav", "*.mp3", "*.mp4" } },
-            { "fonts", { "*.ttf" } },
-            { "laptiming", { "*.trk" } },
+            { "images", AssetName::nameFilters(u"images") },
+            { "media", AssetName::nameFilters(u"media") },
+            { "fonts", AssetName::nameFilters(u"fonts") },
+            { "laptiming", AssetName::nameFilters(u"laptiming") },
     } };
     return info;
 }
@@ -315,7 +316,8 @@ qsizetype FileCollection::commitBatch(WholeFileBatch &batch)
     return committed;
 }
 
-bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files)
+bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files,
+                                     const std::function<void(qsizetype written)> &written)
 {
     for (const auto &[name, data] : files) {
         if (!AssetName::isRelativeName(name)) {
@@ -338,12 +340,15 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
         qInfo() << "Unable to save file: " << "Cannot make a staging folder in" << m_baseFolder;
         return false;
     }
+    qsizetype staged = 0;
     for (const auto &[name, data] : files) {
         QString error;
         if (!WholeFileWriter::replace(stagedFolder + u'/' + name, data, &error)) {
             qInfo() << "Unable to save file: " << error << fullPath(name);
             return false;
         }
+        if (written)
+            written(++staged);
     }
 
     bool swapped = true;

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <array>
-#include <utility>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <string>
 
 class WholeFileBatch;
 
@@ -73,7 +73,9 @@ public:
     /// change: the new files are written apart first and take the old ones' place only once all
     /// of them are on disk. On any failure the collection stays exactly as it was. Files the
     /// lists do not show stay unless a new file takes their name.
-    bool replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files);
+    /// `written` is told, on the calling thread, after each new file is on disk.
+    bool replaceAllFiles(const QList<std::pair<QString, QByteArrayView>> &files,
+                         const std::function<void(qsizetype written)> &written = {});
 
     /// False when the name is refused or the file is still there.
     bool removeFile(const QString &relativeName);

@@ -265,10 +265,11 @@ qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
     return m_device->commitBatch(batch);
 }
 
-bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files)
+bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
+                                        const std::function<void(qsizetype written)> &written)
 {
     // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    if (!m_device->replaceAllFiles(files))
+    if (!m_device->replaceAllFiles(files, written))
         return false;
     setDeviceFilesNotFetched({});
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <QByteArray>
 #include <QHash>
@@ -12,8 +14,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <string>
 
 class FileCollection;
 class WholeFileBatch;
@@ -79,7 +79,9 @@ public:
     /// How many of the batch's files, in the order added, took their place in the cache.
     qsizetype commitDeviceFiles(WholeFileBatch &batch);
     /// Replaces the whole device file cache by `files`, or leaves it as it was.
-    bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files);
+    /// `written` is told, on the calling thread, after each new file is on disk.
+    bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
+                            const std::function<void(qsizetype written)> &written = {});
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
