@@ -31,6 +31,7 @@ using TestSupport::writeRaw;
 namespace {
 
 const QString schema = QStringLiteral(DATALOGFILE_SCHEMA);
+const QString otherListForms = QStringLiteral(OTHER_LIST_FORMS_SCHEMA);
 const float noValue = std::numeric_limits<float>::quiet_NaN();
 
 /// Runs the capnp command line on input; its standard output, or a failure text that no
@@ -53,6 +54,15 @@ QByteArray encodePacked(const QByteArray &text)
 {
     return runCapnp({ QStringLiteral("encode"), QStringLiteral("--packed"), schema,
                       QStringLiteral("DataLogFile") },
+                    text);
+}
+
+/// A packed message of the file's layout with its number lists in another form: root names a
+/// struct of otherlistforms.capnp.
+QByteArray encodeOtherForm(const char *root, const QByteArray &text)
+{
+    return runCapnp({ QStringLiteral("encode"), QStringLiteral("--packed"), otherListForms,
+                      QString::fromLatin1(root) },
                     text);
 }
 
@@ -403,6 +413,122 @@ private slots:
         QCOMPARE(m_logger->slotValues(0, true), QList<float>({ 1.5f, -3.0f }));
         QCOMPARE(m_logger->slotValues(0, false), QList<float>({ 1.5f, -3.0f }));
         QCOMPARE(m_logger->storedRange(7), std::make_optional(std::pair(-3.0, 1.5)));
+    }
+
+    void otherListFormsLoad_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+
+        // Each holds the time stamps 100, 250 and 400 and one channel 7 of 1.5, NaN and -3.
+        const QByteArray plainChannel = "channels = [(id = 7, values = [1.5, nan, -3])]";
+        QTest::newRow("time stamps as structs")
+                << encodeOtherForm("StampStructs",
+                                   "(timestamps = [(value = 100), (value = 250), (value = 400)], " +
+                                           plainChannel + ")");
+        QTest::newRow("time stamps as structs that also hold text")
+                << encodeOtherForm("NotedStamps",
+                                   "(timestamps = [(value = 100, note = \"first\"), (value = 250), "
+                                   "(value = 400, note = \"last\")], " +
+                                           plainChannel + ")");
+        QTest::newRow("values as structs")
+                << encodeOtherForm("ValueStructs",
+                                   "(timestamps = [100, 250, 400], channels = [(id = 7, values = "
+                                   "[(value = 1.5), (value = nan), (value = -3)])])");
+        QTest::newRow("values as structs that also hold a number and text")
+                << encodeOtherForm("NotedValues",
+                                   "(timestamps = [100, 250, 400], channels = [(id = 7, values = "
+                                   "[(value = 1.5, other = 9, note = \"x\"), (value = nan), "
+                                   "(value = -3, note = \"y\")])])");
+        // Only each element's first four bytes are the value; the other four hold DEADBEEF.
+        QTest::newRow("values as eight-byte numbers")
+                << encodeOtherForm("WideValues",
+                                   "(timestamps = [100, 250, 400], channels = [(id = 7, values = "
+                                   "[16045690982166953984, 16045690983240695808, "
+                                   "16045690984322826240])])");
+        QTest::newRow("both lists as structs of two words and with pointers")
+                << encodeOtherForm("AllStructs",
+                                   "(timestamps = [(value = 100, extra = -1), (value = 250), "
+                                   "(value = 400, extra = 5)], channels = [(id = 7, values = "
+                                   "[(value = 1.5, other = 9, note = \"x\"), (value = nan), "
+                                   "(value = -3, note = \"y\")])])");
+    }
+
+    void otherListFormsLoad()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY2(!file.startsWith("<capnp"), file.constData());
+        // The library's own reader takes the file for the log's layout, with these numbers.
+        QCOMPARE(decodePacked(file),
+                 QByteArray("(timestamps = [100, 250, 400], channels = ["
+                            "(id = 7, values = [1.5, nan, -3])])"));
+
+        QVERIFY(writeRaw(path("other.dlf"), file));
+        QVERIFY(m_logger->loadDataLogFile(path("other.dlf")));
+        QCOMPARE(m_logger->timestamps(), QList<TimestampMs>({ 100, 250, 400 }));
+        QCOMPARE(m_logger->channelAllocations(), QList<TavrelId::Raw>({ 7u }));
+        QCOMPARE(Snapshot::bits(m_logger->slotValues(0, true)),
+                 Snapshot::bits({ 1.5f, noValue, -3.0f }));
+        QCOMPARE(m_logger->storedRange(7), std::make_optional(std::pair(-3.0, 1.5)));
+        // Saved again, it is the plain form.
+        QVERIFY(m_logger->saveDataLogFile(path("plain.dlf")));
+        QCOMPARE(decodePacked(readRaw(path("plain.dlf"))), decodePacked(file));
+    }
+
+    void listFormsTheLibraryRefusesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        constexpr quint64 inlineComposite = 7;
+        const QByteArray plainChannel = "channels = [(id = 7, values = [1.5, nan, -3])]";
+
+        QTest::newRow("time stamps as structs without data")
+                << encodeOtherForm("NoteOnlyStamps",
+                                   "(timestamps = [(note = \"a\"), (note = \"b\"), "
+                                   "(note = \"c\")], " +
+                                           plainChannel + ")");
+        QTest::newRow("time stamps of four bytes")
+                << encodeOtherForm("NarrowStamps",
+                                   "(timestamps = [100, 250, 400], " + plainChannel + ")");
+        QTest::newRow("values as structs without data")
+                << encodeOtherForm("NoteOnlyValues",
+                                   "(timestamps = [100, 250, 400], channels = [(id = 7, values = "
+                                   "[(note = \"a\"), (note = \"b\"), (note = \"c\")])])");
+        QTest::newRow("values of two bytes")
+                << encodeOtherForm("NarrowValues",
+                                   "(timestamps = [100, 250, 400], channels = "
+                                   "[(id = 7, values = [1, 2, 3])])");
+
+        // By hand: the root's four pointers, time stamps as structs of one word, one channel.
+        const auto file = [&](quint64 stampWords, quint64 stampCount, quint64 valueWords,
+                              quint64 valueCount) {
+            return packedWords({ structPointer(0, 0, 4), 0, 0,
+                                 listPointer(1, inlineComposite, stampWords),
+                                 listPointer(3, inlineComposite, 2),
+                                 structPointer(quint32(stampCount), 1, 0), 100, 250,
+                                 structPointer(1, 1, 1), 7,
+                                 listPointer(0, inlineComposite, valueWords),
+                                 structPointer(quint32(valueCount), 1, 0), floatBits(1.5f),
+                                 floatBits(-3.0f) });
+        };
+        QTest::newRow("well formed (checks the rows below)") << file(2, 2, 2, 2);
+        QTest::newRow("time stamp structs beyond their list") << file(2, 3, 2, 2);
+        QTest::newRow("value structs beyond their list") << file(2, 2, 2, 3);
+        QTest::newRow("value list beyond the message") << file(2, 2, 40, 40);
+    }
+
+    void listFormsTheLibraryRefusesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY2(!file.startsWith("<capnp"), file.constData());
+        const bool wellFormed = QByteArray(QTest::currentDataTag()).startsWith("well formed");
+        // The library's own reader agrees.
+        QCOMPARE(decodePacked(file).startsWith("<capnp failed"), !wellFormed);
+
+        recordThreeSamples(*m_logger);
+        const Snapshot before(*m_logger);
+        QVERIFY(writeRaw(path("refused.dlf"), file));
+        QCOMPARE(m_logger->loadDataLogFile(path("refused.dlf")), wellFormed);
+        if (!wellFormed)
+            QVERIFY(Snapshot(*m_logger) == before);
     }
 
     void ourFileDecodesWithTheCommandLine()

@@ -41,34 +41,26 @@ QList<Out> listOf(typename capnp::List<T>::Reader list)
 }
 
 /// Adds a channel's values to columns: plain floats in the message that memory holds stay where
-/// they are, as a view that keeps memory alive; values stored any other way are copied.
+/// they are, as a view that keeps memory alive; values stored any other way (wider numbers or
+/// structs, of which the reader takes each element's first four bytes) are copied.
 void appendValues(SampleColumns &columns, const std::shared_ptr<SampleMemory> &memory,
                   capnp::List<float>::Reader list)
 {
     const capnp::AnyList::Reader any(list);
-    const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
     const qsizetype length = list.size();
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == capnp::ElementSize::FOUR_BYTES &&
-        memory->contains(bytes.begin(), size_t(length) * sizeof(float))) {
-        // The reader hands out the message as constant; the memory is this reader's own.
-        const auto offset = reinterpret_cast<const std::byte *>(bytes.begin()) - memory->data();
-        columns.appendView(memory, reinterpret_cast<float *>(memory->data() + offset), length);
-        return;
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && any.getElementSize() == capnp::ElementSize::FOUR_BYTES) {
+        const kj::ArrayPtr<const kj::byte> bytes = any.getRawBytes();
+        if (memory->contains(bytes.begin(), size_t(length) * sizeof(float))) {
+            // The reader hands out the message as constant; the memory is this reader's own.
+            const auto offset = reinterpret_cast<const std::byte *>(bytes.begin()) - memory->data();
+            columns.appendView(memory, reinterpret_cast<float *>(memory->data() + offset), length);
+            return;
+        }
     }
     columns.append(1, length);
     float *out = columns.column(columns.count() - 1);
     for (const float value : list)
         *out++ = value;
-}
-
-// True when the list's elements are stored at their full size. A list pointer may claim any
-// number of elements of size zero (or of a smaller size, read as zeros) without the file holding
-// them; such a list is damaged here, and is refused before anything is sized from its count.
-template<typename T>
-bool storedWhole(typename capnp::List<T>::Reader list)
-{
-    const capnp::AnyList::Reader any(list);
-    return any.getRawBytes().size() >= size_t(list.size()) * sizeof(T);
 }
 
 // The words of the message as read: every element a whole file stores takes room among them.
@@ -101,14 +93,13 @@ bool decode(int fd, DataLogContent &content, QString *error)
             kj::arrayPtr(reinterpret_cast<capnp::word *>(memory->data()), traversalLimitWords));
     const dlf::DataLogFile::Reader root = message.getRoot<dlf::DataLogFile>();
 
-    // Every count is checked against the file before a list is sized from it.
+    // Every count is checked against the file before a list is sized from it. The reader takes
+    // a number list in any form the format allows for one (numbers at least as wide, or structs
+    // whose data begins with the number) and refuses one whose elements are narrower or lie
+    // outside the message, so each time stamp and value it gives is stored in the file.
     const auto timestamps = root.getTimestamps();
     if (timestamps.size() == 0) {
         *error = QStringLiteral("the file holds no samples");
-        return false;
-    }
-    if (!storedWhole<int64_t>(timestamps)) {
-        *error = QStringLiteral("the time stamps are not stored in the file");
         return false;
     }
     // A channel holds a pointer and one value per time stamp: at least this many words each.
@@ -127,10 +118,6 @@ bool decode(int fd, DataLogContent &content, QString *error)
                              .arg(c)
                              .arg(values.size())
                              .arg(timestamps.size());
-            return false;
-        }
-        if (!storedWhole<float>(values)) {
-            *error = QStringLiteral("the values of channel %1 are not stored in the file").arg(c);
             return false;
         }
     }
