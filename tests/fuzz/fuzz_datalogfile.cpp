@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -44,8 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(write(fd, data, size) == ssize_t(size));
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 
-    DataLogger logger(nullptr);
-    logger.logLiveValues(5, { { TavrelId(1), 2.0 } });
+    // A logger of one recorded sample, kept while files are refused: making one fills its ring
+    // of 60,000 samples, which took most of the time of each input.
+    static std::unique_ptr<DataLogger> recording;
+    if (!recording) {
+        recording = std::make_unique<DataLogger>(nullptr);
+        recording->logLiveValues(5, { { TavrelId(1), 2.0 } });
+    }
+    DataLogger &logger = *recording;
     const bool loaded = logger.loadDataLogFile(path);
     close(fd);
     if (!loaded) {
@@ -53,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(logger.length() == 1 && logger.recordNewData());
         return 0;
     }
+    // The next input starts from a fresh recording again.
+    const std::unique_ptr<DataLogger> loadedLogger = std::move(recording);
 
     const int length = logger.length();
     check(length > 0 && length == logger.timestamps().size());

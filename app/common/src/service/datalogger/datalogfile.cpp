@@ -7,6 +7,9 @@
 #include <capnp/serialize-packed.h>
 #include <kj/exception.h>
 #include <kj/io.h>
+#include <algorithm>
+#include <limits>
+#include <sys/stat.h>
 
 #include <QtEndian>
 
@@ -76,21 +79,34 @@ size_t messageWords(capnp::MessageReader &message)
     return words;
 }
 
+// The most words the packed file behind fd can unpack to: a zero tag byte and its count byte
+// stand for up to 256 words of zeros, and nothing unpacks to more per byte. Unbounded when the
+// size is unknown.
+quint64 unpackedWordsAtMost(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::numeric_limits<quint64>::max();
+    return quint64(status.st_size) * 128 + 1;
+}
+
 bool decode(int fd, DataLogContent &content, QString *error)
 {
     capnp::ReaderOptions options;
     options.traversalLimitInWords = traversalLimitWords;
     options.nestingLimit = nestingLimit;
     // The message is unpacked into memory of its own, which the received values then point into
-    // rather than being copied out: address space up to the reader's limit, of which only the
-    // pages the message fills are ever backed, the rest given back once it is read.
-    const auto memory = std::make_shared<SampleMemory>(traversalLimitWords * sizeof(capnp::word));
+    // rather than being copied out: address space for as much as the file can unpack to, up to
+    // the reader's limit, of which only the pages the message fills are ever backed, the rest
+    // given back once it is read.
+    const size_t scratchWords = size_t(std::min(traversalLimitWords, unpackedWordsAtMost(fd)));
+    const auto memory = std::make_shared<SampleMemory>(scratchWords * sizeof(capnp::word));
     kj::FdInputStream input(fd);
     kj::Array<kj::byte> buffer = kj::heapArray<kj::byte>(readBufferBytes);
     kj::BufferedInputStreamWrapper buffered(input, buffer);
     capnp::PackedMessageReader message(
             buffered, options,
-            kj::arrayPtr(reinterpret_cast<capnp::word *>(memory->data()), traversalLimitWords));
+            kj::arrayPtr(reinterpret_cast<capnp::word *>(memory->data()), scratchWords));
     const dlf::DataLogFile::Reader root = message.getRoot<dlf::DataLogFile>();
 
     // Every count is checked against the file before a list is sized from it. The reader takes
