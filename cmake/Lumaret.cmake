@@ -153,14 +153,19 @@ if(LUMARET_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A libFuzzer target; its test runs every input of the seed corpus once.
+# A libFuzzer target; its test runs every input of the seed corpus folders once, with the
+# dictionary (DICT) when it has one, which libFuzzer then checks.
 function(lumaret_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICT" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   lumaret_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  add_test(NAME ${name} COMMAND ${name} -runs=0 ${ARG_CORPUS})
+  set(dict "")
+  if(ARG_DICT)
+    set(dict -dict=${ARG_DICT})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -runs=0 ${dict} ${ARG_CORPUS})
 endfunction()
 
 # The layers of the application, lowest first: a library may link its own layer and those below,

@@ -1,5 +1,8 @@
-// Feeds arbitrary bytes to the container reader: once as given, and once sealed with a valid MAC
-// so that the plain length and the LZ4 block behind it are exercised as well.
+// Feeds arbitrary bytes to the container reader: once as given, and once as a container whose
+// block is given in the clear, enciphered and sealed with a valid MAC here. Mutations of a
+// deciphered block would come out as noise, so the second way lets them reach the plain length
+// and the LZ4 block behind the cipher. The seeds are real containers for the first way and, made
+// at build time by fuzz_package_seeds, clear ones for the second.
 
 #include "packagecontainer.h"
 #include "packager.h"
@@ -27,13 +30,28 @@ bool setUp()
     return true;
 }
 
-void seal(QByteArray &container, const PackageKeys &keys)
+// The IV follows the magic and the plain length.
+constexpr int ivOffset = 8;
+
+// Enciphers the block in place, as the packer does, and writes the MAC of everything before the
+// last 32 bytes into them.
+void encipherAndSeal(QByteArray &container, const PackageKeys &keys)
 {
+    auto *bytes = reinterpret_cast<unsigned char *>(container.data());
+    const int block = int(container.size()) - PackageContainer::overhead;
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    int written = 0;
+    if (!context ||
+        EVP_EncryptInit_ex(context, EVP_aes_128_ctr(), nullptr, keys.aes, bytes + ivOffset) != 1 ||
+        (block > 0 &&
+         EVP_EncryptUpdate(context, bytes + PackageContainer::headSize, &written,
+                           bytes + PackageContainer::headSize, block) != 1))
+        std::abort();
+    EVP_CIPHER_CTX_free(context);
     const qsizetype covered = container.size() - PackageContainer::macSize;
     unsigned int length = 0;
-    HMAC(EVP_sha256(), keys.mac, sizeof keys.mac,
-         reinterpret_cast<const unsigned char *>(container.constData()), std::size_t(covered),
-         reinterpret_cast<unsigned char *>(container.data() + covered), &length);
+    HMAC(EVP_sha256(), keys.mac, sizeof keys.mac, bytes, std::size_t(covered), bytes + covered,
+         &length);
 }
 
 }
@@ -49,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (input.size() < PackageContainer::overhead)
         return 0;
-    seal(input, keys);
+    encipherAndSeal(input, keys);
     const QByteArray payload = Packager::unpackString(input);
     const int claimed = PackageContainer::plainLength(input.constData(), unsigned(input.size()));
     if (payload.size() > qMax(claimed, 0))
