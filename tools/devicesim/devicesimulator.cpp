@@ -7,11 +7,14 @@
 #include "firmwareserver.h"
 #include "logserver.h"
 #include "simcontext.h"
+#include "threadcall.h"
 
 #include <grpcpp/security/server_credentials.h>
 #include <grpcpp/server.h>
 #include <grpcpp/server_builder.h>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -137,48 +140,44 @@ bool DeviceSimulator::Private::startHttp(QString *error)
     } else if (httpContext) {
         return true; // already serving
     }
-    bool ok = true;
-    QString failure;
     // The servers live on their own thread, so a test may block its own thread on a client.
     if (!httpContext) {
         httpContext = new QObject;
         httpContext->moveToThread(&httpThread);
     }
-    auto create = [&] {
+    const std::optional<QString> failure = callOnThreadOf(httpContext, [this] {
         const QHostAddress loopback = QHostAddress::LocalHostIPv6;
-        const Ports &wanted = options.ports;
         firmware = new FirmwareServer(context, webSocketCount);
         logServer = new LogServer(context);
         diag = new DiagServer(context);
-        const quint16 f = firmware->listenOn(loopback, wanted.firmware, &failure);
-        const quint16 l = f ? logServer->listenOn(loopback, wanted.logs, &failure) : 0;
-        const quint16 g = l ? diag->listenOn(loopback, wanted.diag, &failure) : 0;
-        ok = f && l && g;
+        QString failure;
+        const quint16 f = firmware->listenOn(loopback, options.ports.firmware, &failure);
+        const quint16 l = f ? logServer->listenOn(loopback, options.ports.logs, &failure) : 0;
+        const quint16 g = l ? diag->listenOn(loopback, options.ports.diag, &failure) : 0;
         std::lock_guard lock(portMutex);
         ports.firmware = f;
         ports.logs = l;
         ports.diag = g;
-    };
-    QMetaObject::invokeMethod(httpContext, create, Qt::BlockingQueuedConnection);
-    if (!ok && error)
-        *error = QStringLiteral("HTTP server cannot listen: ") + failure;
-    return ok;
+        return f && l && g ? std::nullopt : std::make_optional(failure);
+    });
+    if (failure && error)
+        *error = QStringLiteral("HTTP server cannot listen: ") + *failure;
+    return !failure;
 }
 
 void DeviceSimulator::Private::stopHttp()
 {
     if (!httpThread.isRunning())
         return;
-    QMetaObject::invokeMethod(
-            httpContext,
-            [this] {
-                delete firmware.data();
-                delete logServer.data();
-                delete diag.data();
-                httpContext->deleteLater();
-                httpContext = nullptr;
-            },
-            Qt::BlockingQueuedConnection);
+    // The servers go on their thread, their context as the thread ends; the pointer to the
+    // context is only ever touched on the caller's thread.
+    QObject *servers = std::exchange(httpContext, nullptr);
+    callOnThreadOf(servers, [this, servers] {
+        delete firmware.data();
+        delete logServer.data();
+        delete diag.data();
+        servers->deleteLater();
+    });
     httpThread.quit();
     httpThread.wait();
     std::lock_guard lock(portMutex);
