@@ -102,9 +102,10 @@ void TestDataStreams::decodesEveryStreamIntactAndInOrder()
                                                      { 1, QString() } };
     const QByteArrayList chunks = { QByteArray("hello\r\n"), QByteArray("\x00\xff\x80 ", 4) };
 
-    ReceiverHarness harness(m_sim->grpcTarget());
+    // Made before the receiver's thread starts, which then sees them.
     std::mutex threadNameMutex;
     QString threadName;
+    ReceiverHarness harness(m_sim->grpcTarget());
     QObject::connect(
             harness.streams(), &DataStreams::liveValuesReceived, harness.streams(),
             [&] {

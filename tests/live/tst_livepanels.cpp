@@ -317,10 +317,11 @@ private slots:
 
     void canMonitorShowsTrafficAndSendsAFrame()
     {
-        CommsHarness harness;
+        // The list outlives the harness, whose stream thread hands it frames until it stops.
         CanMessageListModel list;
         CanMessageFilterModel filter;
         filter.setSourceModel(&list);
+        CommsHarness harness;
         DeviceStandIn device(harness.comms);
         connect(
                 harness.comms, &communications::liveDataProducerAvailable, &list,

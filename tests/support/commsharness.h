@@ -2,6 +2,8 @@
 
 #include "communications.h"
 #include "devicesimulator.h"
+#include "handover.h"
+#include "threadcall.h"
 
 #include <chrono>
 #include <memory>
@@ -115,22 +117,21 @@ public:
     template<typename F>
     void post(F f)
     {
-        QMetaObject::invokeMethod(comms, std::move(f), Qt::QueuedConnection);
+        handOver.release();
+        QMetaObject::invokeMethod(
+                comms,
+                [this, f = std::move(f)]() mutable {
+                    handOver.acquire();
+                    f();
+                },
+                Qt::QueuedConnection);
     }
 
     /// Runs f on the communications thread and waits for its result.
     template<typename F>
     auto call(F f)
     {
-        using Result = std::invoke_result_t<F>;
-        if constexpr (std::is_void_v<Result>) {
-            QMetaObject::invokeMethod(comms, std::move(f), Qt::BlockingQueuedConnection);
-        } else {
-            Result result {};
-            QMetaObject::invokeMethod(
-                    comms, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-            return result;
-        }
+        return callOnThreadOf(comms, std::move(f));
     }
 
     QList<CommsEvent> eventsNamed(const QString &name) const
@@ -196,6 +197,8 @@ public:
     QList<CommsEvent> events;
 
 private:
+    TestSupport::HandOver handOver;
+
     template<typename Sender, typename... Args>
     void record(const char *name, void (Sender::*signal)(Args...))
     {
@@ -211,9 +214,11 @@ private:
                     else if constexpr (sizeof...(Args) > 1)
                         value = QVariantList { QVariant::fromValue(args)... };
                     QThread *emitter = QThread::currentThread();
+                    handOver.release();
                     QMetaObject::invokeMethod(
                             this,
                             [this, signalName, value, emitter] {
+                                handOver.acquire();
                                 events.append({ signalName, value, emitter });
                             },
                             Qt::QueuedConnection);
