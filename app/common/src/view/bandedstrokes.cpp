@@ -1,5 +1,7 @@
 #include "bandedstrokes.h"
 
+#include "poolwork.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <qpa/qplatformpixmap.h>
 
@@ -45,16 +46,11 @@ void runShared(int count, const Work &work)
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
             work(i);
     };
-    QSemaphore finished;
-    int helpers = 0;
-    QThreadPool *pool = QThreadPool::globalInstance();
-    while (helpers + 1 < count && pool->tryStart([&] {
-        take();
-        finished.release();
-    }))
-        ++helpers;
+    PoolWork helpers;
+    for (int started = 0; started + 1 < count && helpers.tryStart(take);)
+        ++started;
     take();
-    finished.acquire(helpers);
+    helpers.wait();
 }
 
 void setUp(QPainter &band, const QPainter &painter, const QPen &pen)

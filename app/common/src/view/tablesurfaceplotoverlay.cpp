@@ -1,6 +1,7 @@
 #include "tablesurfaceplotoverlay.h"
 
 #include "bandedstrokes.h"
+#include "poolwork.h"
 #include "surfaceplotshareddata.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPolygonF>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -321,16 +321,10 @@ void TableSurfacePlotOverlay::paint(QPainter *painter)
     // of the repaint. From a thread of that pool the engine blends in place, so the overlay is
     // painted there while this thread waits (the painter is used by one thread at a time); here
     // when the pool has no thread free at once.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    QSemaphore painted;
-    if (!pool->contains(QThread::currentThread()) && pool->tryStart([&] {
-            draw();
-            painted.release();
-        })) {
-        painted.acquire();
-    } else {
+    PoolWork onPool;
+    if (QThreadPool::globalInstance()->contains(QThread::currentThread()) || !onPool.tryStart(draw))
         draw();
-    }
+    onPool.wait();
     painter->restore();
 }
 
