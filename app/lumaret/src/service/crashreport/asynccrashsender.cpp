@@ -4,7 +4,10 @@
 #include "username.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <curl/curl.h>
 
@@ -13,7 +16,6 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QWaitCondition>
 
 namespace {
 
@@ -22,8 +24,11 @@ QMutex g_reportLock;
 
 std::atomic<bool> g_aborting { false };
 
-QMutex g_pendingMutex;
-QWaitCondition g_noneReportPending;
+// A standard mutex and condition variable, whose hand-over the thread sanitizer sees:
+// QWaitCondition releases and retakes its QMutex inside QtCore, unseen, so that the next lock
+// looked like a second one.
+std::mutex g_pendingMutex;
+std::condition_variable g_noneReportPending;
 int g_pending = 0;
 
 struct CurlDeleter
@@ -95,15 +100,15 @@ AsyncCrashSender::AsyncCrashSender(const QString &url, const QString &filePath,
                                    const QString &user, const Service &service, QObject *parent)
     : QThread(parent), m_url(url), m_filePath(filePath), m_user(user), m_service(service)
 {
-    QMutexLocker lock(&g_pendingMutex);
+    std::lock_guard lock(g_pendingMutex);
     ++g_pending;
 }
 
 AsyncCrashSender::~AsyncCrashSender()
 {
-    QMutexLocker lock(&g_pendingMutex);
+    std::lock_guard lock(g_pendingMutex);
     if (m_pending && --g_pending == 0)
-        g_noneReportPending.wakeAll();
+        g_noneReportPending.notify_all();
 }
 
 void AsyncCrashSender::run()
@@ -121,10 +126,10 @@ void AsyncCrashSender::run()
                 qCWarning(displayToUser).noquote() << tr("Upload Failed");
         }
     }
-    QMutexLocker lock(&g_pendingMutex);
+    std::lock_guard lock(g_pendingMutex);
     m_pending = false;
     if (--g_pending == 0)
-        g_noneReportPending.wakeAll();
+        g_noneReportPending.notify_all();
 }
 
 bool AsyncCrashSender::download(const QString &url, const QString &filePath)
@@ -207,19 +212,19 @@ void AsyncCrashSender::setAborting(bool aborting)
 
 int AsyncCrashSender::pendingCount()
 {
-    QMutexLocker lock(&g_pendingMutex);
+    std::lock_guard lock(g_pendingMutex);
     return g_pending;
 }
 
 bool AsyncCrashSender::waitForNone(int timeoutMs)
 {
-    QMutexLocker lock(&g_pendingMutex);
-    QDeadlineTimer deadline(timeoutMs);
-    while (g_pending > 0) {
-        if (!g_noneReportPending.wait(&g_pendingMutex, deadline))
-            return g_pending == 0;
+    std::unique_lock lock(g_pendingMutex);
+    const auto none = [] { return g_pending == 0; };
+    if (timeoutMs < 0) {
+        g_noneReportPending.wait(lock, none);
+        return true;
     }
-    return true;
+    return g_noneReportPending.wait_for(lock, std::chrono::milliseconds(timeoutMs), none);
 }
 
 #include "moc_asynccrashsender.cpp"
