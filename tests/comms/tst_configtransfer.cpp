@@ -331,6 +331,11 @@ void TestConfigTransfer::hostileNamesStayOutside_data()
     const QStringList good = { "images/good.png" };
     QTest::newRow("names outside the folders")
             << hostile << int(DownloadReply::Normal) << QString() << good << QString();
+    // Stored, such a file would lie in the cache unlisted: fetched again by every read, and
+    // taken by the next write for a file the user removed.
+    QTest::newRow("kinds the cache never lists")
+            << QStringList { "media/big.bin", "images/logo.gif", "fonts/font", "images/.x.png" }
+            << int(DownloadReply::Normal) << QString() << good << QString();
     // Only the file asked for, alone and under its own name, is stored; any other answer
     // stores nothing and ends the read, naming the file.
     const QString notSent = QStringLiteral("The display did not send its file images/good.png");
@@ -390,6 +395,13 @@ void TestConfigTransfer::hostileNamesStayOutside()
         QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
                  QVariantList { true });
         QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), 0);
+        // The next write leaves the files it could not take where they are.
+        const QMap<QString, QByteArray> onDisplay = harness.sim.files();
+        write(harness, harness.sim.functionConfig(), &collections.files);
+        QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")),
+                 QVariantList { true });
+        QCOMPARE(harness.sim.files(), onDisplay);
+        QCOMPARE(harness.sim.requestCount(QStringLiteral("RemoveFiles")), 0);
     } else {
         QCOMPARE(harness.count(QStringLiteral("configurationAndImagesReceived")), 0);
         QCOMPARE(harness.values(QStringLiteral("configurationReadFailed")),

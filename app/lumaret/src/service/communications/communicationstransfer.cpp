@@ -125,11 +125,11 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
     qInfo() << "ListFiles:" << listed.fileinfo_size() << "files on device";
 
     // Device names become paths in the cache: only a category folder and a bare file name can
-    // never point outside it.
+    // never point outside it, and only a kind the cache lists is ever seen, sent or removed again.
     QList<DeviceFile> deviceFiles;
     for (const api::FileInfo &info : listed.fileinfo()) {
         const QString name = text(info.name());
-        if (!AssetName::isRelativeName(name)) {
+        if (!AssetName::isListedName(name)) {
             qCInfo(serviceCommunications) << "Skipping device file with an unusable name" << name;
             continue;
         }
@@ -404,7 +404,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
         const QString name = text(info.name());
         if (cacheHashes.contains(name))
             continue;
-        if (!AssetName::isRelativeName(name) || notFetched.contains(name)) {
+        if (!AssetName::isListedName(name) || notFetched.contains(name)) {
             qInfo() << "Keeping on device, never fetched:" << name;
             continue;
         }
