@@ -129,14 +129,26 @@ TvPage {
                     id: gearRow
                     required property int index
                     required property string path
+                    // A note under a cell lies over the gears after it.
+                    z: gears.length - index
                     spacing: Style.dimensionSpacing * 3
                     TvText {
                         Layout.preferredWidth: 40
                         text: gearRow.index === 0 ? "N" : String(gearRow.index)
                     }
-                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor1PercentOutput" }
-                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor99PercentOutput" }
-                    ConfigNumberField { Layout.preferredWidth: 100; path: gearRow.path + ".inputFor100PercentOutput" }
+                    Repeater {
+                        model: [ "inputFor1PercentOutput", "inputFor99PercentOutput", "inputFor100PercentOutput" ]
+                        delegate: ConfigNumberField {
+                            required property string modelData
+                            required property int index
+                            objectName: "gearCell"
+                            Layout.preferredWidth: 100
+                            z: noteShown ? 3 - index : 0
+                            cell: true
+                            notePlace: "below"
+                            path: gearRow.path + "." + modelData
+                        }
+                    }
                     ConfigSwitch { path: gearRow.path + ".disableLEDs" }
                 }
             }
@@ -183,9 +195,15 @@ TvPage {
                 id: patternRow
                 required property string path
                 required property var model
+                required property int index
+                // A note under the value lies over the rows after it.
+                z: patternRows.length - index
                 spacing: 3
                 ConfigNumberField {
+                    objectName: "patternValue"
                     Layout.preferredWidth: 70
+                    cell: true
+                    notePlace: "below"
                     path: patternRow.path + ".value"
                 }
                 Repeater {

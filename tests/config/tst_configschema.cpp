@@ -27,7 +27,7 @@ const QSet<QString> fieldKeys = {
     "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
-    "patternText",  "unsetAllowed", "indexList",  "indexKey",
+    "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",
 };
 // The field kinds the editors have a control or block for.
 const QSet<QString> kinds = {

@@ -30,6 +30,7 @@ RowLayout {
         Layout.preferredWidth: 240
         configType: condition.configType
         path: ConfigPaths.child(condition.path, "channelId")
+        notePlace: "below"
     }
     ConfigEnumPicker {
         objectName: "conditionComparison"
@@ -43,5 +44,6 @@ RowLayout {
         Layout.preferredWidth: 100
         configType: condition.configType
         path: ConfigPaths.child(condition.path, "rhs")
+        notePlace: "below"
     }
 }

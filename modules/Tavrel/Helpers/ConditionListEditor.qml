@@ -32,15 +32,20 @@ ColumnLayout {
             required property int index
             required property string path
             required property var comparison
+            // A note under a field lies over the conditions after it.
+            z: model.length - index + 1
             spacing: Style.dimensionSpacing
 
             RowLayout {
+                // Its notes lie over the logic below it.
+                z: 1
                 spacing: Style.dimensionSpacing * 2
                 ConfigChannelPicker {
                     objectName: "conditionChannel"
                     Layout.preferredWidth: 240
                     configType: conditions.configType
                     path: entry.path + ".channelId"
+                    notePlace: "below"
                 }
                 ConfigEnumPicker {
                     objectName: "conditionComparison"
@@ -51,6 +56,7 @@ ColumnLayout {
                 ConfigNumberField {
                     objectName: "conditionValue"
                     Layout.preferredWidth: 100
+                    notePlace: "below"
                     enabled: (entry.comparison || 0) !== 0
                     configType: conditions.configType
                     path: entry.path + ".rhs"

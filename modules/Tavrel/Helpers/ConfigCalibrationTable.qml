@@ -176,11 +176,15 @@ ColumnLayout {
                     required property string path
                     required property var output
                     Layout.rowSpan: 2
+                    // A note under a cell lies over the points after it.
+                    z: points.length - index
                     spacing: Style.dimensionSpacing
 
                     ConfigNumberField {
                         objectName: "calibrationInput"
                         Layout.preferredWidth: 80
+                        cell: true
+                        notePlace: "below"
                         configType: calibration.configType
                         path: point.path + ".input"
                     }
@@ -190,6 +194,7 @@ ColumnLayout {
                         Layout.preferredWidth: 80
                         horizontalAlignment: TextInput.AlignRight
                         undoContext: calibration
+                        selectsOnFocus: true
                         readonly property real shownValue: calibration.outputId !== 0
                             ? channelManager.value(calibration.outputId, point.output || 0)
                             : (point.output || 0)

@@ -13,7 +13,8 @@ ConfigControl {
     readonly property string mode: info.kind === "event" ? "event" : "channel"
 
     implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
+    implicitHeight: row.implicitHeight
+    noteAnchor: row
 
     RowLayout {
         id: row
@@ -50,15 +51,5 @@ ConfigControl {
             text: qsTr("Set to Default")
             onClicked: control.write(control.info.defaultValue)
         }
-    }
-
-    ConfigNote {
-        id: note
-        objectName: "configNote"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: row.bottom
-        anchors.topMargin: 2
-        text: control.problem
     }
 }

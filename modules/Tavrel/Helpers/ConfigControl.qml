@@ -1,27 +1,55 @@
 import QtQuick
 import Tavrel
+import Tavrel.UIComponents
 import "ConfigPaths.js" as ConfigPaths
 
 // The base of the section editors' controls: one field of a configuration document, bound by its
 // path, read through a ConfigField and written through the presenter's Edit, from this item so
 // that the page's undo history records it. The controls derive from it and show `value`.
+// What the page that shows the field gives it beyond the schema ("settings": its own choices,
+// values left out, a shown form of the value, a label of its place) is laid over the schema's
+// description in `info`. The control's note says why its value is unusable or what became of a
+// typed one; it takes no room of its own, so nothing below moves when it comes or goes.
 FocusScope {
     id: control
 
     property string path
     property int configType: ConfigurationPresenter.Function
+    // The page's description of the field, as the section editors lay it out.
+    property var settings: ({})
     readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
                                                                              : config.root
     readonly property var value: field.value
-    readonly property var info: field.info
+    readonly property var info: {
+        const described = field.info
+        const page = control.settings
+        if (!page || Object.keys(page).length === 0)
+            return described
+        return Object.assign({}, described, page, { "path": control.path })
+    }
     readonly property bool readOnly: info.readOnly === true
     // Why the display cannot use the value, by the field's rules; empty when it can.
     readonly property string problem: field.problem
+    // Whether the message that holds the field is in the document at all.
+    readonly property bool present: field.present
+
+    // What the note says: the problem unless the control has more to say.
+    property string noteText: problem
+    // The item the note keeps beside or under; the whole control unless it names its input.
+    property Item noteAnchor: control
+    // "beside": right of the control, in the room a form leaves there; "below": over what lies
+    // under the control, on a background of its own, where the control's neighbours sit close.
+    property string notePlace: "beside"
+    readonly property bool noteShown: note.visible
+    // Above the neighbours its note lies over.
+    z: noteShown ? 1 : 0
 
     // The user wrote a value through this control.
     signal edited(var newValue)
 
-    // Writes a value and the values the hint table ties to it ("sets"), as one undo step.
+    // Writes a value and the values the hint table ties to it ("sets"), as one undo step. A field
+    // whose message is not in the document yet brings its message in with the values the page
+    // showed for its other fields ("fallback"), so that what was shown is what is stored.
     function write(newValue) {
         const rules = control.info.sets || []
         const effects = []
@@ -38,6 +66,13 @@ FocusScope {
             const value = rule.variableNameOfValue ? channelManager.variableName(newValue) : rule.value
             effects.push([ target, value ])
         }
+        if (!control.present) {
+            const message = ConfigPaths.parent(control.path)
+            for (const sibling of ConfigSchema.fields(control.root, message)) {
+                if (sibling.fallback !== undefined && sibling.path !== control.path)
+                    effects.unshift([ sibling.path, sibling.fallback ])
+            }
+        }
         if (effects.length > 0)
             config.startUndoGroup(control)
         config.modify(control, ConfigurationCommand.Edit, control.path, newValue, control.configType)
@@ -53,5 +88,19 @@ FocusScope {
         id: field
         root: control.root
         path: control.path
+    }
+
+    ConfigNote {
+        id: note
+        objectName: "configNote"
+        z: 2
+        text: control.noteText
+        below: control.notePlace === "below"
+        readonly property real anchorTop: control.noteAnchor === control ? 0 : control.noteAnchor.y
+        readonly property real anchorHeight: control.noteAnchor.height
+        x: below ? 0 : control.width + Style.dimensionSpacing * 2
+        y: below ? anchorTop + anchorHeight + 2
+                 : anchorTop + Math.max(0, (anchorHeight - height) / 2)
+        width: below ? Math.max(control.width, Math.min(implicitWidth, 320)) : Math.min(implicitWidth, 320)
     }
 }

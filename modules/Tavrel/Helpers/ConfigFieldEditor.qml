@@ -11,11 +11,19 @@ Loader {
     property int configType: ConfigurationPresenter.Function
     // A field its message does not show now (its rule does not hold) gets its control when shown.
     property bool wanted: true
+    // Where the control's note goes: "beside" in a form, "below" where neighbours sit close.
+    property string notePlace: "beside"
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
     readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
                                     "table", "calibration", "mathInputs", "expression" ]
                                   .indexOf(kind) >= 0
+
+    // The controls of one value (ConfigControl): those take the page's settings of the field.
+    readonly property var controlSources: [ "ConfigSwitch.qml", "ConfigNumberField.qml",
+        "ConfigOptionsPicker.qml", "ConfigTextField.qml", "ConfigEnumPicker.qml",
+        "ConfigChannelPicker.qml", "ConfigEnumIdPicker.qml", "ConfigColourField.qml",
+        "ConfigFilePicker.qml", "ConfigHexField.qml", "ConfigNamedIndexPicker.qml" ]
 
     function sourceFor(kind) {
         switch (kind) {
@@ -66,6 +74,14 @@ Loader {
         } else {
             properties.path = editor.fieldInfo.path
         }
+        // The scalar controls take what the page says of the field (its own choices, the values it
+        // leaves out, the form it shows the value in) over the schema's description.
+        if (editor.controlSources.indexOf(source) >= 0) {
+            properties.settings = editor.fieldInfo
+            properties.notePlace = editor.notePlace
+        }
+        if (editor.kind === "table" && editor.fieldInfo.decimals !== undefined)
+            properties.decimals = editor.fieldInfo.decimals
         if (editor.kind === "message" && editor.fieldInfo.fields !== undefined)
             properties.only = editor.fieldInfo.fields
         // Labels its fields take in this place ("Lat A (°)" for the latitude of a line's end A).
@@ -86,4 +102,5 @@ Loader {
     onFieldInfoChanged: load()
     onConfigTypeChanged: load()
     onWantedChanged: load()
+    onNotePlaceChanged: if (item && item.notePlace !== undefined) item.notePlace = notePlace
 }

@@ -19,8 +19,10 @@ ConfigControl {
     readonly property real maximum: rangeFromField ? rangeFromField[1]
                                   : info.max !== undefined ? info.max : 4294967295
     readonly property string shown: format(value)
-    // The typed text last refused, shown with the reason until the next edit.
+    // The typed text last refused, shown with the reason until the next edit or until the value
+    // changes otherwise.
     property string refused
+    onValueChanged: control.refused = ""
 
     ConfigField {
         id: rangeField
@@ -45,7 +47,12 @@ ConfigControl {
     }
 
     implicitWidth: input.implicitWidth
-    implicitHeight: input.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
+    implicitHeight: input.implicitHeight
+    noteAnchor: input
+    noteText: control.refused !== ""
+              ? qsTr("Not saved: %1 must be at most %2").arg(ConfigPaths.text(control.info.label))
+                                                         .arg(control.format(control.maximum))
+              : control.problem
 
     TvTextField {
         id: input
@@ -70,18 +77,5 @@ ConfigControl {
             control.refused = number < 0 && text.trim() !== "" && text !== control.shown ? text.trim() : ""
             text = Qt.binding(() => control.shown)
         }
-    }
-
-    ConfigNote {
-        id: note
-        objectName: "configNote"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: input.bottom
-        anchors.topMargin: 2
-        text: control.refused !== ""
-              ? qsTr("Not saved: %1 must be at most %2").arg(control.info.label || "")
-                                                         .arg(control.format(control.maximum))
-              : control.problem
     }
 }

@@ -400,6 +400,8 @@ Item {
                     id: rowItem
                     required property int index
                     required property string path
+                    // A note under a field lies over the rows after it.
+                    z: list.count - index
                     width: rowsView.width
                     implicitHeight: rowFields.implicitHeight + 6
                                     + (footer.item && footer.item.visible ? footer.item.implicitHeight + 2 : 0)
@@ -425,6 +427,8 @@ Item {
                                     : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
                             delegate: RowLayout {
                                 required property var modelData
+                                required property int index
+                                z: 100 - index
                                 readonly property var info: Object.assign({}, modelData, {
                                     path: rowItem.path + "." + modelData.name })
                                 spacing: Style.dimensionSpacing
@@ -438,6 +442,8 @@ Item {
                                 TvText { text: ConfigPaths.text(modelData.label) }
                                 ConfigFieldEditor {
                                     objectName: "rowField_" + modelData.name
+                                    // The next field of the row sits right of this one.
+                                    notePlace: "below"
                                     Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
                                     wanted: rowRule.holds
                                     configType: list.configType

@@ -39,6 +39,7 @@ ColumnLayout {
         }
         return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
                      .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
+                     .map(f => editor.labels[f.name] ? Object.assign({}, f, { "label": editor.labels[f.name] }) : f)
                      .filter(f => f.developer !== true || access.developer)
     }
 
@@ -62,6 +63,8 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: shownRule.holds
             spacing: Style.dimensionSpacing
+            // A note under a field of a row lies over the rows after it.
+            z: editor.fields.length - index
 
             ConfigRule {
                 id: shownRule
@@ -129,8 +132,10 @@ ColumnLayout {
                     fieldInfo: row.modelData
                 }
 
+                // The control's note, when it has one, stands where the help would.
                 TvText {
                     visible: row.modelData.help !== undefined && !fieldEditor.block
+                             && !(fieldEditor.item && fieldEditor.item.noteShown === true)
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     color: Style.colorForegroundDisabled
@@ -138,7 +143,9 @@ ColumnLayout {
                 }
 
                 Item {
-                    visible: !fieldEditor.block && row.modelData.help === undefined
+                    visible: !fieldEditor.block
+                             && (row.modelData.help === undefined
+                                 || (fieldEditor.item !== null && fieldEditor.item.noteShown === true))
                     Layout.fillWidth: true
                 }
             }

@@ -1,12 +1,27 @@
 import QtQuick
 import Tavrel.UIComponents
 
-// A short line under a control, in the error colour: why the display cannot use its value, what a
-// typed value was changed to, or why it was not saved. Hidden while it has nothing to say.
+// A short line by a control, in the error colour: why the display cannot use its value, what a
+// typed value was changed to, or why it was not saved. Hidden while it has nothing to say. Laid
+// over what is under it (`below`), it has a background of its own so that it stays legible.
 TvText {
+    id: note
+
+    property bool below: false
+
     visible: text !== ""
     color: Style.colorError
     font.pixelSize: Style.fontSizeSmallPx
     wrapMode: Text.Wrap
     elide: Text.ElideNone
+
+    Rectangle {
+        z: -1
+        visible: note.below
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: Style.dimensionControlRadius
+        color: Style.colorBackgroundAlt
+        border.color: Style.colorError
+    }
 }

@@ -8,9 +8,13 @@ import "ConfigPaths.js" as ConfigPaths
 // field's range. A number is taken when editing ends and it is acceptable; a number outside the
 // range is brought into it, and the field says what it changed. Anything else shows the field's
 // value again. Float fields show the precision they hold. A value the display cannot use shows
-// in the error colour with the reason.
+// in the error colour with the reason. Where the message that holds the field is not in the
+// document the field shows the value the display takes then ("fallback"). A cell of a table
+// selects its text when it takes the focus, so that typing replaces the value.
 ConfigControl {
     id: control
+
+    property bool cell: false
 
     readonly property bool integral: info.integral === true || info.decimals === 0
     // The range may follow another field of the same message: a range per value of that field
@@ -29,7 +33,8 @@ ConfigControl {
                                   : info.maxField !== undefined && boundField.valid ? Number(boundField.value || 0)
                                   : info.max !== undefined ? info.max : Number.MAX_VALUE
     readonly property int decimals: integral ? 0 : info.decimals !== undefined ? info.decimals : 6
-    readonly property string shown: format(control.value)
+    readonly property string shown: format(control.info.fallback !== undefined && !control.present
+                                           ? control.info.fallback : control.value)
 
     // The page shows some values otherwise than stored: the reciprocal of a transmitted signal's
     // factor, the negated offset.
@@ -60,6 +65,13 @@ ConfigControl {
             : control.info.maxField !== undefined ? ConfigPaths.relative(control.path, control.info.maxField) : ""
     }
 
+    // A number as a note names it: whole numbers in full, others as the field holds them.
+    function numberText(number) {
+        if (Number.isInteger(number))
+            return String(number)
+        return String(control.info.float32 ? Number(number.toPrecision(7)) : number)
+    }
+
     function format(value) {
         if (value === undefined || value === null)
             return ""
@@ -81,18 +93,23 @@ ConfigControl {
 
     // The range in words, as the note gives it.
     function rangeText() {
-        const label = control.info.label || ""
+        const label = ConfigPaths.text(control.info.label)
         const low = control.minimum > -Number.MAX_VALUE
         const high = control.maximum < Number.MAX_VALUE
+        const minimum = control.numberText(control.minimum)
+        const maximum = control.numberText(control.maximum)
         if (low && high)
-            return qsTr("%1 must be %2 to %3").arg(label).arg(control.minimum).arg(control.maximum)
+            return qsTr("%1 must be %2 to %3").arg(label).arg(minimum).arg(maximum)
         if (low)
-            return qsTr("%1 must be %2 or more").arg(label).arg(control.minimum)
-        return qsTr("%1 must be %2 or less").arg(label).arg(control.maximum)
+            return qsTr("%1 must be %2 or more").arg(label).arg(minimum)
+        return qsTr("%1 must be %2 or less").arg(label).arg(maximum)
     }
 
     implicitWidth: input.implicitWidth
-    implicitHeight: input.implicitHeight + (note.visible ? note.implicitHeight + 2 : 0)
+    implicitHeight: input.implicitHeight
+    noteAnchor: input
+    noteText: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
+                                                                        : control.problem
 
     TvTextField {
         id: input
@@ -106,6 +123,7 @@ ConfigControl {
         implicitWidth: 110
         readOnly: control.readOnly
         undoContext: control
+        selectsOnFocus: control.cell
         shownText: control.shown
         text: control.shown
         horizontalAlignment: TextInput.AlignRight
@@ -134,26 +152,18 @@ ConfigControl {
                     control.clamped = control.typed.trim() !== "" && !isNaN(typedNumber)
                             && typedNumber !== number
                             ? { shown: control.format(stored),
-                                note: qsTr("Changed %1 to %2: %3").arg(control.typed.trim())
-                                                                    .arg(String(number))
+                                note: qsTr("Changed %1 to %2: %3").arg(control.numberText(typedNumber))
+                                                                    .arg(control.numberText(number))
                                                                     .arg(control.rangeText()) }
                             : null
                     control.write(stored)
                 }
+            } else if (acceptableInput) {
+                // The number shown typed again: what the note said of an earlier one is past.
+                control.clamped = null
             }
             control.typed = ""
             text = Qt.binding(() => control.shown)
         }
-    }
-
-    ConfigNote {
-        id: note
-        objectName: "configNote"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: input.bottom
-        anchors.topMargin: 2
-        text: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
-                                                                        : control.problem
     }
 }

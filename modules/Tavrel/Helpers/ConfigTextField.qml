@@ -20,7 +20,14 @@ ConfigControl {
                                     && input.text !== control.shown
 
     implicitWidth: multiline ? 260 : row.implicitWidth
-    implicitHeight: (multiline ? 72 : row.implicitHeight) + (note.visible ? note.implicitHeight + 2 : 0)
+    implicitHeight: multiline ? 72 : row.implicitHeight
+    noteAnchor: multiline ? control : row
+    noteText: control.refused
+              ? (control.info.patternText
+                 ? qsTr("Not saved: %1 %2").arg(ConfigPaths.text(control.info.label))
+                                           .arg(ConfigPaths.text(control.info.patternText))
+                 : qsTr("Not saved: %1 is not in the accepted form").arg(ConfigPaths.text(control.info.label)))
+              : control.problem
 
     RowLayout {
         id: row
@@ -66,20 +73,6 @@ ConfigControl {
         }
     }
 
-    ConfigNote {
-        id: note
-        objectName: "configNote"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        text: control.refused
-              ? (control.info.patternText
-                 ? qsTr("Not saved: %1 %2").arg(ConfigPaths.text(control.info.label))
-                                           .arg(ConfigPaths.text(control.info.patternText))
-                 : qsTr("Not saved: %1 is not in the accepted form").arg(ConfigPaths.text(control.info.label)))
-              : control.problem
-    }
-
     Loader {
         anchors.left: parent.left
         anchors.right: parent.right
@@ -97,11 +90,13 @@ ConfigControl {
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                contentHeight: area.implicitHeight
+                contentHeight: area.height
                 TextEdit {
                     id: area
                     objectName: "configMultiline"
                     width: flick.width
+                    // The whole box takes clicks, not only the lines written so far.
+                    height: Math.max(implicitHeight, flick.height)
                     wrapMode: TextEdit.Wrap
                     readOnly: control.readOnly
                     color: Style.colorForegroundActive
@@ -109,6 +104,24 @@ ConfigControl {
                     font.pixelSize: Style.fontSizeNormalPx
                     selectByMouse: true
                     text: control.shown
+                    // Tab leaves the box as it leaves every other field, and so takes the text.
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: (event) => {
+                        const next = area.nextItemInFocusChain(true)
+                        if (next && next !== area)
+                            next.forceActiveFocus(Qt.TabFocusReason)
+                        else
+                            area.focus = false
+                        event.accepted = true
+                    }
+                    Keys.onBacktabPressed: (event) => {
+                        const previous = area.nextItemInFocusChain(false)
+                        if (previous && previous !== area)
+                            previous.forceActiveFocus(Qt.BacktabFocusReason)
+                        else
+                            area.focus = false
+                        event.accepted = true
+                    }
                     onActiveFocusChanged: {
                         if (!activeFocus) {
                             if (area.text !== control.shown)

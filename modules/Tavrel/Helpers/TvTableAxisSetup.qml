@@ -152,7 +152,9 @@ Dialog {
                             text: (index + 1) + "."
                         }
                         ConfigNumberField {
+                            objectName: "axisBreakpoint"
                             Layout.preferredWidth: 100
+                            cell: true
                             configType: setup.configType
                             path: setup.path + "." + axis.modelData.headers + "[" + index + "]"
                             onEdited: setup.sortAxis(axis.modelData.columns)

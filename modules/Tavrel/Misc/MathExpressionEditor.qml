@@ -124,6 +124,24 @@ ColumnLayout {
                 selectByMouse: true
                 readonly property string shown: expression.value || ""
                 text: shown
+                // Tab leaves the box as it leaves every other field, and so takes the text.
+                activeFocusOnTab: true
+                Keys.onTabPressed: (event) => {
+                    const next = expressionInput.nextItemInFocusChain(true)
+                    if (next && next !== expressionInput)
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                    else
+                        expressionInput.focus = false
+                    event.accepted = true
+                }
+                Keys.onBacktabPressed: (event) => {
+                    const previous = expressionInput.nextItemInFocusChain(false)
+                    if (previous && previous !== expressionInput)
+                        previous.forceActiveFocus(Qt.BacktabFocusReason)
+                    else
+                        expressionInput.focus = false
+                    event.accepted = true
+                }
                 onActiveFocusChanged: {
                     if (!activeFocus) {
                         if (expressionInput.text !== expressionInput.shown)

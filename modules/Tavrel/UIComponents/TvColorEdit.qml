@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 
 // The colour field of the configuration pages: a swatch with the colour's text beside it. A click
-// on the swatch opens the colour dialog with the colour; a colour typed as "#" and six or eight
-// hexadecimal digits, chosen in the dialog or dropped on the swatch is handed on as text, "#" with
-// lower-case digits and the alpha pair only when the colour is not opaque. An empty text is no
-// colour.
+// on the swatch opens the colour dialog with the colour; a colour typed as six or eight
+// hexadecimal digits (with or without "#"), chosen in the dialog or dropped on the swatch is handed
+// on as text, "#" with lower-case digits and the alpha pair only when the colour is not opaque. An
+// empty text is no colour. Typed text that is no colour is not taken: it stays, in the error
+// colour, and `refused` tells so, until it is corrected.
 RowLayout {
     id: edit
 
@@ -15,6 +16,9 @@ RowLayout {
     property Item undoContext: edit
 
     signal colorChosen(string colorText)
+
+    // Typed text that names no colour, which is not taken.
+    readonly property bool refused: !text.acceptableInput && text.text !== edit.colorText
 
     spacing: Style.dimensionSpacing * 2
 
@@ -80,14 +84,15 @@ RowLayout {
         shownText: edit.colorText
         text: edit.colorText
         validator: RegularExpressionValidator {
-            regularExpression: /^(#([0-9a-fA-F]{6}|[0-9a-fA-F]{8}))?$/
+            regularExpression: /^(#?([0-9a-fA-F]{6}|[0-9a-fA-F]{8}))?$/
         }
         onEditingFinished: {
-            if (text.text === "") {
+            const typed = text.text.trim()
+            if (typed === "") {
                 if (edit.colorText !== "")
                     edit.colorChosen("")
             } else if (acceptableInput) {
-                edit.choose(Qt.color(text.text))
+                edit.choose(Qt.color(typed.startsWith("#") ? typed : "#" + typed))
             }
             text.text = Qt.binding(() => edit.colorText)
         }

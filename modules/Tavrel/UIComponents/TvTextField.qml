@@ -15,6 +15,14 @@ TextField {
     property string shownText
     // The value shown is one the display cannot use.
     property bool faulty: false
+    // A cell of a table: the focus selects the whole text, after the click that gave it has
+    // placed the cursor, so that typing replaces the value as in a spreadsheet.
+    property bool selectsOnFocus: false
+
+    onActiveFocusChanged: {
+        if (activeFocus && selectsOnFocus)
+            Qt.callLater(field.selectAll)
+    }
 
     implicitHeight: 28
     leftPadding: 6

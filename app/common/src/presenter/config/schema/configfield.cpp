@@ -50,6 +50,11 @@ bool ConfigField::valid() const
     return m_valid;
 }
 
+bool ConfigField::present() const
+{
+    return m_present;
+}
+
 QVariantMap ConfigField::info() const
 {
     return m_info;
@@ -112,6 +117,12 @@ void ConfigField::read()
     if (valid != m_valid) {
         m_valid = valid;
         emit validChanged(m_valid);
+    }
+    const bool present = m_root && m_root->hasMessage()
+            && ConfigSchema::holderPresent(*m_root->message(), m_path);
+    if (present != m_present) {
+        m_present = present;
+        emit presentChanged(m_present);
     }
     // A rule may read the fields beside this one, so it is checked on every change.
     const QString problem = m_ruled && m_root && m_root->hasMessage()

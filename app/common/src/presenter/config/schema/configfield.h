@@ -19,6 +19,8 @@ class ConfigField : public QObject
     Q_PROPERTY(QString path READ path WRITE set_path NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    /// Whether the message that holds the field is in the document (see ConfigSchema::holderPresent).
+    Q_PROPERTY(bool present READ present NOTIFY presentChanged)
     Q_PROPERTY(QVariantMap info READ info NOTIFY infoChanged)
     Q_PROPERTY(QString label READ label NOTIFY infoChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY infoChanged)
@@ -33,6 +35,7 @@ public:
     QString path() const;
     QVariant value() const;
     bool valid() const;
+    bool present() const;
     QVariantMap info() const;
     QString label() const;
     QString kind() const;
@@ -46,6 +49,7 @@ signals:
     void pathChanged(const QString &path);
     void valueChanged(const QVariant &value);
     void validChanged(bool valid);
+    void presentChanged(bool present);
     void infoChanged();
     void problemChanged(const QString &problem);
 
@@ -57,6 +61,7 @@ private:
     QString m_path;
     QVariant m_value;
     bool m_valid = false;
+    bool m_present = false;
     QVariantMap m_info;
     bool m_ruled = false;
     QString m_problem;

@@ -419,6 +419,39 @@ QVariant ConfigSchema::readValue(const Message &root, const QString &path)
     return {};
 }
 
+bool ConfigSchema::holderPresent(const Message &root, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QStringList segments = path.split(u'.');
+    const Message *message = &root;
+    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        const bool indexed = ProtobufReflection::hasIndex(segment);
+        ProtobufReflection::IndexedSegment parts;
+        if (indexed)
+            parts = ProtobufReflection::splitIndexedSegment(segment);
+        const FieldDescriptor *field =
+                ProtobufReflection::findField(*message, indexed ? parts.name : segment);
+        if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE
+            || indexed != field->is_repeated())
+            return false;
+        const Reflection *reflection = message->GetReflection();
+        if (indexed) {
+            const int size = reflection->FieldSize(*message, field);
+            const int index = parts.index < 0 ? parts.index + size : parts.index;
+            if (index < 0 || index >= size)
+                return false;
+            message = &reflection->GetRepeatedMessage(*message, field, index);
+        } else {
+            if (!reflection->HasField(*message, field))
+                return false;
+            message = &reflection->GetMessage(*message, field);
+        }
+    }
+    return true;
+}
+
 QVariantList ConfigSchema::fields(ConfigRoot *root, const QString &messagePath) const
 {
     QVariantList list;

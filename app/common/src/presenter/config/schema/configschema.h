@@ -60,6 +60,10 @@ public:
     /// The value at the path read without changing the document: unset sub-messages read as their
     /// defaults. Invalid when the path leads nowhere.
     static QVariant readValue(const google::protobuf::Message &root, const QString &path);
+    /// Whether every message the path passes through on its way to its last field is in the
+    /// document: set where it is a single message, there where it is an element of a list.
+    /// The document itself always is; a path that leads nowhere is not.
+    static bool holderPresent(const google::protobuf::Message &root, const QString &path);
 
     /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
     static QString readableName(const QString &name);
