@@ -161,6 +161,20 @@ Rectangle {
             root.forceActiveFocus()
     }
 
+    // The topmost open popup that takes the keys, as its item in the window's overlay; null when
+    // none is open.
+    function openDialog() {
+        const overlay = T.Overlay.overlay
+        if (!overlay)
+            return null
+        for (let i = overlay.children.length - 1; i >= 0; --i) {
+            const child = overlay.children[i]
+            if (child.visible && child.focus)
+                return child
+        }
+        return null
+    }
+
     Connections {
         target: settingsPresenter
         function onLiveDrawerClosedChanged() {
@@ -334,8 +348,12 @@ Rectangle {
                 Layout.minimumWidth: implicitWidth
                 focusTarget: root
                 windowShown: root.firstFrameShown
+                // The keys go back to the page, or to a dialog the menu opened.
                 onMenuClosed: {
-                    if (pageLoader.item)
+                    const popup = root.openDialog()
+                    if (popup)
+                        popup.forceActiveFocus()
+                    else if (pageLoader.item)
                         pageLoader.item.forceActiveFocus()
                 }
                 onOpenConfigRequested: root.openConfiguration()

@@ -14,7 +14,7 @@ TvPage {
     readonly property real current: odometer.valid ? Number(odometer.value) : 0
     // Lowering the reading needs the display's one-time code; raising it none. While the current
     // reading is unknown the page cannot tell, so it asks for the code.
-    readonly property bool codeNeeded: !currentKnown || kilometres.value < current
+    readonly property bool codeNeeded: !currentKnown || kilometres.shownValue < current
     // The new reading starts at the current one until the user changes it.
     property bool readingChosen: false
 
@@ -81,6 +81,8 @@ TvPage {
                 editable: true
                 stepSize: 1
                 onValueModified: page.readingChosen = true
+                // A reading being typed is the user's: the live reading no longer replaces it.
+                onTextEdited: page.readingChosen = true
             }
             TvText {
                 visible: page.codeNeeded
@@ -102,6 +104,7 @@ TvPage {
             text: qsTr("Set")
             enabled: device.connected && (!page.codeNeeded || code.text.length === 6)
             onClicked: {
+                kilometres.commit()
                 device.setOdometer(kilometres.value, code.text)
                 code.text = ""
                 page.readingChosen = false

@@ -46,6 +46,13 @@ ConfigControl {
             textRole: "enumName"
             valueRole: "enumId"
             currentIndex: count, indexOfValue(control.enumId)
+            // A list of the other kind than the one stored shows no choice: the box moves to its
+            // first entry when the list changes, which is not what is stored.
+            displayText: {
+                count
+                const index = indexOfValue(control.enumId)
+                return index >= 0 ? textAt(index) : ""
+            }
             onActivated: control.write(currentValue)
         }
 

@@ -50,18 +50,23 @@ ColumnLayout {
                 pattern: search.text
             }
             ScrollBar.vertical: TvScrollBar { }
+            // Nothing is chosen until the user chooses.
+            currentIndex: -1
             delegate: ItemDelegate {
                 id: entry
                 required property var channelId
                 required property string name
                 required property int index
                 width: ListView.view.width
+                // The catalogue's placeholder of no channel is nothing to add.
+                visible: entry.channelId !== 0
+                height: visible ? implicitHeight : 0
                 implicitHeight: 24
                 topPadding: 2
                 bottomPadding: 2
                 leftPadding: 6
                 rightPadding: 6
-                highlighted: ListView.isCurrentItem
+                highlighted: ListView.isCurrentItem && entry.channelId !== 0
                 background: Rectangle {
                     color: entry.highlighted ? Style.colorPrimary : entry.hovered ? Style.colorLayer2 : "transparent"
                 }
@@ -77,7 +82,7 @@ ColumnLayout {
     TvButton {
         objectName: "addFromCatalogue"
         text: qsTr("Add")
-        enabled: list.currentItem !== null
+        enabled: list.currentItem !== null && list.currentItem.channelId !== 0
         onClicked: catalogue.chosen(list.currentItem.channelId)
     }
 }

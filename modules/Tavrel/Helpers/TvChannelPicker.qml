@@ -115,6 +115,7 @@ Item {
 
         onOpened: {
             search.text = ""
+            list.currentIndex = -1
             search.forceActiveFocus()
         }
 
@@ -132,10 +133,19 @@ Item {
                 objectName: "channelSearch"
                 Layout.fillWidth: true
                 placeholderText: picker.mode === "event" ? qsTr("Search events") : qsTr("Search channels")
-                Keys.onDownPressed: list.forceActiveFocus()
+                onTextEdited: list.currentIndex = -1
+                // Down goes into the list, on its first entry.
+                Keys.onDownPressed: {
+                    list.applyPattern()
+                    list.forceActiveFocus()
+                    list.step(-1, 1)
+                }
+                // Return picks the first entry that matches what was typed.
                 onAccepted: {
-                    if (filter.count > 0)
-                        picker.choose(filter.data(filter.index(0, 0), filter.roleNameToRole("channelId")))
+                    list.applyPattern()
+                    const row = list.nextRow(-1, 1)
+                    if (row >= 0)
+                        picker.choose(list.idAt(row))
                 }
             }
 
@@ -170,6 +180,42 @@ Item {
                     filterDelayMs: 150
                 }
                 ScrollBar.vertical: TvScrollBar { id: listScrollBar }
+                currentIndex: -1
+                keyNavigationEnabled: false
+
+                // What was typed, taken now rather than after the filter's pause.
+                function applyPattern() {
+                    filter.invalidate()
+                }
+                function idAt(row) {
+                    return filter.data(filter.index(row, 0), filter.roleNameToRole("channelId"))
+                }
+                // The next row from `row` in the direction that holds a channel (the catalogue's
+                // placeholder of none is not one), or -1.
+                function nextRow(row, direction) {
+                    for (let i = row + direction; i >= 0 && i < filter.rowCount(); i += direction) {
+                        if (idAt(i) !== 0)
+                            return i
+                    }
+                    return -1
+                }
+                function step(from, direction) {
+                    const row = nextRow(from, direction)
+                    if (row < 0)
+                        return false
+                    list.currentIndex = row
+                    list.positionViewAtIndex(row, ListView.Contain)
+                    return true
+                }
+                Keys.onDownPressed: list.step(list.currentIndex, 1)
+                Keys.onUpPressed: {
+                    if (!list.step(list.currentIndex, -1)) {
+                        list.currentIndex = -1
+                        search.forceActiveFocus()
+                    }
+                }
+                Keys.onReturnPressed: if (list.currentIndex >= 0) picker.choose(list.idAt(list.currentIndex))
+                Keys.onEnterPressed: if (list.currentIndex >= 0) picker.choose(list.idAt(list.currentIndex))
                 delegate: ItemDelegate {
                     id: entry
                     required property var channelId
@@ -185,10 +231,15 @@ Item {
                     leftPadding: 6
                     // The units stay clear of the scroll bar.
                     rightPadding: 6 + listScrollBar.width
+                    required property int index
                     highlighted: entry.channelId === picker.channelId
+                    // The entry the keys are on.
+                    readonly property bool current: ListView.isCurrentItem
                     background: Rectangle {
                         color: entry.highlighted ? Style.colorPrimary
-                                                 : entry.hovered ? Style.colorLayer2 : "transparent"
+                                                 : entry.hovered || entry.current ? Style.colorLayer2 : "transparent"
+                        border.width: entry.current ? 1 : 0
+                        border.color: Style.colorFocusHint
                     }
                     contentItem: RowLayout {
                         TvText {

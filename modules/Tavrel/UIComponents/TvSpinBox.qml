@@ -11,6 +11,32 @@ SpinBox {
     font.pixelSize: Style.fontSizeNormalPx
     editable: true
 
+    // The user typed into the box; the number is taken when the box loses the focus or commit()
+    // is called.
+    signal textEdited()
+    // The number the box shows, typed or taken.
+    readonly property real shownValue: {
+        const number = box.contentItem ? box.valueFromText(box.contentItem.text, box.locale) : NaN
+        return isNaN(number) ? box.value : number
+    }
+
+    // Takes a number typed and not taken yet, as leaving the box does, so that a button beside the
+    // box acts on what the box shows.
+    function commit() {
+        const typed = box.contentItem.text
+        if (typed === box.displayText || !box.contentItem.acceptableInput)
+            return
+        const number = box.valueFromText(typed, box.locale)
+        if (isNaN(number))
+            return
+        const bounded = Math.max(Math.min(box.from, box.to), Math.min(Math.max(box.from, box.to), number))
+        if (bounded !== box.value) {
+            box.value = bounded
+            box.valueModified()
+        }
+        box.contentItem.text = Qt.binding(() => box.displayText)
+    }
+
     contentItem: TextInput {
         z: 2
         text: box.displayText
@@ -24,6 +50,7 @@ SpinBox {
         validator: box.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
+        onTextEdited: box.textEdited()
 
         Keys.onPressed: (event) => {
             const undo = event.matches(StandardKey.Undo)

@@ -39,8 +39,10 @@ TvPopup {
             delegate: ItemDelegate {
                 required property string name
                 required property int channelId
-                readonly property bool matches: search.text === ""
-                                                || name.toLowerCase().includes(search.text.toLowerCase())
+                // The catalogue's placeholder of no channel is nothing to plot.
+                readonly property bool matches: channelId !== 0
+                                                && (search.text === ""
+                                                    || name.toLowerCase().includes(search.text.toLowerCase()))
                 width: ListView.view.width
                 height: matches ? implicitHeight : 0
                 visible: matches

@@ -80,6 +80,18 @@ GridLayout {
             menu.popup(parentItem, x, y)
     }
 
+    // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
+    // type in the settings writes them.
+    function withStartValues(gauge) {
+        const rules = ConfigSchema.field(config.root, editor.listPath + "[0].type").sets || []
+        for (const rule of rules) {
+            // A new element's fields are named by their paths within it.
+            if (rule.whenValue === gauge.type)
+                gauge[rule.path] = rule.value
+        }
+        return gauge
+    }
+
     function readGauge(field) {
         return ConfigSchema.value(config.root, gauges.currentPath + "." + field)
     }
@@ -257,11 +269,14 @@ GridLayout {
                 overrides: gauges.fieldOverrides
             }
             newElement: function (count) {
-                const type = gauges.currentIndex >= 0
+                const selected = gauges.currentIndex >= 0
                         ? (ConfigSchema.value(config.root, gauges.currentPath + ".type") || 0) : 0
-                return { "xPos": Math.round(editor.areaWidth / 2 - 100), "yPos": Math.round(editor.areaHeight / 2 - 100),
-                         "w": 200, "h": 200, "zLayer": 0, "type": type, "testValueMin": 0, "testValueMax": 100,
-                         "opacity": 100 }
+                // A type the place cannot hold is not carried over.
+                const type = editor.excludedTypes.indexOf(selected) < 0 ? selected : 0
+                return editor.withStartValues({ "xPos": Math.round(editor.areaWidth / 2 - 100),
+                                                "yPos": Math.round(editor.areaHeight / 2 - 100),
+                                                "w": 200, "h": 200, "zLayer": 0, "type": type,
+                                                "testValueMin": 0, "testValueMax": 100, "opacity": 100 })
             }
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"
