@@ -1187,7 +1187,7 @@ void TestControls::notesMoveNothing()
     QQuickItem *control = nullptr;
     QQuickItem *next = nullptr;
     QTRY_VERIFY2((control = controlOf(page, path)) && (next = controlOf(page, below)), qPrintable(path));
-    window()->grabWindow();
+    bringIntoView(control);
     const QPointF before = next->mapToScene(QPointF(0, 0));
     QVERIFY(!noteOf(control));
 
@@ -1205,6 +1205,11 @@ void TestControls::notesMoveNothing()
     const QRectF noteArea = note->mapRectToScene(note->boundingRect());
     const QRectF input = control->mapRectToScene(control->boundingRect());
     QVERIFY(noteArea.left() >= input.right() || noteArea.top() >= input.bottom());
+    // Drawn whole: no view that holds the field cuts it off.
+    for (QQuickItem *up = note->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            QVERIFY2(up->mapRectToScene(up->boundingRect()).contains(noteArea), qPrintable(up->objectName()));
+    }
 
     if (!typed.isEmpty())
         QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);

@@ -40,6 +40,8 @@ FocusScope {
     // "beside": right of the control, in the room a form leaves there; "below": over what lies
     // under the control, on a background of its own, where the control's neighbours sit close.
     property string notePlace: "beside"
+    // How far left of the control a note below it may start, as under the field's label.
+    property real noteIndent: 0
     readonly property bool noteShown: note.visible
     // Above the neighbours its note lies over.
     z: noteShown ? 1 : 0
@@ -98,9 +100,9 @@ FocusScope {
         below: control.notePlace === "below"
         readonly property real anchorTop: control.noteAnchor === control ? 0 : control.noteAnchor.y
         readonly property real anchorHeight: control.noteAnchor.height
-        x: below ? 0 : control.width + Style.dimensionSpacing * 2
+        x: below ? -control.noteIndent : control.width + Style.dimensionSpacing * 2
         y: below ? anchorTop + anchorHeight + 2
                  : anchorTop + Math.max(0, (anchorHeight - height) / 2)
-        width: below ? Math.max(control.width, Math.min(implicitWidth, 320)) : Math.min(implicitWidth, 320)
+        width: below ? Math.min(implicitWidth, control.width + control.noteIndent) : Math.min(implicitWidth, 320)
     }
 }

@@ -13,6 +13,8 @@ Loader {
     property bool wanted: true
     // Where the control's note goes: "beside" in a form, "below" where neighbours sit close.
     property string notePlace: "beside"
+    // How far left of the control a note below it may start.
+    property real noteIndent: 0
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
     readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
@@ -79,6 +81,7 @@ Loader {
         if (editor.controlSources.indexOf(source) >= 0) {
             properties.settings = editor.fieldInfo
             properties.notePlace = editor.notePlace
+            properties.noteIndent = editor.noteIndent
         }
         if (editor.kind === "table" && editor.fieldInfo.decimals !== undefined)
             properties.decimals = editor.fieldInfo.decimals
@@ -103,4 +106,5 @@ Loader {
     onConfigTypeChanged: load()
     onWantedChanged: load()
     onNotePlaceChanged: if (item && item.notePlace !== undefined) item.notePlace = notePlace
+    onNoteIndentChanged: if (item && item.noteIndent !== undefined) item.noteIndent = noteIndent
 }

@@ -97,6 +97,7 @@ ColumnLayout {
             }
 
             RowLayout {
+                id: fieldRow
                 Layout.fillWidth: true
                 spacing: Style.dimensionSpacing * 3
 
@@ -128,6 +129,9 @@ ColumnLayout {
                     Layout.minimumWidth: block ? 0 : Math.min(wantedWidth, 100)
                     enabled: enabledRule.holds
                     wanted: shownRule.holds
+                    // Beside the control where the row leaves room for a note there, else below.
+                    notePlace: fieldRow.width - x - width >= 160 ? "beside" : "below"
+                    noteIndent: x
                     configType: editor.configType
                     fieldInfo: row.modelData
                 }
