@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigColourField</name>
+    <message>
+        <source>Not saved: %1 needs six or eight hexadecimal digits, such as #ff8800</source>
+        <translation>Nicht gespeichert: %1 braucht sechs oder acht Hexadezimalziffern, etwa #ff8800</translation>
+    </message>
+</context>
+<context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>

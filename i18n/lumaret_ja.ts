@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigColourField</name>
+    <message>
+        <source>Not saved: %1 needs six or eight hexadecimal digits, such as #ff8800</source>
+        <translation>保存されていません: %1 には 16 進数 6 桁または 8 桁が必要です (例: #ff8800)</translation>
+    </message>
+</context>
+<context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>

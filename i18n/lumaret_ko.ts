@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigColourField</name>
+    <message>
+        <source>Not saved: %1 needs six or eight hexadecimal digits, such as #ff8800</source>
+        <translation>저장되지 않음: %1에는 16진수 6자리 또는 8자리가 필요합니다(예: #ff8800)</translation>
+    </message>
+</context>
+<context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>

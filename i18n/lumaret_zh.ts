@@ -496,6 +496,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigColourField</name>
+    <message>
+        <source>Not saved: %1 needs six or eight hexadecimal digits, such as #ff8800</source>
+        <translation>未保存：%1 需要六位或八位十六进制数字，例如 #ff8800</translation>
+    </message>
+</context>
+<context>
     <name>ConfigEnumIdPicker</name>
     <message>
         <source>Standard Enums</source>
