@@ -12,10 +12,6 @@
         <translation>Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen Kanäle bleiben erhalten.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>Die Kanaleinstellungen wurden nicht geladen (%1); die bisherigen Einstellungen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>Das Lesen der Kanaldatenbank dauert zu lange; ihre Kanäle werden nicht geladen.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>Die empfangene Kanaldatenbank ist ungültig (%1); die bisherigen Kanäle bleiben erhalten.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>Die Kanaldatenbank konnte nicht vollständig gelesen werden; einige Kanäle, Einheiten oder Einstellungen fehlen möglicherweise.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>Die empfangene Kanaldatenbank ist ungültig; die bisherigen Kanäle bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>Die empfangene Kanaldatenbank ist ungültig; es sind keine Kanäle geladen.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>Die Kanaldatenbank konnte nicht geschrieben werden; es sind keine Kanäle geladen.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>Die Kanaleinstellung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>Die Kanaleinstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>Die Kanaleinstellungen sind ungültig; die bisherigen Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>Die Kanaleinstellungen konnten nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>Die Kanaleinstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -24,7 +20,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,10 +12,6 @@
         <translation>No se ha podido escribir la base de datos de canales; se conservan los canales anteriores.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>No se han cargado las preferencias de canales (%1); se conservan las preferencias anteriores.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>No se han podido escribir las preferencias de canales; se conservan las preferencias anteriores.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>La lectura de la base de datos de canales tarda demasiado; sus canales no se cargan.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>La base de datos de canales recibida no es válida (%1); se conservan los canales anteriores.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>No se ha podido leer completa la base de datos de canales; pueden faltar algunos canales, unidades o preferencias.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>La base de datos de canales recibida no es válida; se conservan los canales anteriores.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>La base de datos de canales recibida no es válida; no hay canales cargados.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>No se ha podido escribir la base de datos de canales; no hay canales cargados.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>No se ha podido guardar la preferencia del canal.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>No se han podido leer las preferencias de canales.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>Las preferencias de canales no son válidas; se conservan las preferencias anteriores.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>No se han podido leer las preferencias de canales de %1.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>No se han podido guardar las preferencias de canales en %1.</translation>
     </message>
 </context>
 <context>

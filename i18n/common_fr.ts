@@ -12,10 +12,6 @@
         <translation>La base de données des canaux n&apos;a pas pu être écrite&#xa0;; les canaux précédents sont conservés.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>Les préférences des canaux n&apos;ont pas été chargées (%1)&#xa0;; les préférences précédentes sont conservées.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>La lecture de la base de données des canaux prend trop de temps&#xa0;; ses canaux ne sont pas chargés.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>La base de données des canaux reçue n&apos;est pas valide (%1)&#xa0;; les canaux précédents sont conservés.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>La base de données des canaux n&apos;a pas pu être lue entièrement ; certains canaux, unités ou préférences peuvent manquer.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>La base de données des canaux reçue n&apos;est pas valide ; les canaux précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>La base de données des canaux reçue n&apos;est pas valide ; aucun canal n&apos;est chargé.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>La base de données des canaux n&apos;a pas pu être écrite ; aucun canal n&apos;est chargé.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>La préférence du canal n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>Les préférences des canaux ne sont pas valides ; les préférences précédentes sont conservées.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être lues depuis %1.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
 </context>
 <context>

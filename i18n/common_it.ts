@@ -12,10 +12,6 @@
         <translation>Impossibile scrivere il database dei canali; restano i canali precedenti.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>Le preferenze dei canali non sono state caricate (%1); restano le preferenze precedenti.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>La lettura del database dei canali richiede troppo tempo; i suoi canali non vengono caricati.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>Il database dei canali ricevuto non è valido (%1); restano i canali precedenti.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>Impossibile leggere per intero il database dei canali; alcuni canali, unità o preferenze potrebbero mancare.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>Il database dei canali ricevuto non è valido; restano i canali precedenti.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>Il database dei canali ricevuto non è valido; nessun canale è caricato.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>Impossibile scrivere il database dei canali; nessun canale è caricato.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>Impossibile salvare la preferenza del canale.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>Impossibile leggere le preferenze dei canali.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>Le preferenze dei canali non sono valide; restano le preferenze precedenti.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>Impossibile leggere le preferenze dei canali da %1.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>Impossibile salvare le preferenze dei canali in %1.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>チャンネルデータベースを書き込めませんでした。以前のチャンネルを保持します。</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>チャンネル設定を読み込めませんでした (%1)。以前の設定を保持します。</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します。</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>チャンネルデータベースの読み込みに時間がかかりすぎるため、チャンネルを読み込みませんでした。</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>受信したチャンネルデータベースが無効です (%1)。以前のチャンネルを保持します。</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>チャンネルデータベースをすべて読み込めませんでした。一部のチャンネル、単位、設定が欠けている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>受信したチャンネルデータベースが無効です。以前のチャンネルを保持します。</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>受信したチャンネルデータベースが無効です。チャンネルは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>チャンネルデータベースを書き込めませんでした。チャンネルは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>チャンネル設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>チャンネル設定を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>チャンネル設定が無効です。以前の設定を保持します。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>%1 からチャンネル設定を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>チャンネル設定を %1 に保存できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>채널 데이터베이스를 쓸 수 없습니다. 이전 채널을 유지합니다.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>채널 환경설정을 불러오지 못했습니다 (%1). 이전 환경설정을 유지합니다.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>채널 환경설정을 쓸 수 없습니다. 이전 환경설정을 유지합니다.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>채널 데이터베이스를 읽는 데 시간이 너무 오래 걸려 채널을 불러오지 않았습니다.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>받은 채널 데이터베이스가 올바르지 않습니다 (%1). 이전 채널을 유지합니다.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>채널 데이터베이스를 모두 읽을 수 없습니다. 일부 채널, 단위 또는 환경설정이 빠져 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>받은 채널 데이터베이스가 올바르지 않습니다. 이전 채널을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>받은 채널 데이터베이스가 올바르지 않습니다. 불러온 채널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>채널 데이터베이스를 쓸 수 없습니다. 불러온 채널이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>채널 환경설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>채널 환경설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>채널 환경설정이 올바르지 않습니다. 이전 환경설정을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>%1에서 채널 환경설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>채널 환경설정을 %1에 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>

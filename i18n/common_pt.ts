@@ -12,10 +12,6 @@
         <translation>Não foi possível gravar o banco de dados de canais; os canais anteriores são mantidos.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>As preferências de canais não foram carregadas (%1); as preferências anteriores são mantidas.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>A leitura do banco de dados de canais demora demais; seus canais não são carregados.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>O banco de dados de canais recebido é inválido (%1); os canais anteriores são mantidos.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>Não foi possível ler todo o banco de dados de canais; alguns canais, unidades ou preferências podem estar faltando.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>O banco de dados de canais recebido é inválido; os canais anteriores são mantidos.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>O banco de dados de canais recebido é inválido; nenhum canal está carregado.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>Não foi possível gravar o banco de dados de canais; nenhum canal está carregado.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>Não foi possível salvar a preferência do canal.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>Não foi possível ler as preferências de canais.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>As preferências de canais são inválidas; as preferências anteriores são mantidas.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>Não foi possível ler as preferências de canais de %1.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>Não foi possível salvar as preferências de canais em %1.</translation>
     </message>
 </context>
 <context>

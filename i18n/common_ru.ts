@@ -12,10 +12,6 @@
         <translation>Не удалось записать базу каналов; прежние каналы сохранены.</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>Настройки каналов не загружены (%1); прежние настройки сохранены.</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>Не удалось записать настройки каналов; прежние настройки сохранены.</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>База каналов читается слишком долго; её каналы не загружены.</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>Полученная база каналов недействительна (%1); прежние каналы сохранены.</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>База каналов прочитана не полностью; некоторые каналы, единицы или настройки могут отсутствовать.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>Полученная база каналов недействительна; прежние каналы сохранены.</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>Полученная база каналов недействительна; каналы не загружены.</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>Не удалось записать базу каналов; каналы не загружены.</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>Не удалось сохранить настройку канала.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>Не удалось прочитать настройки каналов.</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>Настройки каналов недействительны; прежние настройки сохранены.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>Не удалось прочитать настройки каналов из %1.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>Не удалось сохранить настройки каналов в %1.</translation>
     </message>
 </context>
 <context>

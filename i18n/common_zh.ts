@@ -12,10 +12,6 @@
         <translation>无法写入通道数据库；保留先前的通道。</translation>
     </message>
     <message>
-        <source>The channel preferences were not loaded (%1); the previous preferences are kept.</source>
-        <translation>未加载通道首选项 (%1)；保留先前的首选项。</translation>
-    </message>
-    <message>
         <source>The channel preferences could not be written; the previous preferences are kept.</source>
         <translation>无法写入通道首选项；保留先前的首选项。</translation>
     </message>
@@ -24,8 +20,40 @@
         <translation>读取通道数据库耗时过长；未加载其通道。</translation>
     </message>
     <message>
-        <source>The received channel database is not valid (%1); the previous channels are kept.</source>
-        <translation>收到的通道数据库无效 (%1)；保留先前的通道。</translation>
+        <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
+        <translation>无法完整读取通道数据库；部分通道、单位或首选项可能缺失。</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; the previous channels are kept.</source>
+        <translation>收到的通道数据库无效；保留先前的通道。</translation>
+    </message>
+    <message>
+        <source>The received channel database is not valid; no channels are loaded.</source>
+        <translation>收到的通道数据库无效；未加载任何通道。</translation>
+    </message>
+    <message>
+        <source>The channel database could not be written; no channels are loaded.</source>
+        <translation>无法写入通道数据库；未加载任何通道。</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved.</source>
+        <translation>无法保存通道首选项。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read.</source>
+        <translation>无法读取通道首选项。</translation>
+    </message>
+    <message>
+        <source>The channel preferences are not valid; the previous preferences are kept.</source>
+        <translation>通道首选项无效；保留先前的首选项。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be read from %1.</source>
+        <translation>无法从 %1 读取通道首选项。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved to %1.</source>
+        <translation>无法将通道首选项保存到 %1。</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,62 @@
         <source>There is no configuration to write</source>
         <translation>Es gibt keine Konfiguration zum Schreiben</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: %1 ist größer, als ein Display aufnimmt (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Mit ihren Dateien ist sie größer, als ein Display aufnimmt (%1 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine Konfigurationsdatei, oder sie wurde nach dem Speichern verändert.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 konnte nicht geöffnet werden: Entpackt ist es größer, als ein Display fasst (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 konnte nicht geöffnet werden: %2 darin ist größer, als ein Display aufnimmt (%3 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die enthaltene Konfiguration kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Die Dateien von %1 werden gespeichert...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 wurde nicht geöffnet: Eine andere Datei wird noch geöffnet.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Warten Sie, bis die Datei geöffnet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 wurde nicht importiert: Entpackt ist es größer, als ein Display fasst (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 wurde nicht importiert: %2 darin ist größer, als ein Display aufnimmt (%3 MiB).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -861,6 +861,62 @@
         <source>There is no configuration to write</source>
         <translation>No hay ninguna configuración que escribir</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>La configuración no se ha guardado: %1 es mayor de lo que admite un display (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>La configuración no se ha guardado: con sus archivos es mayor de lo que admite un display (%1 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>No se ha podido abrir %1: no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>No se ha podido abrir %1: no es un archivo de configuración o se ha modificado después de guardarlo.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>No se ha podido abrir %1: al descomprimirlo ocupa más de lo que cabe en un display (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>No se ha podido abrir %1: %2 que contiene es mayor de lo que admite un display (%3 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>No se ha podido abrir %1: no se puede leer la configuración que contiene.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Comprobando %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Guardando los archivos de %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 no se ha abierto: todavía se está abriendo otro archivo.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Espere a que se abra el archivo que se está abriendo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 no se ha importado: al descomprimirlo ocupa más de lo que cabe en un display (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 no se ha importado: %2 que contiene es mayor de lo que admite un display (%3 MiB).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

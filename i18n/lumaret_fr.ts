@@ -861,6 +861,62 @@
         <source>There is no configuration to write</source>
         <translation>Il n&apos;y a aucune configuration à écrire</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>La configuration n&apos;a pas été enregistrée : %1 est plus grand que ce qu&apos;un afficheur accepte (%2 Mio).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>La configuration n&apos;a pas été enregistrée : avec ses fichiers, elle est plus grande que ce qu&apos;un afficheur accepte (%1 Mio).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>Impossible d&apos;ouvrir %1 : le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier de configuration, ou il a été modifié après son enregistrement.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>Impossible d&apos;ouvrir %1 : une fois décompressé, il dépasse ce qu&apos;un afficheur contient (%2 Mio).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2 qu&apos;il contient est plus grand que ce qu&apos;un afficheur accepte (%3 Mio).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>Impossible d&apos;ouvrir %1 : la configuration qu&apos;il contient ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Vérification de %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Enregistrement des fichiers de %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 n&apos;a pas été ouvert : un autre fichier est encore en cours d&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Attendez que le fichier en cours d&apos;ouverture soit ouvert, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 n&apos;a pas été importé : une fois décompressé, il dépasse ce qu&apos;un afficheur contient (%2 Mio).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 n&apos;a pas été importé : %2 qu&apos;il contient est plus grand que ce qu&apos;un afficheur accepte (%3 Mio).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

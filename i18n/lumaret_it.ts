@@ -861,6 +861,62 @@
         <source>There is no configuration to write</source>
         <translation>Non c&apos;è alcuna configurazione da scrivere</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>La configurazione non è stata salvata: %1 è più grande di quanto un display accetti (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>La configurazione non è stata salvata: con i suoi file è più grande di quanto un display accetti (%1 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>Impossibile aprire %1: il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>Impossibile aprire %1: non è un file di configurazione, oppure è stato modificato dopo il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>Impossibile aprire %1: decompresso supera ciò che un display contiene (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>Impossibile aprire %1: %2 al suo interno è più grande di quanto un display accetti (%3 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>Impossibile aprire %1: la configurazione al suo interno non può essere letta.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lettura di %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Verifica di %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Salvataggio dei file di %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 non è stato aperto: un altro file è ancora in apertura.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Attendere che il file in apertura sia aperto, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 non è stato importato: decompresso supera ciò che un display contiene (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 non è stato importato: %2 al suo interno è più grande di quanto un display accetti (%3 MiB).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -860,6 +860,62 @@
         <source>There is no configuration to write</source>
         <translation>書き込む構成がありません</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>構成を保存しませんでした: %1 はディスプレイが受け付けるサイズ (%2 MiB) を超えています。</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>構成を保存しませんでした: ファイルを含めるとディスプレイが受け付けるサイズ (%1 MiB) を超えます。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>%1 を開けませんでした: ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>%1 を開けませんでした: 構成ファイルではないか、保存後に変更されています。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 を開けませんでした: 展開するとディスプレイに収まるサイズ (%2 MiB) を超えます。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 を開けませんでした: 中の %2 はディスプレイが受け付けるサイズ (%3 MiB) を超えています。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>%1 を開けませんでした: 中の構成を読み取れません。</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込み中...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 を確認中...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>%1 のファイルを保存中...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 を開きませんでした: 別のファイルをまだ開いています。</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>開いているファイルが開き終わるまで待ってから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 をインポートしませんでした: 展開するとディスプレイに収まるサイズ (%2 MiB) を超えます。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 をインポートしませんでした: 中の %2 はディスプレイが受け付けるサイズ (%3 MiB) を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -860,6 +860,62 @@
         <source>There is no configuration to write</source>
         <translation>쓸 구성이 없습니다</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>구성을 저장하지 않았습니다: %1이(가) 디스플레이가 받을 수 있는 크기(%2 MiB)보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>구성을 저장하지 않았습니다: 파일을 포함하면 디스플레이가 받을 수 있는 크기(%1 MiB)보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>%1을(를) 열 수 없습니다: 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>%1을(를) 열 수 없습니다: 구성 파일이 아니거나 저장한 뒤 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1을(를) 열 수 없습니다: 압축을 풀면 디스플레이가 담을 수 있는 크기(%2 MiB)를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1을(를) 열 수 없습니다: 그 안의 %2이(가) 디스플레이가 받을 수 있는 크기(%3 MiB)보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>%1을(를) 열 수 없습니다: 그 안의 구성을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 확인 중...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>%1의 파일 저장 중...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1을(를) 열지 않았습니다: 다른 파일을 아직 여는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>여는 중인 파일이 열릴 때까지 기다린 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1을(를) 가져오지 않았습니다: 압축을 풀면 디스플레이가 담을 수 있는 크기(%2 MiB)를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1을(를) 가져오지 않았습니다: 그 안의 %2이(가) 디스플레이가 받을 수 있는 크기(%3 MiB)보다 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -861,6 +861,62 @@
         <source>There is no configuration to write</source>
         <translation>Não há configuração para gravar</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>A configuração não foi salva: %1 é maior do que um display aceita (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>A configuração não foi salva: com seus arquivos, ela é maior do que um display aceita (%1 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>Não foi possível abrir %1: o arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo de configuração ou foi alterado depois de salvo.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>Não foi possível abrir %1: descompactado, ele ocupa mais do que um display comporta (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>Não foi possível abrir %1: %2 dentro dele é maior do que um display aceita (%3 MiB).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>Não foi possível abrir %1: a configuração contida nele não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lendo %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Verificando %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Armazenando os arquivos de %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 não foi aberto: outro arquivo ainda está sendo aberto.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Aguarde até que o arquivo em abertura esteja aberto e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 não foi importado: descompactado, ele ocupa mais do que um display comporta (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 não foi importado: %2 dentro dele é maior do que um display aceita (%3 MiB).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

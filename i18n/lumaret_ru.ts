@@ -862,6 +862,62 @@
         <source>There is no configuration to write</source>
         <translation>Нет конфигурации для записи</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>Конфигурация не сохранена: %1 больше, чем принимает дисплей (%2 МиБ).</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>Конфигурация не сохранена: вместе с файлами она больше, чем принимает дисплей (%1 МиБ).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>Не удалось открыть %1: файл не читается.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>Не удалось открыть %1: это не файл конфигурации, или он изменён после сохранения.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>Не удалось открыть %1: в распакованном виде он больше, чем вмещает дисплей (%2 МиБ).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>Не удалось открыть %1: %2 в нём больше, чем принимает дисплей (%3 МиБ).</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>Не удалось открыть %1: содержащаяся в нём конфигурация не читается.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Чтение %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Проверка %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>Сохранение файлов %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>%1 не открыт: ещё открывается другой файл.</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>Дождитесь, пока открываемый файл откроется, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>%1 не импортирован: в распакованном виде он больше, чем вмещает дисплей (%2 МиБ).</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>%1 не импортирован: %2 в нём больше, чем принимает дисплей (%3 МиБ).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -860,6 +860,62 @@
         <source>There is no configuration to write</source>
         <translation>没有要写入的配置</translation>
     </message>
+    <message>
+        <source>The configuration was not saved: %1 is larger than a display takes (%2 MiB).</source>
+        <translation>未保存配置：%1 超过了显示屏可接受的大小 (%2 MiB)。</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved: with its files it is larger than a display takes (%1 MiB).</source>
+        <translation>未保存配置：连同其文件超过了显示屏可接受的大小 (%1 MiB)。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the file cannot be read.</source>
+        <translation>无法打开 %1：无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a configuration file, or it was changed after it was saved.</source>
+        <translation>无法打开 %1：它不是配置文件，或保存后已被更改。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>无法打开 %1：解压后超过显示屏可容纳的大小 (%2 MiB)。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>无法打开 %1：其中的 %2 超过了显示屏可接受的大小 (%3 MiB)。</translation>
+    </message>
+    <message>
+        <source>Could not open %1: the configuration in it cannot be read.</source>
+        <translation>无法打开 %1：无法读取其中的配置。</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>正在读取 %1...</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>正在检查 %1...</translation>
+    </message>
+    <message>
+        <source>Storing the files of %1...</source>
+        <translation>正在存储 %1 的文件...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: another file is still being opened.</source>
+        <translation>未打开 %1：另一个文件仍在打开中。</translation>
+    </message>
+    <message>
+        <source>Wait until the file being opened is open, then try again.</source>
+        <translation>请等待正在打开的文件打开后再试。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it unpacks to more than a display holds (%2 MiB).</source>
+        <translation>未导入 %1：解压后超过显示屏可容纳的大小 (%2 MiB)。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
+        <translation>未导入 %1：其中的 %2 超过了显示屏可接受的大小 (%3 MiB)。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
