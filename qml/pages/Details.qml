@@ -23,7 +23,7 @@ TvPage {
             if (text === "")
                 return
             config.startUndoGroup(page)
-            config.appendUndoable(page, "constantChannelValues", { "channelId": channelId })
+            config.modify(page, ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
             index = config.size("constantChannelValues") - 1
         }
         const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")

@@ -1,12 +1,15 @@
-// Undo and redo of the configuration presenter: histories per undo tag, groups, replays after
-// verbs that are not undoable, what a replay announces, and what the log may show of it.
+// Undo and redo of the configuration presenter: histories per undo tag, groups, every verb that
+// changes a document one step that acts on the element it was recorded on, what a replay
+// announces, and what the log may show of it.
 
+#include "configlistmodel.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
+#include "sampleconfig.h"
 #include "temporarysettings.h"
 #include "undorecord.h"
 
@@ -14,9 +17,14 @@
 #include <map>
 #include <memory>
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using google::protobuf::Message;
 using google::protobuf::util::MessageDifferencer;
@@ -25,14 +33,26 @@ using Type = ConfigurationPresenter::ConfigType;
 
 namespace {
 
-std::shared_ptr<api::DashFunctionConfig> functionConfig()
+// The sample display configuration with four plain alarms A0 to A3 and a shift calculation of
+// gears 0 to 3, each with values of its own.
+std::shared_ptr<Message> functionConfig()
 {
-    auto config = std::make_shared<api::DashFunctionConfig>();
+    std::shared_ptr<Message> document = TestSupport::sampleFunctionConfig();
+    auto *config = static_cast<api::DashFunctionConfig *>(document.get());
+    config->mutable_alarms()->clear_alarms();
     for (const char *text : { "A0", "A1", "A2", "A3" }) {
         api::Alarm *alarm = config->mutable_alarms()->add_alarms();
         alarm->set_message(text);
+        alarm->add_conditions()->set_channelid(16778217);
     }
-    return config;
+    for (int gear = 0; gear < 4; ++gear) {
+        api::ShiftCalculationPoint *point =
+                config->mutable_shiftcalculation()->add_shiftcalcuationpoints();
+        point->set_gear(gear);
+        point->set_inputfor1percentoutput(1000 * gear + 1);
+        point->set_inputfor99percentoutput(1000 * gear + 99);
+    }
+    return document;
 }
 
 std::shared_ptr<api::DashDeviceConfig> deviceConfig()
@@ -66,45 +86,72 @@ private:
     std::map<QString, std::unique_ptr<QQuickItem>> m_items;
 };
 
-/// Runs one step of a scenario:
-///   "e TAG PATH=VALUE"  Edit from the item of TAG ("@PATH" edits the device settings)
-///   "mv TAG PATH=INDEX" Move from the item of TAG
-///   "u TAG", "r TAG"    undo, redo;  "s TAG", "x TAG"  start, end a group
-///   "rm PATH", "cp PATH", "p PATH", "a PATH"  Remove, Copy, Paste, Append (not undoable)
-///   "au TAG PATH"       an append recorded for undo, from the item of TAG
-void runStep(ConfigurationPresenter &presenter, Items &items, const QString &step)
+/// Runs one step of a scenario, each from the item of TAG:
+///   "e TAG PATH=VALUE"   Edit ("@PATH" edits the device settings)
+///   "mv TAG PATH=INDEX"  Move;  "rs TAG PATH=COUNT"  Resize
+///   "a TAG PATH[=NUMBER]" Append (a default element, or the number to a list of numbers)
+///   "rm TAG PATH", "d TAG PATH"  Remove, Duplicate;  "cp TAG PATH", "p TAG PATH"  Copy, Paste
+///   "tr TAG PATH=COLUMNSxROWS", "sc TAG PATH", "sr TAG PATH"  table resize, sorts
+///   "ow TAG SOURCE=DESTINATION"  RecursizeOverwrite
+///   "fs TAG PATH=FILE", "fl TAG PATH=FILE"  FileSave, FileLoad of a file in `folder`
+///   "u TAG", "r TAG"  undo, redo;  "s TAG", "x TAG"  start, end a group
+void runStep(ConfigurationPresenter &presenter, Items &items, const QString &step,
+             const QString &folder)
 {
     const QStringList words = step.split(u' ');
     const QString verb = words.at(0);
-    if (verb == u'e') {
-        QString path = words.at(2).section(u'=', 0, 0);
-        const QString value = words.at(2).section(u'=', 1);
-        const bool device = path.startsWith(u'@');
-        if (device)
-            path.remove(0, 1);
-        presenter.modify(items.item(words.at(1)), Cmd::Edit, path, value,
-                         device ? Type::Device : Type::Function);
-    } else if (verb == QLatin1String("mv")) {
-        presenter.modify(items.item(words.at(1)), Cmd::Move, words.at(2).section(u'=', 0, 0),
-                         words.at(2).section(u'=', 1).toInt());
-    } else if (verb == u'u') {
-        presenter.undo(items.item(words.at(1)));
-    } else if (verb == u'r') {
-        presenter.redo(items.item(words.at(1)));
-    } else if (verb == u's') {
-        presenter.startUndoGroup(items.item(words.at(1)));
-    } else if (verb == u'x') {
-        presenter.endUndoGroup(items.item(words.at(1)));
-    } else if (verb == QLatin1String("au")) {
-        presenter.appendUndoable(items.item(words.at(1)), words.at(2));
-    } else {
-        const std::map<QString, Cmd> verbs { { "rm", Cmd::Remove },
-                                             { "cp", Cmd::Copy },
-                                             { "p", Cmd::Paste },
-                                             { "a", Cmd::Append } };
-        QVERIFY2(verbs.count(verb), qPrintable(step));
-        presenter.modify(verbs.at(verb), words.at(1));
-    }
+    QQuickItem *item = items.item(words.value(1));
+    const QString target = words.value(2);
+    QString path = target.section(u'=', 0, 0);
+    const QString value = target.section(u'=', 1);
+    const bool hasValue = target.contains(u'=');
+    const std::map<QString, std::function<void()>> steps {
+        { "e",
+          [&] {
+              const bool device = path.startsWith(u'@');
+              if (device)
+                  path.remove(0, 1);
+              presenter.modify(item, Cmd::Edit, path, value,
+                               device ? Type::Device : Type::Function);
+          } },
+        { "mv", [&] { presenter.modify(item, Cmd::Move, path, value.toInt()); } },
+        { "rs", [&] { presenter.modify(item, Cmd::Resize, path, value.toInt()); } },
+        { "a",
+          [&] {
+              presenter.modify(item, Cmd::Append, path,
+                               hasValue ? QVariant(value.toDouble()) : QVariant());
+          } },
+        { "rm", [&] { presenter.modify(item, Cmd::Remove, path); } },
+        { "d", [&] { presenter.modify(item, Cmd::Duplicate, path, QVariantMap()); } },
+        { "cp", [&] { presenter.modify(item, Cmd::Copy, path); } },
+        { "p", [&] { presenter.modify(item, Cmd::Paste, path); } },
+        { "tr",
+          [&] {
+              presenter.modify(item, Cmd::TableResize, path,
+                               QSize(value.section(u'x', 0, 0).toInt(),
+                                     value.section(u'x', 1, 1).toInt()));
+          } },
+        { "sc", [&] { presenter.modify(item, Cmd::TableSortColumns, path); } },
+        { "sr", [&] { presenter.modify(item, Cmd::TableSortRows, path); } },
+        { "ow", [&] { presenter.modify(item, Cmd::RecursizeOverwrite, path, value); } },
+        { "fs",
+          [&] {
+              presenter.modify(item, Cmd::FileSave, path,
+                               QUrl::fromLocalFile(folder + u'/' + value).toString());
+          } },
+        { "fl",
+          [&] {
+              presenter.modify(item, Cmd::FileLoad, path,
+                               QUrl::fromLocalFile(folder + u'/' + value).toString());
+          } },
+        { "u", [&] { presenter.undo(item); } },
+        { "r", [&] { presenter.redo(item); } },
+        { "s", [&] { presenter.startUndoGroup(item); } },
+        { "x", [&] { presenter.endUndoGroup(item); } },
+    };
+    const auto found = steps.find(verb);
+    QVERIFY2(found != steps.end(), qPrintable(step));
+    found->second();
 }
 
 QStringList edits(const QString &tag, int count)
@@ -190,8 +237,9 @@ void TestConfigUndo::scenarios_data()
     QTest::newRow("and one redo")
             << (QStringList { "s t" } + edits("t", 40) + QStringList { "x t", "u t", "r t" })
             << edits("-", 40) << 42 << 0;
-    QTest::newRow("an empty group costs one undo that reverts nothing")
-            << QStringList { edit0, "s t", "x t", "u t" } << QStringList { edit0 } << 1 << 2;
+    QTest::newRow("a group in which nothing changed costs no undo")
+            << QStringList { edit0, "s t", "p t alarms.alarms[9]", "x t", "u t" } << QStringList {}
+            << 0 << 1;
     QTest::newRow("a start without an end: single undos, then the rest at once")
             << QStringList { edit0, "s t", edit1, "e t alarms.alarms[2].message=Z", "u t", "u t" }
             << QStringList { edit0 } << 2 << 2;
@@ -202,46 +250,120 @@ void TestConfigUndo::scenarios_data()
     QTest::newRow("edits of the device settings")
             << QStringList { "e t @wifi.ssid=away", "e t @wifi.passphrase=new-secret", "u t" }
             << QStringList { "e - @wifi.ssid=away" } << 1 << 1;
-    // The verbs that are not undoable stay; the undo reverts the edit before them.
-    QTest::newRow("undo after a remove")
-            << QStringList { edit0, "rm alarms.alarms[2]", "u t" }
-            << QStringList { "rm alarms.alarms[2]" } << 0 << 1;
-    QTest::newRow("undo after a paste")
-            << QStringList { "cp alarms.alarms[3]", edit0, "p alarms.alarms[1]", "u t" }
-            << QStringList { "cp alarms.alarms[3]", "p alarms.alarms[1]" } << 0 << 1;
-    QTest::newRow("undo after an append")
-            << QStringList { edit0, "a alarms.alarms", "u t" } << QStringList { "a alarms.alarms" }
+
+    // Every verb that changes the document is one step, undone and redone whole.
+    const QString gauges = "screens.screenConfigs[0].gaugeConfigs";
+    const QString gears = "shiftCalculation.shiftCalcuationPoints";
+    const QString table = "tableChannels.tableChannels[0].table";
+    const QStringList verbs {
+        "a t alarms.alarms",
+        "a t telemetryProvider.slowChannels=99",
+        "a t " + table + ".columnHeaders=7000",
+        "rm t " + gauges + "[0]",
+        "rm t analog.voltageConfigs[0].calTable.values[1]",
+        "rm t telemetryProvider.slowChannels[0]",
+        "rs t " + gears + "=6",
+        "rs t " + gears + "=2",
+        "rs t " + table + ".columnHeaders=1",
+        "d t " + gauges + "[2]",
+        "mv t " + gauges + "[0]=2",
+        "tr t " + table + "=5x1",
+        "tr t shiftPattern.brightnessScaleTable=2x2",
+        "ow t alarms.alarms[0]=alarms.alarms[3]",
+    };
+    for (const QString &verb : verbs) {
+        QTest::addRow("%s, undone", qPrintable(verb)) << QStringList { verb, "u t" }
+                                                      << QStringList {} << 0 << 1;
+        QTest::addRow("%s, undone and redone", qPrintable(verb))
+                << QStringList { verb, "u t", "r t" }
+                << QStringList { QString(verb).replace(" t ", " - ") } << 1 << 0;
+    }
+    const QString unsortedHeaders = "e - " + table + ".columnHeaders[0]=9000";
+    QTest::newRow("column headers sorted, undone")
+            << QStringList { unsortedHeaders, "sc t " + table, "u t" }
+            << QStringList { unsortedHeaders } << 0 << 1;
+    QTest::newRow("row headers sorted, undone and redone")
+            << QStringList { "e - " + table + ".rowHeaders[0]=5", "sr t " + table, "u t", "r t" }
+            << QStringList { "e - " + table + ".rowHeaders[0]=5", "sr - " + table } << 1 << 0;
+    QTest::newRow("paste after an element, undone")
+            << QStringList { "cp - alarms.alarms[3]", "p t alarms.alarms[0]", "u t" }
+            << QStringList { "cp - alarms.alarms[3]" } << 0 << 1;
+    QTest::newRow("paste after an element, undone and redone")
+            << QStringList { "cp - alarms.alarms[3]", "p t alarms.alarms[0]", "u t", "r t" }
+            << QStringList { "cp - alarms.alarms[3]", "p - alarms.alarms[0]" } << 1 << 0;
+    // A pasted gauge lands 20 right of and below the one it copies: one step.
+    const QStringList pasteShifted { "cp - " + gauges + "[1]", "s t", "p t " + gauges,
+                                     "e t " + gauges + "[-1].xPos=60", "e t " + gauges + "[-1].yPos=180",
+                                     "x t" };
+    QTest::newRow("a paste with its shift is one step")
+            << (pasteShifted + QStringList { "u t" }) << QStringList { "cp - " + gauges + "[1]" }
+            << 0 << 5;
+    QTest::newRow("and comes back whole")
+            << (pasteShifted + QStringList { "u t", "r t" })
+            << QStringList { "cp - " + gauges + "[1]", "p - " + gauges, "e - " + gauges + "[3].xPos=60",
+                             "e - " + gauges + "[3].yPos=180" }
+            << 5 << 0;
+    QTest::newRow("a fragment appended to a list, undone")
+            << QStringList { "fs - alarms.alarms[1]=a.alarm", "fl t alarms.alarms=a.alarm", "u t" }
+            << QStringList { "fs - alarms.alarms[1]=a.alarm" } << 0 << 1;
+    QTest::newRow("a fragment over an element, undone and redone")
+            << QStringList { "fs - alarms.alarms[1]=a.alarm", "fl t alarms.alarms[3]=a.alarm", "u t",
+                             "r t" }
+            << QStringList { "fs - alarms.alarms[1]=a.alarm", "fl - alarms.alarms[3]=a.alarm" } << 1
+            << 0;
+    QTest::newRow("a fragment over a message, undone")
+            << QStringList { "fs - analog.voltageConfigs[0].calTable=c.caltable",
+                             "fl t analog.voltageConfigs[1].calTable=c.caltable", "u t" }
+            << QStringList { "fs - analog.voltageConfigs[0].calTable=c.caltable" } << 0 << 1;
+    QTest::newRow("a fragment over an unset message, undone")
+            << QStringList { "fs - analog.voltageConfigs[0].calTable=c.caltable",
+                             "a - analog.voltageConfigs",
+                             "fl t analog.voltageConfigs[2].calTable=c.caltable", "u t" }
+            << QStringList { "fs - analog.voltageConfigs[0].calTable=c.caltable",
+                             "a - analog.voltageConfigs" }
             << 0 << 1;
-    // An element a page adds only to hold an edit goes with the edit's undo and comes back with
-    // its redo.
-    const QStringList appendedForAnEdit { "s t", "au t alarms.alarms", "e t alarms.alarms[4].message=new",
-                                          "x t" };
-    QTest::newRow("an element appended for an edit goes with its undo")
-            << (appendedForAnEdit + QStringList { "u t" }) << QStringList {} << 0 << 4;
-    QTest::newRow("and comes back with the redo")
-            << (appendedForAnEdit + QStringList { "u t", "r t" })
-            << QStringList { "a alarms.alarms", "e - alarms.alarms[4].message=new" } << 4 << 0;
-    QTest::newRow("and goes again with the next undo")
-            << (appendedForAnEdit + QStringList { "u t", "r t", "u t" }) << QStringList {} << 0 << 4;
-    QTest::newRow("an undo before it leaves it")
-            << QStringList { edit0, "au t alarms.alarms", "e t alarms.alarms[4].message=new",
-                             "u t" }
-            << QStringList { edit0, "a alarms.alarms" } << 2 << 1;
-    // A move is one step of the history, so an edit before it comes back on its own element.
-    QTest::newRow("a move undone") << QStringList { "mv t alarms.alarms[0]=2", "u t" }
-                                   << QStringList {} << 0 << 1;
-    QTest::newRow("a move undone and redone")
-            << QStringList { "mv t alarms.alarms[3]=1", "u t", "r t" }
-            << QStringList { "mv - alarms.alarms[3]=1" } << 1 << 0;
-    QTest::newRow("an edit, a move, two undos")
-            << QStringList { edit0, "mv t alarms.alarms[0]=3", "u t", "u t" } << QStringList {}
-            << 0 << 2;
+    QTest::newRow("a fragment that does not load is no step")
+            << QStringList { edit0, "fl t alarms.alarms[2]=missing.alarm", "u t" } << QStringList {}
+            << 0 << 1;
+    QTest::newRow("copying and saving are no step")
+            << QStringList { edit0, "cp t alarms.alarms[1]", "fs t alarms.alarms[1]=b.alarm", "u t" }
+            << QStringList { "cp - alarms.alarms[1]", "fs - alarms.alarms[1]=b.alarm" } << 0 << 1;
+
+    // An undo acts on the element it was recorded on, wherever list changes have moved it.
+    QTest::newRow("a removed gauge comes back and no other gauge changes")
+            << QStringList { "e t " + gauges + "[1].xPos=77", "rm t " + gauges + "[0]", "u t" }
+            << QStringList { "e - " + gauges + "[1].xPos=77" } << 1 << 1;
+    QTest::newRow("and the next undo takes back the edit before it")
+            << QStringList { "e t " + gauges + "[1].xPos=77", "rm t " + gauges + "[0]", "u t", "u t" }
+            << QStringList {} << 0 << 2;
+    QStringList gearsFiveSteps { "e t " + gears + "[2].inputFor99PercentOutput=6500", "s t",
+                                 "rs t " + gears + "=6" };
+    for (int gear = 0; gear < 6; ++gear)
+        gearsFiveSteps << QString("e t %1[%2].gear=%2").arg(gears).arg(gear);
+    gearsFiveSteps << "x t";
+    QTest::newRow("gears 3 to 5 undone: the four entries as they were")
+            << (gearsFiveSteps + QStringList { "u t" })
+            << QStringList { "e - " + gears + "[2].inputFor99PercentOutput=6500" } << 1 << 5;
+    QTest::newRow("and the next undo takes back the edit before it")
+            << (gearsFiveSteps + QStringList { "u t", "u t" }) << QStringList {} << 0 << 6;
+    QTest::newRow("and both come back")
+            << (gearsFiveSteps + QStringList { "u t", "u t", "r t", "r t" })
+            << QStringList(gearsFiveSteps).replaceInStrings(" t ", " - ").filter(
+                       QRegularExpression("^[er]"))
+            << 6 << 0;
+    QTest::newRow("a duplicate undone")
+            << QStringList { "d t " + gauges + "[0]", "e t " + gauges + "[3].w=10", "u t", "u t" }
+            << QStringList {} << 0 << 2;
+    QTest::newRow("a move, an edit, two undos")
+            << QStringList { "mv t alarms.alarms[0]=3", "e t alarms.alarms[3].message=moved",
+                             "u t", "u t" }
+            << QStringList {} << 0 << 2;
+    QTest::newRow("a move, an edit, one undo")
+            << QStringList { "mv t alarms.alarms[0]=3", "e t alarms.alarms[3].message=moved", "u t" }
+            << QStringList { "mv - alarms.alarms[0]=3" } << 1 << 1;
     QTest::newRow("an edit, a move, one undo")
             << QStringList { edit0, "mv t alarms.alarms[0]=3", "u t" } << QStringList { edit0 }
             << 1 << 1;
-    QTest::newRow("a move after an undo empties the redo history")
-            << QStringList { edit0, "u t", "mv t alarms.alarms[1]=0", "r t" }
-            << QStringList { "mv - alarms.alarms[1]=0" } << 1 << 0;
     QTest::newRow("a move in place or out of the list records nothing")
             << QStringList { "mv t alarms.alarms[1]=1", "mv t alarms.alarms[1]=9", "u t" }
             << QStringList {} << 0 << 0;
@@ -249,14 +371,28 @@ void TestConfigUndo::scenarios_data()
             << QStringList { "s t", "mv t alarms.alarms[0]=1", "mv t alarms.alarms[1]=3", "x t",
                              edit1, "u t", "u t" }
             << QStringList {} << 0 << 5;
-    // A record whose element went away is stepped over: moved, nothing changed.
-    QTest::newRow("undo of an element removed since")
-            << QStringList { "e t alarms.alarms[3].message=gone", "rm alarms.alarms[0]", "u t" }
-            << QStringList { "e - alarms.alarms[3].message=gone", "rm alarms.alarms[0]" } << 0
-            << 1;
-    QTest::newRow("a negative index is resolved again at the replay")
-            << QStringList { "e t alarms.alarms[-1].message=last", "u t" } << QStringList {} << 0
-            << 1;
+    QTest::newRow("another page's list change before the undo")
+            << QStringList { "e t alarms.alarms[3].message=gone", "rm other alarms.alarms[0]",
+                             "p other alarms.alarms", "mv other alarms.alarms[0]=2", "u t" }
+            << QStringList { "rm - alarms.alarms[0]", "p - alarms.alarms", "mv - alarms.alarms[0]=2" }
+            << 0 << 1;
+    QTest::newRow("an element another page removed is stepped over")
+            << QStringList { "e t alarms.alarms[1].message=X", "rm other alarms.alarms[1]", "u t" }
+            << QStringList { "e - alarms.alarms[1].message=X", "rm - alarms.alarms[1]" } << 0 << 1;
+    QTest::newRow("and taken back once the element is back")
+            << QStringList { "e t alarms.alarms[1].message=X", "rm other alarms.alarms[1]",
+                             "u other", "u t" }
+            << QStringList {} << 0 << 1;
+    QTest::newRow("an edit inside an element that went and came back")
+            << QStringList { "e t " + gauges + "[2].statusConfig.texts[1].text=OFF",
+                             "rm t " + gauges + "[2]", "u t", "u t" }
+            << QStringList {} << 0 << 2;
+    QTest::newRow("a negative index names the element it meant then")
+            << QStringList { "e t alarms.alarms[-1].message=last", "a - alarms.alarms", "u t" }
+            << QStringList { "a - alarms.alarms" } << 0 << 1;
+    QTest::newRow("an element added from no page is no step of a page")
+            << QStringList { edit0, "a - alarms.alarms", "u t" }
+            << QStringList { "a - alarms.alarms" } << 0 << 1;
 }
 
 void TestConfigUndo::scenarios()
@@ -267,25 +403,35 @@ void TestConfigUndo::scenarios()
     QFETCH(int, redoDepth);
 
     Items items;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(functionConfig());
     presenter.setBinaryDeviceConfiguration(deviceConfig());
     ConfigurationPresenter reference(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     reference.setBinaryConfiguration(functionConfig());
     reference.setBinaryDeviceConfiguration(deviceConfig());
+    // Every row change a replay announces keeps the models' rows right.
+    ConfigListModel list;
+    list.setRoot(presenter.root());
+    list.set_path("alarms.alarms");
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     {
         TestSupport::LogCapture quiet;
         for (const QString &step : steps)
-            runStep(presenter, items, step);
+            runStep(presenter, items, step, folder.path());
         for (const QString &step : remaining)
-            runStep(reference, items, step);
+            runStep(reference, items, step, folder.path());
     }
 
     QCOMPARE(differences(*presenter.functionConfiguration(), *reference.functionConfiguration()),
              QString());
     QCOMPARE(differences(*presenter.deviceConfiguration(), *reference.deviceConfiguration()),
              QString());
+    // Exactly: no message set that was not, none left unset that was.
+    QCOMPARE(presenter.functionConfiguration()->SerializeAsString(),
+             reference.functionConfiguration()->SerializeAsString());
     QCOMPARE(presenter.undoRecords("t").size(), undoDepth);
     QCOMPARE(presenter.redoRecords("t").size(), redoDepth);
 }
@@ -296,11 +442,11 @@ void TestConfigUndo::groupComesBackInTheSameForm()
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(functionConfig());
     TestSupport::LogCapture quiet;
-    runStep(presenter, items, "e t alarms.alarms[3].message=before");
-    runStep(presenter, items, "s t");
+    runStep(presenter, items, "e t alarms.alarms[3].message=before", QString());
+    runStep(presenter, items, "s t", QString());
     for (const QString &step : edits("t", 3))
-        runStep(presenter, items, step);
-    runStep(presenter, items, "x t");
+        runStep(presenter, items, step, QString());
+    runStep(presenter, items, "x t", QString());
     const QList<UndoRecord> recorded = presenter.undoRecords("t");
 
     const auto shape = [](const QList<UndoRecord> &records) {
@@ -348,7 +494,7 @@ void TestConfigUndo::groupComesBackInTheSameForm()
 }
 
 // The field gets its value back with the signals of an edit, but makes no record of its own and
-// reaches no hook.
+// reaches no hook. A negative index names the element it meant when the edit was made.
 void TestConfigUndo::replayAnnouncesLikeAnEdit()
 {
     class HookedPresenter : public ConfigurationPresenter
@@ -375,11 +521,11 @@ void TestConfigUndo::replayAnnouncesLikeAnEdit()
     QSignalSpy changed(&presenter, &ConfigurationPresenter::configChanged);
     presenter.undo(items.item("t"));
     QCOMPARE(data.count(), 1);
-    QCOMPARE(data.at(0).at(0).toString(), QStringLiteral("alarms.alarms[-1].message"));
+    QCOMPARE(data.at(0).at(0).toString(), QStringLiteral("alarms.alarms[3].message"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).value<ConfigurationPresenter::ConfigType>(),
              ConfigurationPresenter::Function);
-    QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("alarms.alarms[-1].message"));
+    QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("alarms.alarms[3].message"));
     QCOMPARE(presenter.read("alarms.alarms[3].message"), QVariant("A3"));
     QCOMPARE(presenter.hooks, 2);
     QVERIFY(presenter.undoRecords(QString()).isEmpty());

@@ -267,8 +267,9 @@ void TestConfigurationPresenter::qmlCallsEveryForm()
     QVariant result;
     QVERIFY(QMetaObject::invokeMethod(item.get(), "run", Q_RETURN_ARG(QVariant, result)));
     QCOMPARE(result.toList(), QVariantList({ "a", "b", 4, 0, "d" }));
-    QCOMPARE(presenter.undoRecords("alarmsPage").size(), 2);
-    QCOMPARE(presenter.undoRecords(QString()).size(), 2);
+    // The two edits and the append from the page; the edits and the remove without a context.
+    QCOMPARE(presenter.undoRecords("alarmsPage").size(), 3);
+    QCOMPARE(presenter.undoRecords(QString()).size(), 3);
 }
 
 void TestConfigurationPresenter::configRootHoldsAndAnnounces()
@@ -681,7 +682,7 @@ void TestConfigurationPresenter::editsAreRecordedPerTag()
     presenter.modify(&input, Cmd::Edit, "alarms.alarms[0].message", "second");
     presenter.modify(&input, Cmd::Edit, "alarms.alarms[0].message", "second"); // no change
     presenter.modify(&layersPage, Cmd::Edit, "screens.layers[-1].name", "renamed");
-    presenter.modify(&layersPage, Cmd::Append, "screens.layers"); // not an edit
+    presenter.modify(&layersPage, Cmd::Append, "screens.layers"); // a step of its own
     presenter.modify(&input, Cmd::Edit, "alarms.alarms[9].message", "x"); // invalid
     presenter.modify(&input, Cmd::Edit, "wifi.ssid", "away", Type::Device);
     presenter.modify(Cmd::Edit, "alarms.alarms[1].message", "untagged");
@@ -705,8 +706,10 @@ void TestConfigurationPresenter::editsAreRecordedPerTag()
         QVERIFY(!record.groupMarker);
     }
     const QList<UndoRecord> layerRecords = presenter.undoRecords("displayLayersSetup");
-    QCOMPARE(layerRecords.size(), 1);
-    QCOMPARE(layerRecords.at(0).path, "screens.layers[-1].name"); // as the command received it
+    QCOMPARE(layerRecords.size(), 2);
+    // The layer that was last when the edit was made, not the one appended since.
+    QCOMPARE(layerRecords.at(0).path,
+             QStringLiteral("screens.layers[%1].name").arg(presenter.size("screens.layers") - 2));
     QCOMPARE(layerRecords.at(0).value, QVariant("L0"));
     QCOMPARE(presenter.undoRecords(QString()).size(), 1);
     QVERIFY(presenter.redoRecords("timersConfig").isEmpty());

@@ -15,6 +15,7 @@
 #include "protofill.h"
 #include "protojson.h"
 #include "rawfile.h"
+#include "undorecord.h"
 
 #include <google/protobuf/util/message_differencer.h>
 
@@ -385,6 +386,40 @@ private slots:
         QCOMPARE(told(log),
                  QStringList { (note.isEmpty() ? "notice: " : "failure: ") + outcome + note });
         QCOMPARE(rows.size(), 2);
+    }
+
+    void importIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("transmit data set") << "canBuses[0].transmitGroups" << "edges/lf.dbc";
+        QTest::newRow("receive data set") << "canBuses[0].receiveGroups" << "edges/lf.dbc";
+        QTest::newRow("enumerations") << "userEnums.enums" << "edges/value-tables.dbc";
+    }
+
+    // An import is one step of the history: undone, the document is as it was and the catalogue
+    // hears of it; redone, it holds what the import added.
+    void importIsOneUndoStep()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        const std::string before = presenter.functionConfiguration()->SerializeAsString();
+        TestSupport::LogCapture quiet;
+        presenter.modify(Cmd::DBCImport, path, dataFile(file));
+        const std::string imported = presenter.functionConfiguration()->SerializeAsString();
+        QVERIFY(imported != before);
+        QSignalSpy handedOver(&presenter, &ConfigurationPresenter::userEnumsChanged);
+
+        presenter.undo(nullptr);
+        QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), before);
+        QCOMPARE(handedOver.size(), path.startsWith("userEnums") ? 1 : 0);
+        presenter.redo(nullptr);
+        QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), imported);
+        presenter.undo(nullptr);
+        QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), before);
+        QVERIFY(presenter.undoRecords(QString()).isEmpty());
     }
 
     void importBindsThroughThePresentersCatalogue()

@@ -32,7 +32,8 @@ bool holds(const QString &path, const QString &modelPath)
     return next == u'.' || next == u'[';
 }
 
-bool holds(google::protobuf::Message *document, const QString &path, const QString &modelPath)
+bool holds(const google::protobuf::Message *document, const QString &path,
+           const QString &modelPath)
 {
     return holds(ProtobufReflection::normalisePath(document, path),
                  ProtobufReflection::normalisePath(document, modelPath));

@@ -28,6 +28,7 @@ bool holds(const QString &path, const QString &modelPath);
 
 /// The same test with negative indices of both paths counted from the end of their lists in the
 /// document as it is now.
-bool holds(google::protobuf::Message *document, const QString &path, const QString &modelPath);
+bool holds(const google::protobuf::Message *document, const QString &path,
+           const QString &modelPath);
 
 }

@@ -2,12 +2,16 @@
 
 #include "configchange.h"
 #include "configclipboard.h"
+#include "configschema.h"
 #include "configverbs.h"
+#include "elementids.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 #include "undohistory.h"
+#include "undoreplay.h"
 #include "wholefilewriter.h"
 
+#include <algorithm>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -16,6 +20,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <typeinfo>
 #include <vector>
@@ -39,6 +44,23 @@ std::shared_ptr<Message> deepCopy(const Message &message)
     Message *copy = message.New(arena);
     copy->CopyFrom(message);
     return std::shared_ptr<Message>(copy, [arena](Message *) { delete arena; });
+}
+
+// Secrets must not reach the log: Wi-Fi passphrases and telemetry passwords are undoable edits.
+// A path that leads to no field of the root's schema is kept out of the log as well.
+bool isSecret(ConfigRoot *root, const QString &path)
+{
+    if (!root || !root->hasMessage())
+        return true;
+    const ConfigSchema::Location location =
+            ConfigSchema::locate(root->message()->GetDescriptor(), path);
+    return !location.field || ConfigSchema::isSecret(location.field);
+}
+
+// The index in the last segment of an element path: "a.b[3]" gives 3.
+int lastIndex(const QString &elementPath)
+{
+    return splitIndexedSegment(splitPath(elementPath).segment).index;
 }
 
 // As Message::DiscardUnknownFields, but without its side effect of giving every message of the
@@ -66,6 +88,22 @@ void discardUnknownFields(Message *message)
 
 }
 
+/// The command being recorded: its root and the records of the row changes it has made, in order;
+/// rows being inserted wait for their end to be known by identity.
+struct ConfigurationPresenter::Capture
+{
+    struct Insertion
+    {
+        QString listPath;
+        int first = 0;
+        int count = 0;
+    };
+
+    ConfigRoot *root = nullptr;
+    QList<UndoRecord> records;
+    QList<Insertion> insertions;
+};
+
 ConfigurationPresenter::ConfigurationPresenter(
         ChannelManagerCommon *channelManager, const QString &packageName,
         const google::protobuf::EnumDescriptor *descriptorAnchor, QObject *parent)
@@ -91,11 +129,50 @@ ConfigurationPresenter::ConfigurationPresenter(
     emit clientRootChanged(m_clientRoot);
 
     m_verbs = std::make_unique<ConfigVerbs>(m_root, m_channelManager);
-    m_undo = std::make_unique<UndoHistory>([this](int type) { return rootForType(type); },
-                                           [this](ConfigRoot *root, const UndoRecord &record) {
-                                               applyCommand(root, QString(), record.command,
-                                                            record.path, record.value, true);
-                                           });
+    m_undo = std::make_unique<UndoHistory>(
+            [this](const UndoRecord &record) { return replayRecord(record); });
+    for (auto &ids : m_ids)
+        ids = std::make_unique<ElementIds>();
+    for (ConfigRoot *root : { m_volatileRoot, m_root, m_deviceRoot, m_clientRoot })
+        watchRows(root);
+}
+
+// Every row change of a root keeps the identities of its elements current; the changes a recorded
+// command makes become its undo records, whichever verb made them.
+void ConfigurationPresenter::watchRows(ConfigRoot *root)
+{
+    connect(root, &ConfigRoot::messageChanged, this, [this, root] { idsFor(root).clear(); });
+    connect(root, &ConfigRoot::beginInsertRows, this,
+            [this, root](const QString &path, int first, int last) {
+                if (!root->hasMessage())
+                    return;
+                const QString listPath = normalisePath(root->message(), path);
+                idsFor(root).inserting(*root->message(), listPath, first, last - first + 1);
+                if (m_capture && m_capture->root == root)
+                    m_capture->insertions.append({ listPath, first, last - first + 1 });
+            });
+    connect(root, &ConfigRoot::endInsertRows, this, [this, root](const QString &) {
+        if (!m_capture || m_capture->root != root || m_capture->insertions.isEmpty())
+            return;
+        const Capture::Insertion rows = m_capture->insertions.takeLast();
+        m_capture->records.append(
+                UndoReplay::insertion(root, idsFor(root), rows.listPath, rows.first, rows.count));
+    });
+    connect(root, &ConfigRoot::beginRemoveRows, this,
+            [this, root](const QString &path, int first, int last) {
+                if (!root->hasMessage())
+                    return;
+                const QString listPath = normalisePath(root->message(), path);
+                if (m_capture && m_capture->root == root)
+                    m_capture->records.append(UndoReplay::removal(root, idsFor(root), listPath,
+                                                                  first, last - first + 1));
+                idsFor(root).removing(*root->message(), listPath, first, last - first + 1);
+            });
+}
+
+ElementIds &ConfigurationPresenter::idsFor(ConfigRoot *root) const
+{
+    return *m_ids[std::clamp(root->type(), 0, 3)];
 }
 
 ConfigurationPresenter::~ConfigurationPresenter() = default;
@@ -314,7 +391,13 @@ void ConfigurationPresenter::handOverCatalogueDataAt(const QString &path)
 
 bool ConfigurationPresenter::takeOver(const QString &path, Message &held, std::string &heldBytes)
 {
-    const Message *current = messageAtPath(path);
+    // The document holds the section afterwards, empty if it had none: what the catalogue was
+    // handed is what the document holds.
+    if (!m_root->hasMessage())
+        return false;
+    const Message *current = resolveMessagePath(m_root->message(), path);
+    if (!current)
+        qInfo() << "Invalid path" << path;
     if (!current || current->GetDescriptor() != held.GetDescriptor())
         return false;
     // The catalogue reloads on every hand-over, so only real changes go to it. This runs after
@@ -329,11 +412,11 @@ bool ConfigurationPresenter::takeOver(const QString &path, Message &held, std::s
     return true;
 }
 
-Message *ConfigurationPresenter::messageAtPath(const QString &path)
+const Message *ConfigurationPresenter::messageAtPath(const QString &path)
 {
     if (!m_root->hasMessage())
         return nullptr;
-    Message *message = resolveMessagePath(m_root->message(), path);
+    const Message *message = findMessage(m_root->message(), path);
     if (!message)
         qInfo() << "Invalid path" << path;
     return message;
@@ -411,7 +494,7 @@ std::string ConfigurationPresenter::getPartialConfigSerializedString(const QStri
 {
     if (!m_root->hasMessage())
         return {};
-    const Message *message = resolveMessagePath(m_root->message(), path);
+    const Message *message = findMessage(m_root->message(), path);
     if (!message) {
         qInfo() << "Invalid path" << path;
         return {};
@@ -496,27 +579,90 @@ void ConfigurationPresenter::endUndoGroup(QQuickItem *context)
     m_undo->endGroup(undoTagFor(context));
 }
 
-void ConfigurationPresenter::appendUndoable(QQuickItem *context, const QString &path,
-                                            const QVariant &value, ConfigType type)
-{
-    ConfigRoot *root = rootForType(type);
-    const int before = root && root->hasMessage() ? ConfigVerbs::fieldCount(root, path) : -1;
-    modify(context, ConfigurationCommand::Append, path, value, type);
-    if (before < 0 || ConfigVerbs::fieldCount(root, path) != before + 1)
-        return;
-    m_undo->record(undoTagFor(context),
-                   UndoRecord { ConfigVerbs::elementPath(path, before), QVariant(),
-                                ConfigurationCommand::Remove, type, false });
-}
-
 QList<UndoRecord> ConfigurationPresenter::undoRecords(const QString &undoTag) const
 {
-    return m_undo->undoRecords(undoTag);
+    return located(m_undo->undoRecords(undoTag));
 }
 
 QList<UndoRecord> ConfigurationPresenter::redoRecords(const QString &undoTag) const
 {
-    return m_undo->redoRecords(undoTag);
+    return located(m_undo->redoRecords(undoTag));
+}
+
+QList<UndoRecord> ConfigurationPresenter::located(QList<UndoRecord> records) const
+{
+    for (UndoRecord &record : records) {
+        ConfigRoot *root = rootForType(record.configType);
+        if (record.groupMarker || !root || !root->hasMessage())
+            continue;
+        const QString path = idsFor(root).locate(*root->message(), record.path);
+        if (!path.isEmpty())
+            record.path = path;
+    }
+    return records;
+}
+
+void ConfigurationPresenter::keepRecords(const QString &undoTag, ConfigRoot *root,
+                                         QList<UndoRecord> records)
+{
+    if (records.isEmpty())
+        return;
+    if (records.size() == 1) {
+        m_undo->record(undoTag, records.constFirst());
+        return;
+    }
+    UndoRecord batch;
+    batch.kind = UndoRecord::Batch;
+    batch.command = records.constFirst().command;
+    batch.configType = ConfigType(root->type());
+    batch.parts.assign(records.cbegin(), records.cend());
+    m_undo->record(undoTag, batch);
+}
+
+// Replays one record and gives the one that takes it back. A record whose element is gone is
+// stepped over: it comes back as it was, and nothing changes.
+UndoRecord ConfigurationPresenter::replayRecord(const UndoRecord &record)
+{
+    ConfigRoot *root = rootForType(record.configType);
+    if (!root || !root->hasMessage())
+        return record;
+    const QMetaEnum verbs = QMetaEnum::fromType<ConfigurationCommand::Cmd>();
+    const char *verb = verbs.valueToKey(record.command);
+    ElementIds &ids = idsFor(root);
+
+    if (record.kind == UndoRecord::Batch) {
+        UndoRecord reverse = record;
+        reverse.parts.clear();
+        for (auto part = record.parts.crbegin(); part != record.parts.crend(); ++part)
+            reverse.parts.push_back(replayRecord(*part));
+        return reverse;
+    }
+    if (record.kind == UndoRecord::Value || record.kind == UndoRecord::Move) {
+        const QString path = ids.locate(*root->message(), record.path);
+        if (path.isEmpty() || isSecret(root, path))
+            qInfo() << "Undo/Redo" << verb << (path.isEmpty() ? record.path : path) << "***";
+        else
+            qInfo() << "Undo/Redo" << verb << path << record.value;
+        if (path.isEmpty()) {
+            qInfo() << "Invalid path" << record.path;
+            return record;
+        }
+        UndoRecord reverse = record;
+        if (record.kind == UndoRecord::Value) {
+            reverse.value = ConfigVerbs::readValue(root, path);
+            applyCommand(root, QString(), ConfigurationCommand::Edit, path, record.value, true);
+        } else {
+            reverse.value = lastIndex(path);
+            applyCommand(root, QString(), ConfigurationCommand::Move, path, record.value, true);
+        }
+        return reverse;
+    }
+    qInfo() << "Undo/Redo" << verb << ids.locate(*root->message(), record.path);
+    QString changed;
+    const UndoRecord reverse = UndoReplay::replay(root, ids, record, &changed);
+    if (!changed.isEmpty() || (record.kind == UndoRecord::Restore && record.path.isEmpty()))
+        announce(root, record.command, changed, QVariant());
+    return reverse;
 }
 
 // ---- commands ---------------------------------------------------------------------------------
@@ -546,12 +692,123 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
                                           ConfigurationCommand::Cmd cmd, const QString &path,
                                           const QVariant &value, bool replaying)
 {
+    // A replay keeps no records: the history keeps the reverse of what it does. A command that
+    // sets a message that was not set is taken back by unsetting it again, whatever it did inside.
+    ElementIds &ids = idsFor(root);
+    std::optional<UndoRecord> created;
+    std::optional<UndoRecord> replaced;
+    if (!replaying) {
+        created = UndoReplay::creation(root, ids, writtenMessage(root, cmd, path, value));
+        if (!created)
+            replaced = replacedMessage(root, cmd, path, value);
+    }
+    Capture capture { root, {}, {} };
+    Capture *outer = std::exchange(m_capture, replaying ? nullptr : &capture);
     const ConfigVerbs::Outcome outcome = m_verbs->apply(root, cmd, path, value);
+    m_capture = outer;
     if (!outcome.applied)
         return false;
-    if (outcome.undo && !replaying)
-        m_undo->record(undoTag, *outcome.undo);
 
+    Message *document = root->requireMessage();
+    if (cmd == ConfigurationCommand::Move && outcome.undo) {
+        const PathParts moved = splitPath(outcome.undo->path);
+        ids.moved(*document,
+                  ConfigVerbs::listPath(moved.messagePath, splitIndexedSegment(moved.segment).name),
+                  outcome.undo->value.toInt(), lastIndex(outcome.undo->path));
+    }
+    if (replaced) {
+        const QString messagePath =
+                replaced->path.isEmpty() ? QString() : ids.locate(*document, replaced->path);
+        const std::optional<UndoRecord> now = UndoReplay::snapshot(root, ids, messagePath);
+        // A command that left the message as it was (a file that did not load) is no change.
+        if (now && now->value == replaced->value)
+            replaced.reset();
+        else if (!messagePath.isEmpty())
+            // What lies inside was replaced: the identities there are of elements now gone.
+            ids.replaceInside(*document, messagePath, {});
+    }
+    if (!replaying) {
+        QList<UndoRecord> records;
+        if (created && UndoReplay::isSet(root, ids.locate(*document, created->path))) {
+            records.append(*created);
+        } else {
+            if (replaced)
+                records.append(*replaced);
+            records += capture.records;
+            if (outcome.undo) {
+                UndoRecord record = *outcome.undo;
+                record.path = ids.identify(*document, record.path);
+                record.kind =
+                        cmd == ConfigurationCommand::Move ? UndoRecord::Move : UndoRecord::Value;
+                if (!record.path.isEmpty())
+                    records.append(record);
+            }
+        }
+        for (UndoRecord &record : records)
+            record.command = cmd;
+        keepRecords(undoTag, root, records);
+    }
+    announce(root, cmd, path, value);
+    return true;
+}
+
+// The message a command writes in or below: where it may set messages that were not set.
+QString ConfigurationPresenter::writtenMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                               const QString &path, const QVariant &value) const
+{
+    switch (cmd) {
+    case ConfigurationCommand::Edit:
+    case ConfigurationCommand::Append:
+    case ConfigurationCommand::Resize:
+    case ConfigurationCommand::Paste:
+    case ConfigurationCommand::DBCImport:
+        return splitPath(path).messagePath;
+    case ConfigurationCommand::TableResize:
+    case ConfigurationCommand::TableSortColumns:
+    case ConfigurationCommand::TableSortRows:
+        return path;
+    case ConfigurationCommand::RecursizeOverwrite:
+        return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    case ConfigurationCommand::FileLoad: {
+        const PathParts parts = splitPath(path);
+        const Message *holder = findMessage(root->message(), parts.messagePath);
+        const FieldDescriptor *field =
+                holder && !hasIndex(parts.segment) ? findField(*holder, parts.segment) : nullptr;
+        return field && field->is_repeated() ? parts.messagePath : path;
+    }
+    default:
+        return {};
+    }
+}
+
+std::optional<UndoRecord> ConfigurationPresenter::replacedMessage(ConfigRoot *root,
+                                                                   ConfigurationCommand::Cmd cmd,
+                                                                   const QString &path,
+                                                                   const QVariant &value)
+{
+    switch (cmd) {
+    case ConfigurationCommand::TableResize:
+    case ConfigurationCommand::TableSortColumns:
+    case ConfigurationCommand::TableSortRows:
+    case ConfigurationCommand::RecursizeOverwrite:
+        break;
+    case ConfigurationCommand::FileLoad:
+        // A fragment loaded into a list adds an element, which the row changes record.
+        if (writtenMessage(root, cmd, path, value) != path)
+            return std::nullopt;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QString messagePath = writtenMessage(root, cmd, path, value);
+    if (messagePath.isEmpty() && cmd != ConfigurationCommand::FileLoad)
+        return std::nullopt;
+    return UndoReplay::snapshot(root, idsFor(root), messagePath);
+}
+
+void ConfigurationPresenter::announce(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                      const QString &path, const QVariant &value)
+{
     Message *document = root->requireMessage();
     if (const FieldDescriptor *iteration = findField(*document, QStringLiteral("iteration"));
         iteration && !iteration->is_repeated()) {
@@ -565,7 +822,6 @@ bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoT
         if (cmd == ConfigurationCommand::RecursizeOverwrite)
             handOverCatalogueDataAt(value.toString());
     }
-    return true;
 }
 
 #include "moc_configurationpresenter.cpp"

@@ -15,6 +15,7 @@
 class ChannelManagerCommon;
 class QQuickItem;
 class ConfigVerbs;
+class ElementIds;
 class UndoHistory;
 struct UndoRecord;
 
@@ -75,12 +76,6 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
                             ConfigurationPresenter::ConfigType type = Function);
-    /// Appends as the Append verb does, and records the new element's removal in the context's
-    /// undo history: an element that a page adds only to hold an edit goes with that edit's undo,
-    /// and comes back with its plain fields on redo. The page groups the two.
-    Q_INVOKABLE void appendUndoable(QQuickItem *context, const QString &path,
-                                    const QVariant &value = QVariant(),
-                                    ConfigurationPresenter::ConfigType type = Function);
     /// Message values come as maps with the field names as keys (QML cannot read hashes);
     /// readValue gives them as hashes.
     Q_INVOKABLE QVariant read(const QString &path,
@@ -88,8 +83,9 @@ public:
     Q_INVOKABLE int size(const QString &path, ConfigurationPresenter::ConfigType type = Function);
     Q_INVOKABLE void putConfigOnClipboardAsJson();
     Q_INVOKABLE std::string getPartialConfigSerializedString(const QString &path);
-    /// Undo and redo act on the history of the context's undo tag; the group calls bracket edits
-    /// that one undo reverts together.
+    /// Undo and redo act on the history of the context's undo tag; the group calls bracket
+    /// changes that one undo reverts together. Every verb that changes a document is recorded,
+    /// list changes included, and a record acts on the element it was recorded on.
     Q_INVOKABLE void undo(QQuickItem *context);
     Q_INVOKABLE void redo(QQuickItem *context);
     Q_INVOKABLE void startUndoGroup(QQuickItem *context);
@@ -101,8 +97,9 @@ public:
     std::shared_ptr<google::protobuf::Message> deviceConfiguration() const;
     std::shared_ptr<google::protobuf::Message> clientConfiguration() const;
 
-    /// The message a message path names in the display configuration, or null.
-    google::protobuf::Message *messageAtPath(const QString &path);
+    /// The message a message path names in the display configuration, or null; an unset one is
+    /// its type's default instance (reading never sets it).
+    const google::protobuf::Message *messageAtPath(const QString &path);
     /// For code that changed a mounted document directly.
     void notifyDataChanged(ConfigRoot *root, const QString &path);
     /// Emits activeChanged every time, changed or not.
@@ -125,7 +122,8 @@ public:
     bool editField(ConfigRoot *root, const QString &path, const QVariant &value, bool announce);
     QVariant readValue(ConfigRoot *root, const QString &path);
 
-    /// The recorded edits of an undo tag, oldest first.
+    /// The records of an undo tag, oldest first, with the elements they name at the places where
+    /// they stand now.
     QList<UndoRecord> undoRecords(const QString &undoTag) const;
     QList<UndoRecord> redoRecords(const QString &undoTag) const;
 
@@ -166,6 +164,21 @@ protected:
     virtual void clientConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
 
 private:
+    struct Capture;
+
+    void watchRows(ConfigRoot *root);
+    ElementIds &idsFor(ConfigRoot *root) const;
+    QString writtenMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                           const QVariant &value) const;
+    /// What is recorded of a command that replaces a whole message, taken before it runs.
+    std::optional<UndoRecord> replacedMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                              const QString &path, const QVariant &value);
+    void keepRecords(const QString &undoTag, ConfigRoot *root, QList<UndoRecord> records);
+    UndoRecord replayRecord(const UndoRecord &record);
+    /// The iteration count, configChanged and the hand-over to the catalogue after a change.
+    void announce(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                  const QVariant &value);
+    QList<UndoRecord> located(QList<UndoRecord> records) const;
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     bool hooksOverridden() const;
@@ -181,6 +194,10 @@ private:
     ConfigRoot *m_clientRoot = nullptr;
     std::unique_ptr<ConfigVerbs> m_verbs;
     std::unique_ptr<UndoHistory> m_undo;
+    // The identities of list elements, one set per root (by its ConfigType).
+    std::unique_ptr<ElementIds> m_ids[4];
+    // The command being recorded, with the row changes it made so far; null while replaying.
+    Capture *m_capture = nullptr;
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;

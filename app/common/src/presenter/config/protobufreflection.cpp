@@ -147,6 +147,50 @@ ResolvedSegment resolveSegment(Message *message, const QString &segment)
     return { reflection->MutableMessage(message, field), 0 };
 }
 
+FoundSegment findSegment(const Message *message, const QString &segment)
+{
+    if (!message)
+        return {};
+    const Reflection *reflection = message->GetReflection();
+    if (hasIndex(segment)) {
+        const IndexedSegment indexed = splitIndexedSegment(segment);
+        const FieldDescriptor *field = findField(*message, indexed.name);
+        if (!field || !field->is_repeated() ||
+            field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            return {};
+        const int size = reflection->FieldSize(*message, field);
+        int index = indexed.index;
+        if (size <= 0 || index < -size || index >= size)
+            return {};
+        if (index < 0)
+            index += size;
+        return { &reflection->GetRepeatedMessage(*message, field, index), index };
+    }
+    const FieldDescriptor *field = findField(*message, segment);
+    if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+        return {};
+    return { &reflection->GetMessage(*message, field), 0 };
+}
+
+const Message *findMessage(const Message *root, const QString &messagePath)
+{
+    if (messagePath.isEmpty())
+        return root;
+    const Message *current = root;
+    for (const QStringView segment : QStringView(messagePath).split(u'.')) {
+        current = findSegment(current, segment.toString()).message;
+        if (!current)
+            return nullptr;
+    }
+    return current;
+}
+
+bool isDefaultInstance(const Message &message)
+{
+    return &message ==
+            message.GetReflection()->GetMessageFactory()->GetPrototype(message.GetDescriptor());
+}
+
 Message *resolveMessagePath(Message *root, const QString &messagePath)
 {
     if (messagePath.isEmpty())
@@ -160,15 +204,15 @@ Message *resolveMessagePath(Message *root, const QString &messagePath)
     return current;
 }
 
-QString normalisePath(Message *root, const QString &path)
+QString normalisePath(const Message *root, const QString &path)
 {
     if (!path.contains(u'-'))
         return path;
     QStringList segments = path.split(u'.');
-    Message *current = root;
+    const Message *current = root;
     for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
         QString &segment = segments[i];
-        const ResolvedSegment resolved = resolveSegment(current, segment);
+        const FoundSegment resolved = findSegment(current, segment);
         if (!resolved.message)
             return path;
         const qsizetype dash = segment.indexOf(u'-');

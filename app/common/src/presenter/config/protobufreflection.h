@@ -10,8 +10,9 @@ class Message;
 }
 
 /// Dotted paths into a configuration document ("screens.layers[2].gaugeConfigs[-1].xPos") and
-/// reading and writing its fields as QVariant values through protobuf reflection. Stateless; the
-/// only effect on a document is that resolving a path creates unset singular sub-messages.
+/// reading and writing its fields as QVariant values through protobuf reflection. Stateless. Only
+/// the resolution for writing (resolveSegment, resolveMessagePath) changes a document: it creates
+/// unset singular sub-messages. Whatever reads uses findSegment and findMessage, which never do.
 namespace ProtobufReflection {
 
 /// How a path relates to a reference path (see comparePaths).
@@ -45,6 +46,12 @@ struct ResolvedSegment
     int index = 0; ///< the element index, negative indices already counted from the end
 };
 
+struct FoundSegment
+{
+    const google::protobuf::Message *message = nullptr; ///< null when the segment does not resolve
+    int index = 0; ///< the element index, negative indices already counted from the end
+};
+
 PathParts splitPath(const QString &path);
 bool hasIndex(const QString &segment);
 
@@ -56,13 +63,27 @@ IndexedSegment splitIndexedSegment(const QString &segment);
 /// field by "name[i]" with -n <= i < n.
 ResolvedSegment resolveSegment(google::protobuf::Message *message, const QString &segment);
 
-/// The message a message path names; the root for the empty path, null when a segment fails.
+/// The message a message path names, for writing; the root for the empty path, null when a
+/// segment fails.
 google::protobuf::Message *resolveMessagePath(google::protobuf::Message *root,
                                               const QString &messagePath);
 
+/// The same step for reading: an unset singular message field gives its type's default instance
+/// and stays unset (a set one in a oneof stays chosen).
+FoundSegment findSegment(const google::protobuf::Message *message, const QString &segment);
+
+/// The message a message path names, for reading: where the path passes an unset singular
+/// message, the default instance of the type it names. Never changes the document.
+const google::protobuf::Message *findMessage(const google::protobuf::Message *root,
+                                             const QString &messagePath);
+
+/// Whether the message is its type's default instance: what findMessage gives for an unset
+/// message, which no later edit changes.
+bool isDefaultInstance(const google::protobuf::Message &message);
+
 /// The path with the negative indices of its message part rewritten to the element they address
 /// now. Unchanged when any of those segments fails to resolve; the last segment is never rewritten.
-QString normalisePath(google::protobuf::Message *root, const QString &path);
+QString normalisePath(const google::protobuf::Message *root, const QString &path);
 
 PathRelation comparePaths(const QString &path, const QString &reference);
 

@@ -91,10 +91,10 @@ void ConfigFieldListModel::beginPendingReset()
 void ConfigFieldListModel::resolve()
 {
     beginPendingReset();
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (!m_path.isEmpty() && document) {
         const PathParts parts = splitPath(m_path);
-        if (Message *message = resolveMessagePath(document, parts.messagePath)) {
+        if (const Message *message = findMessage(document, parts.messagePath)) {
             m_message = message;
             m_reflection = message->GetReflection();
             // An indexed last segment names no field.
@@ -117,20 +117,20 @@ bool ConfigFieldListModel::isAbove(const QString &path) const
 
 void ConfigFieldListModel::rootBeginInsertRows(const QString &path, int first, int last)
 {
-    if (path == m_path && m_field) {
+    if (path == m_path && m_field && !isDefaultInstance(*m_message)) {
         qInfo() << "ConfigFieldListModel::rootBeginInsertRows" << first << last;
         beginInsertRows(QModelIndex(), first, last);
-    } else if (m_root && isAbove(path)) {
+    } else if (m_root && (isAbove(path) || (path == m_path && m_field))) {
         beginPendingReset();
     }
 }
 
 void ConfigFieldListModel::rootEndInsertRows(const QString &path)
 {
-    if (path == m_path && m_field)
-        endInsertRows();
-    else if (m_resetPending)
+    if (m_resetPending)
         resolve();
+    else if (path == m_path && m_field)
+        endInsertRows();
 }
 
 void ConfigFieldListModel::rootBeginRemoveRows(const QString &path, int first, int last)
@@ -153,7 +153,9 @@ void ConfigFieldListModel::rootDataChanged(const QString &path)
 {
     if (!m_root)
         return;
-    if (path.startsWith(m_path)) {
+    if (path.startsWith(m_path) && m_message && isDefaultInstance(*m_message)) {
+        resolve();
+    } else if (path.startsWith(m_path)) {
         const int rows = rowCount();
         if (rows == 0)
             return;

@@ -55,7 +55,7 @@ private:
 
     QString m_path;
     bool m_valid = false;
-    google::protobuf::Message *m_message = nullptr;
+    const google::protobuf::Message *m_message = nullptr;
     const google::protobuf::FieldDescriptor *m_field = nullptr;
     const google::protobuf::Reflection *m_reflection = nullptr;
     QPointer<ConfigRoot> m_root;

@@ -201,6 +201,7 @@ void ConfigListModel::clearResolution()
     m_message = nullptr;
     m_field = nullptr;
     m_reflection = nullptr;
+    m_absent = false;
 }
 
 void ConfigListModel::beginPendingReset()
@@ -216,13 +217,15 @@ void ConfigListModel::beginPendingReset()
 void ConfigListModel::resolve()
 {
     beginPendingReset();
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (!m_path.isEmpty() && document) {
         const PathParts parts = splitPath(m_path);
-        if (Message *message = resolveMessagePath(document, parts.messagePath)) {
+        // Read only: showing a list never sets the message that holds it.
+        if (const Message *message = findMessage(document, parts.messagePath)) {
             m_message = message;
             m_reflection = message->GetReflection();
             m_field = findField(*message, parts.segment);
+            m_absent = isDefaultInstance(*message);
         }
     }
     buildRoleTable();
@@ -264,12 +267,12 @@ int ConfigListModel::rowSignalRelation(const QString &path) const
 void ConfigListModel::beginRows(const QString &path, int first, int last, bool inserting)
 {
     const int relation = rowSignalRelation(path);
-    if (relation == SamePath) {
+    if (relation == SamePath && !m_absent) {
         if (inserting)
             beginInsertRows(QModelIndex(), first, last);
         else
             beginRemoveRows(QModelIndex(), first, last);
-    } else if (relation >= ParentPath && relation <= HigherPath) {
+    } else if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath)) {
         beginPendingReset();
     }
 }
@@ -277,7 +280,9 @@ void ConfigListModel::beginRows(const QString &path, int first, int last, bool i
 void ConfigListModel::endRows(const QString &path, bool inserting)
 {
     const int relation = rowSignalRelation(path);
-    if (relation == SamePath) {
+    if (relation == SamePath && m_resetPending) {
+        resolve();
+    } else if (relation == SamePath) {
         if (inserting)
             endInsertRows();
         else
@@ -316,7 +321,9 @@ void ConfigListModel::rootDataChanged(const QString &path)
         return;
     const int relation = classify(path);
     const int rows = rowCount();
-    if (relation == SamePath) {
+    if (m_absent && relation != UnrelatedPath && relation != SiblingPath) {
+        resolve();
+    } else if (relation == SamePath) {
         if (rows > 0)
             rowsChanged(0, rows - 1, {});
     } else if (relation == ChildPath || relation == GrandchildPath) {

@@ -101,7 +101,10 @@ private:
     QString m_path;
     bool m_valid = false;
     int m_length = 0;
-    google::protobuf::Message *m_message = nullptr;
+    const google::protobuf::Message *m_message = nullptr;
+    // The list's holder is not set: the model reads its type's default instance, which no edit
+    // changes, and finds the set one again after any change at or below its path.
+    bool m_absent = false;
     const google::protobuf::FieldDescriptor *m_field = nullptr;
     const google::protobuf::Reflection *m_reflection = nullptr;
     QHash<int, QByteArray> m_roleNames;

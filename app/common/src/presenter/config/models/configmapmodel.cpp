@@ -122,13 +122,13 @@ bool ConfigMapModel::set_data(QQmlPropertyMap *data)
 
 void ConfigMapModel::resolve()
 {
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (m_path.isEmpty() || !document) {
         becomeInvalid();
         return;
     }
     const PathParts parts = splitPath(m_path);
-    Message *message = resolveMessagePath(document, parts.messagePath);
+    const Message *message = findMessage(document, parts.messagePath);
     const FieldDescriptor *field = message ? findField(*message, parts.segment) : nullptr;
     if (!field) {
         becomeInvalid();
@@ -197,7 +197,9 @@ void ConfigMapModel::follow(const QString &path)
     if (!m_root)
         return;
     // A change to what holds the list may have moved, replaced or removed it.
-    if (ConfigChange::holds(m_root->message(), path, m_path))
+    // An unset holder read as its default instance is found again once a change sets it.
+    if (ConfigChange::holds(m_root->message(), path, m_path) ||
+        (path.startsWith(m_path) && m_message && isDefaultInstance(*m_message)))
         resolve();
     else if (path.startsWith(m_path))
         rebuild();

@@ -85,7 +85,7 @@ private:
     QString m_dataPath;
     int m_length = 0;
     bool m_missingKey = false;
-    google::protobuf::Message *m_message = nullptr;
+    const google::protobuf::Message *m_message = nullptr;
     const google::protobuf::FieldDescriptor *m_field = nullptr;
     const google::protobuf::Reflection *m_reflection = nullptr;
     QPointer<ConfigRoot> m_root;

@@ -117,12 +117,13 @@ void ConfigModel::resolveAndRebuild()
 
 void ConfigModel::resolve()
 {
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (!document) {
         becomeInvalid();
         return;
     }
-    m_message = isRootPath() ? document : resolveMessagePath(document, m_path);
+    // Read only: an unset message shows its defaults and stays unset.
+    m_message = isRootPath() ? document : findMessage(document, m_path);
     if (!m_message) {
         becomeInvalid();
         return;
@@ -166,7 +167,9 @@ void ConfigModel::rootDataChanged(const QString &path)
     const int relation = classify(path);
     // The same path may be the list that holds this element, announcing a move: the element
     // now at the model's index is another one.
-    if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath))
+    // An unset message read as its default instance is found again once a change sets it.
+    if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath) ||
+        (relation != UnrelatedPath && relation != SiblingPath && isDefaultInstance(*m_message)))
         resolveAndRebuild();
     else if (relation == ChildPath || relation == GrandchildPath)
         rebuild();
@@ -179,7 +182,8 @@ void ConfigModel::rootEndInsertRows(const QString &path)
     if (!m_valid || !m_root)
         return;
     const int relation = classify(path);
-    if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath))
+    if (relation == SamePath || (relation >= ParentPath && relation <= HigherPath) ||
+        (relation >= ChildPath && relation <= DeeperPath && isDefaultInstance(*m_message)))
         resolveAndRebuild();
     else if (relation == ChildPath)
         // A list of the message itself grew: its key holds the whole list.

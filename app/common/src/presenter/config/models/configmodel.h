@@ -60,7 +60,7 @@ private:
     QString m_path;
     QQmlPropertyMap *m_data = nullptr;
     bool m_valid = false;
-    google::protobuf::Message *m_message = nullptr;
+    const google::protobuf::Message *m_message = nullptr;
     const google::protobuf::Descriptor *m_descriptor = nullptr;
     QPointer<ConfigRoot> m_root;
 };

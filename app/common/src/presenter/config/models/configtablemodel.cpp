@@ -234,10 +234,10 @@ void ConfigTableModel::resolve()
 {
     beginPendingReset();
     m_table = nullptr;
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (!m_path.isEmpty() && document) {
         const PathParts parts = splitPath(m_path);
-        if (const Message *message = resolveMessagePath(document, parts.messagePath)) {
+        if (const Message *message = findMessage(document, parts.messagePath)) {
             const FieldDescriptor *field = findField(*message, parts.segment);
             // Read-only access: an unset table is shown as the empty default, not created. A
             // field of another type is no table.

@@ -69,13 +69,13 @@ bool ConfigVariantListModel::set_path(const QString &path)
 void ConfigVariantListModel::read()
 {
     // An invalid model keeps its last list; pages test valid first.
-    Message *document = m_root ? m_root->message() : nullptr;
+    const Message *document = m_root ? m_root->message() : nullptr;
     if (m_path.isEmpty() || !document) {
         setValid(false);
         return;
     }
     const PathParts parts = splitPath(m_path);
-    const Message *message = resolveMessagePath(document, parts.messagePath);
+    const Message *message = findMessage(document, parts.messagePath);
     if (!message) {
         setValid(false);
         return;

@@ -63,7 +63,7 @@ QString headerTypeName(const QString &header)
 
 void copy(ConfigRoot *root, const QString &path)
 {
-    Message *message = resolveMessagePath(root->message(), path);
+    const Message *message = findMessage(root->message(), path);
     if (!message) {
         qInfo() << "Invalid path" << path;
         return;
@@ -136,7 +136,7 @@ bool paste(ConfigRoot *root, const QString &path)
 void saveFragment(ConfigRoot *root, const QString &path, const QString &fileUrl)
 {
     const QString localPath = QUrl(fileUrl).toLocalFile();
-    Message *message = resolveMessagePath(root->message(), path);
+    const Message *message = findMessage(root->message(), path);
     if (!message) {
         qInfo() << "Invalid path" << path;
         return;

@@ -92,6 +92,15 @@ Message *ConfigVerbs::owningMessage(ConfigRoot *root, const PathParts &parts, co
     return message;
 }
 
+const Message *ConfigVerbs::foundMessage(ConfigRoot *root, const PathParts &parts,
+                                         const QString &path)
+{
+    const Message *message = findMessage(root->message(), parts.messagePath);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
 QString ConfigVerbs::listPath(const QString &messagePath, const QString &name)
 {
     return messagePath.isEmpty() ? name : messagePath + u'.' + name;
@@ -178,7 +187,7 @@ ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::
 QVariant ConfigVerbs::readValue(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
-    Message *message = owningMessage(root, parts, path);
+    const Message *message = foundMessage(root, parts, path);
     if (!message)
         return {};
     if (hasIndex(parts.segment)) {
@@ -201,7 +210,7 @@ QVariant ConfigVerbs::readValue(ConfigRoot *root, const QString &path)
 int ConfigVerbs::fieldCount(ConfigRoot *root, const QString &path)
 {
     const PathParts parts = splitPath(path);
-    Message *message = owningMessage(root, parts, path);
+    const Message *message = foundMessage(root, parts, path);
     if (!message)
         return 0;
     const FieldDescriptor *field = findField(*message, parts.segment);
@@ -477,13 +486,15 @@ bool ConfigVerbs::overwriteMessage(ConfigRoot *root, const QString &path, const 
         return false;
     }
     const QString destinationPath = value.toString();
-    Message *source = resolveMessagePath(root->message(), path);
-    Message *destination = resolveMessagePath(root->message(), destinationPath);
+    const Message *source = findMessage(root->message(), path);
+    const Message *found = findMessage(root->message(), destinationPath);
     // Copying between message types aborts inside protobuf.
-    if (!source || !destination || source->GetDescriptor() != destination->GetDescriptor())
+    if (!source || !found || source->GetDescriptor() != found->GetDescriptor())
         return false;
-    if (destination == source || destination->SerializeAsString() == source->SerializeAsString())
+    if (found == source || found->SerializeAsString() == source->SerializeAsString())
         return false;
+    // Only the copy's destination is written: a source that is not set stays so.
+    Message *destination = resolveMessagePath(root->message(), destinationPath);
     destination->CopyFrom(*source);
     emit root->dataChanged(destinationPath);
     return true;

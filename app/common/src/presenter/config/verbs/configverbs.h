@@ -52,6 +52,10 @@ public:
     static google::protobuf::Message *owningMessage(ConfigRoot *root,
                                                     const ProtobufReflection::PathParts &parts,
                                                     const QString &path);
+    /// The same message for reading: an unset one is its type's default instance and stays unset.
+    static const google::protobuf::Message *foundMessage(ConfigRoot *root,
+                                                         const ProtobufReflection::PathParts &parts,
+                                                         const QString &path);
     /// The repeated field's own path for an element path: "a.b[2]" -> "a.b", "list[0]" -> "list".
     static QString listPath(const QString &messagePath, const QString &name);
     static QString elementPath(const QString &fieldPath, int index);

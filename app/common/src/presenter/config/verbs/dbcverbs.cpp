@@ -157,7 +157,7 @@ void exportDbc(ConfigRoot *root, const QString &path, const QString &fileUrl,
                ChannelManagerCommon *catalogue)
 {
     const QString shown = UserText::shown(fileUrl);
-    const Message *message = resolveMessagePath(root->message(), path);
+    const Message *message = findMessage(root->message(), path);
     if (!message) {
         qWarning() << "Invalid path" << path;
         UserText::failure(UserText::tr("Failed to export to DBC format: %1 (%2)")

@@ -8,44 +8,39 @@
 #include <QList>
 #include <QString>
 
-class ConfigRoot;
-
-/// The undo and redo histories of the configuration documents, one pair per undo tag, and their
-/// replay: records, group markers and the reverse of each record.
+/// The undo and redo histories of the configuration documents, one pair per undo tag: records,
+/// group markers, and the order in which they are replayed.
 class UndoHistory
 {
 public:
-    /// The mounted root of a ConfigType, or null.
-    using RootFor = std::function<ConfigRoot *(int type)>;
-    /// Carries out a replayed record on its root, as a command would, without recording it.
-    using Apply = std::function<void(ConfigRoot *root, const UndoRecord &record)>;
+    /// Carries out a replayed record, as the command that made it would, without recording it,
+    /// and gives the record that takes back what it did.
+    using Apply = std::function<UndoRecord(const UndoRecord &record)>;
 
-    UndoHistory(RootFor rootFor, Apply apply);
+    explicit UndoHistory(Apply apply);
 
-    /// Adds an edit's record to the tag's undo history; its redo history is then obsolete.
+    /// Adds a change's record to the tag's undo history; its redo history is then obsolete.
     void record(const QString &undoTag, const UndoRecord &record);
-    /// A marker leaves the redo history alone: only an edit makes it obsolete.
+    /// A marker leaves the redo history alone: only a change makes it obsolete.
     void startGroup(const QString &undoTag);
+    /// Ends the group; a group that recorded nothing leaves nothing behind.
     void endGroup(const QString &undoTag);
     void undo(const QString &undoTag);
     void redo(const QString &undoTag);
     void clear();
 
-    /// The recorded edits of an undo tag, oldest first.
+    /// The records of an undo tag, oldest first.
     QList<UndoRecord> undoRecords(const QString &undoTag) const;
     QList<UndoRecord> redoRecords(const QString &undoTag) const;
-
-    /// The record that takes back what replaying `record` on `root` is about to do.
-    static UndoRecord reverseOf(ConfigRoot *root, const UndoRecord &record);
 
 private:
     using Stacks = QHash<QString, QList<UndoRecord>>;
 
-    void pushGroupMarker(const QString &undoTag, const char *message);
     void replay(const QString &undoTag, Stacks &source, Stacks &target);
 
     Stacks m_undoStacks;
     Stacks m_redoStacks;
-    RootFor m_rootFor;
+    // Where each tag's open group began: the size of its undo history before the start marker.
+    QHash<QString, qsizetype> m_groupStarts;
     Apply m_apply;
 };
