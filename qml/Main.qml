@@ -33,6 +33,18 @@ Rectangle {
                                               && configDialogs.status === Loader.Ready
                                               && releaseNotesPopup.status === Loader.Ready
 
+    // Where the window's undo keys act: the part of the page that made the last change, or undid
+    // or redid one (a part with a history of its own, such as an input or a screen, keeps it while
+    // the focus is elsewhere, as after F4 took it to write the configuration, or on a button that
+    // takes none); the page's own history otherwise.
+    function undoContext() {
+        for (let item = config.lastContext; item; item = item.parent) {
+            if (item === pageScope)
+                return config.lastContext
+        }
+        return pageScope
+    }
+
     // Shows the page of a key in the page area; a key that names no page shows the error.
     function showPage(key) {
         const entry = key ? pageTable[key] : undefined
@@ -104,12 +116,11 @@ Rectangle {
             settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
         else if (event.key === Qt.Key_F4)
             writeToDisplay() // consumed even when it may not write
-        // The history of the page's own undo tag.
-        else if (event.key === Qt.Key_Z && modifiers === Qt.ControlModifier)
-            config.undo(pageScope)
-        else if ((event.key === Qt.Key_Y && modifiers === Qt.ControlModifier)
-                 || (event.key === Qt.Key_Z && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)))
-            config.redo(pageScope)
+        // The history of the part of the page last worked in.
+        else if (UndoKeys.isUndo(event))
+            config.undo(root.undoContext())
+        else if (UndoKeys.isRedo(event))
+            config.redo(root.undoContext())
         else
             event.accepted = false
     }

@@ -235,21 +235,31 @@ void TestPageFeatures::spinBoxPassesUndoToThePage()
     type(second);
     QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
 
-    // Typing not taken yet, then the undo key in the box: the page's last edit goes back, and
-    // only that one (the key goes no further), and the box shows the count the edit leaves
-    // rather than undoing its own typing.
+    // Typing not taken yet, then the undo key in the box: the typing goes, and only that.
     input->forceActiveFocus();
     QTest::keyClick(window(), '9');
+    QCOMPARE(input->property("text").toString(), box->property("displayText").toString() + "9");
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(config->read(points.arg(second)).toInt(), 0);
-    QCOMPARE(config->read(points.arg(first)).toInt(), first);
-    QCOMPARE(input->property("text").toString(), box->property("displayText").toString());
+    QTRY_COMPARE(input->property("text").toString(), box->property("displayText").toString());
+    QCOMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(box->property("value").toInt(), second);
 
-    // The redo key puts it back.
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    // The next undo takes back the page's last edit, and only that one (the key goes no
+    // further): the gears it added go with it, and the box shows the count the edit leaves.
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
+    QCOMPARE(config->read(points.arg(first)).toInt(), first);
+    QCOMPARE(input->property("text").toString(), box->property("displayText").toString());
+    QCOMPARE(box->property("value").toInt(), first);
+
+    // Either redo key puts it back.
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
     QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
 }
 
 void TestPageFeatures::shiftLightsWithoutGears()

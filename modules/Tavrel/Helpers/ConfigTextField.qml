@@ -130,11 +130,14 @@ ConfigControl {
                         }
                     }
                     Keys.onPressed: (event) => {
-                        if (event.matches(StandardKey.Undo)) {
+                        if (UndoKeys.isUndo(event)) {
+                            // Typing not yet taken goes first, then the page's last edit.
+                            const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
-                            config.undo(control)
+                            if (!typed)
+                                config.undo(control)
                             event.accepted = true
-                        } else if (event.matches(StandardKey.Redo)) {
+                        } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
                             config.redo(control)
                             event.accepted = true

@@ -219,6 +219,7 @@ ColumnLayout {
 
                     TextInput {
                         id: input
+                        objectName: "tableCellInput"
                         anchors.fill: parent
                         anchors.margins: 3
                         horizontalAlignment: TextInput.AlignHCenter
@@ -249,11 +250,14 @@ ColumnLayout {
                             text = Qt.binding(() => input.shown)
                         }
                         Keys.onPressed: (event) => {
-                            if (event.matches(StandardKey.Undo)) {
+                            if (UndoKeys.isUndo(event)) {
+                                // Typing not yet taken goes first, then the page's last edit.
+                                const typed = input.text !== input.shown
                                 input.text = Qt.binding(() => input.shown)
-                                config.undo(cell)
+                                if (!typed)
+                                    config.undo(cell)
                                 event.accepted = true
-                            } else if (event.matches(StandardKey.Redo)) {
+                            } else if (UndoKeys.isRedo(event)) {
                                 input.text = Qt.binding(() => input.shown)
                                 config.redo(cell)
                                 event.accepted = true

@@ -151,11 +151,14 @@ ColumnLayout {
                     }
                 }
                 Keys.onPressed: (event) => {
-                    if (event.matches(StandardKey.Undo)) {
+                    if (UndoKeys.isUndo(event)) {
+                        // Typing not yet taken goes first, then the page's last edit.
+                        const typed = expressionInput.text !== expressionInput.shown
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
-                        config.undo(editor)
+                        if (!typed)
+                            config.undo(editor)
                         event.accepted = true
-                    } else if (event.matches(StandardKey.Redo)) {
+                    } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         config.redo(editor)
                         event.accepted = true

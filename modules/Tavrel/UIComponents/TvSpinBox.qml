@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The whole-number stepper of the pages: compact and dark, the number between its two buttons.
-// The platform's undo and redo keys undo and redo the page's configuration edits, not the typing.
+// The undo key first takes back typing not yet taken, then undoes the page's configuration edits;
+// the redo keys redo them.
 SpinBox {
     id: box
 
@@ -53,14 +54,15 @@ SpinBox {
         onTextEdited: box.textEdited()
 
         Keys.onPressed: (event) => {
-            const undo = event.matches(StandardKey.Undo)
-            if (!undo && !event.matches(StandardKey.Redo))
+            const undo = UndoKeys.isUndo(event)
+            if (!undo && !UndoKeys.isRedo(event))
                 return
             // What was typed and not taken goes; the box shows the value the edit leaves.
+            const typed = text !== box.displayText
             text = Qt.binding(() => box.displayText)
-            if (undo)
+            if (undo && !typed)
                 config.undo(box)
-            else
+            else if (!undo)
                 config.redo(box)
             event.accepted = true
         }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The single-line text input of the pages: compact and dark. The platform's undo and redo keys
-// undo and redo the page's configuration edits, not the field's own typing.
+// The single-line text input of the pages: compact and dark. The undo key first takes back typing
+// not yet taken, then undoes the page's configuration edits; the redo keys redo them.
 TextField {
     id: field
 
@@ -54,11 +54,13 @@ TextField {
     Keys.onPressed: (event) => {
         if (!field.undoesConfiguration)
             return
-        if (event.matches(StandardKey.Undo)) {
+        if (UndoKeys.isUndo(event)) {
+            const typed = field.text !== field.shownText
             showCurrent()
-            config.undo(field.undoContext)
+            if (!typed)
+                config.undo(field.undoContext)
             event.accepted = true
-        } else if (event.matches(StandardKey.Redo)) {
+        } else if (UndoKeys.isRedo(event)) {
             showCurrent()
             config.redo(field.undoContext)
             event.accepted = true

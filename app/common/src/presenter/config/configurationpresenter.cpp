@@ -227,6 +227,19 @@ ChannelManagerCommon *ConfigurationPresenter::channelManager() const
     return m_channelManager;
 }
 
+QQuickItem *ConfigurationPresenter::lastContext() const
+{
+    return m_lastContext;
+}
+
+void ConfigurationPresenter::setLastContext(QQuickItem *context)
+{
+    if (!context || m_lastContext == context)
+        return;
+    m_lastContext = context;
+    emit lastContextChanged();
+}
+
 bool ConfigurationPresenter::set_currentFilename(const QString &currentFilename)
 {
     if (m_currentFilename == currentFilename)
@@ -561,11 +574,13 @@ void ConfigurationPresenter::clearUndoStack()
 
 void ConfigurationPresenter::undo(QQuickItem *context)
 {
+    setLastContext(context);
     m_undo->undo(undoTagFor(context));
 }
 
 void ConfigurationPresenter::redo(QQuickItem *context)
 {
+    setLastContext(context);
     m_undo->redo(undoTagFor(context));
 }
 
@@ -678,7 +693,10 @@ void ConfigurationPresenter::modify(QQuickItem *context, ConfigurationCommand::C
         qInfo() << (type == Volatile ? "No rt config" : "No config");
         return;
     }
-    if (applyCommand(root, undoTag, cmd, path, value, false) && hooksOverridden())
+    if (!applyCommand(root, undoTag, cmd, path, value, false))
+        return;
+    setLastContext(context);
+    if (hooksOverridden())
         callHook(type, deepCopy(*root->message()));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,9 @@ class ConfigurationPresenter : public QObject
     Q_PROPERTY(ConfigRoot *volatileRoot READ volatileRoot NOTIFY volatileRootChanged)
     Q_PROPERTY(ConfigRoot *deviceRoot READ deviceRoot NOTIFY deviceRootChanged)
     Q_PROPERTY(ConfigRoot *clientRoot READ clientRoot NOTIFY clientRootChanged)
+    /// The item that made the last change, or undid or redid one: the window's undo keys act on
+    /// its history when no focused item takes them (a button that made the change keeps no focus).
+    Q_PROPERTY(QQuickItem *lastContext READ lastContext NOTIFY lastContextChanged)
 
 public:
     enum ConfigType {
@@ -69,6 +73,7 @@ public:
     /// The root of a ConfigType, or null outside 0 to 3.
     ConfigRoot *rootForType(int type) const;
     ChannelManagerCommon *channelManager() const;
+    QQuickItem *lastContext() const;
 
     Q_INVOKABLE void modify(QQuickItem *context, ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
@@ -144,6 +149,7 @@ signals:
     void volatileRootChanged(ConfigRoot *volatileRoot);
     void deviceRootChanged(ConfigRoot *deviceRoot);
     void clientRootChanged(ConfigRoot *clientRoot);
+    void lastContextChanged();
 
     /// Receivers may change the incoming document in place before it is mounted.
     void justBeforeMountingConfig(std::shared_ptr<google::protobuf::Message> config);
@@ -179,6 +185,7 @@ private:
     void announce(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
                   const QVariant &value);
     QList<UndoRecord> located(QList<UndoRecord> records) const;
+    void setLastContext(QQuickItem *context);
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     bool hooksOverridden() const;
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<ElementIds> m_ids[4];
     // The command being recorded, with the row changes it made so far; null while replaying.
     Capture *m_capture = nullptr;
+    QPointer<QQuickItem> m_lastContext;
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;
