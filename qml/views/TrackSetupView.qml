@@ -31,8 +31,15 @@ TvPage {
         config.modify(page, ConfigurationCommand.Remove, "location.locations[" + index + "]")
     }
 
-    // Replaces the track's lines by the start and sector lines of a GeoJSON track map.
+    // Replaces the track's lines by the start and sector lines of a GeoJSON track map, in one
+    // step of the page's undo history.
     function importLines(trackPath, text) {
+        config.startUndoGroup(page)
+        addLines(trackPath, text)
+        config.endUndoGroup(page)
+    }
+
+    function addLines(trackPath, text) {
         config.modify(page, ConfigurationCommand.Resize, trackPath + ".lines", 0)
         let document
         try {
@@ -122,6 +129,7 @@ TvPage {
                 listPath: "location.locations"
                 stacked: width < fields.besideWidth
                 addText: qsTr("Add Track")
+                uniqueFields: [ "id" ]
                 exportText: qsTr("Export Track")
                 importText: qsTr("Import Track")
                 newElement: function (count) {

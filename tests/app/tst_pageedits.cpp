@@ -105,6 +105,12 @@ private slots:
     void typedValuesSayWhatHappened_data();
     void typedValuesSayWhatHappened();
     void pickerOffersOneNone();
+    void firstUndoTakesBackTyping_data();
+    void firstUndoTakesBackTyping();
+    void undoAfterWritingStaysInThePart_data();
+    void undoAfterWritingStaysInThePart();
+    void copiesGetFreshIdentifiers_data();
+    void copiesGetFreshIdentifiers();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -114,6 +120,14 @@ private:
     // the path of the field it wrote and the value it had before.
     bool pickAChannel(QQuickItem *page, QString *path, QVariant *before);
     int putConfigs() const { return m_sim.requestCount(QStringLiteral("PutConfig")); }
+    // Appends the element when the list holds none, as a page's Add would.
+    void ensureElement(const QString &list, const QVariantMap &element);
+    // The first shown item of that name whose text can be edited.
+    QQuickItem *editable(QQuickItem *page, const QString &objectName);
+    std::string document() const
+    {
+        return m_graph->config->functionConfiguration()->SerializeAsString();
+    }
 
     QTemporaryDir m_files;
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
@@ -207,6 +221,22 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(entry));
     return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); })
             && m_graph->config->read(*path) != *before;
+}
+
+void TestPageEdits::ensureElement(const QString &list, const QVariantMap &element)
+{
+    if (!list.isEmpty() && m_graph->config->size(list) == 0)
+        m_graph->config->modify(ConfigurationCommand::Append, list, element);
+}
+
+QQuickItem *TestPageEdits::editable(QQuickItem *page, const QString &objectName)
+{
+    for (QQuickItem *item : itemsNamed(page, objectName)) {
+        if (item->isVisible() && item->isEnabled() && !item->property("readOnly").toBool()
+            && item->width() > 0)
+            return item;
+    }
+    return nullptr;
 }
 
 // The Home page made before the display answered lists the display's logs once it does.
@@ -745,6 +775,261 @@ void TestPageEdits::pickerOffersOneNone()
     QVERIFY2(!offered.contains(QStringLiteral("NO CHANNEL")), qPrintable(offered.join(u',')));
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
+void TestPageEdits::firstUndoTakesBackTyping_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("control");
+    // A list the page needs an element of, and that element's values.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("typed");
+    const QVariantMap none;
+    QTest::newRow("text field") << "alarmSetup" << "configText" << "alarms.alarms"
+                                << QVariantMap { { "message", "Alarm" } } << "Oil" << "Pressure";
+    QTest::newRow("number field") << "alarmSetup" << "configNumber" << "alarms.alarms"
+                                  << QVariantMap { { "message", "Alarm" } } << "17" << "23";
+    QTest::newRow("detail value") << "details" << "configDetailValue" << "" << none << "70"
+                                  << "1500";
+    QTest::newRow("multi-line box")
+            << "userChannels" << "configMultiline" << "userChannels.channels"
+            << QVariantMap { { "id", 0x11000007 }, { "name", "Gear Text" } } << "Low" << "High";
+    QTest::newRow("table cell") << "tables" << "tableCellInput" << "" << none << "12.5" << "3";
+    QTest::newRow("expression box") << "mathConfig" << "expressionText" << "" << none
+                                    << "speed * 3" << "rpm";
+}
+
+// The first undo key in a field with typing not yet taken takes back that typing only; the next
+// one the field's last edit, and either redo key brings the edit back.
+void TestPageEdits::firstUndoTakesBackTyping()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, control);
+    QFETCH(QString, list);
+    QFETCH(QVariantMap, element);
+    QFETCH(QString, taken);
+    QFETCH(QString, typed);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    ensureElement(list, element);
+    if (key == "tables" && config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
+        config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Boost") } });
+        config->modify(ConfigurationCommand::TableResize,
+                       QStringLiteral("tableChannels.tableChannels[0].table"), QSize(3, 2));
+    }
+    if (key == "mathConfig" && config->size(QStringLiteral("math.groups")) == 0) {
+        config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Engine") } });
+        config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups[0].expressions"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Half") },
+                                     { QStringLiteral("errorChannelIndex"), 1 } });
+    }
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = editable(page, control)));
+    QObject *elsewhere = m_graph->view->rootObject();
+    QVERIFY(elsewhere);
+    const auto typeOver = [&](const QString &text) {
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        // What the field does on taking the focus (a cell selects its text) happens first.
+        QCoreApplication::processEvents();
+        QVERIFY(invoke(field, "selectAll"));
+        typeInto(window(), text);
+    };
+
+    const std::string original = document();
+    typeOver(taken);
+    // Left with a click elsewhere: the text is taken.
+    QVERIFY(QMetaObject::invokeMethod(elsewhere, "forceActiveFocus"));
+    QTRY_VERIFY(document() != original);
+    const std::string edited = document();
+    const QString shown = field->property("text").toString();
+
+    typeOver(typed);
+    QVERIFY(field->property("text").toString() != shown);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(field->property("text").toString(), shown);
+    QVERIFY(document() == edited);
+
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(document() == original);
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    QTRY_VERIFY(document() == edited);
+    QTRY_COMPARE(field->property("text").toString(), shown);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(document() == original);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(document() == edited);
+}
+
+void TestPageEdits::undoAfterWritingStaysInThePart_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("a frequency input") << "frequencyInputs";
+    QTest::newRow("an analog input") << "analogInputs";
+    QTest::newRow("a screen") << "displayScreenSetup";
+}
+
+// An edit in a part of a page with a history of its own (an input, a screen), written to the
+// display with F4, is taken back by the window's undo key and brought back by its redo key.
+void TestPageEdits::undoAfterWritingStaysInThePart()
+{
+    QFETCH(QString, key);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *item : itemsNamed(page, QStringLiteral("configNumber"))) {
+            if (item->isVisible() && item->isEnabled() && !item->property("readOnly").toBool()
+                && ConfigurationPresenter::undoTagFor(item) != key) {
+                field = item;
+                return true;
+            }
+        }
+        return false;
+    }());
+    QQuickItem *control = controlHolding(field);
+    QVERIFY(control);
+    const QString path = control->property("path").toString();
+    const QVariant before = config->read(path);
+    // A number the field takes as typed: the least of its range, or the next one.
+    const QVariantMap info = control->property("info").toMap();
+    const int least = std::max(info.value(QStringLiteral("min")).toInt(), 0);
+    const QString typed = QString::number(before.toInt() == least ? least + 1 : least);
+
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(invoke(field, "selectAll"));
+    typeInto(window(), typed);
+    QCOMPARE(field->property("text").toString(), typed);
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QTRY_COMPARE(config->read(path).toString(), typed);
+    const int writes = putConfigs();
+    QTest::keyClick(window(), Qt::Key_F4);
+    QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->read(path), before);
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    QTRY_COMPARE(config->read(path).toString(), typed);
+}
+
+void TestPageEdits::copiesGetFreshIdentifiers_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("list");
+    // The field that must differ in every element, and the value the first element holds.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("paste");
+    const struct
+    {
+        const char *key;
+        const char *list;
+        const char *field;
+        QVariant value;
+    } lists[] = {
+        { "userChannels", "userChannelList", "id", 0x11000005u },
+        { "userEvents", "userChannelList", "id", 0x31000005u },
+        { "userEnumEditor", "userEnumList", "id", 0x100003u },
+        { "userEnumEditor", "enumValueList", "value", 4 },
+        { "trackSetupView", "trackList", "id", 3 },
+        { "mathConfig", "expressionList", "errorChannelIndex", 2u },
+        { "mathConfig", "mathGroupList", "expressions.errorChannelIndex", 2u },
+        { "canBus", "dataSetList", "uniqueIdentifier", QStringLiteral("set-1") },
+    };
+    for (const auto &list : lists) {
+        for (const bool paste : { false, true }) {
+            QTest::addRow("%s %s, %s", list.key, list.list, paste ? "pasted" : "duplicated")
+                    << list.key << list.list << list.field << list.value << paste;
+        }
+    }
+}
+
+// A duplicate, or a copy pasted into the same list, gets the identifiers a new element gets, and
+// is one step of the page's history.
+void TestPageEdits::copiesGetFreshIdentifiers()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(bool, paste);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    if (key == "mathConfig") {
+        ensureElement(QStringLiteral("math.groups"), { { QStringLiteral("name"), QStringLiteral("G") } });
+        ensureElement(QStringLiteral("math.groups[0].expressions"),
+                      { { QStringLiteral("name"), QStringLiteral("E") } });
+    }
+    if (key == "userEnumEditor") {
+        ensureElement(QStringLiteral("userEnums.enums"), { { QStringLiteral("name"), QStringLiteral("E") } });
+        ensureElement(QStringLiteral("userEnums.enums[0].values"),
+                      { { QStringLiteral("name"), QStringLiteral("V") } });
+    }
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    // A bus's data sets are on its Receive tab.
+    if (QQuickItem *tabs = itemNamed(page, QStringLiteral("busTabs")))
+        tabs->setProperty("currentIndex", 1);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY((editor = itemNamed(page, list)));
+    const QString listPath = editor->property("listPath").toString();
+    QVERIFY(!listPath.isEmpty());
+    ensureElement(listPath, { { QStringLiteral("name"), QStringLiteral("First") } });
+    // The first element holds the value (for a group, its first expression).
+    const bool nested = field.contains(u'.');
+    const QString firstField = listPath + "[0]."
+            + (nested ? field.section(u'.', 0, 0) + "[0]." : QString()) + field.section(u'.', -1);
+    config->modify(ConfigurationCommand::Edit, firstField, value);
+    QCOMPARE(config->read(firstField).toString(), value.toString());
+    editor->setProperty("currentIndex", 0);
+
+    const int count = config->size(listPath);
+    const std::string before = document();
+    if (paste) {
+        QVERIFY(invoke(editor, "copy"));
+        QVERIFY(invoke(editor, "paste"));
+    } else {
+        QVERIFY(invoke(editor, "duplicate"));
+    }
+    QTRY_COMPARE(config->size(listPath), count + 1);
+    const int copy = editor->property("currentIndex").toInt();
+    QVERIFY(copy > 0);
+
+    // The values of the field in every element, the copy's apart.
+    QVariantList others;
+    QVariantList copied;
+    const QString last = field.section(u'.', -1);
+    if (nested) {
+        const QString inner = field.section(u'.', 0, 0);
+        for (int g = 0; g < count + 1; ++g) {
+            const QString innerList = QStringLiteral("%1[%2].%3").arg(listPath).arg(g).arg(inner);
+            for (int i = 0; i < config->size(innerList); ++i)
+                (g == copy ? copied : others)
+                        .append(config->read(QStringLiteral("%1[%2].%3").arg(innerList).arg(i).arg(last)));
+        }
+    } else {
+        for (int i = 0; i < count + 1; ++i)
+            (i == copy ? copied : others)
+                    .append(config->read(QStringLiteral("%1[%2].%3").arg(listPath).arg(i).arg(last)));
+    }
+    QVERIFY(!copied.isEmpty());
+    for (const QVariant &fresh : copied)
+        QVERIFY2(!others.contains(fresh), qPrintable(fresh.toString()));
+
+    config->undo(editor);
+    QTRY_COMPARE(config->size(listPath), count);
+    QVERIFY(document() == before);
 }
 
 int main(int argc, char *argv[])

@@ -81,6 +81,10 @@ private slots:
     void displayScreensAreDrawn();
     void dragGrabsTheGaugeUnderThePointer();
     void undoKeyRevertsADrag();
+    void redoKeysInTheEditors_data();
+    void redoKeysInTheEditors();
+    void pastedGaugeIsOneStep();
+    void selectingGaugesWritesNothing();
     void edgeDrags_data();
     void edgeDrags();
     void pivotDragsOnTheHalfPixelGrid();
@@ -96,6 +100,7 @@ private:
     void mount(const std::shared_ptr<google::protobuf::Message> &document);
     QPoint onCanvas(QQuickItem *canvas, const QPointF &areaPoint) const;
     QQuickItem *showScreenOf(const api::GaugeConfig &gauge);
+    QQuickItem *showEditorOf(const QString &page, const api::GaugeConfig &gauge);
     void drag(const QPoint &from, const QPoint &by);
 
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
@@ -146,6 +151,32 @@ QPoint TestScreenEditor::onCanvas(QQuickItem *canvas, const QPointF &areaPoint) 
 {
     const qreal scale = canvas->width() / canvas->property("areaWidth").toReal();
     return canvas->mapToScene(areaPoint * scale).toPoint();
+}
+
+// The screen or layer editor on a screen and a layer of the one gauge, selected, with the
+// canvas in view.
+QQuickItem *TestScreenEditor::showEditorOf(const QString &key, const api::GaugeConfig &gauge)
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    *screen->add_gaugeconfigs() = gauge;
+    api::Layer *layer = document->mutable_screens()->add_layers();
+    layer->set_layerid(1);
+    layer->set_name("Layer");
+    layer->set_width(1920);
+    layer->set_height(720);
+    *layer->add_gaugeconfigs() = gauge;
+    mount(document);
+    QQuickItem *page = showPage(key);
+    QQuickItem *canvas = page ? itemNamed(page, QStringLiteral("screenCanvas")) : nullptr;
+    if (!canvas)
+        return nullptr;
+    itemNamed(page, QStringLiteral("gaugeList"))->setProperty("currentIndex", 0);
+    bringIntoView(canvas);
+    m_graph->view->grabWindow();
+    return canvas;
 }
 
 // The screen editor on a screen of the one gauge, selected, with the canvas in view.
@@ -265,6 +296,127 @@ void TestScreenEditor::undoKeyRevertsADrag()
     QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(config->read(screenGauges + "[0].xPos").toInt(), 300);
     QCOMPARE(config->read(screenGauges + "[0].yPos").toInt(), 200);
+}
+
+void TestScreenEditor::redoKeysInTheEditors_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("gauges");
+    QTest::addColumn<int>("modifiers");
+    for (const char *page : { "displayScreenSetup", "displayLayersSetup" }) {
+        const QString gauges = QString::fromLatin1(page) == "displayScreenSetup"
+                ? screenGauges
+                : QStringLiteral("screens.layers[0].gaugeConfigs");
+        QTest::addRow("%s, Ctrl+Y", page) << page << gauges << int(Qt::ControlModifier);
+        QTest::addRow("%s, Ctrl+Shift+Z", page)
+                << page << gauges << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+}
+
+// In the screen and the layer editor the window's keys undo a drag and redo it, with either
+// redo key.
+void TestScreenEditor::redoKeysInTheEditors()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, gauges);
+    QFETCH(int, modifiers);
+    QQuickItem *canvas = showEditorOf(page, bar(300, 200, 0));
+    QVERIFY(canvas);
+    drag(onCanvas(canvas, QPointF(400, 300)), QPoint(80, 40));
+    ConfigurationPresenter *config = m_graph->config.get();
+    const int movedX = config->read(gauges + "[0].xPos").toInt();
+    const int movedY = config->read(gauges + "[0].yPos").toInt();
+    QVERIFY(movedX > 330);
+
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->read(gauges + "[0].xPos").toInt(), 300);
+    const Qt::Key redo = modifiers & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y;
+    QTest::keyClick(m_graph->view.get(), redo, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(config->read(gauges + "[0].xPos").toInt(), movedX);
+    QCOMPARE(config->read(gauges + "[0].yPos").toInt(), movedY);
+}
+
+// A pasted gauge lands 20 right of and below the one it copies, and one undo takes the paste
+// back whole: no gauge more, none moved.
+void TestScreenEditor::pastedGaugeIsOneStep()
+{
+    QQuickItem *canvas = showScreenOf(bar(300, 200, 0));
+    QVERIFY(canvas);
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *gauges = itemNamed(page, QStringLiteral("gaugeList"));
+    QVERIFY(gauges);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const std::string before = config->functionConfiguration()->SerializeAsString();
+    // Clicked as a user clicks them.
+    for (const char *button : { "copyButton", "pasteButton" }) {
+        QQuickItem *item = itemNamed(gauges, QString::fromLatin1(button));
+        QVERIFY(item);
+        bringIntoView(item);
+        QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    QTRY_COMPARE(config->size(screenGauges), 2);
+    QCOMPARE(config->read(screenGauges + "[1].xPos").toInt(), 320);
+    QCOMPARE(config->read(screenGauges + "[1].yPos").toInt(), 220);
+
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->size(screenGauges), 1);
+    QCOMPARE(config->functionConfiguration()->SerializeAsString(), before);
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(config->size(screenGauges), 2);
+    QCOMPARE(config->read(screenGauges + "[1].xPos").toInt(), 320);
+}
+
+// Showing the settings of one gauge after another's, whatever their types hold, writes nothing:
+// a camera after a layer group gets no layer group settings, a bar after a multi-image no images.
+void TestScreenEditor::selectingGaugesWritesNothing()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    api::GaugeConfig group = bar(100, 100, 0);
+    group.set_type(api::LayerGroup);
+    group.clear_barconfig();
+    group.mutable_layergroupconfig()->set_name("Group");
+    group.mutable_layergroupconfig()->add_layerconfigs()->set_layerid(1);
+    api::GaugeConfig camera = bar(600, 100, 0);
+    camera.set_type(api::Camera);
+    camera.clear_barconfig();
+    api::GaugeConfig images = bar(100, 400, 0);
+    images.set_type(api::MultiImage);
+    images.clear_barconfig();
+    images.mutable_multiimageconfig()->add_images()->set_filename("on.png");
+    for (const api::GaugeConfig &gauge : { group, camera, images, bar(600, 400, 0) })
+        *screen->add_gaugeconfigs() = gauge;
+    mount(document);
+    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 0);
+    QQuickItem *settings = nullptr;
+    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    ConfigurationPresenter *config = m_graph->config.get();
+    const std::string shown = config->functionConfiguration()->SerializeAsString();
+
+    const char *const typeFields[] = { "layerGroupConfig", "cameraConfig", "multiImageConfig",
+                                       "barConfig" };
+    const auto shownPath = [settings] {
+        QObject *editor = settings->property("item").value<QObject *>();
+        return editor ? editor->property("path").toString() : QString();
+    };
+    for (const int index : { 1, 2, 3, 0, 3, 1 }) {
+        gauges->setProperty("currentIndex", index);
+        QTRY_COMPARE(shownPath(), QStringLiteral("%1[%2].%3").arg(screenGauges).arg(index)
+                                          .arg(QLatin1String(typeFields[index])));
+        QVERIFY2(config->functionConfiguration()->SerializeAsString() == shown,
+                 qPrintable(QStringLiteral("after gauge %1").arg(index)));
+    }
+    const auto *held = static_cast<const api::DashFunctionConfig *>(
+            config->functionConfiguration().get());
+    QVERIFY(!held->screens().screenconfigs(0).gaugeconfigs(1).has_layergroupconfig());
+    QVERIFY(!held->screens().screenconfigs(0).gaugeconfigs(3).has_multiimageconfig());
 }
 
 void TestScreenEditor::edgeDrags_data()

@@ -76,6 +76,10 @@ Item {
 
     // Paste appends to the list instead of inserting after the selected element.
     property bool pasteAtEnd: false
+    // The fields by which the display or the pages tell the elements apart (the hint table's
+    // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
+    // element's value there takes the value a new element would get.
+    property var uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -106,6 +110,8 @@ Item {
 
     signal added(int index)
     signal pasted(int index)
+    // A duplicate or a pasted copy landed at the index, its unique fields already fresh.
+    signal copied(int index)
 
     function isBlockKind(kind) {
         return [ "message", "conditionList", "list", "valueList", "channelList", "table",
@@ -119,39 +125,77 @@ Item {
             config.modify(list, command, path, value, list.configType)
     }
 
+    // Whatever a verb of the list changes, with what the page does after it, is one step of the
+    // page's undo history.
+    function oneStep(change) {
+        config.startUndoGroup(list)
+        change()
+        config.endUndoGroup(list)
+    }
+
     function add() {
-        const before = list.count
-        modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
-        if (list.count > before) {
-            // Lists of the new element that the display cannot use empty start with entries.
-            const lists = list.hints.newLists || {}
-            for (const name in lists) {
-                const path = ConfigPaths.element(list.listPath, before) + "." + name
-                for (const entry of lists[name])
-                    modify(ConfigurationCommand.Append, path, entry)
+        oneStep(() => {
+            const before = list.count
+            modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+            if (list.count > before) {
+                // Lists of the new element that the display cannot use empty start with entries.
+                const lists = list.hints.newLists || {}
+                for (const name in lists) {
+                    const path = ConfigPaths.element(list.listPath, before) + "." + name
+                    for (const entry of lists[name])
+                        modify(ConfigurationCommand.Append, path, entry)
+                }
+                list.currentIndex = list.count - 1
+                list.added(list.currentIndex)
             }
-            list.currentIndex = list.count - 1
-            list.added(list.currentIndex)
+        })
+    }
+
+    // A copy at the index that repeats another element's unique field takes a new element's value.
+    function freshen(index) {
+        const elements = ConfigSchema.value(list.root, list.listPath) || []
+        const copy = elements[index] || {}
+        const fresh = list.uniqueFields.length > 0 ? list.newElement(list.count - 1) : {}
+        // A value left at its default reads as missing.
+        const read = (element, name) => element[name] === undefined ? null : element[name]
+        for (const name of list.uniqueFields) {
+            const value = read(copy, name)
+            if (!elements.some((element, i) => i !== index && read(element, name) === value))
+                continue
+            const path = ConfigPaths.element(list.listPath, index) + "." + name
+            if (fresh[name] !== undefined)
+                modify(ConfigurationCommand.Edit, path, fresh[name])
+            else if (value !== null)
+                // A new element leaves the field at its default.
+                modify(ConfigurationCommand.Edit, path,
+                       typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
         }
+        list.copied(index)
     }
 
     function duplicate() {
         if (list.currentIndex < 0)
             return
-        const before = list.count
-        modify(ConfigurationCommand.Duplicate, list.currentPath, {})
-        if (list.count > before)
-            list.currentIndex = list.count - 1
+        oneStep(() => {
+            const before = list.count
+            modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+            if (list.count > before) {
+                list.currentIndex = list.count - 1
+                list.freshen(list.currentIndex)
+            }
+        })
     }
 
     function remove() {
         if (list.currentIndex < 0)
             return
         const index = list.currentIndex
-        if (list.removeElement)
-            list.removeElement(index)
-        else
-            modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+        oneStep(() => {
+            if (list.removeElement)
+                list.removeElement(index)
+            else
+                modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+        })
         list.currentIndex = Math.min(index, list.count - 1)
     }
 
@@ -181,13 +225,16 @@ Item {
     }
 
     function paste() {
-        const before = list.count
-        const at = list.pasteAtEnd ? -1 : list.currentIndex
-        modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
-        if (list.count > before) {
-            list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-            list.pasted(list.currentIndex)
-        }
+        oneStep(() => {
+            const before = list.count
+            const at = list.pasteAtEnd ? -1 : list.currentIndex
+            modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+            if (list.count > before) {
+                list.currentIndex = at >= 0 ? at + 1 : list.count - 1
+                list.freshen(list.currentIndex)
+                list.pasted(list.currentIndex)
+            }
+        })
     }
 
     function titleFor(read, row) {

@@ -32,25 +32,31 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing * 2
 
+    // An element added with what the page adds to it, or removed with what the page removes
+    // with it, is one step of the page's undo history.
     function add() {
         const before = tabbed.count
+        config.startUndoGroup(tabbed)
         config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, tabbed.newElement(before),
                       tabbed.configType)
         if (tabbed.count > before) {
             tabbed.currentIndex = tabbed.count - 1
             tabbed.added(tabbed.currentIndex)
         }
+        config.endUndoGroup(tabbed)
     }
 
     function remove() {
         const index = tabbed.currentIndex
         if (index < 0)
             return
+        config.startUndoGroup(tabbed)
         if (tabbed.removeElement)
             tabbed.removeElement(index)
         else
             config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
                           null, tabbed.configType)
+        config.endUndoGroup(tabbed)
         tabbed.currentIndex = Math.min(index, tabbed.count - 1)
     }
 

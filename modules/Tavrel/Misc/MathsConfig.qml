@@ -27,6 +27,34 @@ TvPage {
         return index
     }
 
+    // Copied expressions (of the group at `groupIndex`, those at `copied` or all of them) that
+    // repeat another expression's error channel index get new ones, as new expressions do: the
+    // index must differ in every expression of every group.
+    function freshenExpressions(groupIndex, copied) {
+        const groups = ConfigSchema.value(config.root, "math.groups") || []
+        const expressions = (groups[groupIndex] || {}).expressions || []
+        const isCopy = j => copied === undefined || copied.indexOf(j) >= 0
+        const others = new Set()
+        groups.forEach((group, i) => {
+            (group.expressions || []).forEach((expression, j) => {
+                if (i !== groupIndex || !isCopy(j))
+                    others.add(expression.errorChannelIndex || 0)
+            })
+        })
+        for (let j = 0; j < expressions.length; ++j) {
+            const current = expressions[j].errorChannelIndex || 0
+            if (!isCopy(j) || current === 0)
+                continue
+            if (!others.has(current)) {
+                others.add(current)
+                continue
+            }
+            config.modify(page, ConfigurationCommand.Edit,
+                          "math.groups[" + groupIndex + "].expressions[" + j + "].errorChannelIndex",
+                          page.newErrorChannelIndex())
+        }
+    }
+
     // The display's compile-error channel of an expression: the first instance's id with the index
     // in the instance bits; only indices the 8 instance bits hold name a channel.
     function compileErrorChannel(index) {
@@ -61,6 +89,7 @@ TvPage {
             Layout.fillWidth: true
             listPath: "math.groups"
             addText: qsTr("Add Group")
+            onCopied: (index) => page.freshenExpressions(index)
             exportText: qsTr("Save Group")
             importText: qsTr("Import Group")
             detail: ColumnLayout {
@@ -80,6 +109,7 @@ TvPage {
                     Layout.fillWidth: true
                     listPath: groups.currentPath + ".expressions"
                     addText: qsTr("Add Expression")
+                    onCopied: (index) => page.freshenExpressions(groups.currentIndex, [ index ])
                     exportText: qsTr("Save Expression")
                     importText: qsTr("Import Expression")
                     newElement: function (count) {

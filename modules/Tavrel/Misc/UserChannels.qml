@@ -43,6 +43,7 @@ TvPage {
             Layout.fillWidth: true
             listPath: page.basePath
             addText: page.isEvent ? qsTr("Add Event") : qsTr("Add Channel")
+            uniqueFields: [ "id" ]
             newElement: function (count) {
                 const element = { "id": page.newIdentifier(), "category": "User",
                                   "name": page.isEvent ? qsTr("New Event") : qsTr("New Channel") }

@@ -51,6 +51,7 @@ TvPage {
             Layout.fillWidth: true
             listPath: "userEnums.enums"
             addText: qsTr("Add Enum")
+            uniqueFields: [ "id" ]
             newElement: function (count) { return { "id": page.newEnumId(), "name": qsTr("New Enum") } }
             detail: ColumnLayout {
                 ConfigFieldRow {
@@ -63,6 +64,7 @@ TvPage {
                     text: qsTr("Values")
                 }
                 ConfigListEditor {
+                    objectName: "enumValueList"
                     Layout.fillWidth: true
                     listPath: enums.currentPath + ".values"
                     addText: qsTr("Add Value")
