@@ -73,6 +73,8 @@ private slots:
     void secondReadFetchesOnlyChanges();
     void readFailures_data();
     void readFailures();
+    void failedReadKeepsTheCache_data();
+    void failedReadKeepsTheCache();
     void hostileNamesStayOutside_data();
     void hostileNamesStayOutside();
     void downloadFailureStopsTheRead_data();
@@ -207,7 +209,8 @@ void TestConfigTransfer::secondReadFetchesOnlyChanges()
              QStringList({ changed, QStringLiteral("images/new.png") }));
     QVERIFY(log.contains(QStringLiteral("Files to download: 2 of 8 (rest cached)")));
     QVERIFY(log.contains(QStringLiteral("Removing \"media/chime.wav\" from device cache")));
-    QVERIFY(log.contains(QStringLiteral("Removing \"%1\" from device cache").arg(changed)));
+    // The changed file took the display's version in place.
+    QVERIFY(!log.contains(QStringLiteral("Removing \"%1\" from device cache").arg(changed)));
     QCOMPARE(harness.values(QStringLiteral("configurationAndImagesReceived")),
              (QVariantList { true, true }));
     QCOMPARE(harness.last(QStringLiteral("connectionStageChanged")).toString(), QString());
@@ -244,7 +247,7 @@ void TestConfigTransfer::readFailures_data()
     QTest::newRow("third download")
             << "DownloadFiles"
             << "DownloadFiles" << QStringList { "channelDatabaseDownloaded", failed }
-            << "DownloadFiles failed: file=" << 2 << "The display's file ";
+            << "DownloadFiles failed: file=" << 0 << "The display's file ";
     // The disk fills: a file the cache cannot take ends the read there.
     QTest::newRow("file not stored")
             << "full disk"
@@ -253,7 +256,7 @@ void TestConfigTransfer::readFailures_data()
     QTest::newRow("configuration")
             << "GetConfig"
             << "GetConfig" << QStringList { "channelDatabaseDownloaded", failed }
-            << "GetConfig failed after" << 7
+            << "GetConfig failed after" << 0
             << "The display's configuration could not be read: display busy";
 }
 
@@ -304,7 +307,7 @@ void TestConfigTransfer::readFailures()
     QCOMPARE(int(collections.device.allFiles().size()), cachedFiles);
     if (method == QLatin1String("GetConfig"))
         QVERIFY(log.contains(QStringLiteral("display busy")));
-    QCOMPARE(collections.files.deviceAssetsAvailable(), method == QLatin1String("GetConfig"));
+    QVERIFY(!collections.files.deviceAssetsAvailable());
     const QString given = harness.last(QStringLiteral("configurationReadFailed")).toString();
     QVERIFY2(given.startsWith(reason), qPrintable(given));
     // Nothing is in the cache that the display did not send whole.
@@ -315,6 +318,90 @@ void TestConfigTransfer::readFailures()
                                                          QCryptographicHash::Sha1);
         QVERIFY2(QString::fromLatin1(sha1.toHex()) == it.value(), qPrintable(it.key()));
     }
+}
+
+void TestConfigTransfer::failedReadKeepsTheCache_data()
+{
+    QTest::addColumn<QString>("failure"); // empty: the read succeeds
+    QTest::addColumn<QStringList>("calls"); // the calls the display sees, in order
+
+    const QStringList upToFiles = { "DownloadChannelDatabase", "ListFiles" };
+    const QStringList allFiles = upToFiles + QStringList { "DownloadFiles", "DownloadFiles",
+                                                           "DownloadFiles" };
+    QTest::newRow("read succeeds") << QString() << allFiles + QStringList { "GetConfig" };
+    QTest::newRow("channel database fails")
+            << "DownloadChannelDatabase" << QStringList { "DownloadChannelDatabase" };
+    QTest::newRow("file list fails") << "ListFiles" << upToFiles;
+    QTest::newRow("second download fails")
+            << "DownloadFiles" << upToFiles + QStringList { "DownloadFiles", "DownloadFiles" };
+    QTest::newRow("display sends another file") << "other name"
+                                                << upToFiles + QStringList { "DownloadFiles" };
+    QTest::newRow("file not stored") << "full disk"
+                                     << upToFiles + QStringList { "DownloadFiles", "DownloadFiles" };
+    QTest::newRow("configuration fails") << "GetConfig" << allFiles + QStringList { "GetConfig" };
+}
+
+// The cache holds the files of the configuration on screen, opened from an archive say, that the
+// display does not hold. A read that stops anywhere leaves them, and every other cached file, as
+// they were; only a read that succeeds makes the cache the display's.
+void TestConfigTransfer::failedReadKeepsTheCache()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, calls);
+
+    Collections collections;
+    CommsHarness harness;
+    harness.sim.clearFiles();
+    harness.sim.setFile(QStringLiteral("images/f0.png"), "f0 as the display has it");
+    harness.sim.setFile(QStringLiteral("images/f1.png"), QByteArray(1000, 'b'));
+    harness.sim.setFile(QStringLiteral("images/f2.png"), "f2");
+    harness.sim.setFile(QStringLiteral("images/f3.png"), "f3");
+    // f3 comes from the library, the others from the display, f0 replacing the cached one.
+    QVERIFY(collections.library.writeFile(QStringLiteral("images/f3.png"), "f3"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/f0.png"), "f0 as opened"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("images/archive.png"), "archive"));
+    QVERIFY(collections.device.writeFile(QStringLiteral("fonts/archive.ttf"), "font"));
+    const QMap<QString, QByteArray> before = collections.cache();
+    const QStringList filesBefore = collections.everything();
+
+    std::unique_ptr<TestSupport::FileSizeLimit> full;
+    if (failure == QLatin1String("full disk")) {
+        full = std::make_unique<TestSupport::FileSizeLimit>(256);
+        QVERIFY(full->active());
+    } else if (failure == QLatin1String("other name")) {
+        harness.sim.setDownloadReply(DownloadReply::OtherName, QStringLiteral("images/x.png"));
+    } else if (!failure.isEmpty()) {
+        RpcFault fault { grpc::StatusCode::UNAVAILABLE, QStringLiteral("display busy"), 0, -1 };
+        if (failure == QLatin1String("DownloadFiles"))
+            fault.skip = 1;
+        harness.sim.injectFault(failure, fault);
+    }
+    QVERIFY(harness.startConnected());
+    harness.sim.clearRequests();
+
+    LogCapture log;
+    harness.call([&] { harness.comms->readFunctionConfig(&collections.files); });
+    QCoreApplication::processEvents();
+    full.reset();
+
+    // The display is asked as always, one file per call.
+    QCOMPARE(methods(harness.sim), calls);
+    QCOMPARE(harness.count(QStringLiteral("configurationReadFailed")), failure.isEmpty() ? 0 : 1);
+    if (failure.isEmpty()) {
+        QCOMPARE(collections.cache(), harness.sim.files());
+        QCOMPARE(harness.count(QStringLiteral("binaryConfigurationReceived")), 1);
+        QVERIFY(log.contains(QStringLiteral("Removing \"images/archive.png\" from device cache")));
+        QVERIFY(QTest::qWaitFor([&] { return collections.files.deviceAssetsAvailable(); }, 2000));
+        return;
+    }
+    QCOMPARE(collections.cache(), before);
+    // Nothing fetched stays behind beside the cache either.
+    QCOMPARE(collections.everything(), filesBefore);
+    QCOMPARE(harness.count(QStringLiteral("binaryConfigurationReceived")), 0);
+    QCOMPARE(harness.count(QStringLiteral("configurationAndImagesReceived")), 0);
+    QVERIFY(!log.contains(QStringLiteral("from device cache")));
+    QCoreApplication::processEvents();
+    QVERIFY(!collections.files.deviceAssetsAvailable());
 }
 
 void TestConfigTransfer::hostileNamesStayOutside_data()
@@ -418,15 +505,14 @@ void TestConfigTransfer::downloadFailureStopsTheRead_data()
 
     QTest::newRow("a file gone since the list")
             << "gone" << QStringList { "images/f0.png", "images/f1.png", "images/f2.png" }
-            << QStringList { "images/f0.png", "images/f1.png" }
+            << QStringList {}
             << "The display's file images/f2.png could not be read: File not found: "
                "images/f2.png";
     QTest::newRow("display unavailable")
             << "unavailable" << QStringList { "images/f0.png" } << QStringList {}
             << "The display's file images/f0.png could not be read: display busy";
     QTest::newRow("no message from the display")
-            << "silent" << QStringList { "images/f0.png", "images/f1.png" }
-            << QStringList { "images/f0.png" }
+            << "silent" << QStringList { "images/f0.png", "images/f1.png" } << QStringList {}
             << "The display's file images/f1.png could not be read: error 13";
 }
 
@@ -489,7 +575,7 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay_data()
     QTest::newRow("a new file fails")
             << "new"
             << "The display's file images/new.png could not be read: bad block";
-    // The cached copy no longer matches the display's: dropped from the cache, not fetched.
+    // The cached copy no longer matches the display's: it stays, as the user's own.
     QTest::newRow("a changed file fails")
             << "changed"
             << "The display's file images/logo.png could not be read: bad block";
@@ -504,7 +590,8 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay_data()
 }
 
 // A read that does not bring a file leaves the cache without it; the next write must not take
-// it for a file the user removed.
+// it for a file the user removed. A read that stops leaves the cache as it was, so the write
+// sends the user's own version of a file the display changed.
 void TestConfigTransfer::unfetchedFilesStayOnDisplay()
 {
     QFETCH(QString, fault);
@@ -520,6 +607,7 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
     QVERIFY(harness.startConnected());
     read(harness, &collections.files);
     QCOMPARE(collections.cache(), harness.sim.files());
+    const QMap<QString, QByteArray> before = collections.cache();
 
     // Since then the display gained a file and changed one: both are to be fetched, the
     // changed one first.
@@ -549,12 +637,15 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
     const QMap<QString, QByteArray> cached = collections.cache();
 
     // The display comes back to normal; the user writes the configuration on screen. The
-    // display keeps every file.
+    // display keeps every file, in the version the cache holds.
     harness.sim.clearFaults();
     harness.sim.setDownloadReply(DownloadReply::Normal);
     harness.sim.clearRequests();
     write(harness, harness.sim.functionConfig(), &collections.files);
-    QCOMPARE(harness.sim.files(), onDisplay);
+    QMap<QString, QByteArray> written = onDisplay;
+    if (!reason.isEmpty())
+        written.insert(QStringLiteral("images/logo.png"), before.value("images/logo.png"));
+    QCOMPARE(harness.sim.files(), written);
     QCOMPARE(harness.sim.requestCount(QStringLiteral("RemoveFiles")), 0);
     QCOMPARE(harness.values(QStringLiteral("configurationAndImagesSent")), QVariantList { true });
 
@@ -567,12 +658,12 @@ void TestConfigTransfer::unfetchedFilesStayOnDisplay()
         QCOMPARE(cached, onDisplay);
     } else {
         QCOMPARE(readFailures, QVariantList { reason });
-        QVERIFY(cached.size() < onDisplay.size());
+        QCOMPARE(cached, before);
     }
 
     // A file the user removes from a cache that a read brought whole does leave the display.
     read(harness, &collections.files);
-    QCOMPARE(collections.cache(), onDisplay);
+    QCOMPARE(collections.cache(), written);
     collections.device.removeFile(QStringLiteral("images/new.png"));
     write(harness, harness.sim.functionConfig(), &collections.files);
     QCOMPARE(summaries(harness.sim, QStringLiteral("RemoveFiles")),

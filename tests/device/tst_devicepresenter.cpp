@@ -656,6 +656,7 @@ void TestDevicePresenter::failedReadKeepsDocument()
     QVERIFY(rig.read());
     const auto mounted = rig.config.functionConfiguration();
     const api::DashFunctionConfig before = rig.harness.sim.functionConfig();
+    const QMap<QString, QByteArray> cacheBefore = rig.collections.cache();
 
     // The display now holds something else, and a file the cache must fetch.
     api::DashFunctionConfig changed = before;
@@ -682,6 +683,8 @@ void TestDevicePresenter::failedReadKeepsDocument()
     QVERIFY(rig.config.active());
     QVERIFY(rig.device.sync());
     QCOMPARE(rig.device.productString(), QString::fromStdString(before.productstring()));
+    // The files of that document stay too: the cache changes only with a read that succeeds.
+    QCOMPARE(rig.collections.cache(), cacheBefore);
     // The settings are read in any case.
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("ReadDeviceConfig")), 1);
 }

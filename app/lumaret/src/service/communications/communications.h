@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -249,21 +250,33 @@ private:
         QString sha1sum;
         qint64 size = 0;
     };
-    /// Where a configuration read's downloads stand: the files written so far, which take their
-    /// place in the cache together, and the count for the progress.
+    /// Where a configuration read's downloads stand: the files written so far, kept apart from
+    /// the cache until the whole read succeeded, and the count for the progress.
     struct DownloadRun;
-    // The steps of a configuration read; each reports its own failure and returns false.
+    // The steps of a configuration read; each reports its own failure and returns false (or
+    // nothing).
     void failRead(const QString &reason);
     bool readChannelDatabase();
     std::optional<QList<DeviceFile>> readFileList();
-    void dropFilesNotOnDevice(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
-                              const QHash<QString, QString> &cacheHashes);
-    bool readDeviceFiles(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+    bool readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
     bool downloadFile(DownloadRun &run, const DeviceFile &file);
     bool storeFailed(DownloadRun &run, const QString &name);
-    bool readConfiguration();
+    std::shared_ptr<api::DashFunctionConfig> readConfiguration();
+    /// Once the display gave everything: puts the read's files into the cache and drops the
+    /// cached files the display no longer holds.
+    /// Whether the hashes hold the display's file with its hash; never for a file without one.
+    static bool heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file);
+    /// The display's files that the cache holds neither as the display does nor among `brought`.
+    static QSet<QString> notHeld(const QList<DeviceFile> &deviceFiles,
+                                 const QHash<QString, QString> &cacheHashes,
+                                 const QSet<QString> &brought);
+    bool keepReadFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
+                       const QHash<QString, QString> &cacheHashes);
+    void dropFilesNotOnDevice(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+                              const QHash<QString, QString> &cacheHashes,
+                              const QSet<QString> &replaced);
 
     void setConnected(bool connected);
     void setRespondingToPing(bool respondingToPing);

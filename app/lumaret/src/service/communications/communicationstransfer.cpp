@@ -33,6 +33,23 @@ QString statusText(const grpc::Status &status)
 
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
+bool communications::heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file)
+{
+    return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
+}
+
+QSet<QString> communications::notHeld(const QList<DeviceFile> &deviceFiles,
+                                      const QHash<QString, QString> &cacheHashes,
+                                      const QSet<QString> &brought)
+{
+    QSet<QString> names;
+    for (const DeviceFile &file : deviceFiles) {
+        if (!heldWith(cacheHashes, file) && !brought.contains(file.name))
+            names.insert(file.name);
+    }
+    return names;
+}
+
 bool communications::checkRpcStatus(const char *name, const grpc::Status &status)
 {
     if (status.ok())
@@ -41,6 +58,20 @@ bool communications::checkRpcStatus(const char *name, const grpc::Status &status
                                   << int(status.error_code()) << text(status.error_details());
     return false;
 }
+
+struct communications::DownloadRun
+{
+    FilesPresenter *files = nullptr;
+    qsizetype toDownload = 0;
+    // Files asked for so far, for the progress.
+    qsizetype downloaded = 0;
+    // Written whole as they arrive or are copied from the library; they take their names in
+    // the cache together once the read succeeded, and are dropped with the run otherwise.
+    WholeFileBatch stored;
+    QStringList storedNames;
+    // Why the read stops, once something failed.
+    QString failure;
+};
 
 void communications::readFunctionConfig(FilesPresenter *filesPresenter)
 {
@@ -57,12 +88,22 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     const std::optional<QList<DeviceFile>> deviceFiles = readFileList();
     if (!deviceFiles)
         return;
-    dropFilesNotOnDevice(filesPresenter, *deviceFiles, cacheHashes);
-    if (!readDeviceFiles(filesPresenter, *deviceFiles, libraryHashes, cacheHashes))
+    // The cache changes only once the display gave everything: a read that stops on the way
+    // leaves it as it was, with the files of the configuration on screen (opened from an
+    // archive, say) that the display does not hold. What was fetched meanwhile is dropped.
+    DownloadRun run;
+    run.files = filesPresenter;
+    if (!readDeviceFiles(run, *deviceFiles, libraryHashes, cacheHashes))
+        return;
+    const std::shared_ptr<api::DashFunctionConfig> config = readConfiguration();
+    if (!config) {
+        filesPresenter->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
+        return;
+    }
+    if (!keepReadFiles(run, *deviceFiles, cacheHashes))
         return;
     filesPresenter->markDeviceAssetsAvailable();
-    if (!readConfiguration())
-        return;
+    emit binaryConfigurationReceived(config);
 
     qInfo() << "readFunctionConfig complete in" << total.elapsed() << "ms";
     setReadStep(QString(), 0.0f);
@@ -140,9 +181,13 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
 
 void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
                                           const QList<DeviceFile> &deviceFiles,
-                                          const QHash<QString, QString> &cacheHashes)
+                                          const QHash<QString, QString> &cacheHashes,
+                                          const QSet<QString> &replaced)
 {
     for (auto it = cacheHashes.cbegin(); it != cacheHashes.cend(); ++it) {
+        // A changed file the read brought holds the display's version already.
+        if (replaced.contains(it.key()))
+            continue;
         const bool onDevice =
                 std::any_of(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
                     return file.name == it.key() && file.sha1sum == it.value();
@@ -154,30 +199,11 @@ void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
     }
 }
 
-struct communications::DownloadRun
-{
-    FilesPresenter *files = nullptr;
-    qsizetype toDownload = 0;
-    // Files asked for so far, for the progress.
-    qsizetype downloaded = 0;
-    // Written whole as they arrive or are copied from the library; they take their names in
-    // the cache together at the end.
-    WholeFileBatch stored;
-    QStringList storedNames;
-    // Why the read stops, once something failed.
-    QString failure;
-};
-
-bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
-                                     const QList<DeviceFile> &deviceFiles,
+bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                                      const QHash<QString, QString> &libraryHashes,
                                      const QHash<QString, QString> &cacheHashes)
 {
-    const auto heldWith = [](const QHash<QString, QString> &hashes, const DeviceFile &file) {
-        return !file.sha1sum.isEmpty() && hashes.value(file.name) == file.sha1sum;
-    };
-    DownloadRun run;
-    run.files = filesPresenter;
+    FilesPresenter *filesPresenter = run.files;
     run.toDownload =
             std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
                 return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
@@ -203,27 +229,33 @@ bool communications::readDeviceFiles(FilesPresenter *filesPresenter,
             break;
         }
     }
+    if (!ok) {
+        // The display keeps what this read did not bring: the cache lacks it through no
+        // choice of the user.
+        filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
+        failRead(run.failure);
+    }
+    return ok;
+}
 
-    // What arrived whole stays, also when the read stops early; the disk is flushed once for
-    // every file of the read.
+bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
+                                   const QHash<QString, QString> &cacheHashes)
+{
+    // The disk is flushed once for every file of the read.
+    FilesPresenter *filesPresenter = run.files;
     const qsizetype written = run.storedNames.size();
     const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
-    if (ok && committed < written)
-        ok = storeFailed(run, run.storedNames.at(committed));
-
-    // The display keeps what this read did not bring: the cache lacks it through no choice of
-    // the user.
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
-    QSet<QString> notFetched;
-    for (const DeviceFile &file : deviceFiles) {
-        if (!heldWith(cacheHashes, file) && !inCache.contains(file.name))
-            notFetched.insert(file.name);
-    }
-    filesPresenter->setDeviceFilesNotFetched(notFetched);
-
-    if (!ok)
+    filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
+    if (committed < written) {
+        // Nothing is dropped: the files the display no longer holds may still be what the
+        // configuration on screen names.
+        storeFailed(run, run.storedNames.at(committed));
         failRead(run.failure);
-    return ok;
+        return false;
+    }
+    dropFilesNotOnDevice(filesPresenter, deviceFiles, cacheHashes, inCache);
+    return true;
 }
 
 bool communications::storeFailed(DownloadRun &run, const QString &name)
@@ -281,7 +313,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
     return true;
 }
 
-bool communications::readConfiguration()
+std::shared_ptr<api::DashFunctionConfig> communications::readConfiguration()
 {
     setReadStep(tr("Downloading configuration..."), ConfigurationProgress);
     auto config = std::make_shared<api::DashFunctionConfig>();
@@ -300,10 +332,9 @@ bool communications::readConfiguration()
         // Without the configuration the read did not succeed: nothing may report it did.
         failRead(tr("The display's configuration could not be read: %1")
                          .arg(text(status.error_message())));
-        return false;
+        return nullptr;
     }
-    emit binaryConfigurationReceived(config);
-    return true;
+    return config;
 }
 
 void communications::readDeviceConfig()
