@@ -414,6 +414,8 @@ void TestDevicePages::screenExchange()
     QTRY_VERIFY(QFileInfo(file).size() > 0);
 
     // Imported back into the same configuration: one screen more, and the display lacks it.
+    // First the display gets what is shown, the files the pages before changed included.
+    m_graph->device->writeConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
     QVERIFY(click(child(bar, "importButton")));
     QVERIFY(chooseInFileDialog(file));

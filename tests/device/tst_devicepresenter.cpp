@@ -174,6 +174,8 @@ private slots:
     void readEditWriteRoundTrip();
     void writeKeepsSyncHonest_data();
     void writeKeepsSyncHonest();
+    void deviceFileChangesUnsync_data();
+    void deviceFileChangesUnsync();
     void nothingToWriteSendsNothing_data();
     void nothingToWriteSendsNothing();
     void failedWriteTellsTheUser_data();
@@ -362,7 +364,8 @@ void TestDevicePresenter::readEditWriteRoundTrip()
 void TestDevicePresenter::writeKeepsSyncHonest_data()
 {
     // W: a write; F: a write the display refuses; E: an edit. S: an edit of the device
-    // settings; D: a write of the device settings; R: one the display refuses. Each step is
+    // settings; D: a write of the device settings; R: one the display refuses. C: an image
+    // copied into the device file cache. Each step is
     // made before any result of the previous ones reaches the presenter. `sync` speaks of the
     // configuration only; the settings' own unsaved state is apart.
     QTest::addColumn<QString>("steps");
@@ -387,6 +390,8 @@ void TestDevicePresenter::writeKeepsSyncHonest_data()
     QTest::newRow("settings refused") << "WSR" << true << "mounted" << true;
     QTest::newRow("settings refused, then written") << "WSRD" << true << "mounted" << false;
     QTest::newRow("settings edited, configuration edited") << "WSE" << false << "mounted" << true;
+    QTest::newRow("image copied, then written") << "CW" << true << "mounted" << false;
+    QTest::newRow("image copied while the write travels") << "WC" << false << "mounted" << false;
 }
 
 void TestDevicePresenter::writeKeepsSyncHonest()
@@ -409,11 +414,15 @@ void TestDevicePresenter::writeKeepsSyncHonest()
 
     int edits = 0;
     int settingsEdits = 0;
+    int copies = 0;
     const RpcFault refused { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 };
     for (const QChar step : steps) {
         if (step == u'E') {
             rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
                               QStringLiteral("edit %1").arg(++edits));
+        } else if (step == u'C') {
+            QVERIFY(rig.collections.device.writeFile(
+                    QStringLiteral("images/copied%1.png").arg(++copies), "copied image"));
         } else if (step == u'S') {
             rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("wifi.ssid"),
                               QStringLiteral("network %1").arg(++settingsEdits),
@@ -444,6 +453,59 @@ void TestDevicePresenter::writeKeepsSyncHonest()
     QCOMPARE(QString::fromStdString(rig.productStringOnDisplay()), onDisplay);
     QCOMPARE(rig.device.sync(), sync);
     QTEST(rig.device.deviceSettingsUnsaved(), "settingsUnsaved");
+}
+
+void TestDevicePresenter::deviceFileChangesUnsync_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("name");
+
+    // The pages' ways into the cache: an image, font, media or track file added from disk
+    // ("Copy to Display"), one copied from the library ("Add to the display's files"), one
+    // replaced by another of the same name, one removed.
+    QTest::newRow("image added") << "add" << "images/added.png";
+    QTest::newRow("font added") << "add" << "fonts/added.ttf";
+    QTest::newRow("media added") << "add" << "media/added.wav";
+    QTest::newRow("track file imported") << "add" << "laptiming/added.trk";
+    QTest::newRow("image from the library") << "library" << "images/shared.png";
+    QTest::newRow("image replaced") << "replace" << "images/logo.png";
+    QTest::newRow("image removed") << "remove" << "images/logo.png";
+}
+
+// The display lacks what the cache gained or lost until the next write: the indicator says so,
+// and a write makes the display hold the cache again.
+void TestDevicePresenter::deviceFileChangesUnsync()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, name);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    QVERIFY(rig.device.sync());
+    QVERIFY(rig.harness.sim.files().contains(QStringLiteral("images/logo.png")));
+
+    QTemporaryDir outside;
+    const QString folder = name.section(u'/', 0, 0);
+    const QString local = outside.filePath(name.section(u'/', 1));
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("new bytes") > 0);
+    file.close();
+    FilesPresenter &files = rig.collections.files;
+    if (change == QLatin1String("add") || change == QLatin1String("replace")) {
+        QVERIFY(files.addFileToDevice(QUrl::fromLocalFile(local), folder));
+    } else if (change == QLatin1String("library")) {
+        QVERIFY(rig.collections.library.writeFile(name, "from the library"));
+        QVERIFY(files.addFileToDeviceFromLibrary(name));
+    } else {
+        QVERIFY(files.removeFileFromDevice(name));
+    }
+    QVERIFY(!rig.device.sync());
+
+    rig.device.writeConfiguration();
+    rig.settle();
+    QVERIFY(rig.device.sync());
+    QCOMPARE(rig.harness.sim.files(), rig.collections.cache());
 }
 
 void TestDevicePresenter::nothingToWriteSendsNothing_data()

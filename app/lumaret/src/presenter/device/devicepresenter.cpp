@@ -68,6 +68,11 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::onConfigChanged);
     connect(m_configurationPresenter, &ConfigurationPresenter::justAfterMountingConfig, this,
             &DevicePresenter::configMounted);
+    // The display's files travel with its configuration: a file copied into, replaced in or
+    // removed from the cache is on the display only after the next write. A read changes the
+    // cache too, but only on its way to success, which marks the display as holding all.
+    connect(m_filesPresenter, &FilesPresenter::deviceFilesChanged, this,
+            &DevicePresenter::onDeviceFilesChanged);
     connect(m_comms, &communications::uploadProgressChanged, this,
             &DevicePresenter::setUploadProgress);
     connect(m_comms, &communications::uploadMessageChanged, this,
@@ -210,6 +215,12 @@ void DevicePresenter::onConfigChanged(int type)
     // The other documents never travel to the display.
     if (type != ConfigurationPresenter::Function)
         return;
+    ++m_changeCount;
+    setConfigurationHeld(false);
+}
+
+void DevicePresenter::onDeviceFilesChanged()
+{
     ++m_changeCount;
     setConfigurationHeld(false);
 }

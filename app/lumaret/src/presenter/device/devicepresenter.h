@@ -268,6 +268,7 @@ private:
     void onDeviceConfigReceived(std::shared_ptr<api::DashDeviceConfig> config);
     // `type` is a ConfigurationPresenter::ConfigType.
     void onConfigChanged(int type);
+    void onDeviceFilesChanged();
     void onConfigurationAndImagesSent();
     void onConfigurationReadFailed(const QString &reason);
     /// Tells the user why a write stopped; the display no longer counts as holding the

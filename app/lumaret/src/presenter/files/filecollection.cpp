@@ -514,9 +514,11 @@ void FileCollection::publishLater()
 void FileCollection::publish()
 {
     std::array<QStringList, CategoryCount> current;
+    quint64 changeCount = 0;
     {
         QMutexLocker locker(&m_mutex);
         current = m_lists;
+        changeCount = m_changeCount;
     }
     for (int c = 0; c < CategoryCount; ++c) {
         if (current[c] == m_published[c])
@@ -538,6 +540,10 @@ void FileCollection::publish()
         case CategoryCount:
             break;
         }
+    }
+    if (changeCount != m_publishedChangeCount) {
+        m_publishedChangeCount = changeCount;
+        emit filesChanged();
     }
 }
 

@@ -88,6 +88,9 @@ signals:
     void mediaChanged(const QStringList &media);
     void fontsChanged(const QStringList &fonts);
     void laptimingChanged(const QStringList &laptiming);
+    /// Files were written, replaced or removed through the collection, whether or not its
+    /// lists changed; after the list signals of the same changes.
+    void filesChanged();
 
 private:
     enum Category { Images, Media, Fonts, Laptiming, CategoryCount };
@@ -111,6 +114,8 @@ private:
     std::array<QStringList, CategoryCount> m_lists;
     QHash<QString, quint64> m_changes;
     quint64 m_changeCount = 0;
-    // Touched only on the collection's thread: the lists the change signals last announced.
+    // Touched only on the collection's thread: the lists the change signals last announced,
+    // and the change count filesChanged last announced.
     std::array<QStringList, CategoryCount> m_published;
+    quint64 m_publishedChangeCount = 0;
 };

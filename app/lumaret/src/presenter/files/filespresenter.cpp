@@ -70,6 +70,7 @@ FilesPresenter::FilesPresenter(FileCollection *library, FileCollection *device, 
             &FilesPresenter::setDeviceLapTimings);
     connect(m_device, &FileCollection::fontsChanged, this,
             &FilesPresenter::handleDeviceFontsChanged);
+    connect(m_device, &FileCollection::filesChanged, this, &FilesPresenter::deviceFilesChanged);
     connect(m_library, &FileCollection::imagesChanged, this, &FilesPresenter::setLibraryImages);
     connect(m_library, &FileCollection::mediaChanged, this, &FilesPresenter::setLibraryMedia);
     connect(m_library, &FileCollection::laptimingChanged, this,

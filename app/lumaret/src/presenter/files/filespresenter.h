@@ -141,6 +141,9 @@ signals:
     void libraryAssetsPathChanged(const QString &libraryAssetsPath);
     void libraryMediaPathChanged(const QString &libraryMediaPath);
     void libraryAssetsAvailableChanged(bool libraryAssetsAvailable);
+    /// A file of the device file cache was written, replaced or removed, by whatever thread;
+    /// emitted on the presenter's thread.
+    void deviceFilesChanged();
 
 public slots:
     void clearLibraryFiles();
