@@ -11,6 +11,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
+#include <QColor>
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -34,6 +35,8 @@ private slots:
     void hostileFileReplies();
     void documentsRoundTrip();
     void seededConfigurationMatchesFileStore();
+    void sampleGaugesCanBeTried_data();
+    void sampleGaugesCanBeTried();
     void lockAndOdometerCodes();
     void databases();
     void busCommands();
@@ -315,6 +318,58 @@ void TestDeviceSimGrpc::seededConfigurationMatchesFileStore()
     QVERIFY(track.timingdata().datapoints().data_size() > 0);
     QVERIFY(config.canbuses_size() > 0 && config.userchannels().channels_size() > 0 &&
             config.alarms().alarms_size() > 0);
+}
+
+void TestDeviceSimGrpc::sampleGaugesCanBeTried_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("gauge");
+    const api::DashFunctionConfig config = DefaultDevice::functionConfig();
+    for (int s = 0; s < config.screens().screenconfigs_size(); ++s) {
+        const api::ScreenConfig &screen = config.screens().screenconfigs(s);
+        for (int g = 0; g < screen.gaugeconfigs_size(); ++g) {
+            QTest::addRow("%s, %s %d", screen.name().c_str(),
+                          api::GaugeType_Name(screen.gaugeconfigs(g).type()).c_str(), g)
+                    << s << g;
+        }
+    }
+}
+
+// The sample a user first reads from the simulator, as a display holds one: the screen editor's
+// test slider of every gauge that shows a channel moves over the channel's values, and every
+// gauge that writes a value or a text draws it in a colour that shows on the black screen.
+void TestDeviceSimGrpc::sampleGaugesCanBeTried()
+{
+    QFETCH(int, screen);
+    QFETCH(int, gauge);
+    const api::GaugeConfig g =
+            DefaultDevice::functionConfig().screens().screenconfigs(screen).gaugeconfigs(gauge);
+    if (g.channelid() != 0) {
+        QVERIFY2(g.testvaluemax() > g.testvaluemin(),
+                 qPrintable(QStringLiteral("test range %1 to %2")
+                                    .arg(g.testvaluemin())
+                                    .arg(g.testvaluemax())));
+        QVERIFY(g.testvalue() >= g.testvaluemin() && g.testvalue() <= g.testvaluemax());
+    }
+    std::string colour;
+    switch (g.type()) {
+    case api::Value:
+        colour = g.valueconfig().colour();
+        break;
+    case api::Time:
+        colour = g.timeconfig().colour();
+        break;
+    case api::Text:
+        colour = g.textconfig().colour();
+        break;
+    case api::Bar:
+        colour = g.barconfig().colour();
+        break;
+    default:
+        return;
+    }
+    const QColor drawn(QString::fromStdString(colour));
+    QVERIFY2(drawn.isValid() && drawn.lightness() >= 96, colour.c_str());
 }
 
 void TestDeviceSimGrpc::lockAndOdometerCodes()

@@ -382,30 +382,44 @@ api::DashFunctionConfig DefaultDevice::functionConfig()
     value->set_font(FontName.toStdString());
     value->set_highcolour("#ff3030");
     value->set_highcolourthreshold(110);
+    // The channel's own range, for the editor's test slider.
+    coolant->set_testvaluemin(-40);
+    coolant->set_testvaluemax(140);
+    coolant->set_testvalue(90);
     api::GaugeConfig *label = gauge(main, api::Text, 0, 40, 120, 200, 32);
     api::GaugeConfigText *text = label->mutable_textconfig();
     text->set_text("Coolant");
     text->set_colour("#c0c0c0");
     text->set_pixelsize(24);
     text->set_font(FontName.toStdString());
-    gauge(main, api::Time, 0, 600, 20, 180, 40)
-            ->mutable_timeconfig()
-            ->set_font(FontName.toStdString());
+    api::GaugeConfigTime *time = gauge(main, api::Time, 0, 600, 20, 180, 40)->mutable_timeconfig();
+    time->set_font(FontName.toStdString());
+    time->set_colour("#ffffff");
+    time->set_pixelsize(32);
     api::ScreenConfig *warmUp = screens->add_screenconfigs();
     warmUp->set_name("Warm-up");
     warmUp->set_screenwidth(800);
     warmUp->set_screenheight(480);
-    api::GaugeConfigBar *bar =
-            gauge(warmUp, api::Bar, CoolantTemperature, 100, 200, 600, 60)->mutable_barconfig();
+    api::GaugeConfig *warmUpBar = gauge(warmUp, api::Bar, CoolantTemperature, 100, 200, 600, 60);
+    api::GaugeConfigBar *bar = warmUpBar->mutable_barconfig();
     bar->set_minvalue(40);
     bar->set_maxvalue(120);
     bar->set_colour("#30a0ff");
     bar->set_direction(api::Right);
-    api::GaugeConfigValue *oil =
-            gauge(warmUp, api::Value, OilPressure, 100, 300, 200, 60)->mutable_valueconfig();
+    warmUpBar->set_testvaluemin(40);
+    warmUpBar->set_testvaluemax(120);
+    warmUpBar->set_testvalue(85);
+    api::GaugeConfig *oilPressure = gauge(warmUp, api::Value, OilPressure, 100, 300, 200, 60);
+    api::GaugeConfigValue *oil = oilPressure->mutable_valueconfig();
+    oil->set_colour("#ffffff");
     oil->set_decimalplaces(1);
     oil->set_pixelsize(40);
     oil->set_font(FontName.toStdString());
+    oil->set_lowcolour("#ff3030");
+    oil->set_lowcolourthreshold(150);
+    oilPressure->set_testvaluemin(0);
+    oilPressure->set_testvaluemax(800);
+    oilPressure->set_testvalue(350);
 
     api::Alarm *hot = config.mutable_alarms()->add_alarms();
     hot->set_message("Coolant temperature high");
