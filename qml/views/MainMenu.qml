@@ -125,6 +125,7 @@ TvMenuBar {
                         model: mainMenu.languages
                         delegate: TvCheckMenuItem {
                             required property var modelData
+                            required property int index
                             readonly property bool selected: settingsPresenter.locale.indexOf(modelData.code) >= 0
                             objectName: "language_" + modelData.code
                             text: modelData.label
@@ -136,7 +137,14 @@ TvMenuBar {
                                 checked = Qt.binding(() => selected)
                             }
                         }
-                        onObjectAdded: (index, object) => languageMenu.insertItem(index, object)
+                        // Made in the background, the items may come in any order: each goes
+                        // after those that come before it in the list.
+                        onObjectAdded: (index, object) => {
+                            let at = 0
+                            while (at < languageMenu.count && languageMenu.itemAt(at).index < index)
+                                ++at
+                            languageMenu.insertItem(at, object)
+                        }
                         onObjectRemoved: (index, object) => languageMenu.removeItem(object)
                     }
                 }

@@ -294,6 +294,7 @@ private slots:
     void arrowsSkipToEnabledNeighboursOnly();
     void languageItems_data();
     void languageItems();
+    void languageMenuOrder();
     void windowKeys();
     void developerChord();
     void autoreadAndHomeOnClose();
@@ -872,6 +873,34 @@ void TestMainQml::languageItems()
     QVERIFY(!find("standardConnectionItem")->property("checked").toBool());
     QVERIFY(trigger("standardConnectionItem"));
     QVERIFY(!m_settings->forceLocalhostConnection());
+}
+
+// The menu made between frames, as the window makes it: the languages in their order, each in
+// its own writing as well.
+void TestMainQml::languageMenuOrder()
+{
+    const QStringList expected = { QStringLiteral("English"),
+                                   QStringLiteral("日本語 (Japanese)"),
+                                   QStringLiteral("Español (Spanish)"),
+                                   QStringLiteral("中文 (Mandarin)"),
+                                   QStringLiteral("Français (French)"),
+                                   QStringLiteral("Deutsch (German)"),
+                                   QStringLiteral("(Português) Portuguese"),
+                                   QStringLiteral("Italiano (Italian)"),
+                                   QStringLiteral("Russian (Русский)"),
+                                   QStringLiteral("Korean (한국어)") };
+    QObject *menu = find("languageMenu");
+    QVERIFY(menu);
+    QTRY_COMPARE(menu->property("count").toInt(), int(expected.size()));
+    QStringList shown;
+    for (int i = 0; i < expected.size(); ++i) {
+        QQuickItem *item = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item),
+                                          Q_ARG(int, i)));
+        QVERIFY(item);
+        shown.append(item->property("text").toString());
+    }
+    QCOMPARE(shown, expected);
 }
 
 void TestMainQml::windowKeys()
