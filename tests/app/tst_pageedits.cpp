@@ -24,10 +24,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
@@ -75,6 +77,20 @@ bool invoke(QObject *object, const char *method)
 {
     return object && QMetaObject::invokeMethod(object, method);
 }
+
+// A language that writes the reasons of the section editors and the labels they name in capitals,
+// so that a text made before the switch stands out.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "ConfigRules") != 0 && qstrcmp(context, "SchemaHints") != 0)
+            return {};
+        return QString::fromUtf8(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }
 
@@ -660,6 +676,30 @@ void TestPageEdits::unusableValuesAreShown()
     QQuickItem *note = itemNamed(control, QStringLiteral("configNote"));
     QVERIFY(note);
     QCOMPARE(note->property("text").toString(), reason);
+
+    // The language changes while the page is shown, as the language menu changes it: the
+    // heading and the field say why in the new language at once.
+    {
+        // Found anew each time: a retranslation may make the fields again.
+        const auto noteText = [&] {
+            QQuickItem *shown = controlOf(page, shownPath);
+            QQuickItem *told = shown ? itemNamed(shown, QStringLiteral("configNote")) : nullptr;
+            return told ? told->property("text").toString() : QString();
+        };
+        CapitalsTranslator capitals;
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        m_graph->view->engine()->retranslate();
+        QTRY_COMPARE(noteText(), reason.toUpper());
+        QTRY_VERIFY2(heading->property("text").toString().contains(reason.toUpper()),
+                     qPrintable(heading->property("text").toString()));
+        QVERIFY(QCoreApplication::removeTranslator(&capitals));
+        m_graph->view->engine()->retranslate();
+        QTRY_COMPARE(noteText(), reason);
+        QTRY_VERIFY(heading->property("text").toString().contains(reason));
+        QTRY_VERIFY((control = controlOf(page, shownPath)));
+        note = itemNamed(control, QStringLiteral("configNote"));
+        QVERIFY(note);
+    }
 
     if (!list.isEmpty()) {
         QQuickItem *titled = itemNamed(page, list);

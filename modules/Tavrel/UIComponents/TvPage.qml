@@ -35,6 +35,12 @@ FocusScope {
         findProblems()
     }
 
+    // The reasons are told in the language they were found in.
+    Connections {
+        target: ConfigSchema
+        function onLanguageChanged() { Qt.callLater(page.findProblems) }
+    }
+
     // Once per burst of changes: a drag writes many values in a row.
     Connections {
         target: page.root

@@ -2,11 +2,17 @@
 
 #include "configrules.h"
 #include "configschema.h"
+#include "languagechanges.h"
 #include "protobufreflection.h"
 
 #include <google/protobuf/message.h>
 
-ConfigField::ConfigField(QObject *parent) : QObject(parent) { }
+ConfigField::ConfigField(QObject *parent) : QObject(parent)
+{
+    // A problem is told in the language of the moment it was found: say it again in the new one.
+    if (LanguageChanges *languages = LanguageChanges::instance())
+        connect(languages, &LanguageChanges::changed, this, &ConfigField::read);
+}
 
 ConfigField::~ConfigField() = default;
 

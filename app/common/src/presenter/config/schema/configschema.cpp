@@ -2,6 +2,7 @@
 
 #include "configenumlistmodel.h"
 #include "configrules.h"
+#include "languagechanges.h"
 #include "protobufreflection.h"
 
 #include <limits>
@@ -218,7 +219,11 @@ const Descriptor *ConfigSchema::Location::messageType() const
     return nullptr;
 }
 
-ConfigSchema::ConfigSchema(QObject *parent) : QObject(parent) { }
+ConfigSchema::ConfigSchema(QObject *parent) : QObject(parent)
+{
+    if (LanguageChanges *languages = LanguageChanges::instance())
+        connect(languages, &LanguageChanges::changed, this, &ConfigSchema::languageChanged);
+}
 
 ConfigSchema::Location ConfigSchema::locate(const Descriptor *root, const QString &path)
 {

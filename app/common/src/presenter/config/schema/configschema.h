@@ -106,4 +106,8 @@ public slots:
     /// The values of a schema enumeration in declaration order, each as "number" and "text" (as
     /// `enumLabel` gives it); empty for a name the schema lacks.
     QVariantList enumOptions(ConfigRoot *root, const QString &enumName) const;
+
+signals:
+    /// The language changed: the reasons `problems` gave are in the old one.
+    void languageChanged();
 };
