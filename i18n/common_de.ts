@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Keine lokale Datei</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Die Log-Liste des Displays konnte nicht gelesen werden: Sie hat nicht die Form, die diese Anwendung kennt.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Kein Display verbunden</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>Kein lokaler Download-Ordner festgelegt</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Ungültiger Log-Name</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>Download läuft bereits</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>Zielordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Zieldatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>Zieldatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Unvollständiger Download: %1 von %2 Bytes empfangen</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>Das heruntergeladene Log passt nicht zu seinem angegebenen Hash</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -248,6 +255,49 @@
     </message>
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>No es un archivo local</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>No se ha podido leer la lista de registros del display: no tiene la forma que esta aplicación conoce.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Ningún display conectado</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>No se ha definido la carpeta de descarga local</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Nombre de registro no válido</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>La descarga ya está en curso</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>No se puede crear la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>No se puede abrir el archivo de destino</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>No se puede escribir el archivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Descarga incompleta: recibidos %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>El registro descargado no coincide con su hash indicado</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Pas un fichier local</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Impossible de lire la liste des enregistrements de l&apos;afficheur : elle n&apos;a pas la forme que cette application connaît.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Aucun afficheur connecté</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>Dossier de téléchargement local non défini</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Nom d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>Téléchargement déjà en cours</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>Impossible de créer le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Impossible d&apos;ouvrir le fichier de destination</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier de destination&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Téléchargement incomplet&#xa0;: %1 octets reçus sur %2</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>L&apos;enregistrement téléchargé ne correspond pas à son empreinte indiquée</translation>
     </message>
 </context>
 <context>

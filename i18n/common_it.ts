@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Non è un file locale</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Impossibile leggere l&apos;elenco dei log del display: non è nella forma che questa applicazione conosce.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Nessun display connesso</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>Cartella di download locale non impostata</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Nome del log non valido</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>Download già in corso</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>Impossibile creare la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Impossibile aprire il file di destinazione</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>Impossibile scrivere il file di destinazione: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Download incompleto: ricevuti %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>Il log scaricato non corrisponde al suo hash indicato</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>ローカルファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>ディスプレイのログ一覧を読み取れませんでした。このアプリケーションが扱える形式ではありません。</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>ディスプレイが接続されていません</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>ローカルのダウンロード先が設定されていません</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>無効なログ名</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>ダウンロードはすでに実行中です</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>保存先フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>保存先ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>保存先ファイルに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>ダウンロードが不完全です: %2 バイト中 %1 バイトを受信</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>ダウンロードしたログが一覧のハッシュと一致しません</translation>
     </message>
 </context>
 <context>

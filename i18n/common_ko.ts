@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>로컬 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>디스플레이의 로그 목록을 읽을 수 없습니다: 이 애플리케이션이 아는 형식이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>연결된 디스플레이 없음</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>로컬 다운로드 경로가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>잘못된 로그 이름</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>다운로드가 이미 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>대상 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>대상 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>대상 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>다운로드 불완전: %2바이트 중 %1바이트 수신</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>다운로드한 로그가 목록의 해시와 일치하지 않습니다</translation>
     </message>
 </context>
 <context>

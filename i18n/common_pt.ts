@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Não é um arquivo local</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Não foi possível ler a lista de logs do display: ela não está na forma que este aplicativo conhece.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Nenhum display conectado</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>Pasta de download local não definida</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Nome de log inválido</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>Download já em andamento</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>Não é possível criar a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Não é possível abrir o arquivo de destino</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>Não é possível gravar o arquivo de destino: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Download incompleto: %1 de %2 bytes recebidos</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>O log baixado não corresponde ao hash informado</translation>
     </message>
 </context>
 <context>

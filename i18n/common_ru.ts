@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Не локальный файл</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>Не удалось прочитать список журналов дисплея: он не в том виде, который знает это приложение.</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>Дисплей не подключён</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>Локальная папка загрузки не задана</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>Недопустимое имя журнала</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>Загрузка уже выполняется</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>Не удаётся создать папку назначения</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>Не удаётся открыть файл назначения</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>Не удаётся записать файл назначения: %1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>Загрузка не завершена: получено %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>Загруженный журнал не совпадает с указанным хешем</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,13 @@
     </message>
 </context>
 <context>
+    <name>DbcExport</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>不是本地文件</translation>
+    </message>
+</context>
+<context>
     <name>DbcVerbs</name>
     <message>
         <source>%1; lines that could not be read and were skipped: %2, the first at line %3</source>
@@ -249,6 +256,49 @@
     <message>
         <source>The display&apos;s list of logs could not be read: it is not in the form this application knows.</source>
         <translation>无法读取显示屏的日志列表：其格式不是本应用程序所能识别的。</translation>
+    </message>
+    <message>
+        <source>No display connected</source>
+        <translation>未连接显示屏</translation>
+    </message>
+    <message>
+        <source>Local download path not set</source>
+        <translation>未设置本地下载路径</translation>
+    </message>
+    <message>
+        <source>Invalid log name</source>
+        <translation>日志名称无效</translation>
+    </message>
+    <message>
+        <source>Download already running</source>
+        <translation>下载已在进行中</translation>
+    </message>
+    <message>
+        <source>Cannot create destination directory</source>
+        <translation>无法创建目标文件夹</translation>
+    </message>
+    <message>
+        <source>Unable to open destination file</source>
+        <translation>无法打开目标文件</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
+    <name>LogFileDownload</name>
+    <message>
+        <source>Cannot write destination file: %1</source>
+        <translation>无法写入目标文件：%1</translation>
+    </message>
+    <message>
+        <source>Incomplete download: %1 of %2 bytes received</source>
+        <translation>下载不完整：已接收 %1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>Downloaded log does not match its listed hash</source>
+        <translation>下载的日志与列出的哈希值不符</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Frame senden</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 wurde nicht importiert: %2 darin ist größer, als ein Display aufnimmt (%3 MiB).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>Die Gerätefirmware verwendet ein altes Versionsformat (%1).
+Bitte aktualisieren Sie die Gerätefirmware auf Version %2 oder neuer.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>Die Firmwareversion des Geräts wird vollständig unterstützt.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>Die Firmwareversion des Geräts (%1) entspricht nicht der erforderlichen Version %2.
+Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1144,6 +1164,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Vorschau auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Tavrel-Bildschirmdateien (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Statische Bildschirme bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2003,10 @@
         <source>Read again</source>
         <translation>Erneut lesen</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2277,6 +2309,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Nur localhost</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6200,10 @@
     <message>
         <source>Known issues</source>
         <translation>Bekannte Probleme</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,20 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1143,6 +1161,14 @@
     </message>
     <message>
         <source>Preview On Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1975,6 +2001,10 @@
         <source>Read again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2276,6 +2306,14 @@
     </message>
     <message>
         <source>Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6159,6 +6197,10 @@
     </message>
     <message>
         <source>Known issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BETA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Enviar trama</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 no se ha importado: %2 que contiene es mayor de lo que admite un display (%3 MiB).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>El firmware del dispositivo usa un formato de versión antiguo (%1).
+Actualice el firmware del dispositivo a la versión %2 o posterior.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>La versión del firmware del dispositivo es totalmente compatible.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>La versión del firmware del dispositivo (%1) no coincide con la versión requerida %2.
+Instale versiones compatibles del firmware del dispositivo y de Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1144,6 +1164,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Vista previa en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Archivos de pantalla de Tavrel (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Editar pantallas estáticas</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2003,10 @@
         <source>Read again</source>
         <translation>Volver a leer</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2277,6 +2309,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Solo localhost</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6200,10 @@
     <message>
         <source>Known issues</source>
         <translation>Problemas conocidos</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

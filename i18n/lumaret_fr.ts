@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Envoyer la trame</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 n&apos;a pas été importé : %2 qu&apos;il contient est plus grand que ce qu&apos;un afficheur accepte (%3 Mio).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>Le firmware de l&apos;appareil utilise un ancien format de version (%1).
+Veuillez mettre à jour le firmware de l&apos;appareil vers la version %2 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>La version du firmware de l&apos;appareil est entièrement prise en charge.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>La version du firmware de l&apos;appareil (%1) ne correspond pas à la version requise %2.
+Veuillez installer des versions compatibles du firmware de l&apos;appareil et de Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1144,6 +1164,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Aperçu sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Fichiers d&apos;écran Tavrel (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Modifier les écrans statiques</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2003,10 @@
         <source>Read again</source>
         <translation>Relire</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>BÊTA</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2277,6 +2309,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Localhost uniquement</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6200,10 @@
     <message>
         <source>Known issues</source>
         <translation>Problèmes connus</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BÊTA</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Invia frame</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 non è stato importato: %2 al suo interno è più grande di quanto un display accetti (%3 MiB).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>Il firmware del dispositivo usa un vecchio formato di versione (%1).
+Aggiorna il firmware del dispositivo alla versione %2 o successiva.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>La versione del firmware del dispositivo è pienamente supportata.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>La versione del firmware del dispositivo (%1) non corrisponde alla versione richiesta %2.
+Installa versioni compatibili del firmware del dispositivo e di Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1144,6 +1164,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Anteprima sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>File schermata Tavrel (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Modifica schermate statiche</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2003,10 @@
         <source>Read again</source>
         <translation>Rileggi</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2277,6 +2309,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Solo localhost</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6200,10 @@
     <message>
         <source>Known issues</source>
         <translation>Problemi noti</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

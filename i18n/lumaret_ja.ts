@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>フレームを送信</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -916,6 +920,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 をインポートしませんでした: 中の %2 はディスプレイが受け付けるサイズ (%3 MiB) を超えています。</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>デバイスのファームウェアは古いバージョン形式 (%1) を使用しています。
+デバイスのファームウェアをバージョン %2 以降に更新してください。</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>デバイスのファームウェアバージョンは完全にサポートされています。</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>デバイスのファームウェアバージョン (%1) が必要なバージョン %2 と一致しません。
+互換性のあるデバイスのファームウェアと Lumaret をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1143,6 +1163,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>デバイスでプレビュー</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Tavrel 画面ファイル (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] 静的画面を編集</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +1999,10 @@
         <source>Read again</source>
         <translation>再読み込み</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>ベータ</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2273,6 +2305,14 @@
     <message>
         <source>Release Notes</source>
         <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>localhost のみ</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6196,10 @@
     <message>
         <source>Known issues</source>
         <translation>既知の問題</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>ベータ</translation>
     </message>
 </context>
 <context>

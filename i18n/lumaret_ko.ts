@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>프레임 보내기</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -916,6 +920,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1을(를) 가져오지 않았습니다: 그 안의 %2이(가) 디스플레이가 받을 수 있는 크기(%3 MiB)보다 큽니다.</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>장치 펌웨어가 이전 버전 형식(%1)을 사용합니다.
+장치 펌웨어를 버전 %2 이상으로 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>장치 펌웨어 버전이 완전히 지원됩니다.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>장치 펌웨어 버전(%1)이 필요한 버전 %2와(과) 일치하지 않습니다.
+호환되는 버전의 장치 펌웨어와 Lumaret을 설치하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1143,6 +1163,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>장치에서 미리 보기</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Tavrel 화면 파일 (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] 정적 화면 편집</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +1999,10 @@
         <source>Read again</source>
         <translation>다시 읽기</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>베타</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2273,6 +2305,14 @@
     <message>
         <source>Release Notes</source>
         <translation>릴리스 노트</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>localhost 전용</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6196,10 @@
     <message>
         <source>Known issues</source>
         <translation>알려진 문제</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>베타</translation>
     </message>
 </context>
 <context>

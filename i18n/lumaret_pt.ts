@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Enviar frame</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -917,6 +921,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 não foi importado: %2 dentro dele é maior do que um display aceita (%3 MiB).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>O firmware do dispositivo usa um formato de versão antigo (%1).
+Atualize o firmware do dispositivo para a versão %2 ou posterior.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>A versão do firmware do dispositivo é totalmente compatível.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>A versão do firmware do dispositivo (%1) não corresponde à versão exigida %2.
+Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1144,6 +1164,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Visualizar no dispositivo</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Arquivos de tela Tavrel (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Editar telas estáticas</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2003,10 @@
         <source>Read again</source>
         <translation>Ler novamente</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2277,6 +2309,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Notas da versão</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Somente localhost</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6200,10 @@
     <message>
         <source>Known issues</source>
         <translation>Problemas conhecidos</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

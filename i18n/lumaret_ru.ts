@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>Отправить кадр</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -918,6 +922,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>%1 не импортирован: %2 в нём больше, чем принимает дисплей (%3 МиБ).</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>Прошивка устройства использует старый формат версии (%1).
+Обновите прошивку устройства до версии %2 или новее.</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>Версия прошивки устройства полностью поддерживается.</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>Версия прошивки устройства (%1) не соответствует требуемой версии %2.
+Установите совместимые версии прошивки устройства и Lumaret.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1145,6 +1165,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>Просмотр на устройстве</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Файлы экранов Tavrel (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] Редактировать статические экраны</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +2007,10 @@
         <source>Read again</source>
         <translation>Прочитать снова</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>БЕТА</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2281,6 +2313,14 @@
     <message>
         <source>Release Notes</source>
         <translation>Примечания к выпуску</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>Только localhost</translation>
     </message>
 </context>
 <context>
@@ -6164,6 +6204,10 @@
     <message>
         <source>Known issues</source>
         <translation>Известные проблемы</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>БЕТА</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,10 @@
         <source>Send Frame</source>
         <translation>发送帧</translation>
     </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
 </context>
 <context>
     <name>ChannelPreferences</name>
@@ -916,6 +920,22 @@
         <source>%1 was not imported: %2 in it is larger than a display takes (%3 MiB).</source>
         <translation>未导入 %1：其中的 %2 超过了显示屏可接受的大小 (%3 MiB)。</translation>
     </message>
+    <message>
+        <source>Device firmware uses an old version format (%1).
+Please update the device firmware to version %2 or later.</source>
+        <translation>设备固件使用旧的版本格式 (%1)。
+请将设备固件更新到 %2 或更高版本。</translation>
+    </message>
+    <message>
+        <source>Device firmware version is fully supported.</source>
+        <translation>设备固件版本完全受支持。</translation>
+    </message>
+    <message>
+        <source>Device firmware version (%1) does not match the required version %2.
+Please install compatible versions of device firmware and Lumaret.</source>
+        <translation>设备固件版本 (%1) 与所需版本 %2 不匹配。
+请安装相互兼容的设备固件和 Lumaret 版本。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1143,6 +1163,14 @@
     <message>
         <source>Preview On Device</source>
         <translation>在设备上预览</translation>
+    </message>
+    <message>
+        <source>Tavrel Screen Files (*.vxscreen)</source>
+        <translation>Tavrel 屏幕文件 (*.vxscreen)</translation>
+    </message>
+    <message>
+        <source>[DEV] Edit Static Screens</source>
+        <translation>[DEV] 编辑静态屏幕</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +1999,10 @@
         <source>Read again</source>
         <translation>重新读取</translation>
     </message>
+    <message>
+        <source>BETA</source>
+        <translation>测试版</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -2273,6 +2305,14 @@
     <message>
         <source>Release Notes</source>
         <translation>发行说明</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Localhost Only</source>
+        <translation>仅 localhost</translation>
     </message>
 </context>
 <context>
@@ -6156,6 +6196,10 @@
     <message>
         <source>Known issues</source>
         <translation>已知问题</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>测试版</translation>
     </message>
 </context>
 <context>

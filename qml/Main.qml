@@ -204,7 +204,9 @@ Rectangle {
             source: "../modules/Tavrel/Views/DisplayScreenSetup.qml",
             properties: {
                 showZoomSlider: true,
-                exportedScreenFileName: "Tavrel Screen Files (*.vxscreen)"
+                // Translated where it is shown, so that it follows a change of language.
+                exportedScreenFileName: QT_TRANSLATE_NOOP("DisplayScreenSetup",
+                                                          "Tavrel Screen Files (*.vxscreen)")
             }
         })
         property var displayLayersSetup: ({ source: "../modules/Tavrel/Views/DisplayLayersSetup.qml" })
@@ -330,7 +332,7 @@ Rectangle {
                         font.bold: true
                         font.pixelSize: 10
                         color: "#000000"
-                        text: "BETA"
+                        text: qsTr("BETA")
                     }
                 }
 

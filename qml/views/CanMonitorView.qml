@@ -104,7 +104,7 @@ Item {
             id: header
             Layout.fillWidth: true
             Repeater {
-                model: [ "Device", "ID", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7" ]
+                model: [ qsTr("Device"), "ID", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7" ]
                 delegate: TvText {
                     required property string modelData
                     required property int index

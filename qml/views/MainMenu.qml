@@ -159,7 +159,7 @@ TvMenuBar {
 
                     TvCheckMenuItem {
                         objectName: "standardConnectionItem"
-                        text: "Standard"
+                        text: qsTr("Standard")
                         checked: !settingsPresenter.forceLocalhostConnection
                         onToggled: {
                             settingsPresenter.forceLocalhostConnection = false
@@ -168,7 +168,7 @@ TvMenuBar {
                     }
                     TvCheckMenuItem {
                         objectName: "localhostConnectionItem"
-                        text: "Localhost Only"
+                        text: qsTr("Localhost Only")
                         checked: settingsPresenter.forceLocalhostConnection
                         onToggled: {
                             settingsPresenter.forceLocalhostConnection = true

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -151,6 +152,81 @@ QStringList languages()
     return QStringLiteral(LUMARET_LANGUAGES).split(u'|');
 }
 
+// Whether the string literal at `at` of `code` is an argument of a function call: a name, a
+// file name or a key the call takes, not a text it shows.
+bool inCall(const QString &code, qsizetype at)
+{
+    int depth = 0;
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        const QChar c = code.at(i);
+        if (c == u')' || c == u']' || c == u'}') {
+            ++depth;
+        } else if (c == u'(' || c == u'[' || c == u'{') {
+            if (depth-- == 0)
+                return c == u'(' && i > 0 && (code.at(i - 1).isLetterOrNumber() || code.at(i - 1) == u'_');
+        }
+    }
+    return false;
+}
+
+// The literal texts a QML file shows without offering them for translation, as "line: text":
+// the values of the properties that hold what a user reads (texts, titles, placeholders, tool
+// tips, labels, file filters, lists of names shown), outside qsTr() and its kin. Left alone:
+// what is compared rather than shown, keys and names handed to a function, markup, icons, the
+// Language menu's labels (each language in its own writing) and the names that read the same in
+// every language (bus and colour-model names, units, the font sample, SQL).
+QStringList untranslatedTexts(QString qml)
+{
+    static const QRegularExpression comment(QStringLiteral(R"re(//[^\n]*)re"));
+    static const QRegularExpression translated(QStringLiteral(
+            R"re(\b(?:qsTr|qsTranslate|qsTrId|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TRID_NOOP)\s*\()re"
+            R"re((?:"(?:[^"\\]|\\.)*"|[^()"]|\([^()]*\))*\))re"));
+    static const QRegularExpression shown(QStringLiteral(
+            R"re(^\s*(?:readonly\s+)?(?:property\s+\S+\s+)?(?:ToolTip\.)?)re"
+            R"re((?:text|title|placeholderText|label|nameFilters?|exportedScreenFileName|model))re"
+            R"re(\s*:\s*(.*)$)re"));
+    static const QRegularExpression compared(
+            QStringLiteral(R"re("(?:[^"\\]|\\.)*"\s*[!=]==?|[!=]==?\s*"(?:[^"\\]|\\.)*")re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression key(QStringLiteral("^[a-z][A-Za-z0-9]*$"));
+    static const QRegularExpression sameEverywhere(QStringLiteral(
+            R"re(^(CAN|LIN|RS232|RGB|HSV|ID|D\d| ?ms/div| kph| KB|SELECT \* FROM units|NULL|)re"
+            R"re(0123 ABC abc)$)re"));
+
+    qml.remove(comment);
+    // A call may run over several lines: it keeps its line breaks, so that lines keep numbers.
+    QString plain;
+    qsizetype from = 0;
+    for (auto it = translated.globalMatch(qml); it.hasNext();) {
+        const QRegularExpressionMatch call = it.next();
+        plain += qml.mid(from, call.capturedStart() - from) + QStringLiteral("TR") +
+                QString(call.captured().count(u'\n'), u'\n');
+        from = call.capturedEnd();
+    }
+    plain += qml.mid(from);
+
+    QStringList found;
+    const QStringList lines = plain.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QRegularExpressionMatch property = shown.match(lines.at(n));
+        if (!property.hasMatch() || lines.at(n).contains(QLatin1String("code: \"")))
+            continue;
+        QString value = property.captured(1);
+        value.replace(compared, QStringLiteral("COMPARED"));
+        for (auto it = literal.globalMatch(value); it.hasNext();) {
+            const QRegularExpressionMatch text = it.next();
+            const QString t = text.captured(1);
+            if (!t.contains(words) || t.startsWith(QLatin1String("\\u")) || t.contains(u'<')
+                || t.startsWith(QLatin1String("\\\"")) || t.contains(key)
+                || t.contains(sameEverywhere) || inCall(value, text.capturedStart()))
+                continue;
+            found.append(QStringLiteral("%1: \"%2\"").arg(n + 1).arg(t));
+        }
+    }
+    return found;
+}
+
 }
 
 // The translation catalogues against the sources they are made from.
@@ -161,6 +237,7 @@ class TestCatalogues : public QObject
 private slots:
     void codeTextsReachEveryCatalogue_data();
     void codeTextsReachEveryCatalogue();
+    void qmlTextsAreOffered();
     void germanTranslatesCodeTexts();
     void problemsAreFound_data();
     void problemsAreFound();
@@ -213,6 +290,27 @@ void TestCatalogues::codeTextsReachEveryCatalogue()
                                            "update_translations):\n%2")
                                     .arg(QFileInfo(path).fileName(), missing.join(u'\n'))));
     }
+}
+
+// Every text the QML shows reaches the catalogues: none is a bare literal that stays English in
+// every language.
+void TestCatalogues::qmlTextsAreOffered()
+{
+    QStringList found;
+    for (const char *folder : { "qml", "modules" }) {
+        QDirIterator it(QStringLiteral(PROJECT_SOURCE_DIR "/") + QLatin1String(folder),
+                        { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString name = QDir(QStringLiteral(PROJECT_SOURCE_DIR)).relativeFilePath(file.fileName());
+            for (const QString &text : untranslatedTexts(QString::fromUtf8(file.readAll())))
+                found.append(name + u':' + text);
+        }
+    }
+    found.sort();
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("not offered for translation:\n") +
+                                         found.join(u'\n')));
 }
 
 void TestCatalogues::germanTranslatesCodeTexts()

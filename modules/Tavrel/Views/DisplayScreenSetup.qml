@@ -9,6 +9,7 @@ TvPage {
 
     // Settings the main window gives the screen editor.
     property bool showZoomSlider: false
+    // The file dialogs' filter in the source language, translated here.
     property string exportedScreenFileName
 
     // The static screens stand in for the screens behind the developer option.
@@ -39,7 +40,7 @@ TvPage {
             ScreenExchangeBar {
                 objectName: "screenExchange"
                 listPath: "screens.screenConfigs"
-                nameFilter: exportedScreenFileName
+                nameFilter: qsTranslate("DisplayScreenSetup", page.exportedScreenFileName)
                 // The screen shown is the one exported; the static screens are not exported.
                 enabled: !staticScreens.checked
                 currentIndex: staticScreens.checked ? -1 : screens.currentIndex
@@ -49,7 +50,7 @@ TvPage {
                 id: staticScreens
                 objectName: "editStaticScreens"
                 visible: access.developer
-                text: "[DEV] Edit Static Screens"
+                text: qsTr("[DEV] Edit Static Screens")
             }
         }
 

@@ -101,7 +101,7 @@ Item {
                             font.pixelSize: 10
                             font.bold: true
                             color: "#000000"
-                            text: "BETA"
+                            text: qsTr("BETA")
                         }
                     }
                     Item { Layout.fillWidth: true }

@@ -19,7 +19,11 @@
 
 namespace {
 
-const QString NoDisplay = QStringLiteral("No display connected");
+// Why a request went nowhere, for the user.
+QString noDisplay()
+{
+    return LogDownloadPresenter::tr("No display connected");
+}
 
 template<typename T, typename Argument>
 void assign(LogDownloadPresenter *object, T &member, const T &value,
@@ -237,26 +241,26 @@ QString LogDownloadPresenter::refuseDownload(const QString &downloadId, const QU
 QString LogDownloadPresenter::startDownload(const QString &logName)
 {
     if (m_localDownloadPath.isEmpty())
-        return refuseDownload({}, {}, QStringLiteral("Local download path not set"));
+        return refuseDownload({}, {}, tr("Local download path not set"));
     // The name comes from the display: only a bare file name may become a file in the folder.
     const QString folder = QDir::cleanPath(localFolder());
     const QString destination = QDir::cleanPath(QDir(folder).filePath(logName));
     if (!AssetName::isBareFileName(logName) ||
         QFileInfo(destination).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         qWarning() << "logdownload: refused log name" << logName;
-        return refuseDownload({}, {}, QStringLiteral("Invalid log name"));
+        return refuseDownload({}, {}, tr("Invalid log name"));
     }
     for (const auto &[id, download] : m_activeDownloads) {
         if (download->logName == logName)
-            return refuseDownload({}, {}, QStringLiteral("Download already running"));
+            return refuseDownload({}, {}, tr("Download already running"));
     }
     if (!m_addressKnown)
-        return refuseDownload({}, {}, NoDisplay);
+        return refuseDownload({}, {}, noDisplay());
 
     const QString downloadId = generateDownloadId();
     if (!QDir().mkpath(folder))
         return refuseDownload(downloadId, {},
-                              QStringLiteral("Cannot create destination directory"));
+                              tr("Cannot create destination directory"));
     const QUrl destUrl = QUrl::fromLocalFile(destination);
     // The copy there is replaced only by the log as the display listed it.
     std::optional<LogFileDownload::Listed> listed;
@@ -270,7 +274,7 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
             LogServerProtocol::downloadUrl(m_deviceBaseUrl, logName), destination, listed);
     if (!transfer->open())
         return refuseDownload(downloadId, destUrl,
-                              QStringLiteral("Unable to open destination file"));
+                              tr("Unable to open destination file"));
 
     m_model->markDownloadStarted(logName, downloadId);
     connect(transfer.get(), &LogFileDownload::progressed, this,
@@ -330,7 +334,7 @@ void LogDownloadPresenter::cancelDownload(const QString &downloadId)
     ActiveDownload &download = *node.mapped();
     download.transfer->stop(); // the partial file goes; the copy there was stays
     m_model->clearDownloadId(downloadId);
-    emit downloadFinished(downloadId, download.destPath, false, QStringLiteral("Cancelled"));
+    emit downloadFinished(downloadId, download.destPath, false, tr("Cancelled"));
 }
 
 void LogDownloadPresenter::sendCommand(
@@ -338,7 +342,7 @@ void LogDownloadPresenter::sendCommand(
 {
     if (!m_addressKnown) {
         // Reported like a request that found no display, without a request to nowhere.
-        QTimer::singleShot(0, this, [done] { done(false, NoDisplay); });
+        QTimer::singleShot(0, this, [done] { done(false, noDisplay()); });
         return;
     }
     QNetworkReply *reply = m_network.get(QNetworkRequest(url));

@@ -29,7 +29,7 @@ void initialiseCurl()
 
 QString writeError(const WholeFileWriter &file)
 {
-    return QStringLiteral("Cannot write destination file: %1").arg(file.errorString());
+    return LogFileDownload::tr("Cannot write destination file: %1").arg(file.errorString());
 }
 
 } // namespace
@@ -147,11 +147,11 @@ QString LogFileDownload::mismatch() const
         return {};
     const qint64 received = m_received.load();
     if (received != m_listed->size)
-        return QStringLiteral("Incomplete download: %1 of %2 bytes received")
+        return tr("Incomplete download: %1 of %2 bytes received")
                 .arg(received)
                 .arg(m_listed->size);
     if (m_hash.hex().compare(m_listed->xxhash, Qt::CaseInsensitive) != 0)
-        return QStringLiteral("Downloaded log does not match its listed hash");
+        return tr("Downloaded log does not match its listed hash");
     return {};
 }
 

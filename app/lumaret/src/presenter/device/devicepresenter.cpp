@@ -10,6 +10,7 @@
 #include "displaytouser.h"
 #include "exportdependencies.h"
 #include "filespresenter.h"
+#include "languagechanges.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "realtimechannelvaluesmodel.h"
@@ -135,6 +136,13 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
         updateAvailableFirmwareNewerThanDeviceFirmware();
         compareSupportedAndDeviceFirmwareVersions();
     });
+    // The pages show the firmware message for as long as it holds: it speaks the new language.
+    if (LanguageChanges *languages = LanguageChanges::instance()) {
+        connect(languages, &LanguageChanges::changed, this, [this] {
+            if (!m_supportedFirmwareVersionMismatchMessage.isEmpty())
+                compareSupportedAndDeviceFirmwareVersions();
+        });
+    }
     connect(m_comms, &communications::connectedDeviceSerialNumberChanged, this,
             &DevicePresenter::setConnectedDeviceSerialNumber);
     setConnectedDeviceSerialNumber(m_comms->connectedDeviceSerialNumber());
@@ -720,17 +728,16 @@ void DevicePresenter::compareSupportedAndDeviceFirmwareVersions()
         // A beta build runs against whatever firmware the display has.
     } else if (deviceVersionLeadingNumber() >= 10) {
         mismatch = true;
-        message = QStringLiteral("Device firmware uses an old version format (") + device +
-                QStringLiteral(").\nPlease update the device firmware to version ") + supported +
-                QStringLiteral(" or later.");
+        message = tr("Device firmware uses an old version format (%1).\nPlease update the "
+                     "device firmware to version %2 or later.")
+                          .arg(device, supported);
     } else if (isSameMajorMinorVersion(device, supported)) {
-        message = QStringLiteral("Device firmware version is fully supported.");
+        message = tr("Device firmware version is fully supported.");
     } else {
         mismatch = true;
-        message = QStringLiteral("Device firmware version (") + device +
-                QStringLiteral(") does not match the required version ") + supported +
-                QStringLiteral(
-                        ".\nPlease install compatible versions of device firmware and Lumaret.");
+        message = tr("Device firmware version (%1) does not match the required version "
+                     "%2.\nPlease install compatible versions of device firmware and Lumaret.")
+                          .arg(device, supported);
     }
     assign(this, m_supportedFirmwareVersionMismatch, mismatch,
            &DevicePresenter::supportedFirmwareVersionMismatchChanged);

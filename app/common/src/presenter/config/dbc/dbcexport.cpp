@@ -10,6 +10,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSet>
 #include <QTextStream>
@@ -222,7 +223,8 @@ bool exportGroup(const Group &group, const QString &fileUrl, ChannelManagerCommo
     if (path.isEmpty() || !file.open()) {
         qWarning() << "Failed to open file for writing:" << fileUrl;
         if (error)
-            *error = path.isEmpty() ? QStringLiteral("Not a local file") : file.errorString();
+            *error = path.isEmpty() ? QCoreApplication::translate("DbcExport", "Not a local file")
+                                    : file.errorString();
         return false;
     }
     if (file.write(groupBytes(group, catalogue)) && file.commit())
