@@ -3979,7 +3979,7 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Input Value</source>
-        <translation>Входное значение</translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Input [Hz]</source>
@@ -4543,7 +4543,7 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Output Value</source>
-        <translation>Выходное значение</translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Overlays</source>

@@ -12,6 +12,8 @@
 #include <google/protobuf/descriptor.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -256,6 +258,7 @@ class TestPageLayout : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void everyPageReadsWhole_data();
     void everyPageReadsWhole();
@@ -267,6 +270,9 @@ private slots:
     void schemaTextsFollowTheLanguage();
 
 private:
+    /// Switches the window to a language as the language menu does, with the built catalogues
+    /// (the program reads them beside its executable, which the test's is not).
+    void useLanguage(const QString &code);
     QQuickItem *showPage(const QString &key);
     /// Opens or closes the live data drawer as its handle does, and waits for the page to follow.
     void setDrawerOpen(bool open);
@@ -277,6 +283,8 @@ private:
 
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+    QString m_language;
+    std::vector<std::unique_ptr<QTranslator>> m_catalogues;
 };
 
 using TestSupport::WindowFixture;
@@ -303,11 +311,44 @@ void TestPageLayout::initTestCase()
     QTRY_VERIFY(drawer->property("visible").toBool());
     QCOMPARE(drawer->property("closed").toBool(), false);
     QTRY_COMPARE(m_graph->view->size(), windowSize);
+    useLanguage(QStringLiteral("en"));
+}
+
+void TestPageLayout::init()
+{
+    // The other checks read the English texts; these two choose their language by row.
+    const QByteArray function = QTest::currentTestFunction();
+    if (function != "everyPageReadsWhole" && function != "pageFitsItsWidth")
+        useLanguage(QStringLiteral("en"));
 }
 
 void TestPageLayout::cleanupTestCase()
 {
+    m_catalogues.clear();
     QVERIFY(m_app.stop());
+}
+
+void TestPageLayout::useLanguage(const QString &code)
+{
+    if (code == m_language)
+        return;
+    m_catalogues.clear();
+    for (const char *catalogue : { "common", "lumaret" }) {
+        auto translator = std::make_unique<QTranslator>();
+        const QString file = QStringLiteral(LUMARET_QM_DIR "/%1_%2.qm")
+                                     .arg(QLatin1String(catalogue), code);
+        QVERIFY2(translator->load(file), qPrintable(file));
+        // An English catalogue may hold nothing but the source texts.
+        if (translator->isEmpty())
+            continue;
+        QVERIFY(QCoreApplication::installTranslator(translator.get()));
+        m_catalogues.push_back(std::move(translator));
+    }
+    // The menu's switch: the program's own loader, the channel catalogue, the engine. The
+    // engine retranslates here as well in case the stored locale was this one already.
+    m_graph->settings->set_locale(code);
+    m_graph->view->engine()->retranslate();
+    m_language = code;
 }
 
 QQuickItem *TestPageLayout::showPage(const QString &key)
@@ -319,14 +360,20 @@ QQuickItem *TestPageLayout::showPage(const QString &key)
 
 void TestPageLayout::everyPageReadsWhole_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("key");
-    for (const QString &key : pageKeys)
-        QTest::newRow(qPrintable(key)) << key;
+    // German and Russian texts run longest.
+    for (const char *language : { "en", "de", "ru" }) {
+        for (const QString &key : pageKeys)
+            QTest::addRow("%s, %s", language, qPrintable(key)) << QString::fromLatin1(language) << key;
+    }
 }
 
 void TestPageLayout::everyPageReadsWhole()
 {
+    QFETCH(QString, language);
     QFETCH(QString, key);
+    useLanguage(language);
     QQuickItem *page = showPage(key);
     QVERIFY2(page, qPrintable(key));
     // Laid out once a frame is drawn; the drawer open beside the page.
@@ -339,7 +386,11 @@ void TestPageLayout::everyPageReadsWhole()
     auto *area = qobject_cast<QQuickItem *>(m_app.find("pageLoader"));
     QVERIFY(area);
     const QRectF pageArea = area->mapRectToScene(area->boundingRect());
-    const QStringList problems = unreadable(page, pageArea, false);
+    QStringList problems = unreadable(page, pageArea, false);
+    // The window around the page too: its bars and the drawer in the same language.
+    QQuickItem *content = m_graph->view->contentItem();
+    problems += unreadable(content, content->mapRectToScene(content->boundingRect()), false);
+    problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(key + QStringLiteral(":\n") + problems.join(u'\n')));
 }
 
@@ -376,22 +427,31 @@ QRectF TestPageLayout::viewOf(QQuickItem *page)
 
 void TestPageLayout::pageFitsItsWidth_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("drawerOpen");
-    // The selected track's first line, with its ends' latitudes and longitudes.
-    QTest::newRow("track setup, drawer open") << "trackSetupView" << true;
-    QTest::newRow("track setup, drawer closed") << "trackSetupView" << false;
-    // A group's input with its calibration table and the table's controls.
-    QTest::newRow("virtual inputs, drawer open") << "virtualInputs" << true;
-    QTest::newRow("virtual inputs, drawer closed") << "virtualInputs" << false;
+    for (const char *language : { "en", "de", "ru" }) {
+        const QString code = QString::fromLatin1(language);
+        // The selected track's first line, with its ends' latitudes and longitudes.
+        QTest::addRow("%s, track setup, drawer open", language) << code << "trackSetupView" << true;
+        QTest::addRow("%s, track setup, drawer closed", language)
+                << code << "trackSetupView" << false;
+        // A group's input with its calibration table and the table's controls.
+        QTest::addRow("%s, virtual inputs, drawer open", language)
+                << code << "virtualInputs" << true;
+        QTest::addRow("%s, virtual inputs, drawer closed", language)
+                << code << "virtualInputs" << false;
+    }
 }
 
 // Pages whose selected element shows its fields beside the lists that select it show every field
 // and label whole without a sideways scroll.
 void TestPageLayout::pageFitsItsWidth()
 {
+    QFETCH(QString, language);
     QFETCH(QString, key);
     QFETCH(bool, drawerOpen);
+    useLanguage(language);
     ConfigurationPresenter *config = m_graph->config.get();
     const QString groups = QStringLiteral("virtualInputs.groups");
     if (key == QLatin1String("virtualInputs") && config->size(groups) == 0) {
