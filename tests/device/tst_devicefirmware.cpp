@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWebSocket>
 
 using TestSupport::LogCapture;
@@ -26,6 +27,20 @@ using TestSupport::randomBytes;
 using TestSupport::writeRaw;
 
 namespace {
+
+// A language that writes the presenter's texts in capitals, so that one made before the switch
+// stands out.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "DevicePresenter") != 0)
+            return {};
+        return QString::fromUtf8(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 /// The presenter and what main wires around it; the communications service is started only by
 /// the tests that talk to the display.
@@ -160,6 +175,15 @@ void TestDeviceFirmware::compatibility()
     QCOMPARE(rig.device.supportedFirmwareVersionMismatch(), mismatch);
     QCOMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
     QCOMPARE(rig.device.property("supportedFirmwareVersionMismatchMessage").toString(), message);
+
+    // The pages keep showing the message: it follows a change of language at once.
+    {
+        CapitalsTranslator capitals;
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QTRY_COMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message.toUpper());
+        QCOMPARE(rig.device.supportedFirmwareVersionMismatch(), mismatch);
+    }
+    QTRY_COMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
 
     // A later change of the supported version alone checks nothing.
     QSignalSpy text(&rig.device, &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);
