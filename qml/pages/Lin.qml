@@ -70,6 +70,8 @@ TvPage {
                         listPath: frames.currentPath + ".signalConfigs"
                         addText: qsTr("Add Signal")
                         canCopy: false
+                        // A signal of no bits carries nothing: it starts as one byte.
+                        newElement: function (count) { return { "length": 8 } }
                         detailOnly: [ "bitStart", "channelId", "dataType", "endianness", "factor",
                                       "offset", "length" ]
                         fieldOverrides: ({ "bitStart": { "label": qsTr("Bit Offset") },

@@ -154,6 +154,8 @@ ColumnLayout {
                 layout: "detail"
                 listPath: dataSets.currentPath + ".configs"
                 addText: qsTr("Add Message")
+                // A transmitted message of no bytes sends nothing: it starts as a whole frame.
+                newElement: function (count) { return sets.transmit ? { "length": 8 } : {} }
                 titleOf: (read, row) => sets.idText(read("canId") || 0) + ": " + (read("name") || "")
                 detail: ColumnLayout {
                     spacing: Style.dimensionSpacing * 2

@@ -269,6 +269,7 @@ private slots:
     void typedValuesSayWhy();
     void notesMoveNothing_data();
     void notesMoveNothing();
+    void pageProblemsMoveNothing();
 
 private:
     QQuickItem *showPage(const QString &key);
@@ -281,6 +282,9 @@ private:
     // Types into a text input as a user does after clicking into it: the whole text replaced,
     // and Tab to leave.
     void typeReplacing(QQuickItem *input, const QString &text);
+    // Calls `visit` on the page as it shows, then in each tab of each of its tab bars in turn, down
+    // to tabs within tabs, as a user clicks them.
+    void inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth = 0);
     // Sets what shows the field: "objectName.property=number" steps, each on an item of the page.
     bool prepare(QQuickItem *page, const QStringList &steps);
     // The text input of a control.
@@ -390,38 +394,11 @@ void TestControls::pageSettingsReachTheirControls()
             }
         }
     };
-    // Each tab of each tab bar, down to tabs within tabs.
-    std::function<void(const QString &, QQuickItem *, int)> walk =
-            [&](const QString &key, QQuickItem *page, int depth) {
-        check(key, page);
-        if (depth == 3)
-            return;
-        QList<QQuickItem *> bars;
-        for (QQuickItem *item : visibleItems(page)) {
-            if (item->inherits("QQuickTabBar"))
-                bars.append(item);
-        }
-        for (QQuickItem *bar : bars) {
-            const int count = bar->property("count").toInt();
-            const int before = bar->property("currentIndex").toInt();
-            for (int i = 0; i < count; ++i) {
-                QQuickItem *button = nullptr;
-                QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
-                if (!button || i == before)
-                    continue;
-                bar->setProperty("currentIndex", i);
-                invoke(button, "clicked");
-                QCoreApplication::processEvents();
-                walk(key, page, depth + 1);
-            }
-            bar->setProperty("currentIndex", before);
-        }
-    };
     for (const QString &key : pageKeys) {
         QQuickItem *page = showPage(key);
         QVERIFY2(page, qPrintable(key));
         QCoreApplication::processEvents();
-        walk(key, page, 0);
+        inEveryTab(page, [&] { check(key, page); });
     }
     qInfo("%d controls checked", controls);
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
@@ -434,9 +411,38 @@ void TestControls::typeReplacing(QQuickItem *input, const QString &text)
 {
     input->forceActiveFocus();
     QVERIFY(QTest::qWaitFor([input] { return input->hasActiveFocus(); }));
+    // What taking the focus does after it (a cell selects its text) is done before the keys come.
+    QCoreApplication::processEvents();
     QVERIFY(invoke(input, "selectAll"));
     typeInto(window(), text);
     QTest::keyClick(window(), Qt::Key_Tab);
+}
+
+void TestControls::inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth)
+{
+    visit();
+    if (depth == 3)
+        return;
+    QList<QQuickItem *> bars;
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->inherits("QQuickTabBar"))
+            bars.append(item);
+    }
+    for (QQuickItem *bar : bars) {
+        const int count = bar->property("count").toInt();
+        const int before = bar->property("currentIndex").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *button = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
+            if (!button || i == before)
+                continue;
+            bar->setProperty("currentIndex", i);
+            invoke(button, "clicked");
+            QCoreApplication::processEvents();
+            inEveryTab(page, visit, depth + 1);
+        }
+        bar->setProperty("currentIndex", before);
+    }
 }
 
 bool TestControls::prepare(QQuickItem *page, const QStringList &steps)
@@ -622,6 +628,7 @@ void TestControls::multilineBoxTakesAClickAnywhere()
 void TestControls::typingReplacesACell_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("setup");
     // A button to press first (a dialog the cells are in), by object name; empty for none.
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("cell");
@@ -629,26 +636,33 @@ void TestControls::typingReplacesACell_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
-    QTest::newRow("calibration input") << "frequencyInputs" << "" << "calibrationInput" << 0
+    const QStringList none;
+    QTest::newRow("calibration input") << "frequencyInputs" << none << "" << "calibrationInput" << 0
                                        << "analog.frequencyConfigs[0].calTable.values[0].input"
                                        << "380" << 380.0;
-    QTest::newRow("calibration output") << "frequencyInputs" << "" << "calibrationOutput" << 1
+    QTest::newRow("calibration output") << "frequencyInputs" << none << "" << "calibrationOutput" << 1
                                         << "analog.frequencyConfigs[0].calTable.values[1].output"
                                         << "90" << 90.0;
-    QTest::newRow("axis breakpoint") << "tables" << "configureAxesButton" << "axisBreakpoint" << 1
+    QTest::newRow("axis breakpoint") << "tables" << none << "configureAxesButton" << "axisBreakpoint" << 1
                                      << "tableChannels.tableChannels[0].table.columnHeaders[1]"
                                      << "2500" << 2500.0;
-    QTest::newRow("shift point") << "shiftLightView" << "" << "gearCell" << 3
+    QTest::newRow("shift point") << "shiftLightView" << none << "" << "gearCell" << 3
                                  << "shiftCalculation.shiftCalcuationPoints[1].inputFor1PercentOutput"
                                  << "4200" << 4200.0;
-    QTest::newRow("pattern value") << "shiftLightView" << "" << "patternValue" << 1
+    QTest::newRow("pattern value") << "shiftLightView" << none << "" << "patternValue" << 1
                                    << "shiftPattern.shiftPatternPoints[1].value" << "90" << 90.0;
+    // The signal table of a CAN message, a row per signal.
+    QTest::newRow("signal table") << "canBus" << QStringList { "busTabs.currentIndex=1" } << ""
+                                  << "rowField_factor" << 0
+                                  << "canBuses[0].receiveGroups[0].configs[0].signalConfigs[0].factor"
+                                  << "2" << 2.0;
 }
 
 // A click into a cell of a table and typing replace the cell's value, as in a spreadsheet.
 void TestControls::typingReplacesACell()
 {
     QFETCH(QString, key);
+    QFETCH(QStringList, setup);
     QFETCH(QString, opener);
     QFETCH(QString, cell);
     QFETCH(int, which);
@@ -658,6 +672,7 @@ void TestControls::typingReplacesACell()
     mount(controlsDocument());
     QQuickItem *page = showPage(key);
     QVERIFY(page);
+    QVERIFY(prepare(page, setup));
     QQuickItem *within = page;
     if (!opener.isEmpty()) {
         QQuickItem *button = nullptr;
@@ -672,6 +687,10 @@ void TestControls::typingReplacesACell()
         for (QQuickItem *candidate : cells) {
             if (candidate->property("path").toString() == path)
                 return candidate;
+            // A field editor of a list's rows, and the control it holds.
+            auto *held = candidate->property("item").value<QQuickItem *>();
+            if (held && held->property("path").toString() == path)
+                return held;
         }
         return which < cells.size() && !cells.at(which)->property("path").isValid() ? cells.at(which)
                                                                                      : nullptr;
@@ -697,7 +716,7 @@ void TestControls::typingReplacesACell()
     QVERIFY(written);
 }
 
-// Every Add of every list on every page, each tab of a page in turn, makes an element the display
+// Every Add of every list on every page, in each tab of a page, makes an element the display
 // can use: nothing out of its range, nothing it cannot draw. A channel or event left to choose is
 // the user's to choose.
 void TestControls::newElementsAreUsable()
@@ -706,8 +725,9 @@ void TestControls::newElementsAreUsable()
     ConfigurationPresenter *config = m_graph->config.get();
     int added = 0;
     QStringList unusable;
+    // Each list once on its page, whichever tabs show it.
+    QSet<QString> done;
     const auto addToEach = [&](const QString &key, QQuickItem *page) {
-        QSet<QString> done;
         for (QQuickItem *list : visibleItems(page)) {
             const QString listPath = list->property("listPath").toString();
             if (listPath.isEmpty() || list->metaObject()->indexOfMethod("add()") < 0 || done.contains(listPath))
@@ -753,10 +773,13 @@ void TestControls::newElementsAreUsable()
         QQuickItem *page = showPage(key);
         QVERIFY2(page, qPrintable(key));
         QCoreApplication::processEvents();
-        addToEach(key, page);
+        done.clear();
+        inEveryTab(page, [&] { addToEach(key, page); });
     }
     qInfo("%d elements added", added);
-    QVERIFY2(unusable.isEmpty(), qPrintable(unusable.join(u'\n')));
+    for (const QString &line : unusable)
+        qWarning().noquote() << line;
+    QVERIFY(unusable.isEmpty());
 }
 
 void TestControls::newGaugesDraw_data()
@@ -1218,6 +1241,31 @@ void TestControls::notesMoveNothing()
     QTRY_VERIFY(!noteOf(control));
     window()->grabWindow();
     QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
+}
+
+// The page's line on values the display cannot use, coming and going, moves nothing of the page.
+void TestControls::pageProblemsMoveNothing()
+{
+    mount(controlsDocument());
+    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    QVERIFY(page);
+    QVERIFY(prepare(page, { QStringLiteral("busTabs.currentIndex=2") }));
+    const QString length = QStringLiteral("canBuses[0].transmitGroups[0].configs[0].length");
+    QQuickItem *heading = page->findChild<QQuickItem *>(QStringLiteral("pageProblems"));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY(heading && (field = controlOf(page, length)));
+    window()->grabWindow();
+    QVERIFY(!heading->isVisible());
+    const QPointF before = field->mapToScene(QPointF(0, 0));
+
+    m_graph->config->modify(ConfigurationCommand::Edit, length, 0);
+    QTRY_VERIFY(heading->isVisible());
+    window()->grabWindow();
+    QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
+    m_graph->config->modify(ConfigurationCommand::Edit, length, 8);
+    QTRY_VERIFY(!heading->isVisible());
+    window()->grabWindow();
+    QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
 }
 
 int main(int argc, char *argv[])

@@ -42,6 +42,9 @@ FocusScope {
     property string notePlace: "beside"
     // How far left of the control a note below it may start, as under the field's label.
     property real noteIndent: 0
+    // A cell of a table: its text is selected when it takes the focus, so that typing replaces
+    // the value.
+    property bool cell: false
     readonly property bool noteShown: note.visible
     // Above the neighbours its note lies over.
     z: noteShown ? 1 : 0

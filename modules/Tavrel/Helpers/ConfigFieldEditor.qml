@@ -15,6 +15,8 @@ Loader {
     property string notePlace: "beside"
     // How far left of the control a note below it may start.
     property real noteIndent: 0
+    // The control is a cell of a table: typing after a click replaces its value.
+    property bool cell: false
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
     readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
@@ -82,6 +84,7 @@ Loader {
             properties.settings = editor.fieldInfo
             properties.notePlace = editor.notePlace
             properties.noteIndent = editor.noteIndent
+            properties.cell = editor.cell
         }
         if (editor.kind === "table" && editor.fieldInfo.decimals !== undefined)
             properties.decimals = editor.fieldInfo.decimals

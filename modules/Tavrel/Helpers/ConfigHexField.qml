@@ -65,6 +65,7 @@ ConfigControl {
         implicitWidth: 110
         readOnly: control.readOnly
         undoContext: control
+        selectsOnFocus: control.cell
         shownText: control.shown
         faulty: control.problem !== ""
         text: control.shown

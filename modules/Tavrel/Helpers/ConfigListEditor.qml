@@ -491,6 +491,8 @@ Item {
                                     objectName: "rowField_" + modelData.name
                                     // The next field of the row sits right of this one.
                                     notePlace: "below"
+                                    // The rows are a table: typing after a click replaces a value.
+                                    cell: true
                                     Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
                                     wanted: rowRule.holds
                                     configType: list.configType

@@ -9,12 +9,9 @@ import "ConfigPaths.js" as ConfigPaths
 // range is brought into it, and the field says what it changed. Anything else shows the field's
 // value again. Float fields show the precision they hold. A value the display cannot use shows
 // in the error colour with the reason. Where the message that holds the field is not in the
-// document the field shows the value the display takes then ("fallback"). A cell of a table
-// selects its text when it takes the focus, so that typing replaces the value.
+// document the field shows the value the display takes then ("fallback").
 ConfigControl {
     id: control
-
-    property bool cell: false
 
     readonly property bool integral: info.integral === true || info.decimals === 0
     // The range may follow another field of the same message: a range per value of that field

@@ -46,6 +46,7 @@ ConfigControl {
             focus: !control.multiline
             readOnly: control.readOnly
             undoContext: control
+            selectsOnFocus: control.cell
             shownText: control.shown
             faulty: control.problem !== ""
             text: control.shown

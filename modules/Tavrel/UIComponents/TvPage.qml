@@ -5,7 +5,7 @@ import Tavrel
 // A page of the main window: its title above what it shows. `sections` names, as dotted paths
 // ("alarms", "analog.voltageConfigs"), the sections of a configuration document the page edits;
 // they are the page's data, never shown. A page whose sections hold values the display cannot
-// use says so under its title, with the first reason. What a page shows is declared inside it.
+// use says so beside its title, with the first reason. What a page shows is declared inside it.
 FocusScope {
     id: page
 
@@ -55,26 +55,37 @@ FocusScope {
         anchors.margins: 10
         spacing: Style.dimensionSpacing * 2
 
-        TvText {
-            objectName: "pageTitle"
+        // The title, and beside it whether the display can use the page's values: the line
+        // takes no room of its own, so the page does not move when it comes or goes.
+        RowLayout {
             Layout.fillWidth: true
-            font.pixelSize: Style.fontSizeExtraLargePx
-            color: Style.colorForegroundActive
-            text: page.title
-        }
+            Layout.preferredHeight: title.implicitHeight
+            spacing: Style.dimensionSpacing * 6
 
-        TvText {
-            objectName: "pageProblems"
-            Layout.fillWidth: true
-            visible: page.problems.length > 0
-            color: Style.colorError
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            text: page.problems.length === 0 ? ""
-                  : page.problems.length === 1
-                    ? qsTr("1 value here the display cannot use. %1").arg(page.problems[0].reason)
-                    : qsTr("%1 values here the display cannot use. %2").arg(page.problems.length)
-                                                                      .arg(page.problems[0].reason)
+            TvText {
+                id: title
+                objectName: "pageTitle"
+                font.pixelSize: Style.fontSizeExtraLargePx
+                color: Style.colorForegroundActive
+                text: page.title
+            }
+
+            TvText {
+                objectName: "pageProblems"
+                Layout.fillWidth: true
+                Layout.maximumHeight: title.implicitHeight
+                Layout.alignment: Qt.AlignVCenter
+                visible: page.problems.length > 0
+                color: Style.colorError
+                font.pixelSize: Style.fontSizeSmallPx
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                text: page.problems.length === 0 ? ""
+                      : page.problems.length === 1
+                        ? qsTr("1 value here the display cannot use. %1").arg(page.problems[0].reason)
+                        : qsTr("%1 values here the display cannot use. %2").arg(page.problems.length)
+                                                                          .arg(page.problems[0].reason)
+            }
         }
 
         Item {
