@@ -1126,6 +1126,10 @@ void TestControls::typedValuesSayWhy_data()
     QTest::newRow("number typed with a leading zero")
             << "linBusConfig" << none << "lin.baudRate" << "040000" << QVariant(20000)
             << "Changed 40000 to 20000: Baud Rate (bps) must be 1 to 20000" << "20000";
+    QTest::newRow("beyond the range where the value already stands")
+            << "displayScreenSetup" << QStringList { "gaugeList.currentIndex=1" }
+            << "screens.screenConfigs[0].gaugeConfigs[1].opacity" << "150" << QVariant(100)
+            << "Changed 150 to 100: Opacity (%) must be 0 to 100" << "100";
     QTest::newRow("hexadecimal beyond the range")
             << "canBus" << QStringList { "busTabs.currentIndex=4" }
             << "canBuses[0].obd2Server.services[0].serviceId" << "1FF" << QVariant(0x22)

@@ -140,24 +140,25 @@ ConfigControl {
                 control.typed = text
         }
         onEditingFinished: {
-            if (acceptableInput && text !== control.shown) {
+            if (acceptableInput) {
                 const number = Number(text.trim())
                 const stored = control.toStored(control.integral ? Math.round(number) : number)
+                // The validator's fix-up brought a typed number into the range: the note says
+                // so, also where the number it came to is the one the field held.
+                const typedNumber = Number(control.typed.trim())
+                const fixedUp = control.typed.trim() !== "" && !isNaN(typedNumber) && typedNumber !== number
                 if (!isNaN(number) && isFinite(stored)) {
-                    // The validator's fix-up brings a typed number into the range.
-                    const typedNumber = Number(control.typed.trim())
-                    control.clamped = control.typed.trim() !== "" && !isNaN(typedNumber)
-                            && typedNumber !== number
-                            ? { shown: control.format(stored),
-                                note: qsTr("Changed %1 to %2: %3").arg(control.numberText(typedNumber))
-                                                                    .arg(control.numberText(number))
-                                                                    .arg(control.rangeText()) }
-                            : null
-                    control.write(stored)
+                    // Leaving the field without typing keeps what the note says.
+                    if (control.typed.trim() !== "")
+                        control.clamped = fixedUp
+                                ? { shown: control.format(stored),
+                                    note: qsTr("Changed %1 to %2: %3").arg(control.numberText(typedNumber))
+                                                                        .arg(control.numberText(number))
+                                                                        .arg(control.rangeText()) }
+                                : null
+                    if (text !== control.shown)
+                        control.write(stored)
                 }
-            } else if (acceptableInput) {
-                // The number shown typed again: what the note said of an earlier one is past.
-                control.clamped = null
             }
             control.typed = ""
             text = Qt.binding(() => control.shown)
