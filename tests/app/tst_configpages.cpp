@@ -193,9 +193,7 @@ private slots:
 
 private:
     QObject *find(const char *objectName) const;
-    QQuickItem *showPage(const QString &key);
     static QList<QObject *> editorParts(QObject *page);
-    void mount(const std::shared_ptr<google::protobuf::Message> &document);
     bool readFromDisplay();
     std::shared_ptr<google::protobuf::Message> snapshot(ConfigurationPresenter::ConfigType type) const;
 
@@ -213,16 +211,9 @@ void TestConfigPages::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-
-    // Connected and the display's configuration and settings read at once.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QVERIFY(m_app.startConnectedApplication());
+    // The display's settings read at once with its configuration.
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
     m_displayDocument = m_graph->config->functionConfiguration();
 }
 
@@ -241,13 +232,6 @@ QObject *TestConfigPages::find(const char *objectName) const
     return m_app.find(objectName);
 }
 
-QQuickItem *TestConfigPages::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = find("pageLoader");
-    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-}
-
 QList<QObject *> TestConfigPages::editorParts(QObject *page)
 {
     QList<QObject *> parts;
@@ -261,14 +245,6 @@ QList<QObject *> TestConfigPages::editorParts(QObject *page)
     if (auto *item = qobject_cast<QQuickItem *>(page))
         walk(item);
     return parts;
-}
-
-void TestConfigPages::mount(const std::shared_ptr<google::protobuf::Message> &document)
-{
-    auto copy = std::shared_ptr<google::protobuf::Message>(document->New());
-    copy->CopyFrom(*document);
-    m_graph->config->setBinaryConfiguration(copy);
-    m_graph->config->setActive(true);
 }
 
 void TestConfigPages::everyPageLoads_data()
@@ -290,10 +266,10 @@ void TestConfigPages::everyPageLoads()
         // Every field of the schema set, every list with two elements.
         auto document = std::make_shared<api::DashFunctionConfig>();
         TestSupport::fillMessage(document.get(), 6, 7);
-        mount(document);
+        m_app.mount(document);
         filled = true;
     }
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY2(page, qPrintable(key));
     QCOMPARE(page->property("title").toString().isEmpty(), false);
     QCoreApplication::processEvents();
@@ -307,7 +283,7 @@ void TestConfigPages::everyPageLoads()
         QVERIFY2(piled.isEmpty(), qPrintable(piled));
     }
     if (full && key == pageKeys.last()) {
-        mount(m_displayDocument);
+        m_app.mount(m_displayDocument);
         filled = false;
     }
 }
@@ -331,10 +307,10 @@ void TestConfigPages::screenshots()
     // A document as a user's would look, with something in every section shown.
     static bool sample = false;
     if (!sample) {
-        mount(TestSupport::sampleFunctionConfig());
+        m_app.mount(TestSupport::sampleFunctionConfig());
         sample = true;
     }
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QTest::qWait(200);
     const QImage image = m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
@@ -435,7 +411,7 @@ void TestConfigPages::edits()
 
     // Starts from what the display holds.
     QVERIFY(readFromDisplay());
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     for (const QString &step : setup) {
         const QStringList parts = step.split(QLatin1Char('='));
@@ -534,7 +510,7 @@ void TestConfigPages::listVerbs()
 {
     QVERIFY(readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("alarmSetup"));
     QQuickItem *list = itemNamed(page, QStringLiteral("alarmList"));
     QVERIFY(list);
     const auto click = [list](const char *button) {
@@ -585,7 +561,7 @@ void TestConfigPages::gaugePasteLandsBesideTheCopy()
 {
     QVERIFY(readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QQuickItem *gauges = nullptr;
     QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
     const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
@@ -710,7 +686,7 @@ void TestConfigPages::gaugeMenu()
         QCOMPARE(config->read(field).toList(), it.value().toList());
     }
 
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
     QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
@@ -755,7 +731,7 @@ void TestConfigPages::gaugeMenuOfOverlappingGauges()
         config->modify(ConfigurationCommand::Append, list,
                        QVariantMap { { "type", type }, { "xPos", 100 }, { "yPos", 100 }, { "w", 50 }, { "h", 50 } });
     const int dial = config->size(list) - 1;
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
     QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
@@ -776,7 +752,7 @@ void TestConfigPages::gaugeMenuOfOverlappingGauges()
 // The maths page links to the definition of the expressions' language.
 void TestConfigPages::expressionLanguageLink()
 {
-    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *link = nullptr;
     QTRY_VERIFY((link = itemNamed(page, QStringLiteral("expressionLanguageLink"))));
@@ -799,7 +775,7 @@ void TestConfigPages::dbcFiles()
     const QString sets = QStringLiteral("canBuses[0].receiveGroups");
     config->modify(ConfigurationCommand::Edit, sets + QStringLiteral("[0].configs[0].name"),
                    QStringLiteral("Engine_1"));
-    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     itemNamed(page, QStringLiteral("busTabs"))->setProperty("currentIndex", 1);
     QQuickItem *exportButton = nullptr;
     QTRY_VERIFY((exportButton = itemNamed(page, QStringLiteral("exportDbcButton"))));
@@ -839,7 +815,7 @@ void TestConfigPages::dbcFiles()
                "  SG_ GearPosition : 0|8@1+ (1,0) [0|8] \"\" Vector__XXX\n"
                "VAL_ 256 GearPosition 0 \"Neutral\" 1 \"First\" 2 \"Second\" ;\n");
     file.close();
-    page = showPage(QStringLiteral("userEnumEditor"));
+    page = m_app.showPage(QStringLiteral("userEnumEditor"));
     const int enums = config->size(QStringLiteral("userEnums.enums"));
     QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(tables));
@@ -854,8 +830,8 @@ void TestConfigPages::labelsOfTheirPlace()
 {
     auto document = std::make_shared<api::DashFunctionConfig>();
     TestSupport::fillMessage(document.get(), 6, 7);
-    mount(document);
-    QQuickItem *page = showPage(QStringLiteral("trackSetupView"));
+    m_app.mount(document);
+    QQuickItem *page = m_app.showPage(QStringLiteral("trackSetupView"));
     QVERIFY(page);
     const auto shows = [page](const QString &text) {
         for (QQuickItem *item : visibleItems(page)) {
@@ -866,7 +842,7 @@ void TestConfigPages::labelsOfTheirPlace()
     };
     for (const char *label : { "Lat A (°)", "Long A (°)", "Lat B (°)", "Long B (°)" })
         QTRY_VERIFY2(shows(QString::fromUtf8(label)), label);
-    mount(m_displayDocument);
+    m_app.mount(m_displayDocument);
 }
 
 void TestConfigPages::eventButtonsTellTheOutcome_data()
@@ -907,8 +883,8 @@ void TestConfigPages::eventButtonsTellTheOutcome()
     // Push to talk is offered by buttons only while no condition does it.
     m_graph->config->modify(ConfigurationCommand::Resize,
                             QStringLiteral("voiceCommunication.speakWhenCondition"), 0);
-    const auto restore = qScopeGuard([this] { mount(m_displayDocument); });
-    QQuickItem *shown = showPage(page);
+    const auto restore = qScopeGuard([this] { m_app.mount(m_displayDocument); });
+    QQuickItem *shown = m_app.showPage(page);
     QVERIFY(shown);
     QQuickItem *pressed = nullptr;
     QTRY_VERIFY((pressed = itemNamed(shown, button)));
@@ -950,7 +926,7 @@ void TestConfigPages::compileErrorChannel()
 {
     QFETCH(int, index);
     QFETCH(bool, named);
-    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QVariant first;
     QVariant channel;
@@ -973,11 +949,11 @@ void TestConfigPages::compileErrorChannel()
 void TestConfigPages::tableSurface()
 {
     ConfigurationPresenter *config = m_graph->config.get();
-    mount(TestSupport::sampleFunctionConfig());
+    m_app.mount(TestSupport::sampleFunctionConfig());
     const QString table = QStringLiteral("tableChannels.tableChannels[0].table");
     config->modify(ConfigurationCommand::Edit, table + ".columnChannelId", DefaultDevice::EngineSpeed);
     config->modify(ConfigurationCommand::Edit, table + ".rowChannelId", DefaultDevice::Gear);
-    QQuickItem *page = showPage(QStringLiteral("tables"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
     QVERIFY(page);
     QQuickItem *editor = nullptr;
     QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));

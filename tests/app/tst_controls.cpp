@@ -272,13 +272,6 @@ private slots:
     void pageProblemsMoveNothing();
 
 private:
-    QQuickItem *showPage(const QString &key);
-    QQuickWindow *window() const { return m_graph->view.get(); }
-    bool readFromDisplay();
-    void mount(const std::shared_ptr<google::protobuf::Message> &document);
-    int putConfigs() const { return m_sim.requestCount(QStringLiteral("PutConfig")); }
-    // F4, and the display's copy once it has it.
-    bool writeWithF4();
     // Types into a text input as a user does after clicking into it: the whole text replaced,
     // and Tab to leave.
     void typeReplacing(QQuickItem *input, const QString &text);
@@ -299,64 +292,23 @@ void TestControls::initTestCase()
 {
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(m_app.startConnectedApplication());
+    QVERIFY(m_app.activate());
 }
 
 void TestControls::init()
 {
     WindowFixture::failOnQmlWarnings();
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(m_app.activate());
     // Each test starts on the page alone: a dialog a failed test left open goes.
-    for (QQuickItem *popup : openPopups(window()))
+    for (QQuickItem *popup : openPopups(m_app.window()))
         QMetaObject::invokeMethod(popup->parent(), "close");
-    QTRY_VERIFY(openPopups(window()).isEmpty());
+    QTRY_VERIFY(openPopups(m_app.window()).isEmpty());
 }
 
 void TestControls::cleanupTestCase()
 {
     QVERIFY(m_app.stop());
-}
-
-QQuickItem *TestControls::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    if (page && !QTest::qWaitForWindowExposed(window()))
-        return nullptr;
-    return page;
-}
-
-bool TestControls::readFromDisplay()
-{
-    if (m_graph->device->sync())
-        return true;
-    m_graph->device->readConfiguration();
-    return QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
-}
-
-void TestControls::mount(const std::shared_ptr<google::protobuf::Message> &document)
-{
-    auto copy = std::shared_ptr<google::protobuf::Message>(document->New());
-    copy->CopyFrom(*document);
-    m_graph->config->setBinaryConfiguration(copy);
-    m_graph->config->setActive(true);
-}
-
-bool TestControls::writeWithF4()
-{
-    const int writes = putConfigs();
-    QTest::keyClick(window(), Qt::Key_F4);
-    return m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000)
-            && QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
 }
 
 // Every page, with every field of the schema set and every list holding elements, each of its
@@ -367,7 +319,7 @@ void TestControls::pageSettingsReachTheirControls()
 {
     const auto document = controlsDocument();
     QVERIFY(document);
-    mount(document);
+    m_app.mount(document);
     const auto *root = document->GetDescriptor();
 
     int controls = 0;
@@ -395,7 +347,7 @@ void TestControls::pageSettingsReachTheirControls()
         }
     };
     for (const QString &key : pageKeys) {
-        QQuickItem *page = showPage(key);
+        QQuickItem *page = m_app.showPage(key);
         QVERIFY2(page, qPrintable(key));
         QCoreApplication::processEvents();
         inEveryTab(page, [&] { check(key, page); });
@@ -414,8 +366,8 @@ void TestControls::typeReplacing(QQuickItem *input, const QString &text)
     // What taking the focus does after it (a cell selects its text) is done before the keys come.
     QCoreApplication::processEvents();
     QVERIFY(invoke(input, "selectAll"));
-    typeInto(window(), text);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    typeInto(m_app.window(), text);
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
 }
 
 void TestControls::inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth)
@@ -492,8 +444,8 @@ void TestControls::canSignalFactorAndOffset()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    mount(controlsDocument());
-    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
     QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("busTabs"))));
@@ -507,7 +459,7 @@ void TestControls::canSignalFactorAndOffset()
 
     QCOMPARE(m_graph->config->read(path).toDouble(), stored);
     QCOMPARE(input->property("text").toString().toDouble(), typed.toDouble());
-    QVERIFY(writeWithF4());
+    QVERIFY(m_app.writeWithF4());
     const api::DashFunctionConfig sentConfig = m_sim.functionConfig();
     const api::CanBus &bus = sentConfig.canbuses(0);
     const api::SignalConfig &sent = list == QLatin1String("transmitGroups")
@@ -519,8 +471,8 @@ void TestControls::canSignalFactorAndOffset()
 // The LIN signal's endianness shows its value, opens, and takes the other one.
 void TestControls::linEndiannessShowsAndOpens()
 {
-    mount(controlsDocument());
-    QQuickItem *page = showPage(QStringLiteral("linBusConfig"));
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(QStringLiteral("linBusConfig"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
     QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("linTabs"))));
@@ -533,10 +485,10 @@ void TestControls::linEndiannessShowsAndOpens()
     QCOMPARE(choicesOf(box), QStringList({ QStringLiteral("Little Endian"), QStringLiteral("Big Endian") }));
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("Big Endian"));
 
-    QVERIFY(pickWithMouse(window(), box, 0));
+    QVERIFY(pickWithMouse(m_app.window(), box, 0));
     QCOMPARE(m_graph->config->read(path).toInt(), 0);
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("Little Endian"));
-    QVERIFY(writeWithF4());
+    QVERIFY(m_app.writeWithF4());
     QCOMPARE(m_sim.functionConfig().lin().schedule(0).signalconfigs(0).endianness(), api::LittleEndian);
 }
 
@@ -557,11 +509,11 @@ void TestControls::gaugeTypesOfTheirPlace()
     QFETCH(QString, key);
     QFETCH(QString, list);
     QFETCH(bool, offersGroups);
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     // As a document read from a display may hold it.
     config->modify(ConfigurationCommand::Edit, list + QStringLiteral("[0].type"), 13);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
     QTRY_VERIFY((control = controlOf(page, list + QStringLiteral("[0].type"))));
@@ -601,10 +553,10 @@ void TestControls::multilineBoxTakesAClickAnywhere()
     QFETCH(QString, key);
     QFETCH(QString, setup);
     QFETCH(QString, path);
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     config->modify(ConfigurationCommand::Edit, path, QString());
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     if (!setup.isEmpty()) {
         const QStringList parts = setup.split(u'=');
@@ -618,10 +570,10 @@ void TestControls::multilineBoxTakesAClickAnywhere()
     QQuickItem *area = nullptr;
     QTRY_VERIFY((area = itemNamed(control, QStringLiteral("configMultiline"))));
     // Near the bottom of the empty box, far below its first line.
-    clickAt(window(), control, 0.5, 0.85);
+    clickAt(m_app.window(), control, 0.5, 0.85);
     QTRY_VERIFY(area->hasActiveFocus());
-    typeInto(window(), QStringLiteral("Checked"));
-    QTest::keyClick(window(), Qt::Key_Tab);
+    typeInto(m_app.window(), QStringLiteral("Checked"));
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
     QTRY_COMPARE(config->read(path).toString(), QStringLiteral("Checked"));
 }
 
@@ -669,8 +621,8 @@ void TestControls::typingReplacesACell()
     QFETCH(QString, path);
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    mount(controlsDocument());
-    QQuickItem *page = showPage(key);
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QVERIFY(prepare(page, setup));
     QQuickItem *within = page;
@@ -678,7 +630,7 @@ void TestControls::typingReplacesACell()
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = itemNamed(page, opener)));
         QVERIFY(invoke(button, "clicked"));
-        within = window()->contentItem();
+        within = m_app.window()->contentItem();
     }
     QQuickItem *target = nullptr;
     // The cell of the path where the cell knows its path, else the cell at its place.
@@ -702,14 +654,14 @@ void TestControls::typingReplacesACell()
     }
     QVERIFY(input);
     // Off the centre, where the cursor would land inside the number shown.
-    clickAt(window(), input, 0.7, 0.5);
+    clickAt(m_app.window(), input, 0.7, 0.5);
     QTRY_VERIFY(input->hasActiveFocus());
     QTRY_COMPARE(input->property("selectedText").toString(), input->property("text").toString());
-    typeInto(window(), typed);
-    QTest::keyClick(window(), Qt::Key_Return);
+    typeInto(m_app.window(), typed);
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
     const bool written = QTest::qWaitFor([&] { return m_graph->config->read(path).toDouble() == stored; });
     if (!opener.isEmpty()) {
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(m_app.window(), Qt::Key_Escape);
         QTRY_COMPARE(itemsNamed(within, cell).size(), 0);
     }
     QCOMPARE(m_graph->config->read(path).toDouble(), stored);
@@ -721,7 +673,7 @@ void TestControls::typingReplacesACell()
 // the user's to choose.
 void TestControls::newElementsAreUsable()
 {
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     int added = 0;
     QStringList unusable;
@@ -770,7 +722,7 @@ void TestControls::newElementsAreUsable()
         }
     };
     for (const QString &key : pageKeys) {
-        QQuickItem *page = showPage(key);
+        QQuickItem *page = m_app.showPage(key);
         QVERIFY2(page, qPrintable(key));
         QCoreApplication::processEvents();
         done.clear();
@@ -801,10 +753,10 @@ void TestControls::newGaugesDraw()
     QFETCH(int, type);
     QFETCH(QString, part);
     QFETCH(bool, coloured);
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString list = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
     QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
@@ -823,7 +775,7 @@ void TestControls::newGaugesDraw()
     QVERIFY(box);
     int index = -1;
     QVERIFY(QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index), Q_ARG(QVariant, type)));
-    QVERIFY(pickWithMouse(window(), box, index));
+    QVERIFY(pickWithMouse(m_app.window(), box, index));
     QVERIFY2(drawable(first), qPrintable(first));
 
     // Made after a gauge of the type.
@@ -832,7 +784,7 @@ void TestControls::newGaugesDraw()
     QCOMPARE(config->size(list), before + 1);
     const QString made = list + QStringLiteral("[%1]").arg(before);
     QVERIFY2(drawable(made), qPrintable(made));
-    QVERIFY(writeWithF4());
+    QVERIFY(m_app.writeWithF4());
     const auto sent = m_sim.functionConfig().screens().screenconfigs(0).gaugeconfigs(before);
     QCOMPARE(int(sent.type()), type);
 }
@@ -841,28 +793,28 @@ void TestControls::newGaugesDraw()
 // picked then reaches the display.
 void TestControls::userEnumsShowWhatIsStored()
 {
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString path = QStringLiteral("enumAssociations.associations[0].enumId");
-    QQuickItem *page = showPage(QStringLiteral("enumAssociations"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("enumAssociations"));
     QVERIFY(page);
     QQuickItem *control = nullptr;
     QTRY_VERIFY((control = controlOf(page, path)));
     QQuickItem *user = itemNamed(control, QStringLiteral("userEnums"));
     QQuickItem *box = itemNamed(control, QStringLiteral("configEnumId"));
     QVERIFY(user && box);
-    clickAt(window(), user);
+    clickAt(m_app.window(), user);
     QTRY_VERIFY(user->property("checked").toBool());
     QCOMPARE(config->read(path).toInt(), 0);
     QTRY_COMPARE(box->property("count").toInt(), 1);
     // Nothing stored, nothing shown as chosen.
     QCOMPARE(box->property("displayText").toString(), QString());
 
-    QVERIFY(pickWithMouse(window(), box, 0));
+    QVERIFY(pickWithMouse(m_app.window(), box, 0));
     const int stored = config->read(path).toInt();
     QVERIFY(stored & 0x100000);
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("Pit State"));
-    QVERIFY(writeWithF4());
+    QVERIFY(m_app.writeWithF4());
     QCOMPARE(int(m_sim.functionConfig().enumassociations().associations(0).enumid()), stored);
 }
 
@@ -870,10 +822,10 @@ void TestControls::userEnumsShowWhatIsStored()
 // none, and chooses none before the user does.
 void TestControls::catalogueOffersChannelsOnly()
 {
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString logged = QStringLiteral("logging.groups[0].channels");
-    QQuickItem *page = showPage(QStringLiteral("logging"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *list = nullptr;
     QTRY_VERIFY((list = itemNamed(page, QStringLiteral("catalogueList")))
@@ -891,9 +843,9 @@ void TestControls::catalogueOffersChannelsOnly()
             entry = row;
     }
     QVERIFY(entry);
-    clickAt(window(), entry);
+    clickAt(m_app.window(), entry);
     QTRY_VERIFY(add->isEnabled());
-    clickAt(window(), add);
+    clickAt(m_app.window(), add);
     QTRY_COMPARE(config->size(logged), 1);
     QCOMPARE(config->read(logged + QStringLiteral("[0].channelId")), entry->property("channelId"));
 }
@@ -924,9 +876,9 @@ void TestControls::speedFusionFallbacks()
     QFETCH(double, fallback);
     const auto document = controlsDocument();
     QVERIFY(!document->has_speedfusionconfig());
-    mount(document);
+    m_app.mount(document);
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(QStringLiteral("speedFusionView"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("speedFusionView"));
     QVERIFY(page);
     QQuickItem *control = nullptr;
     QTRY_VERIFY((control = controlOf(page, QStringLiteral("speedFusionConfig.") + field)));
@@ -937,18 +889,18 @@ void TestControls::speedFusionFallbacks()
     // The switch of the section, another field, brings the section in.
     QQuickItem *enabled = controlOf(page, QStringLiteral("speedFusionConfig.enabled"));
     QVERIFY(enabled);
-    clickAt(window(), itemNamed(enabled, QStringLiteral("configSwitch")));
+    clickAt(m_app.window(), itemNamed(enabled, QStringLiteral("configSwitch")));
     QTRY_VERIFY(config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
     QCOMPARE(config->read(QStringLiteral("speedFusionConfig.") + field).toDouble(), fallback);
     QCOMPARE(input->property("text").toString(), shown);
-    QVERIFY(writeWithF4());
+    QVERIFY(m_app.writeWithF4());
     const api::DashFunctionConfig sent = m_sim.functionConfig();
     const auto *descriptor = sent.speedfusionconfig().GetDescriptor()->FindFieldByName(field.toStdString());
     QVERIFY(descriptor);
     QCOMPARE(sent.speedfusionconfig().GetReflection()->GetDouble(sent.speedfusionconfig(), descriptor), fallback);
 
     // One undo step takes it all back.
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY(!config->read(QStringLiteral("speedFusionConfig.enabled")).toBool());
     QCOMPARE(config->read(QStringLiteral("speedFusionConfig.") + field).toDouble(), 0.0);
 }
@@ -958,7 +910,7 @@ void TestControls::speedFusionFallbacks()
 void TestControls::odometerSetTakesTheTypedReading()
 {
     m_sim.setOdometerKm(12873);
-    QQuickItem *page = showPage(QStringLiteral("odometerSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("odometerSetup"));
     QVERIFY(page);
     QQuickItem *now = itemNamed(page, QStringLiteral("odometerNow"));
     QQuickItem *box = itemNamed(page, QStringLiteral("odometerKilometres"));
@@ -967,17 +919,17 @@ void TestControls::odometerSetTakesTheTypedReading()
     QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(), QStringLiteral("Current ODO: 12873 km"), 10000);
     auto *input = box->property("contentItem").value<QQuickItem *>();
     QVERIFY(input);
-    clickAt(window(), input);
+    clickAt(m_app.window(), input);
     QTRY_VERIFY(input->hasActiveFocus());
     QVERIFY(invoke(input, "selectAll"));
-    typeInto(window(), QStringLiteral("12900"));
+    typeInto(m_app.window(), QStringLiteral("12900"));
     // The display's reading moves on meanwhile.
     m_sim.setOdometerKm(12874);
     QTRY_COMPARE_WITH_TIMEOUT(now->property("text").toString(), QStringLiteral("Current ODO: 12874 km"), 10000);
     QCOMPARE(input->property("text").toString().remove(u',').remove(u'.'), QStringLiteral("12900"));
-    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
     QTRY_VERIFY(set->isEnabled());
-    clickAt(window(), set);
+    clickAt(m_app.window(), set);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.odometerKm(), quint32(12900), 10000);
 }
 
@@ -985,10 +937,10 @@ void TestControls::odometerSetTakesTheTypedReading()
 // matches and Return picks the one the keys are on.
 void TestControls::channelPickerByKeys()
 {
-    mount(controlsDocument());
+    m_app.mount(controlsDocument());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString path = QStringLiteral("alarms.alarms[2].outputStatusChannelId");
-    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("alarmSetup"));
     QVERIFY(page);
     QQuickItem *alarms = nullptr;
     QTRY_VERIFY((alarms = itemNamed(page, QStringLiteral("alarmList"))));
@@ -1002,20 +954,20 @@ void TestControls::channelPickerByKeys()
 
     const auto open = [&] {
         picker->forceActiveFocus();
-        QTest::keyClick(window(), Qt::Key_Return);
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
         return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); });
     };
     // One match.
     QVERIFY(open());
-    typeInto(window(), QStringLiteral("Fuel Used L"));
-    QTest::keyClick(window(), Qt::Key_Return);
+    typeInto(m_app.window(), QStringLiteral("Fuel Used L"));
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
     QTRY_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(path).toUInt(), 268435458u);
 
     // Several matches, walked with Down.
     QVERIFY(open());
-    typeInto(window(), QStringLiteral("Fuel"));
-    QTest::keyClick(window(), Qt::Key_Down);
+    typeInto(m_app.window(), QStringLiteral("Fuel"));
+    QTest::keyClick(m_app.window(), Qt::Key_Down);
     auto *content = popup->property("contentItem").value<QQuickItem *>();
     QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
     QVERIFY(list);
@@ -1027,11 +979,11 @@ void TestControls::channelPickerByKeys()
     };
     const quint32 first = currentId();
     QVERIFY(first != 0);
-    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(m_app.window(), Qt::Key_Down);
     QTRY_VERIFY(currentId() != first);
     const quint32 second = currentId();
     QVERIFY(second != 0);
-    QTest::keyClick(window(), Qt::Key_Return);
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
     QTRY_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(path).toUInt(), second);
 }
@@ -1060,8 +1012,8 @@ void TestControls::dialogsTakeTheKeys()
     QFETCH(QString, key);
     QFETCH(QString, opener);
     QFETCH(QString, marker);
-    mount(controlsDocument());
-    QQuickItem *page = showPage(key);
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     if (opener.contains(u'/')) {
         const QStringList parts = opener.split(u'/');
@@ -1071,32 +1023,32 @@ void TestControls::dialogsTakeTheKeys()
         QVERIFY(QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu))));
         QTRY_VERIFY(menu->property("opened").toBool());
         QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = itemNamed(window()->contentItem(), parts[1])) && item->isEnabled());
+        QTRY_VERIFY((item = itemNamed(m_app.window()->contentItem(), parts[1])) && item->isEnabled());
         // Laid out as drawn.
-        window()->grabWindow();
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(item));
+        m_app.window()->grabWindow();
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(item));
         QTRY_VERIFY(!menu->property("visible").toBool());
     } else {
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = itemNamed(page, opener)));
-        clickAt(window(), button);
+        clickAt(m_app.window(), button);
     }
     QQuickItem *dialog = nullptr;
     QTRY_VERIFY((dialog = [&]() -> QQuickItem * {
-        const QList<QQuickItem *> open = openPopups(window());
+        const QList<QQuickItem *> open = openPopups(m_app.window());
         return !open.isEmpty() && itemNamed(open.last(), marker) ? open.last() : nullptr;
     }()));
-    QTRY_VERIFY2(holdsFocus(dialog, window()), qPrintable(QDebug::toString(window()->activeFocusItem())));
+    QTRY_VERIFY2(holdsFocus(dialog, m_app.window()), qPrintable(QDebug::toString(m_app.window()->activeFocusItem())));
 
     // Some dialogs are made when asked for and go when closed.
     const QPointer<QQuickItem> shown = dialog;
-    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!shown || !shown->isVisible());
     for (const char *menu : { "fileMenu", "helpMenu" })
         QVERIFY(!m_app.find(menu)->property("opened").toBool());
     auto *pageScope = qobject_cast<QQuickItem *>(m_app.find("pageScope"));
     QVERIFY(pageScope);
-    QTRY_VERIFY(holdsFocus(pageScope, window()));
+    QTRY_VERIFY(holdsFocus(pageScope, m_app.window()));
 }
 
 void TestControls::typedValuesSayWhy_data()
@@ -1151,8 +1103,8 @@ void TestControls::typedValuesSayWhy()
     api::Obd2ServerService service;
     service.set_serviceid(0x22);
     *document->mutable_canbuses(0)->mutable_obd2server()->add_services() = service;
-    mount(document);
-    QQuickItem *page = showPage(key);
+    m_app.mount(document);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QVERIFY(prepare(page, setup));
     QQuickItem *control = nullptr;
@@ -1207,8 +1159,8 @@ void TestControls::notesMoveNothing()
     QFETCH(QString, typed);
     QFETCH(QVariant, value);
     QFETCH(QString, below);
-    mount(controlsDocument());
-    QQuickItem *page = showPage(key);
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QVERIFY(prepare(page, setup));
     QQuickItem *control = nullptr;
@@ -1224,7 +1176,7 @@ void TestControls::notesMoveNothing()
     else
         m_graph->config->modify(ConfigurationCommand::Edit, path, value);
     QTRY_VERIFY(noteOf(control));
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
     QQuickItem *note = noteOf(control);
@@ -1239,36 +1191,36 @@ void TestControls::notesMoveNothing()
     }
 
     if (!typed.isEmpty())
-        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     else
         m_graph->config->modify(ConfigurationCommand::Edit, path, original);
     QTRY_VERIFY(!noteOf(control));
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     QCOMPARE(next->mapToScene(QPointF(0, 0)), before);
 }
 
 // The page's line on values the display cannot use, coming and going, moves nothing of the page.
 void TestControls::pageProblemsMoveNothing()
 {
-    mount(controlsDocument());
-    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    m_app.mount(controlsDocument());
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QVERIFY(prepare(page, { QStringLiteral("busTabs.currentIndex=2") }));
     const QString length = QStringLiteral("canBuses[0].transmitGroups[0].configs[0].length");
     QQuickItem *heading = page->findChild<QQuickItem *>(QStringLiteral("pageProblems"));
     QQuickItem *field = nullptr;
     QTRY_VERIFY(heading && (field = controlOf(page, length)));
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     QVERIFY(!heading->isVisible());
     const QPointF before = field->mapToScene(QPointF(0, 0));
 
     m_graph->config->modify(ConfigurationCommand::Edit, length, 0);
     QTRY_VERIFY(heading->isVisible());
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
     m_graph->config->modify(ConfigurationCommand::Edit, length, 8);
     QTRY_VERIFY(!heading->isVisible());
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     QCOMPARE(field->mapToScene(QPointF(0, 0)), before);
 }
 

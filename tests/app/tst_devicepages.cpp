@@ -21,7 +21,10 @@
 #include <memory>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -61,8 +64,6 @@ private slots:
 
 private:
     QObject *find(const char *objectName) const;
-    /// The page shown for a key, once it has loaded.
-    QObject *showPage(const QString &key);
     /// An object by name under parent, delegates of views included.
     static QObject *child(QObject *parent, const char *objectName);
     static bool click(QObject *button);
@@ -88,16 +89,10 @@ void TestDevicePages::initTestCase()
     m_service.setImage(QStringLiteral("tavrel-display-firmware-1.2.0.vxf"),
                        QStringLiteral("1.2.0"), m_image);
 
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.setValue(QStringLiteral("services/firmwareUpdateUrl"), m_service.baseUrl());
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-
     // Connected, the display's configuration read at once, its files in the cache.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    QVERIFY(m_app.startConnectedApplication([this](QSettings &settings) {
+        settings.setValue(QStringLiteral("services/firmwareUpdateUrl"), m_service.baseUrl());
+    }));
 }
 
 void TestDevicePages::init()
@@ -132,13 +127,6 @@ QObject *TestDevicePages::child(QObject *parent, const char *objectName)
         }
     }
     return nullptr;
-}
-
-QObject *TestDevicePages::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = find("pageLoader");
-    return loader ? loader->property("item").value<QObject *>() : nullptr;
 }
 
 bool TestDevicePages::click(QObject *button)
@@ -179,7 +167,7 @@ void TestDevicePages::deviceSettingsKeepTheirOwnState()
     QObject *syncState = find("syncState");
     QCOMPARE(syncState->property("text").toString(), QStringLiteral("Config Synced"));
 
-    auto *shown = qobject_cast<QQuickItem *>(showPage(page));
+    auto *shown = qobject_cast<QQuickItem *>(m_app.showPage(page));
     QVERIFY(shown);
     QQuickItem *save = nullptr;
     QTRY_VERIFY((save = TestSupport::itemNamed(shown, button)));
@@ -212,7 +200,7 @@ void TestDevicePages::deviceSettingsKeepTheirOwnState()
 
 void TestDevicePages::firmwareFromTheServiceOntoTheDisplay()
 {
-    QObject *page = showPage(QStringLiteral("firmwareUpgrade"));
+    QObject *page = m_app.showPage(QStringLiteral("firmwareUpgrade"));
     QVERIFY(page);
     QCOMPARE(child(page, "deviceVersion")->property("text").toString(), QStringLiteral("1.1.4"));
     // The image the service offered is downloaded and offered in turn.
@@ -277,7 +265,7 @@ void TestDevicePages::lockAndUnlock()
 
 void TestDevicePages::timeZoneAndOdometer()
 {
-    QObject *settings = showPage(QStringLiteral("deviceSettings"));
+    QObject *settings = m_app.showPage(QStringLiteral("deviceSettings"));
     QObject *zones = child(settings, "timeZones");
     QVERIFY(zones);
     QTRY_VERIFY(zones->property("count").toInt() > 1);
@@ -291,7 +279,7 @@ void TestDevicePages::timeZoneAndOdometer()
     // The box shows the zone the display reports back.
     QTRY_COMPARE(zones->property("currentText").toString(), QStringLiteral("Europe/Berlin"));
 
-    QObject *odometer = showPage(QStringLiteral("odometerSetup"));
+    QObject *odometer = m_app.showPage(QStringLiteral("odometerSetup"));
     QObject *now = child(odometer, "odometerNow");
     QObject *kilometres = child(odometer, "odometerKilometres");
     QObject *code = child(odometer, "odometerCode");
@@ -327,7 +315,7 @@ void TestDevicePages::timeZoneAndOdometer()
 
 void TestDevicePages::trackFiles()
 {
-    QObject *page = showPage(QStringLiteral("lapTimingView"));
+    QObject *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QObject *list = child(page, "trackList");
     QTRY_COMPARE(list->property("count").toInt(), 1);
 
@@ -362,9 +350,37 @@ void TestDevicePages::trackFiles()
     QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
 }
 
+// An image the list's thumbnails can draw.
+static QByteArray pngOfOneColour()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// No image of the list still loading: each shows its file, or nothing.
+static bool thumbnailsLoaded(QQuickItem *list)
+{
+    if (!list)
+        return false;
+    const QList<QQuickItem *> children = list->childItems();
+    for (QQuickItem *child : children) {
+        // Image.Loading
+        if (child->inherits("QQuickImage") && child->property("status").toInt() == 2)
+            return false;
+        if (!thumbnailsLoaded(child))
+            return false;
+    }
+    return true;
+}
+
 void TestDevicePages::assetPages()
 {
-    QObject *images = showPage(QStringLiteral("displayAssetSetup"));
+    QObject *images = m_app.showPage(QStringLiteral("displayAssetSetup"));
     QObject *displayFiles = child(images, "displayFiles");
     QVERIFY(displayFiles);
     QCOMPARE(displayFiles->property("names").toStringList(), m_graph->files->deviceImages());
@@ -373,11 +389,13 @@ void TestDevicePages::assetPages()
     // A copy that cannot be made is told, naming the file: here one gone from the disk since
     // the list showed it.
     QObject *libraryFiles = child(images, "libraryFiles");
-    QVERIFY(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), "png"));
+    QVERIFY(m_graph->files->addFileDataToLibrary(QStringLiteral("images/gone.png"), pngOfOneColour()));
     QTRY_VERIFY(libraryFiles->property("names").toStringList().contains(QStringLiteral("gone.png")));
     libraryFiles->setProperty(
             "currentIndex",
             libraryFiles->property("names").toStringList().indexOf(QStringLiteral("gone.png")));
+    // Its thumbnail drawn first, as the user saw it.
+    QTRY_VERIFY(thumbnailsLoaded(qobject_cast<QQuickItem *>(libraryFiles)));
     QVERIFY(QFile::remove(QUrl(m_graph->files->libraryAssetsPath()).toLocalFile() +
                           QStringLiteral("/images/gone.png")));
     {
@@ -389,8 +407,11 @@ void TestDevicePages::assetPages()
     QVERIFY(!m_graph->files->deviceImages().contains(QStringLiteral("gone.png")));
 
     // Fonts no screen names leave the display's files, and the user is told how many.
-    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), "font"));
-    QObject *fonts = showPage(QStringLiteral("displayFontSetup"));
+    // A font the list can load, so that only what the test checks is told.
+    QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QVERIFY(font.open(QIODevice::ReadOnly));
+    QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("fonts/spare.ttf"), font.readAll()));
+    QObject *fonts = m_app.showPage(QStringLiteral("displayFontSetup"));
     QTRY_VERIFY(m_graph->files->deviceFonts().contains(QStringLiteral("spare.ttf")));
     LogCapture log;
     QVERIFY(click(child(fonts, "removeUnusedFontsButton")));
@@ -403,7 +424,7 @@ void TestDevicePages::screenExchange()
     auto *config = m_graph->config.get();
     const int screens = config->size(QStringLiteral("screens.screenConfigs"));
     QVERIFY(screens > 0);
-    QObject *page = showPage(QStringLiteral("displayScreenSetup"));
+    QObject *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QObject *bar = child(page, "screenExchange");
     QTRY_COMPARE(child(bar, "exchangeChooser")->property("count").toInt(), screens);
 

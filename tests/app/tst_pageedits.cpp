@@ -129,13 +129,9 @@ private slots:
     void copiesGetFreshIdentifiers();
 
 private:
-    QQuickItem *showPage(const QString &key);
-    QQuickWindow *window() const { return m_graph->view.get(); }
-    bool readFromDisplay();
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
     // the path of the field it wrote and the value it had before.
     bool pickAChannel(QQuickItem *page, QString *path, QVariant *before);
-    int putConfigs() const { return m_sim.requestCount(QStringLiteral("PutConfig")); }
     // Appends the element when the list holds none, as a page's Add would.
     void ensureElement(const QString &list, const QVariantMap &element);
     // The first shown item of that name whose text can be edited.
@@ -158,45 +154,20 @@ void TestPageEdits::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(m_app.startConnectedApplication());
+    QVERIFY(QTest::qWaitForWindowActive(m_app.window()));
 }
 
 void TestPageEdits::init()
 {
     WindowFixture::failOnQmlWarnings();
     // A dialog of its own window may have taken the activation, and with it the keys.
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(m_app.activate());
 }
 
 void TestPageEdits::cleanupTestCase()
 {
     QVERIFY(m_app.stop());
-}
-
-QQuickItem *TestPageEdits::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    if (page && !QTest::qWaitForWindowExposed(window()))
-        return nullptr;
-    return page;
-}
-
-bool TestPageEdits::readFromDisplay()
-{
-    if (m_graph->device->sync())
-        return true;
-    m_graph->device->readConfiguration();
-    return QTest::qWaitFor([this] { return m_graph->device->sync(); }, 20000);
 }
 
 bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *before)
@@ -210,7 +181,7 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     *path = control->property("path").toString();
     *before = m_graph->config->read(*path);
     QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(face));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(face));
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
     if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }))
         return false;
@@ -234,7 +205,7 @@ bool TestPageEdits::pickAChannel(QQuickItem *page, QString *path, QVariant *befo
     };
     if (!QTest::qWaitFor(found))
         return false;
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(entry));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(entry));
     return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); })
             && m_graph->config->read(*path) != *before;
 }
@@ -258,7 +229,7 @@ QQuickItem *TestPageEdits::editable(QQuickItem *page, const QString &objectName)
 // The Home page made before the display answered lists the display's logs once it does.
 void TestPageEdits::logsListedOnceConnected()
 {
-    QQuickItem *page = showPage(QStringLiteral("home"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("home"));
     QVERIFY(page);
     QQuickItem *list = nullptr;
     QTRY_VERIFY((list = itemNamed(page, QStringLiteral("logList"))));
@@ -270,7 +241,7 @@ void TestPageEdits::logsListedOnceConnected()
 // the display with F4 and is there when the page is opened again.
 void TestPageEdits::expressionReachesTheDisplay()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
                    QVariantMap { { QStringLiteral("name"), QStringLiteral("Engine") } });
@@ -279,27 +250,27 @@ void TestPageEdits::expressionReachesTheDisplay()
                    QVariantMap { { QStringLiteral("name"), QStringLiteral("Half speed") },
                                  { QStringLiteral("errorChannelIndex"), 1 } });
     const QString path = group + QStringLiteral(".expressions[0].expression");
-    QQuickItem *page = showPage(QStringLiteral("mathConfig"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
     QQuickItem *box = nullptr;
     QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     // Far below the first line of an empty box.
     const QPoint low = box->mapToScene(QPointF(box->width() / 2, 100)).toPoint();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, low);
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, low);
     QTRY_VERIFY(box->hasActiveFocus());
-    typeInto(window(), QStringLiteral("speed / 2"));
+    typeInto(m_app.window(), QStringLiteral("speed / 2"));
     QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
 
-    const int writes = putConfigs();
-    QTest::keyClick(window(), Qt::Key_F4);
+    const int writes = m_app.putConfigs();
+    QTest::keyClick(m_app.window(), Qt::Key_F4);
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
     QCOMPARE(config->read(path).toString(), QStringLiteral("speed / 2"));
     const api::MathExpression sent = m_sim.functionConfig().math().groups().rbegin()->expressions(0);
     QCOMPARE(QString::fromStdString(sent.expression()), QStringLiteral("speed / 2"));
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
 
-    QVERIFY(showPage(QStringLiteral("home")));
-    page = showPage(QStringLiteral("mathConfig"));
+    QVERIFY(m_app.showPage(QStringLiteral("home")));
+    page = m_app.showPage(QStringLiteral("mathConfig"));
     QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
 }
@@ -342,11 +313,11 @@ void TestPageEdits::windowKeysAfterAPick()
     QFETCH(QString, list);
     QFETCH(QVariantMap, element);
     QFETCH(int, windowKey);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     if (!list.isEmpty() && config->size(list) == 0)
         config->modify(ConfigurationCommand::Append, list, element);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QString path;
     QVariant before;
@@ -354,20 +325,20 @@ void TestPageEdits::windowKeysAfterAPick()
     const QVariant picked = config->read(path);
 
     if (windowKey == Qt::Key_F4) {
-        const int writes = putConfigs();
-        QTest::keyClick(window(), Qt::Key_F4);
+        const int writes = m_app.putConfigs();
+        QTest::keyClick(m_app.window(), Qt::Key_F4);
         QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
         QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
     } else if (windowKey == Qt::Key_Escape) {
         QObject *menu = m_app.find("fileMenu");
         QVERIFY(menu);
-        QTest::keyClick(window(), Qt::Key_Escape);
+        QTest::keyClick(m_app.window(), Qt::Key_Escape);
         QTRY_VERIFY(menu->property("opened").toBool());
         QVERIFY(invoke(menu, "close"));
         QTRY_VERIFY(!menu->property("visible").toBool());
     } else {
         QVERIFY(picked != before);
-        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(config->read(path), before);
     }
 }
@@ -375,22 +346,22 @@ void TestPageEdits::windowKeysAfterAPick()
 // The colour dialog closed, the window's keys work at once.
 void TestPageEdits::windowKeysAfterTheColourDialog()
 {
-    QVERIFY(readFromDisplay());
-    QQuickItem *page = showPage(QStringLiteral("userChannels"));
+    QVERIFY(m_app.readFromDisplay());
+    QQuickItem *page = m_app.showPage(QStringLiteral("userChannels"));
     QVERIFY(page);
     QQuickItem *swatch = nullptr;
     QTRY_VERIFY((swatch = itemNamed(page, QStringLiteral("colourSwatch"))));
     // The dialog's colour text field, while the dialog shows.
     const auto dialogField = [this] {
-        return itemNamed(window()->contentItem(), QStringLiteral("hexField"));
+        return itemNamed(m_app.window()->contentItem(), QStringLiteral("hexField"));
     };
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(swatch));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(swatch));
     QTRY_VERIFY(dialogField());
-    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialogField());
 
-    const int writes = putConfigs();
-    QTest::keyClick(window(), Qt::Key_F4);
+    const int writes = m_app.putConfigs();
+    QTest::keyClick(m_app.window(), Qt::Key_F4);
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
 }
@@ -409,7 +380,7 @@ void TestPageEdits::typingReplacesATableCell()
 {
     QFETCH(QString, typed);
     QFETCH(double, stored);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     if (config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
         config->modify(ConfigurationCommand::Append, QStringLiteral("tableChannels.tableChannels"),
@@ -419,7 +390,7 @@ void TestPageEdits::typingReplacesATableCell()
     }
     const QString cellPath = QStringLiteral("tableChannels.tableChannels[0].table.rows[1].columns[1]");
     config->modify(ConfigurationCommand::Edit, cellPath, 4.0);
-    QQuickItem *page = showPage(QStringLiteral("tables"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
     QVERIFY(page);
     QQuickItem *cells = nullptr;
     QTRY_VERIFY((cells = itemNamed(page, QStringLiteral("tableCells"))));
@@ -429,17 +400,17 @@ void TestPageEdits::typingReplacesATableCell()
                 && cell);
     // Off the centre, where the cursor would land inside the shown "4.00".
     const QPoint at = cell->mapToScene(QPointF(cell->width() * 0.6, cell->height() / 2)).toPoint();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
     QTest::qWait(50);
-    typeInto(window(), typed);
-    QTest::keyClick(window(), Qt::Key_Return);
+    typeInto(m_app.window(), typed);
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
     QTRY_COMPARE(config->read(cellPath).toDouble(), stored);
 }
 
 // A full transcript still follows the newest line.
 void TestPageEdits::serialConsoleKeepsFollowing()
 {
-    QQuickItem *page = showPage(QStringLiteral("serialConsole"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("serialConsole"));
     QVERIFY(page);
     QQuickItem *output = nullptr;
     QTRY_VERIFY((output = itemNamed(page, QStringLiteral("serialOutput"))));
@@ -479,10 +450,10 @@ void TestPageEdits::serialConsoleKeepsFollowing()
 // the display; a redo brings the value back.
 void TestPageEdits::detailUndoLeavesNoEntry()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString entries = QStringLiteral("constantChannelValues");
-    QQuickItem *page = showPage(QStringLiteral("details"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("details"));
     QVERIFY(page);
     QQuickItem *field = nullptr;
     // The first numeric detail without a value.
@@ -520,7 +491,7 @@ void TestPageEdits::detailUndoLeavesNoEntry()
     QVERIFY(invoke(field, "editingFinished"));
     QCOMPARE(config->size(entries), count);
 
-    const int writes = putConfigs();
+    const int writes = m_app.putConfigs();
     m_graph->device->writeConfiguration();
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
     QCOMPARE(m_sim.functionConfig().constantchannelvalues_size(), count);
@@ -530,7 +501,7 @@ void TestPageEdits::detailUndoLeavesNoEntry()
 void TestPageEdits::logDownloadFolderAndDeletion()
 {
     LogDownloadPresenter *logs = m_graph->logDownload.get();
-    QQuickItem *page = showPage(QStringLiteral("home"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("home"));
     QVERIFY(page);
     QQuickItem *button = nullptr;
     QTRY_VERIFY((button = itemNamed(page, QStringLiteral("chooseFolderButton"))));
@@ -570,9 +541,9 @@ void TestPageEdits::logDownloadFolderAndDeletion()
 // on after the last one.
 void TestPageEdits::calibrationPointsOfNewInputs()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(QStringLiteral("virtualInputs"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("virtualInputs"));
     QVERIFY(page);
     QQuickItem *groups = nullptr;
     QTRY_VERIFY((groups = itemNamed(page, QStringLiteral("virtualGroupList"))));
@@ -591,7 +562,7 @@ void TestPageEdits::calibrationPointsOfNewInputs()
             > config->read(values + QStringLiteral("[0].input")).toDouble());
 
     // The display's first frequency input rises to 1000 Hz; a third point goes on from there.
-    page = showPage(QStringLiteral("frequencyInputs"));
+    page = m_app.showPage(QStringLiteral("frequencyInputs"));
     QVERIFY(page);
     const QString table = QStringLiteral("analog.frequencyConfigs[0].calTable.values");
     QCOMPARE(config->size(table), 2);
@@ -645,7 +616,7 @@ void TestPageEdits::unusableValuesAreShown()
     QFETCH(QString, reason);
     QFETCH(QString, fix);
     QFETCH(QString, list);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     const auto apply = [config](const QString &edit) {
         if (edit.startsWith(u'+')) {
@@ -655,7 +626,7 @@ void TestPageEdits::unusableValuesAreShown()
         const QStringList parts = edit.split(u'=');
         config->modify(ConfigurationCommand::Edit, parts[0], parts[1].toDouble());
     };
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *heading = page->findChild<QQuickItem *>(QStringLiteral("pageProblems"));
     QVERIFY(heading);
@@ -758,7 +729,7 @@ void TestPageEdits::typedValuesSayWhatHappened()
     QFETCH(QString, typed);
     QFETCH(QVariant, stored);
     QFETCH(QString, note);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     const auto configType = ConfigurationPresenter::ConfigType(type);
     if (path.startsWith(QLatin1String("location.")) && config->size(QStringLiteral("location.locations")) == 0)
@@ -766,7 +737,7 @@ void TestPageEdits::typedValuesSayWhatHappened()
                        QVariantMap { { QStringLiteral("name"), QStringLiteral("Home") } });
     if (path.startsWith(QLatin1String("lin.")))
         config->modify(ConfigurationCommand::Edit, QStringLiteral("lin.enabled"), true);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
     QTRY_VERIFY((control = controlOf(page, path)));
@@ -779,8 +750,8 @@ void TestPageEdits::typedValuesSayWhatHappened()
     input->forceActiveFocus();
     QTRY_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
-    typeInto(window(), typed);
-    QTest::keyClick(window(), Qt::Key_Return);
+    typeInto(m_app.window(), typed);
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
 
     QVariant actual = config->read(path, configType);
     QVERIFY(actual.convert(stored.metaType()));
@@ -793,12 +764,12 @@ void TestPageEdits::typedValuesSayWhatHappened()
 // A channel picker offers no channel once, as "None".
 void TestPageEdits::pickerOffersOneNone()
 {
-    QVERIFY(readFromDisplay());
-    QQuickItem *page = showPage(QStringLiteral("lapTimingView"));
+    QVERIFY(m_app.readFromDisplay());
+    QQuickItem *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QVERIFY(page);
     QQuickItem *picker = nullptr;
     QTRY_VERIFY((picker = itemNamed(page, QStringLiteral("configChannel"))));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(itemNamed(picker, QStringLiteral("channelPickerFace"))));
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
     QTRY_VERIFY(popup->property("opened").toBool());
     auto *content = qobject_cast<QQuickItem *>(popup->property("contentItem").value<QObject *>());
@@ -813,7 +784,7 @@ void TestPageEdits::pickerOffersOneNone()
     }
     QVERIFY(!offered.isEmpty());
     QVERIFY2(!offered.contains(QStringLiteral("NO CHANNEL")), qPrintable(offered.join(u',')));
-    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
@@ -851,7 +822,7 @@ void TestPageEdits::firstUndoTakesBackTyping()
     QFETCH(QVariantMap, element);
     QFETCH(QString, taken);
     QFETCH(QString, typed);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     ensureElement(list, element);
     if (key == "tables" && config->size(QStringLiteral("tableChannels.tableChannels")) == 0) {
@@ -867,7 +838,7 @@ void TestPageEdits::firstUndoTakesBackTyping()
                        QVariantMap { { QStringLiteral("name"), QStringLiteral("Half") },
                                      { QStringLiteral("errorChannelIndex"), 1 } });
     }
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *field = nullptr;
     QTRY_VERIFY((field = editable(page, control)));
@@ -879,7 +850,7 @@ void TestPageEdits::firstUndoTakesBackTyping()
         // What the field does on taking the focus (a cell selects its text) happens first.
         QCoreApplication::processEvents();
         QVERIFY(invoke(field, "selectAll"));
-        typeInto(window(), text);
+        typeInto(m_app.window(), text);
     };
 
     const std::string original = document();
@@ -892,18 +863,18 @@ void TestPageEdits::firstUndoTakesBackTyping()
 
     typeOver(typed);
     QVERIFY(field->property("text").toString() != shown);
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(field->property("text").toString(), shown);
     QVERIFY(document() == edited);
 
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY(document() == original);
-    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
     QTRY_VERIFY(document() == edited);
     QTRY_COMPARE(field->property("text").toString(), shown);
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY(document() == original);
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(document() == edited);
 }
 
@@ -920,9 +891,9 @@ void TestPageEdits::undoAfterWritingStaysInThePart_data()
 void TestPageEdits::undoAfterWritingStaysInThePart()
 {
     QFETCH(QString, key);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *field = nullptr;
     QTRY_VERIFY([&] {
@@ -948,18 +919,18 @@ void TestPageEdits::undoAfterWritingStaysInThePart()
     QTRY_VERIFY(field->hasActiveFocus());
     QCoreApplication::processEvents();
     QVERIFY(invoke(field, "selectAll"));
-    typeInto(window(), typed);
+    typeInto(m_app.window(), typed);
     QCOMPARE(field->property("text").toString(), typed);
-    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
     QTRY_COMPARE(config->read(path).toString(), typed);
-    const int writes = putConfigs();
-    QTest::keyClick(window(), Qt::Key_F4);
+    const int writes = m_app.putConfigs();
+    QTest::keyClick(m_app.window(), Qt::Key_F4);
     QVERIFY(m_sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
 
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(config->read(path), before);
-    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
     QTRY_COMPARE(config->read(path).toString(), typed);
 }
 
@@ -1004,7 +975,7 @@ void TestPageEdits::copiesGetFreshIdentifiers()
     QFETCH(QString, field);
     QFETCH(QVariant, value);
     QFETCH(bool, paste);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     if (key == "mathConfig") {
         ensureElement(QStringLiteral("math.groups"), { { QStringLiteral("name"), QStringLiteral("G") } });
@@ -1016,7 +987,7 @@ void TestPageEdits::copiesGetFreshIdentifiers()
         ensureElement(QStringLiteral("userEnums.enums[0].values"),
                       { { QStringLiteral("name"), QStringLiteral("V") } });
     }
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     // A bus's data sets are on its Receive tab.
     if (QQuickItem *tabs = itemNamed(page, QStringLiteral("busTabs")))

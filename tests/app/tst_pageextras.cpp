@@ -77,11 +77,9 @@ private slots:
 
 private:
     QQuickItem *showPage(const QString &key);
-    QQuickView *window() const { return m_app.graph->view.get(); }
     ConfigurationPresenter *config() const { return m_app.graph->config.get(); }
     TrackMap *trackMap();
     void drag(QPoint from, QPoint to);
-    bool readFromDisplay();
 
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     MapTileService m_tiles;
@@ -95,15 +93,10 @@ void TestPageExtras::initTestCase()
     QVERIFY(m_tiles.listen());
     m_tiles.setPlainColour(QColor(90, 160, 90));
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.setValue(QLatin1String(MapTileCache::urlSetting),
-                      m_tiles.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(config()->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.graph->device->sync(), 10000);
+    QVERIFY(m_app.startConnectedApplication([this](QSettings &settings) {
+        settings.setValue(QLatin1String(MapTileCache::urlSetting),
+                          m_tiles.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
+    }));
 }
 
 void TestPageExtras::init()
@@ -122,18 +115,10 @@ QQuickItem *TestPageExtras::showPage(const QString &key)
     QObject *loader = m_app.find("pageLoader");
     QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
     // Laid out and drawn, so that what the test reads of places stays true.
-    if (!page || !QTest::qWaitForWindowExposed(window()) || !QQuickTest::qWaitForPolish(window()))
+    if (!page || !QTest::qWaitForWindowExposed(m_app.window()) || !QQuickTest::qWaitForPolish(m_app.window()))
         return nullptr;
-    window()->grabWindow();
+    m_app.window()->grabWindow();
     return page;
-}
-
-bool TestPageExtras::readFromDisplay()
-{
-    if (m_app.graph->device->sync())
-        return true;
-    m_app.graph->device->readConfiguration();
-    return QTest::qWaitFor([this] { return m_app.graph->device->sync(); }, 20000);
 }
 
 TrackMap *TestPageExtras::trackMap()
@@ -148,15 +133,15 @@ TrackMap *TestPageExtras::trackMap()
 // A press, a few moves and a release, as a hand drags.
 void TestPageExtras::drag(QPoint from, QPoint to)
 {
-    QTest::mousePress(window(), Qt::LeftButton, {}, from);
+    QTest::mousePress(m_app.window(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(window(), from + (to - from) * step / 4);
-    QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        QTest::mouseMove(m_app.window(), from + (to - from) * step / 4);
+    QTest::mouseRelease(m_app.window(), Qt::LeftButton, {}, to);
 }
 
 void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     TrackMap *map = trackMap();
     QVERIFY(map);
     // The display's home circuit at its own zoom, with its lines and its zone.
@@ -184,7 +169,7 @@ void TestPageExtras::trackMapOverTilesOfTheConfiguredServer()
 
 void TestPageExtras::dragOfALineEndIsOneUndoStep()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     TrackMap *map = trackMap();
     QVERIFY(map);
     ConfigurationPresenter *configuration = config();
@@ -219,7 +204,7 @@ void TestPageExtras::dragOfALineEndIsOneUndoStep()
 
 void TestPageExtras::pickAndZoom()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     TrackMap *map = trackMap();
     QVERIFY(map);
     ConfigurationPresenter *configuration = config();
@@ -229,7 +214,7 @@ void TestPageExtras::pickAndZoom()
     // The zoom buttons step the track's zoom, stopping at 20.
     QQuickItem *zoomIn = itemNamed(page, QStringLiteral("zoomIn"));
     QVERIFY(zoomIn);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(zoomIn));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(zoomIn));
     QCOMPARE(configuration->read(track + ".mapZoom").toDouble(), 16.0);
     QTRY_COMPARE(map->zoom(), 16.0);
     configuration->modify(Cmd::Edit, track + ".mapZoom", 20);
@@ -241,12 +226,12 @@ void TestPageExtras::pickAndZoom()
     // Pick: the next click on the map places the track there, in one undo step.
     QQuickItem *pick = itemNamed(page, QStringLiteral("pickTrackPosition"));
     QVERIFY(pick);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(pick));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(pick));
     QCOMPARE(map->pickTarget(), track);
     const QPoint at = map->mapToScene(QPointF(map->width() / 4, map->height() * 3 / 4)).toPoint();
     QTRY_COMPARE(map->zoom(), 15.0);
     const QVariantMap expected = map->coordinateAt(map->mapFromScene(QPointF(at)));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
     QCOMPARE(configuration->read(track + ".lat").toDouble(), expected.value("latitude").toDouble());
     QCOMPARE(configuration->read(track + ".long").toDouble(), expected.value("longitude").toDouble());
     QVERIFY(map->pickTarget().isEmpty());
@@ -280,7 +265,7 @@ void TestPageExtras::dragAndDropReorders()
     QFETCH(QStringList, setup);
     QFETCH(QString, listName);
     QFETCH(QString, listPath);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *configuration = config();
     if (listPath.startsWith(QLatin1String("math.")) && configuration->size(QStringLiteral("math.groups")) == 0)
         configuration->modify(Cmd::Append, QStringLiteral("math.groups"), named("Group"));
@@ -314,7 +299,7 @@ void TestPageExtras::dragAndDropReorders()
     };
     QQuickItem *first = nullptr;
     QTRY_VERIFY((first = title(QStringLiteral("First"))) && title(QStringLiteral("Third")));
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app.window()));
     const QString tag = m_app.graph->pagePresenter->currentPage();
     const qsizetype undoDepth = configuration->undoRecords(tag).size();
 
@@ -332,14 +317,14 @@ void TestPageExtras::dragAndDropReorders()
     QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
 
     // A click without a drag selects and moves nothing.
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(title(QStringLiteral("Second"))));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(title(QStringLiteral("Second"))));
     QCOMPARE(list->property("currentIndex").toInt(), before);
     QCOMPARE(names(), (QStringList { "Second", "Third", "First" }));
 }
 
 void TestPageExtras::cutCopiesThenRemoves()
 {
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *configuration = config();
     QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
     QQuickItem *list = itemNamed(page, QStringLiteral("alarmList"));
@@ -390,7 +375,7 @@ void TestPageExtras::liveChannelDropsOntoAPicker()
     QFETCH(QString, path);
     QFETCH(uint, dropped);
     QFETCH(bool, taken);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *configuration = config();
     QQuickItem *page = showPage(key);
     QVERIFY(page);
@@ -410,7 +395,7 @@ void TestPageExtras::liveChannelDropsOntoAPicker()
 
     // A row of the live lists as it is dragged: the key "TavrelID" and the channel in
     // "draggedChannelID".
-    QQmlComponent component(window()->engine());
+    QQmlComponent component(m_app.window()->engine());
     component.setData("import QtQuick\n"
                       "Item {\n"
                       "  id: row\n"
@@ -424,10 +409,10 @@ void TestPageExtras::liveChannelDropsOntoAPicker()
                       "  }\n"
                       "}\n",
                       QUrl(QStringLiteral("qrc:/test/LiveRow.qml")));
-    std::unique_ptr<QObject> created(component.create(window()->rootContext()));
+    std::unique_ptr<QObject> created(component.create(m_app.window()->rootContext()));
     QVERIFY2(created, qPrintable(component.errorString()));
     auto *row = qobject_cast<QQuickItem *>(created.get());
-    row->setParentItem(window()->contentItem());
+    row->setParentItem(m_app.window()->contentItem());
     const QPointF at = picker->mapToScene(QPointF(picker->width() / 2, picker->height() / 2));
     QVariant accepted;
     QVERIFY(QMetaObject::invokeMethod(row, "dropAt", Q_RETURN_ARG(QVariant, accepted),
@@ -488,7 +473,7 @@ void TestPageExtras::pagePlotsFollowTheFields()
     QFETCH(QString, listName);
     QFETCH(QString, plot);
     QFETCH(QList<uint>, channels);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *configuration = config();
     QString elementPath;
     if (!listPath.isEmpty()) {

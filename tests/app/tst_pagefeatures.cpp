@@ -103,8 +103,6 @@ private slots:
     void systemSummaryFollowsLiveStatus();
 
 private:
-    QQuickItem *showPage(const QString &key);
-    QQuickWindow *window() const { return m_graph->view.get(); }
     /// A press, a move by dx and a release of the left button on an item, as a user drags.
     void drag(QQuickItem *item, qreal dx);
 
@@ -119,13 +117,7 @@ void TestPageFeatures::initTestCase()
     TestSupport::WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    TestSupport::WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    QVERIFY(m_app.startConnectedApplication());
 }
 
 void TestPageFeatures::init()
@@ -138,25 +130,18 @@ void TestPageFeatures::cleanupTestCase()
     QVERIFY(m_app.stop());
 }
 
-QQuickItem *TestPageFeatures::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-}
-
 void TestPageFeatures::drag(QQuickItem *item, qreal dx)
 {
     const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mousePress(window(), Qt::LeftButton, {}, from);
+    QTest::mousePress(m_app.window(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(window(), from + QPoint(int(dx * step / 4), 0));
-    QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(int(dx), 0));
+        QTest::mouseMove(m_app.window(), from + QPoint(int(dx * step / 4), 0));
+    QTest::mouseRelease(m_app.window(), Qt::LeftButton, {}, from + QPoint(int(dx), 0));
 }
 
 void TestPageFeatures::testFunctionsShowTheOutcome()
 {
-    QQuickItem *page = showPage(QStringLiteral("testFunctions"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("testFunctions"));
     QVERIFY(page);
     const quint32 eventBit = 0x20000000 | 0x01000000;
 
@@ -184,7 +169,7 @@ void TestPageFeatures::testFunctionsShowTheOutcome()
 
 void TestPageFeatures::trackRecordDetails()
 {
-    QQuickItem *page = showPage(QStringLiteral("lapTimingView"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("lapTimingView"));
     QQuickItem *list = child(page, QStringLiteral("trackList"));
     QTRY_COMPARE(list->property("count").toInt(), 1);
     QQuickItem *details = child(page, QStringLiteral("trackRecordDetails"));
@@ -194,7 +179,7 @@ void TestPageFeatures::trackRecordDetails()
     QQuickItem *row = nullptr;
     QTRY_VERIFY((row = child(list, QStringLiteral("exportTrackButton"))));
     row = row->parentItem()->parentItem();
-    QTest::mouseClick(window(), Qt::LeftButton, {},
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
                       row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
     const auto shown = [details](const char *name) {
         return child(details, QString::fromLatin1(name))->property("text").toString();
@@ -212,12 +197,12 @@ void TestPageFeatures::trackRecordDetails()
 void TestPageFeatures::spinBoxPassesUndoToThePage()
 {
     ConfigurationPresenter *config = m_graph->config.get();
-    QQuickItem *page = showPage(QStringLiteral("shiftLightView"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("shiftLightView"));
     QQuickItem *box = child(page, QStringLiteral("gearCount"));
     QVERIFY(box);
     auto *input = box->property("contentItem").value<QQuickItem *>();
     QVERIFY(input);
-    window()->requestActivate();
+    QVERIFY(m_app.activate());
     const QString points = QStringLiteral("shiftCalculation.shiftCalcuationPoints[%1].gear");
     const int first = box->property("value").toInt() + 2;
     const int second = first + 2;
@@ -227,8 +212,8 @@ void TestPageFeatures::spinBoxPassesUndoToThePage()
         input->forceActiveFocus();
         QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
         for (const QChar digit : QString::number(gears))
-            QTest::keyClick(window(), digit.toLatin1());
-        QTest::keyClick(window(), Qt::Key_Return);
+            QTest::keyClick(m_app.window(), digit.toLatin1());
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
     };
     type(first);
     QTRY_COMPARE(config->read(points.arg(first)).toInt(), first);
@@ -237,28 +222,28 @@ void TestPageFeatures::spinBoxPassesUndoToThePage()
 
     // Typing not taken yet, then the undo key in the box: the typing goes, and only that.
     input->forceActiveFocus();
-    QTest::keyClick(window(), '9');
+    QTest::keyClick(m_app.window(), '9');
     QCOMPARE(input->property("text").toString(), box->property("displayText").toString() + "9");
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(input->property("text").toString(), box->property("displayText").toString());
     QCOMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(box->property("value").toInt(), second);
 
     // The next undo takes back the page's last edit, and only that one (the key goes no
     // further): the gears it added go with it, and the box shows the count the edit leaves.
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
     QCOMPARE(input->property("text").toString(), box->property("displayText").toString());
     QCOMPARE(box->property("value").toInt(), first);
 
     // Either redo key puts it back.
-    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Y, Qt::ControlModifier);
     QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
     QCOMPARE(config->read(points.arg(first)).toInt(), first);
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(config->size(points.section(u'[', 0, 0)), first + 1);
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(config->read(points.arg(second)).toInt(), second);
 }
 
@@ -269,7 +254,7 @@ void TestPageFeatures::shiftLightsWithoutGears()
     const QString rows = QStringLiteral("shiftPattern.shiftPatternPoints");
     config->modify(ConfigurationCommand::Resize, gears, 0);
     config->modify(ConfigurationCommand::Resize, rows, 0);
-    QQuickItem *page = showPage(QStringLiteral("shiftLightView"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("shiftLightView"));
     QVERIFY(page);
     QQuickItem *gearCount = child(page, QStringLiteral("gearCount"));
     QQuickItem *patternSize = child(page, QStringLiteral("patternSize"));
@@ -284,15 +269,15 @@ void TestPageFeatures::shiftLightsWithoutGears()
     QVERIFY(!headings->isVisible());
 
     // A count typed as a user does: the smallest that makes sense is what is built.
-    window()->requestActivate();
+    QVERIFY(m_app.activate());
     const auto type = [this](QQuickItem *box, int count) {
         auto *input = box->property("contentItem").value<QQuickItem *>();
         QVERIFY(input);
         input->forceActiveFocus();
         QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
         for (const QChar digit : QString::number(count))
-            QTest::keyClick(window(), digit.toLatin1());
-        QTest::keyClick(window(), Qt::Key_Return);
+            QTest::keyClick(m_app.window(), digit.toLatin1());
+        QTest::keyClick(m_app.window(), Qt::Key_Return);
     };
     type(gearCount, 1);
     QTRY_COMPARE(config->size(gears), 2);
@@ -324,8 +309,8 @@ void TestPageFeatures::paneWidthsAreKept()
 
     SettingsPresenter *settings = m_graph->settings.get();
     settings->write(key, 310);
-    showPage(QStringLiteral("home"));
-    QQuickItem *editor = child(showPage(page), list);
+    m_app.showPage(QStringLiteral("home"));
+    QQuickItem *editor = child(m_app.showPage(page), list);
     QVERIFY(editor);
     QQuickItem *pane = child(editor, QStringLiteral("titlesPane"));
     QTRY_COMPARE(pane->width(), 310.0);
@@ -334,8 +319,8 @@ void TestPageFeatures::paneWidthsAreKept()
     drag(child(editor, QStringLiteral("paneHandle")), -60);
     QTRY_COMPARE(pane->width(), 250.0);
     QCOMPARE(settings->read(key).toDouble(), 250.0);
-    showPage(QStringLiteral("home"));
-    editor = child(showPage(page), list);
+    m_app.showPage(QStringLiteral("home"));
+    editor = child(m_app.showPage(page), list);
     QTRY_COMPARE(child(editor, QStringLiteral("titlesPane"))->width(), 250.0);
 }
 
@@ -378,7 +363,7 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
                           : settings->read(setting).toUrl();
     };
     const auto openDialog = [&]() -> QFileDialog * {
-        QQuickItem *item = showPage(page);
+        QQuickItem *item = m_app.showPage(page);
         for (const QString &step : std::as_const(button)) {
             // "tabs=1": the tab bar's second tab chosen on the way.
             const QString name = step.section(u'=', 0, 0);
@@ -415,7 +400,7 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
         QVERIFY(settings->setProperty(qPrintable(setting), QUrl::fromLocalFile(folder)));
     else
         settings->write(setting, QUrl::fromLocalFile(folder).toString());
-    showPage(QStringLiteral("home"));
+    m_app.showPage(QStringLiteral("home"));
     QFileDialog *dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->directory().absolutePath(), QDir(folder).absolutePath());
@@ -440,7 +425,7 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
 
 void TestPageFeatures::systemSummaryFollowsLiveStatus()
 {
-    QQuickItem *page = showPage(QStringLiteral("home"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("home"));
     QQuickItem *summary = child(page, QStringLiteral("systemSummary"));
     QVERIFY(summary && summary->isVisible());
     // The six groups the mount builds, side by side in order.

@@ -273,7 +273,6 @@ private:
     /// Switches the window to a language as the language menu does, with the built catalogues
     /// (the program reads them beside its executable, which the test's is not).
     void useLanguage(const QString &code);
-    QQuickItem *showPage(const QString &key);
     /// Opens or closes the live data drawer as its handle does, and waits for the page to follow.
     void setDrawerOpen(bool open);
     /// The page's own scrolling view, the outermost one under it.
@@ -293,19 +292,13 @@ void TestPageLayout::initTestCase()
 {
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.setValue(QStringLiteral("settings/liveDrawerClosed"), false);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
+    // The display's own configuration, as a user who connects first sees it.
+    QVERIFY(m_app.startConnectedApplication([](QSettings &settings) {
+        settings.setValue(QStringLiteral("settings/liveDrawerClosed"), false);
+    }));
     m_graph->view->resize(windowSize);
     m_graph->settings->set_liveDrawerClosed(false);
-
-    // The display's own configuration, as a user who connects first sees it.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
     QObject *drawer = m_app.find("liveDrawer");
     QVERIFY(drawer);
     QTRY_VERIFY(drawer->property("visible").toBool());
@@ -351,13 +344,6 @@ void TestPageLayout::useLanguage(const QString &code)
     m_language = code;
 }
 
-QQuickItem *TestPageLayout::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-}
-
 void TestPageLayout::everyPageReadsWhole_data()
 {
     QTest::addColumn<QString>("language");
@@ -374,7 +360,7 @@ void TestPageLayout::everyPageReadsWhole()
     QFETCH(QString, language);
     QFETCH(QString, key);
     useLanguage(language);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY2(page, qPrintable(key));
     // Laid out once a frame is drawn; the drawer open beside the page.
     QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
@@ -463,7 +449,7 @@ void TestPageLayout::pageFitsItsWidth()
         QCOMPARE(config->size(groups + QStringLiteral("[0].inputs")), 1);
     }
     setDrawerOpen(drawerOpen);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     m_graph->view->grabWindow();
     QCoreApplication::processEvents();
@@ -501,7 +487,7 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
     config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenWidth"), screen.width());
     config->modify(ConfigurationCommand::Edit, screenPath + QStringLiteral(".screenHeight"), screen.height());
     setDrawerOpen(false);
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
     QTRY_VERIFY((canvas = TestSupport::itemNamed(page, QStringLiteral("screenCanvas"))));
@@ -566,7 +552,7 @@ void TestPageLayout::screenEditorShowsCanvasWithSettings()
 // highlights the screen the page shows.
 void TestPageLayout::screenTabFollowsReadFromDisplay()
 {
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
     QTRY_VERIFY((tabs = TestSupport::itemNamed(page, QStringLiteral("elementTabs"))));
@@ -612,7 +598,7 @@ void TestPageLayout::screenTabFollowsReadFromDisplay()
 
 void TestPageLayout::schemaTextsFollowTheLanguage()
 {
-    QQuickItem *page = showPage(QStringLiteral("alarmSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("alarmSetup"));
     QVERIFY(page);
     const auto textsShown = [&page] {
         QStringList texts;
@@ -631,14 +617,14 @@ void TestPageLayout::schemaTextsFollowTheLanguage()
 
     // The heading of the chosen gauge's type settings follows too, as the gauge list's title of
     // the gauge does (the display's first gauge is an image).
-    page = showPage(QStringLiteral("displayScreenSetup"));
+    page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild - logo.png")));
     QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild")));
     QVERIFY(!textsShown().contains(QStringLiteral("Image")));
 
     // A choice list of an enumeration shows its values' labels in the language too.
-    page = showPage(QStringLiteral("canBus"));
+    page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QTRY_VERIFY(textsShown().contains(QStringLiteral("500 kBit/s")));
 

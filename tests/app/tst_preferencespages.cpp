@@ -98,16 +98,10 @@ void TestPreferencesPages::initTestCase()
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_files.isValid());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    m_graph->view->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
+    QVERIFY(m_app.startConnectedApplication());
+    QVERIFY(m_app.activate());
 
     // Connected and read: the display's channel database is the catalogue.
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
     QVERIFY(m_graph->channelPreferences->channels()->rowCount() > 100);
 }
@@ -115,8 +109,7 @@ void TestPreferencesPages::initTestCase()
 void TestPreferencesPages::init()
 {
     // A file dialog of an earlier test may have taken the activation.
-    m_graph->view->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_graph->view.get()));
+    QVERIFY(m_app.activate());
     WindowFixture::failOnQmlWarnings();
     // Every test starts from no preferences at all.
     m_graph->channelManager->loadPreferencesFromDatabaseData({});

@@ -96,7 +96,6 @@ private slots:
     void canvasAndSliderShowTogether();
 
 private:
-    QQuickItem *showPage(const QString &key);
     void mount(const std::shared_ptr<google::protobuf::Message> &document);
     QPoint onCanvas(QQuickItem *canvas, const QPointF &areaPoint) const;
     QQuickItem *showScreenOf(const api::GaugeConfig &gauge);
@@ -113,13 +112,7 @@ void TestScreenEditor::initTestCase()
 {
     WindowFixture::failOnQmlWarnings();
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    QVERIFY(m_app.startConnectedApplication());
 }
 
 void TestScreenEditor::init()
@@ -130,13 +123,6 @@ void TestScreenEditor::init()
 void TestScreenEditor::cleanupTestCase()
 {
     QVERIFY(m_app.stop());
-}
-
-QQuickItem *TestScreenEditor::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
 }
 
 void TestScreenEditor::mount(const std::shared_ptr<google::protobuf::Message> &document)
@@ -169,7 +155,7 @@ QQuickItem *TestScreenEditor::showEditorOf(const QString &key, const api::GaugeC
     layer->set_height(720);
     *layer->add_gaugeconfigs() = gauge;
     mount(document);
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QQuickItem *canvas = page ? itemNamed(page, QStringLiteral("screenCanvas")) : nullptr;
     if (!canvas)
         return nullptr;
@@ -188,7 +174,7 @@ QQuickItem *TestScreenEditor::showScreenOf(const api::GaugeConfig &gauge)
     screen->set_screenheight(720);
     *screen->add_gaugeconfigs() = gauge;
     mount(document);
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QQuickItem *canvas = page ? itemNamed(page, QStringLiteral("screenCanvas")) : nullptr;
     if (!canvas)
         return nullptr;
@@ -211,7 +197,7 @@ void TestScreenEditor::drag(const QPoint &from, const QPoint &by)
 // the display's images.
 void TestScreenEditor::displayScreensAreDrawn()
 {
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *view = nullptr;
     QTRY_VERIFY((view = itemNamed(page, QStringLiteral("screenView"))));
@@ -257,7 +243,7 @@ void TestScreenEditor::dragGrabsTheGaugeUnderThePointer()
     mount(document);
     ConfigurationPresenter *config = m_graph->config.get();
 
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
     QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));
@@ -342,7 +328,7 @@ void TestScreenEditor::pastedGaugeIsOneStep()
 {
     QQuickItem *canvas = showScreenOf(bar(300, 200, 0));
     QVERIFY(canvas);
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QQuickItem *gauges = itemNamed(page, QStringLiteral("gaugeList"));
     QVERIFY(gauges);
     ConfigurationPresenter *config = m_graph->config.get();
@@ -390,7 +376,7 @@ void TestScreenEditor::selectingGaugesWritesNothing()
     for (const api::GaugeConfig &gauge : { group, camera, images, bar(600, 400, 0) })
         *screen->add_gaugeconfigs() = gauge;
     mount(document);
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *gauges = nullptr;
     QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
@@ -510,7 +496,7 @@ void TestScreenEditor::testSliderMovesTheDrawing()
     mount(document);
     ConfigurationPresenter *config = m_graph->config.get();
 
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *slider = nullptr;
     QTRY_VERIFY((slider = itemNamed(page, QStringLiteral("testSlider"))));
@@ -548,7 +534,7 @@ void TestScreenEditor::exportFollowsTheElementShown()
         document->mutable_screens()->add_screenconfigs()->set_name(name);
     mount(document);
 
-    QQuickItem *page = showPage(QStringLiteral("displayLayersSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayLayersSetup"));
     QVERIFY(page);
     QQuickItem *chooser = nullptr;
     QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
@@ -559,7 +545,7 @@ void TestScreenEditor::exportFollowsTheElementShown()
     QTRY_COMPARE(chooser->property("currentIndex").toInt(), 0);
     QVERIFY(exportButton->isEnabled());
 
-    page = showPage(QStringLiteral("displayScreenSetup"));
+    page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
     QTRY_VERIFY((tabs = itemNamed(page, QStringLiteral("screenTabs"))));
@@ -590,7 +576,7 @@ void TestScreenEditor::longScreenNameIsCutWithAnEllipsis()
     document->mutable_screens()->add_screenconfigs()->set_name(name.toStdString());
     mount(document);
 
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *chooser = nullptr;
     QTRY_VERIFY((chooser = itemNamed(page, QStringLiteral("exchangeChooser"))));
@@ -650,7 +636,7 @@ void TestScreenEditor::canvasAndSliderShowTogether()
     config->set_screenheight(screen.height());
     *config->add_gaugeconfigs() = bar(100, 100, 0);
     mount(document);
-    QQuickItem *page = showPage(QStringLiteral("displayScreenSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
     QVERIFY(page);
     QQuickItem *canvas = nullptr;
     QTRY_VERIFY((canvas = itemNamed(page, QStringLiteral("screenCanvas"))));

@@ -6,6 +6,7 @@
 #include "constants.pb.h"
 #include "gaugescene.h"
 #include "messages_dash.pb.h"
+#include "testdisplay.h"
 
 #include <cmath>
 #include <functional>
@@ -953,16 +954,7 @@ void TestGaugeDrawing::redrawMatchesFreshDraw()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    }
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QGuiApplication app(argc, argv);
-    TestGaugeDrawing test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runOnTestDisplay<TestGaugeDrawing, QGuiApplication>(argc, argv);
 }
 
 #include "tst_gaugedrawing.moc"

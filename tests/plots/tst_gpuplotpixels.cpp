@@ -5,6 +5,7 @@
 #include "gpuxyplot.h"
 #include "loggerfixture.h"
 #include "plotrenderer.h"
+#include "testdisplay.h"
 
 #include <atomic>
 #include <cmath>
@@ -464,16 +465,7 @@ void TestGpuPlotPixels::xyPlotDotsLinesAndCursor()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
-    QGuiApplication app(argc, argv);
-    TestGpuPlotPixels test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runOnTestDisplay<TestGpuPlotPixels, QGuiApplication>(argc, argv);
 }
 
 #include "tst_gpuplotpixels.moc"

@@ -2,12 +2,18 @@
 
 #include "colorpickertypes.h"
 #include "communications.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "logdownloadpresenter.h"
 #include "objectgraph.h"
+#include "pagepresenter.h"
 #include "statuspresenter.h"
+#include "testdisplay.h"
 #include "tvquickview.h"
 
+#include <functional>
+#include <google/protobuf/message.h>
 #include <memory>
 
 #include <QApplication>
@@ -19,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace TestSupport {
 
@@ -108,6 +115,77 @@ public:
                                20000);
     }
 
+    /// The base settings with the test's own written after them, the application started on them,
+    /// and true once it is connected to the simulator with the display's configuration read and
+    /// in sync, as a user finds it after start-up.
+    bool startConnectedApplication(const std::function<void(QSettings &)> &ownSettings = {})
+    {
+        {
+            QSettings settings;
+            writeBaseSettings(settings);
+            if (ownSettings)
+                ownSettings(settings);
+            settings.sync();
+        }
+        if (!startApplication())
+            return false;
+        return waitFor("connected to the simulator", [this] { return graph->device->connected(); },
+                       30000)
+                && waitFor("a configuration open", [this] { return graph->config->active(); }, 30000)
+                && waitFor("the configuration in sync", [this] { return graph->device->sync(); },
+                           20000);
+    }
+
+    QQuickView *window() const { return graph->view.get(); }
+
+    /// The window active, with the keys: a dialog of its own window may have taken them.
+    bool activate() const
+    {
+        window()->requestActivate();
+        return QTest::qWaitForWindowActive(window());
+    }
+
+    /// Shows a page by its key as the menu does; the page once it is laid out.
+    QQuickItem *showPage(const QString &key) const
+    {
+        graph->pagePresenter->setPage(key);
+        QObject *loader = find("pageLoader");
+        QQuickItem *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        if (!page || !QTest::qWaitForWindowExposed(window()) || !QQuickTest::qWaitForPolish(window()))
+            return nullptr;
+        return page;
+    }
+
+    /// The display's configuration read again unless the open one is already in sync with it.
+    bool readFromDisplay() const
+    {
+        if (graph->device->sync())
+            return true;
+        graph->device->readConfiguration();
+        return QTest::qWaitFor([this] { return graph->device->sync(); }, 20000);
+    }
+
+    /// A copy of `document` opened as the configuration, as opening a file does.
+    void mount(const std::shared_ptr<google::protobuf::Message> &document) const
+    {
+        auto copy = std::shared_ptr<google::protobuf::Message>(document->New());
+        copy->CopyFrom(*document);
+        graph->config->setBinaryConfiguration(copy);
+        graph->config->setActive(true);
+    }
+
+    int putConfigs() const { return sim.requestCount(QStringLiteral("PutConfig")); }
+
+    /// F4 as the user presses it; true once the display holds the configuration and the window
+    /// says it is in sync.
+    bool writeWithF4()
+    {
+        const int writes = putConfigs();
+        QTest::keyClick(window(), Qt::Key_F4);
+        return sim.waitForRequests(QStringLiteral("PutConfig"), writes + 1, 20000)
+                && QTest::qWaitFor([this] { return graph->device->sync(); }, 20000);
+    }
+
     /// Stops the threads and takes the application down as the process's end does.
     bool stop()
     {
@@ -129,6 +207,16 @@ public:
 
     DeviceSimulator sim;
     StatusPresenter status;
+private:
+    static bool waitFor(const char *what, const std::function<bool()> &state, int timeoutMs)
+    {
+        if (QTest::qWaitFor(state, timeoutMs))
+            return true;
+        qWarning() << "The application never came to this state:" << what;
+        return false;
+    }
+
+public:
     std::unique_ptr<ObjectGraph> graph;
 };
 
@@ -145,13 +233,8 @@ int runWindowTest(int argc, char *argv[], bool onTestDisplay = false)
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (onTestDisplay && !display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
+    if (onTestDisplay)
+        useTestDisplay();
     registerColorPickerTypes();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));

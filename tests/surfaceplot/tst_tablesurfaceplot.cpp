@@ -5,6 +5,7 @@
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
 #include "tablesurfaceplotoverlay.h"
+#include "testdisplay.h"
 
 #include <algorithm>
 #include <atomic>
@@ -579,15 +580,7 @@ void TestTableSurfacePlot::largeTableGrowsTheVertexBuffer()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    }
-    QGuiApplication app(argc, argv);
-    TestTableSurfacePlot test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runOnTestDisplay<TestTableSurfacePlot, QGuiApplication>(argc, argv);
 }
 
 #include "tst_tablesurfaceplot.moc"

@@ -2,6 +2,7 @@
 // X server when there is one, offscreen otherwise.
 #include "qmlsupporttypes.h"
 #include "temporarysettings.h"
+#include "testdisplay.h"
 
 #include <cmath>
 #include <memory>
@@ -115,15 +116,7 @@ void TestColourWidgetsWindow::pickerAndEditorAreDrawn()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    }
-    QGuiApplication app(argc, argv);
-    TestColourWidgetsWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runOnTestDisplay<TestColourWidgetsWindow, QGuiApplication>(argc, argv);
 }
 
 #include "tst_colourwidgetswindow.moc"

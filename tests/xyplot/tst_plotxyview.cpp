@@ -3,6 +3,7 @@
 #include "plotconfig.h"
 #include "plotxyview.h"
 #include "scriptedsource.h"
+#include "testdisplay.h"
 #include "xyrenderer.h"
 
 #include <QFontMetrics>
@@ -825,15 +826,7 @@ void TestPlotXYView::drawnInAWindow()
 
 int main(int argc, char *argv[])
 {
-    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
-    if (!display.isEmpty()) {
-        qputenv("DISPLAY", display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    }
-    QGuiApplication app(argc, argv);
-    TestPlotXYView test;
-    return QTest::qExec(&test, argc, argv);
+    return TestSupport::runOnTestDisplay<TestPlotXYView, QGuiApplication>(argc, argv);
 }
 
 #include "tst_plotxyview.moc"

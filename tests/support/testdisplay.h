@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTest>
+
+namespace TestSupport {
+
+/// Draws on the test X server (LUMARET_TEST_DISPLAY) with OpenGL when the run has one, so that a
+/// test reads the pixels a user's machine shows; without it the run's own platform stays. Device
+/// pixels are logical pixels, so that pixel positions mean the same on every machine. Called
+/// before the application object is made.
+inline void useTestDisplay()
+{
+    const QByteArray display = qgetenv("LUMARET_TEST_DISPLAY");
+    if (!display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+/// The `main` of a pixel test: its application on the test display, then the test's functions.
+template <typename Test, typename Application>
+int runOnTestDisplay(int argc, char *argv[])
+{
+    useTestDisplay();
+    Application application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}
