@@ -6,6 +6,7 @@
 #include <google/protobuf/descriptor.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -38,7 +39,7 @@ const QSet<QString> kinds = {
     "valueList",   "channelList",   "table",     "calibration",  "hidden",
 };
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
-                                 "notIn", "nonZero", "truthy",    "falsy" };
+                                 "notIn", "nonZero", "truthy",    "falsy",  "ranges" };
 const QSet<QString> setKeys = { "path",         "value",      "whenValue",
                                 "whenNotValue", "onlyIfZero", "variableNameOfValue" };
 
@@ -90,23 +91,90 @@ bool resolves(const Descriptor *type, QString path)
     return false;
 }
 
+// The field a path of the table leads to, as `resolves` finds it.
+const FieldDescriptor *fieldAt(const Descriptor *type, QString path)
+{
+    if (!path.startsWith(QLatin1String("../")))
+        return ConfigSchema::locate(type, path).field;
+    path.remove(0, 3);
+    for (const Descriptor *holder : holdersOf(type)) {
+        if (const FieldDescriptor *field = fieldAt(holder, path))
+            return field;
+    }
+    return nullptr;
+}
+
+// A rule over an enumeration names its values, as the schema spells them; over a number it gives
+// numbers. `numbered` is the same rule as the pages and the rules read it: each name its number.
+QStringList operandProblems(const FieldDescriptor *reads, const QJsonValue &operand,
+                            const QJsonValue &numbered, const QString &where)
+{
+    const EnumDescriptor *enumeration = reads ? reads->enum_type() : nullptr;
+    if (!enumeration) {
+        return operand.isDouble() || operand.isBool() ? QStringList()
+                                                      : QStringList(where + ": a rule over a "
+                                                                    "number names a value");
+    }
+    const auto *value = enumeration->FindValueByName(operand.toString().toStdString());
+    if (!operand.isString() || !value) {
+        return { where + ": a rule names no value of " +
+                 QString::fromStdString(enumeration->name()) + ": " +
+                 QString::fromUtf8(QJsonDocument(QJsonArray { operand }).toJson(QJsonDocument::Compact)) };
+    }
+    if (numbered.toInt(-1) != value->number())
+        return { where + ": the pages read " + operand.toString() + " as another number" };
+    return {};
+}
+
 // The problems of one rule (or list of rules) of "when" or "enabledWhen".
-QStringList ruleProblems(const Descriptor *type, const QJsonValue &rule, const QString &where)
+QStringList ruleProblems(const Descriptor *type, const QJsonValue &rule, const QString &where,
+                         const QJsonValue &numbered)
 {
     QStringList problems;
     if (rule.isArray()) {
-        for (const QJsonValue &each : rule.toArray())
-            problems += ruleProblems(type, each, where);
+        const QJsonArray rules = rule.toArray();
+        for (qsizetype i = 0; i < rules.size(); ++i)
+            problems += ruleProblems(type, rules.at(i), where, numbered.toArray().at(i));
         return problems;
     }
     const QJsonObject object = rule.toObject();
+    const QJsonObject numberedObject = numbered.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!ruleKeys.contains(it.key()))
             problems += where + ": unknown rule key " + it.key();
     }
-    if (!resolves(type, object.value(QLatin1String("field")).toString()))
-        problems +=
-                where + ": rule reads no field " + object.value(QLatin1String("field")).toString();
+    const QString path = object.value(QLatin1String("field")).toString();
+    if (!resolves(type, path)) {
+        problems += where + ": rule reads no field " + path;
+        return problems;
+    }
+    const FieldDescriptor *reads = fieldAt(type, path);
+    for (const char *key : { "equals", "notEquals" }) {
+        if (object.contains(QLatin1String(key)))
+            problems += operandProblems(reads, object.value(QLatin1String(key)),
+                                        numberedObject.value(QLatin1String(key)), where);
+    }
+    for (const char *key : { "in", "notIn" }) {
+        const QJsonArray operands = object.value(QLatin1String(key)).toArray();
+        for (qsizetype i = 0; i < operands.size(); ++i)
+            problems += operandProblems(reads, operands.at(i),
+                                        numberedObject.value(QLatin1String(key)).toArray().at(i),
+                                        where);
+    }
+    const QJsonObject ranges = object.value(QLatin1String("ranges")).toObject();
+    const QJsonObject numberedRanges = numberedObject.value(QLatin1String("ranges")).toObject();
+    for (auto range = ranges.begin(); range != ranges.end(); ++range) {
+        bool isNumber = false;
+        const int number = range.key().toInt(&isNumber);
+        const QJsonValue operand = isNumber ? QJsonValue(number) : QJsonValue(range.key());
+        // The pages look a range up by the number the field holds.
+        QString numberedKey;
+        for (auto read = numberedRanges.begin(); read != numberedRanges.end(); ++read) {
+            if (read.value() == range.value())
+                numberedKey = read.key();
+        }
+        problems += operandProblems(reads, operand, QJsonValue(numberedKey.toInt()), where);
+    }
     return problems;
 }
 
@@ -163,6 +231,8 @@ class TestConfigSchema : public QObject
 
 private slots:
     void everyHintNamesASchemaField();
+    void rulesOfTheTable_data();
+    void rulesOfTheTable();
     void kindsOfTheTable_data();
     void kindsOfTheTable();
     void everyEnumerationLabelNamesAValue();
@@ -174,6 +244,52 @@ private slots:
     void overlayEditorLabels_data();
     void overlayEditorLabels();
 };
+
+// The pages ask the schema whether a field's rule holds, with the values of the fields it reads:
+// the table's named values against the numbers the document holds.
+void TestConfigSchema::rulesOfTheTable_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<bool>("holds");
+
+    const QString bands = QStringLiteral("GaugeConfigBar.midLowerValue");
+    QTest::newRow("named value held") << bands << "when" << QVariantMap { { "colourType", 1 } } << true;
+    QTest::newRow("another value") << bands << "when" << QVariantMap { { "colourType", 0 } } << false;
+    QTest::newRow("unset reads as the first value")
+            << QStringLiteral("GaugeConfigBar.colour") << "when" << QVariantMap() << true;
+    const QString channel = QStringLiteral("GaugeConfig.channelId");
+    QTest::newRow("not among named values") << channel << "when" << QVariantMap { { "type", 1 } } << true;
+    QTest::newRow("among named values") << channel << "when" << QVariantMap { { "type", 2 } } << false;
+    QTest::newRow("unset among them") << channel << "when" << QVariantMap() << false;
+    QTest::newRow("in named values")
+            << QStringLiteral("SwitchInput.rangeHysteresis") << "when" << QVariantMap { { "type", 3 } } << true;
+    // Two rules, one reading the message that holds this one.
+    const QString range = QStringLiteral("AnalogConfigHwConfig.range");
+    QTest::newRow("both of two rules")
+            << range << "when" << QVariantMap { { "type", 1 }, { "../typeConfig.type", 0 } } << true;
+    QTest::newRow("one of two rules")
+            << range << "when" << QVariantMap { { "type", 1 }, { "../typeConfig.type", 2 } } << false;
+    QTest::newRow("enabled by a named value")
+            << QStringLiteral("GeoLine.eventId") << "enabledWhen" << QVariantMap { { "lineType", 100 } } << true;
+    QTest::newRow("no rule") << QStringLiteral("GaugeConfigBar.minValue") << "when" << QVariantMap() << true;
+}
+
+void TestConfigSchema::rulesOfTheTable()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, rule);
+    QFETCH(QVariantMap, values);
+    QFETCH(bool, holds);
+    const QStringList parts = field.split(u'.');
+    const Descriptor *type = messageNamed(parts.first());
+    QVERIFY(type);
+    const FieldDescriptor *descriptor = type->FindFieldByName(parts.last().toStdString());
+    QVERIFY(descriptor);
+    const QVariant condition = ConfigSchema::hints(descriptor).value(rule);
+    QCOMPARE(ConfigSchema().ruleHolds(condition, values), holds);
+}
 
 void TestConfigSchema::everyHintNamesASchemaField()
 {
@@ -218,10 +334,15 @@ void TestConfigSchema::everyHintNamesASchemaField()
                 !kinds.contains(hints.value(QLatin1String("kind")).toString()))
                 problems +=
                         where + ": unknown kind " + hints.value(QLatin1String("kind")).toString();
-            for (const char *rule : { "when", "enabledWhen" }) {
+            const QJsonObject read = QJsonObject::fromVariantMap(ConfigSchema::hints(descriptor));
+            for (const char *rule : { "when", "enabledWhen", "checkedWhen", "rangeBy" }) {
                 if (hints.contains(QLatin1String(rule)))
-                    problems += ruleProblems(type, hints.value(QLatin1String(rule)), where);
+                    problems += ruleProblems(type, hints.value(QLatin1String(rule)), where,
+                                             read.value(QLatin1String(rule)));
             }
+            if (hints.value(QLatin1String("required")).isObject())
+                problems += ruleProblems(type, hints.value(QLatin1String("required")), where,
+                                         read.value(QLatin1String("required")));
             for (const QJsonValue set : hints.value(QLatin1String("sets")).toArray()) {
                 const QJsonObject object = set.toObject();
                 for (auto key = object.begin(); key != object.end(); ++key) {

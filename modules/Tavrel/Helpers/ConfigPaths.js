@@ -46,33 +46,6 @@ function isZero(value) {
     return value === undefined || value === null || value === 0 || value === false || value === ""
 }
 
-// A rule of the hint table over the current value of a sibling field: { field, equals | notEquals
-// | in | notIn | nonZero | truthy | falsy }. A list of rules holds when each does.
-function holds(rule, read) {
-    if (rule === undefined || rule === null)
-        return true
-    if (Array.isArray(rule)) {
-        for (let i = 0; i < rule.length; ++i)
-            if (!holds(rule[i], read))
-                return false
-        return true
-    }
-    const value = read(rule.field)
-    if (rule.equals !== undefined)
-        return value === rule.equals || (isZero(value) && isZero(rule.equals))
-    if (rule.notEquals !== undefined)
-        return !(value === rule.notEquals || (isZero(value) && isZero(rule.notEquals)))
-    if (rule["in"] !== undefined)
-        return rule["in"].indexOf(isZero(value) ? 0 : value) >= 0
-    if (rule.notIn !== undefined)
-        return rule.notIn.indexOf(isZero(value) ? 0 : value) < 0
-    if (rule.nonZero || rule.truthy)
-        return !isZero(value)
-    if (rule.falsy)
-        return isZero(value)
-    return true
-}
-
 // The fields a rule reads, so a view can follow them.
 function ruleFields(rule) {
     if (rule === undefined || rule === null)

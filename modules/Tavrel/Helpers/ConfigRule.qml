@@ -21,7 +21,7 @@ QtObject {
             if (watcher)
                 values[rule.fieldNames[i]] = watcher.value
         }
-        return ConfigPaths.holds(condition, name => values[name])
+        return ConfigSchema.ruleHolds(condition, values)
     }
 
     property Instantiator watchers: Instantiator {

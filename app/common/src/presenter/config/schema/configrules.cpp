@@ -218,9 +218,8 @@ Rule compiled(const QVariant &rule)
     return result;
 }
 
-bool holds(const Condition &condition, const Chain &chain)
+bool holds(const Condition &condition, const QVariant &value)
 {
-    const QVariant value = readRelative(chain, condition.field);
     const auto listed = [&value, &condition] {
         return std::any_of(condition.operands.cbegin(), condition.operands.cend(),
                            [&value](const QVariant &item) { return same(item, value); });
@@ -244,8 +243,9 @@ bool holds(const Condition &condition, const Chain &chain)
 
 bool holds(const Rule &rule, const Chain &chain)
 {
-    return std::all_of(rule.cbegin(), rule.cend(),
-                       [&chain](const Condition &condition) { return holds(condition, chain); });
+    return std::all_of(rule.cbegin(), rule.cend(), [&chain](const Condition &condition) {
+        return holds(condition, readRelative(chain, condition.field));
+    });
 }
 
 // What the rules ask of a field for every element they visit, read from its hints once.
@@ -722,4 +722,14 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         }
     }
     return found;
+}
+
+bool ConfigRules::holds(const QVariant &rule,
+                        const std::function<QVariant(const QString &field)> &read)
+{
+    const Rule compiledRule = compiled(rule);
+    return std::all_of(compiledRule.cbegin(), compiledRule.cend(),
+                       [&read](const Condition &condition) {
+                           return ::holds(condition, read(condition.field));
+                       });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace google::protobuf {
 class FieldDescriptor;
@@ -30,6 +33,10 @@ public:
         QString reason;
     };
 
+    /// Whether a "when" rule of the table (as the schema's hints give it, its values numbered)
+    /// holds for the values `read` gives for the fields it names. No rule always holds.
+    static bool holds(const QVariant &rule,
+                      const std::function<QVariant(const QString &field)> &read);
     /// Whether the field has a rule to keep.
     static bool hasRule(const google::protobuf::FieldDescriptor *field);
     /// Why the display cannot use the value at the path (a field or element of the document);

@@ -63,6 +63,101 @@ QJsonObject messageHintsOf(const Descriptor *type)
                 : QJsonObject();
 }
 
+// The field a rule of `owner`'s fields reads: a sibling, or a field within one ("typeConfig.type").
+// Null for a rule that reads beyond its own message ("../").
+const FieldDescriptor *fieldARuleReads(const Descriptor *owner, const QString &path)
+{
+    const FieldDescriptor *field = nullptr;
+    for (const QString &name : path.split(u'.')) {
+        if (!owner)
+            return nullptr;
+        field = owner->FindFieldByName(name.toStdString());
+        if (!field)
+            return nullptr;
+        owner = field->message_type();
+    }
+    return field;
+}
+
+// The number of a value a rule names. A rule that reads beyond its message names a value of one
+// of the package's enumerations, whose value names are unique within it.
+QJsonValue ruleNumber(const QJsonValue &operand, const FieldDescriptor *reads,
+                      const Descriptor *owner)
+{
+    if (!operand.isString())
+        return operand;
+    const std::string name = operand.toString().toStdString();
+    const google::protobuf::EnumValueDescriptor *value = nullptr;
+    if (reads && reads->enum_type())
+        value = reads->enum_type()->FindValueByName(name);
+    else if (!reads)
+        value = owner->file()->pool()->FindEnumValueByName(owner->file()->package() + '.' + name);
+    if (!value) {
+        qWarning().noquote() << "The schema hint table names a value no enumeration of"
+                             << QString::fromStdString(owner->name()) << "has:" << operand.toString();
+        return operand;
+    }
+    return value->number();
+}
+
+QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner)
+{
+    if (rule.isArray()) {
+        QJsonArray rules;
+        for (const QJsonValue part : rule.toArray())
+            rules.append(numberedRule(part, owner));
+        return rules;
+    }
+    if (!rule.isObject())
+        return rule;
+    QJsonObject test = rule.toObject();
+    const QString path = test.value(QLatin1String("field")).toString();
+    const FieldDescriptor *reads =
+            path.startsWith(QLatin1String("../")) ? nullptr : fieldARuleReads(owner, path);
+    for (const QLatin1String key : { QLatin1String("equals"), QLatin1String("notEquals") }) {
+        if (test.contains(key))
+            test.insert(key, ruleNumber(test.value(key), reads, owner));
+    }
+    for (const QLatin1String key : { QLatin1String("in"), QLatin1String("notIn") }) {
+        if (!test.contains(key))
+            continue;
+        QJsonArray numbers;
+        for (const QJsonValue operand : test.value(key).toArray())
+            numbers.append(ruleNumber(operand, reads, owner));
+        test.insert(key, numbers);
+    }
+    if (test.contains(QLatin1String("ranges"))) {
+        const QJsonObject named = test.value(QLatin1String("ranges")).toObject();
+        QJsonObject ranges;
+        for (auto range = named.begin(); range != named.end(); ++range) {
+            // A key is a name or, where the field is a plain number, that number.
+            bool isNumber = false;
+            range.key().toInt(&isNumber);
+            const QJsonValue number =
+                    isNumber ? QJsonValue(range.key()) : ruleNumber(range.key(), reads, owner);
+            ranges.insert(number.isDouble() ? QString::number(number.toInt()) : range.key(),
+                          range.value());
+        }
+        test.insert(QLatin1String("ranges"), ranges);
+    }
+    return test;
+}
+
+// The table's rules name the values of enumerations ("equals": "MultiColour"), as a reader of the
+// table and of the schema knows them; the pages and the rules compare numbers.
+QJsonObject withNumberedRules(QJsonObject hints, const Descriptor *owner)
+{
+    static const QLatin1String ruleKeys[] = {
+        QLatin1String("when"),     QLatin1String("enabledWhen"), QLatin1String("checkedWhen"),
+        QLatin1String("required"), QLatin1String("rangeBy"),
+    };
+    for (const QLatin1String key : ruleKeys) {
+        if (hints.contains(key))
+            hints.insert(key, numberedRule(hints.value(key), owner));
+    }
+    return hints;
+}
+
 // A page reads the hints of every field of every element it checks or shows: looked up in the
 // table once per field.
 QJsonObject fieldHints(const FieldDescriptor *field)
@@ -72,11 +167,13 @@ QJsonObject fieldHints(const FieldDescriptor *field)
     const QMutexLocker lock(&mutex);
     if (const auto known = found.constFind(field); known != found.constEnd())
         return *known;
-    return *found.insert(field, messageHintsOf(field->containing_type())
-                                        .value(QLatin1String("fields"))
-                                        .toObject()
-                                        .value(QString::fromStdString(field->name()))
-                                        .toObject());
+    const Descriptor *owner = field->containing_type();
+    return *found.insert(field, withNumberedRules(messageHintsOf(owner)
+                                                          .value(QLatin1String("fields"))
+                                                          .toObject()
+                                                          .value(QString::fromStdString(field->name()))
+                                                          .toObject(),
+                                                  owner));
 }
 
 QString typeName(const FieldDescriptor *field)
@@ -498,6 +595,11 @@ QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) co
     hints.remove(QStringLiteral("fields"));
     hints.insert(QStringLiteral("typeName"), QString::fromStdString(type->name()));
     return hints;
+}
+
+bool ConfigSchema::ruleHolds(const QVariant &rule, const QVariantMap &values) const
+{
+    return ConfigRules::holds(rule, [&values](const QString &field) { return values.value(field); });
 }
 
 QVariant ConfigSchema::value(ConfigRoot *root, const QString &path) const

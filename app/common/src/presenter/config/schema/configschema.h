@@ -96,6 +96,9 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
+    /// Whether a "when" rule of a field's hints holds for the values of the fields it reads, keyed
+    /// by the names the rule gives them; the rules behind `problems` decide it alike.
+    bool ruleHolds(const QVariant &rule, const QVariantMap &values) const;
     /// The path with each field name spelt as the schema spells it, matched without regard to
     /// case where the exact name is not a field: the display writes the system summary's
     /// description paths in lower case ("canbuses[0].name"). Unchanged when a name is no field.
