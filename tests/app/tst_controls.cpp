@@ -245,6 +245,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void pageSettingsReachTheirControls();
+    void everyKindHasAControl();
     void canSignalFactorAndOffset_data();
     void canSignalFactorAndOffset();
     void linEndiannessShowsAndOpens();
@@ -357,6 +358,33 @@ void TestControls::pageSettingsReachTheirControls()
     // The walk met the pages' own settings of every kind that changes what a control does.
     for (const char *setting : { "transform", "options", "excludeValues", "hexDigits", "label", "max" })
         QVERIFY2(pageSettings.contains(QLatin1String(setting)), setting);
+}
+
+// The field editor has a control for every kind a field can have: a kind added to the schema
+// without one would show an empty row.
+void TestControls::everyKindHasAControl()
+{
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
+    QVERIFY(page);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *item : TestSupport::itemsUnder(page)) {
+            if (item->metaObject()->indexOfMethod("sourceFor(QVariant)") >= 0)
+                editor = item;
+        }
+        return editor != nullptr;
+    }());
+    QStringList without;
+    for (const QString &kind : ConfigSchema::kinds()) {
+        if (kind == QLatin1String("hidden"))
+            continue;
+        QVariant source;
+        QVERIFY(QMetaObject::invokeMethod(editor, "sourceFor", Q_RETURN_ARG(QVariant, source),
+                                          Q_ARG(QVariant, kind)));
+        if (source.toString().isEmpty())
+            without += kind;
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(u", ")));
 }
 
 void TestControls::typeReplacing(QQuickItem *input, const QString &text)

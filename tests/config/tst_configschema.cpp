@@ -30,14 +30,6 @@ const QSet<QString> fieldKeys = {
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
     "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",
 };
-// The field kinds the editors have a control or block for.
-const QSet<QString> kinds = {
-    "switch",      "integer",       "real",      "text",         "multiline",   "secret",
-    "expression",  "enum",          "channel",   "event",        "enumId",      "colour",
-    "image",       "font",          "trackFile", "hex",          "screenIndex", "layerId",
-    "locationId",  "message",       "condition", "conditionList", "list",       "mathInputs",
-    "valueList",   "channelList",   "table",     "calibration",  "hidden",
-};
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
                                  "notIn", "nonZero", "truthy",    "falsy",  "ranges" };
 const QSet<QString> setKeys = { "path",         "value",      "whenValue",
@@ -233,6 +225,7 @@ private slots:
     void everyHintNamesASchemaField();
     void rulesOfTheTable_data();
     void rulesOfTheTable();
+    void everyFieldHasAKnownKind();
     void kindsOfTheTable_data();
     void kindsOfTheTable();
     void everyEnumerationLabelNamesAValue();
@@ -331,7 +324,7 @@ void TestConfigSchema::everyHintNamesASchemaField()
                     problems += where + ": unknown key " + key.key();
             }
             if (hints.contains(QLatin1String("kind")) &&
-                !kinds.contains(hints.value(QLatin1String("kind")).toString()))
+                !ConfigSchema::kinds().contains(hints.value(QLatin1String("kind")).toString()))
                 problems +=
                         where + ": unknown kind " + hints.value(QLatin1String("kind")).toString();
             const QJsonObject read = QJsonObject::fromVariantMap(ConfigSchema::hints(descriptor));
@@ -397,6 +390,33 @@ void TestConfigSchema::everyHintNamesASchemaField()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// What the field editor has a control for is `kinds`: every field of both documents is one.
+void TestConfigSchema::everyFieldHasAKnownKind()
+{
+    QSet<const Descriptor *> seen;
+    QList<const Descriptor *> pending { api::DashFunctionConfig::descriptor(),
+                                        api::DashDeviceConfig::descriptor() };
+    QStringList unknown;
+    int fields = 0;
+    while (!pending.isEmpty()) {
+        const Descriptor *type = pending.takeFirst();
+        if (seen.contains(type))
+            continue;
+        seen.insert(type);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor *field = type->field(i);
+            ++fields;
+            const QString kind = ConfigSchema::kind(field);
+            if (!ConfigSchema::kinds().contains(kind))
+                unknown += QString::fromStdString(field->full_name()) + ": " + kind;
+            if (field->message_type())
+                pending.append(field->message_type());
+        }
+    }
+    QVERIFY(fields > 500);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u'\n')));
 }
 
 void TestConfigSchema::kindsOfTheTable_data()

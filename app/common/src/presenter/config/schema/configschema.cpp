@@ -355,6 +355,23 @@ ConfigSchema::Location ConfigSchema::locate(const Descriptor *root, const QStrin
     return {};
 }
 
+const QStringList &ConfigSchema::kinds()
+{
+    static const QStringList all = {
+        QStringLiteral("switch"),      QStringLiteral("integer"),       QStringLiteral("real"),
+        QStringLiteral("text"),        QStringLiteral("multiline"),     QStringLiteral("secret"),
+        QStringLiteral("expression"),  QStringLiteral("enum"),          QStringLiteral("channel"),
+        QStringLiteral("event"),       QStringLiteral("enumId"),        QStringLiteral("colour"),
+        QStringLiteral("image"),       QStringLiteral("font"),          QStringLiteral("trackFile"),
+        QStringLiteral("hex"),         QStringLiteral("screenIndex"),   QStringLiteral("layerId"),
+        QStringLiteral("locationId"),  QStringLiteral("message"),       QStringLiteral("condition"),
+        QStringLiteral("conditionList"), QStringLiteral("list"),        QStringLiteral("mathInputs"),
+        QStringLiteral("valueList"),   QStringLiteral("channelList"),   QStringLiteral("table"),
+        QStringLiteral("calibration"), QStringLiteral("hidden"),
+    };
+    return all;
+}
+
 QString ConfigSchema::kind(const FieldDescriptor *field)
 {
     if (!field)

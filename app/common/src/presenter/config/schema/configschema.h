@@ -46,6 +46,9 @@ public:
     /// "message", "condition", "table", "list", "conditionList", "valueList", "channelList" or
     /// "hidden".
     static QString kind(const google::protobuf::FieldDescriptor *field);
+    /// Every kind a field can have: those `kind` gives and those the table can name. The field
+    /// editor has a control for each but "hidden".
+    static const QStringList &kinds();
     /// The field's label: the pages' own text where there is one, otherwise the field's name in
     /// words with the unit its name carries ("logicOnDelayMs" reads "Logic On Delay (ms)").
     static QString label(const google::protobuf::FieldDescriptor *field);
