@@ -160,6 +160,8 @@ private slots:
     void firmwareReplyErrors();
     void firmwareFileMissing();
     void secondUploadKeepsRepliesApart();
+    void firmwareUploadGoesOnWhileGuiBusy();
+    void exitDuringFirmwareUpload();
     void watchdogClosesSilentReply();
     void resetStormWhileGuiBusy();
     void stopCancelsBlockedCall();
@@ -985,6 +987,64 @@ void TestCommunications::secondUploadKeepsRepliesApart()
              QStringList { QStringLiteral("Reply error QNetworkReply::InternalServerError") });
     QVERIFY(harness.values(QStringLiteral("uploadMessageChanged"))
                     .contains(QStringLiteral("Failed to communicate with device")));
+}
+
+void TestCommunications::firmwareUploadGoesOnWhileGuiBusy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("update.swu"));
+    const QByteArray image(2 * 1024 * 1024 + 3, 'f');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    CommsHarness harness;
+    QVERIFY(harness.start());
+    QVERIFY(harness.waitForConnected());
+
+    // Asked from this thread, the GUI side, which then takes no event until the display holds
+    // the image: the upload is the communications thread's alone, reading the file included.
+    harness.comms->sendSoftwareUpdate(path);
+    QDeadlineTimer deadline(20000);
+    while (harness.sim.firmwareUploads().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(10);
+    QCOMPARE(harness.sim.firmwareUploads().size(), 1);
+    QVERIFY(harness.sim.firmwareUploads().first().data == image);
+
+    QVERIFY(QTest::qWaitFor(
+            [&] { return harness.last(QStringLiteral("uploadActiveChanged")) == false; }, 10000));
+    QCOMPARE(harness.values(QStringLiteral("uploadMessageChanged")),
+             QVariantList { QStringLiteral("Uploading firmware to device...") });
+    QCOMPARE(harness.last(QStringLiteral("uploadProgressChanged")).toFloat(), 100.0f);
+    QVERIFY(harness.allFromCommsThread());
+}
+
+void TestCommunications::exitDuringFirmwareUpload()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("update.swu"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(256 * 1024, 'e'));
+    }
+    CommsHarness harness;
+    // The display takes the request and never answers: the upload is still running at exit.
+    harness.sim.injectHttpFault(QStringLiteral("/upload"), HttpFault { 0, 0, true, false, -1 });
+    QVERIFY(harness.start());
+    QVERIFY(harness.waitForConnected());
+    LogCapture log;
+    harness.comms->sendSoftwareUpdate(path);
+    QVERIFY(harness.sim.waitForRequests(QStringLiteral("HTTP POST"), 1, 10000));
+    QVERIFY(harness.waitFor(QStringLiteral("uploadActiveChanged"), 1));
+
+    // The thread ends in time with its upload, which reports nothing afterwards.
+    QVERIFY(harness.stop());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(harness.count(QStringLiteral("uploadActiveChanged")), 1);
+    QVERIFY(!log.contains(QStringLiteral("Reply error")));
 }
 
 void TestCommunications::watchdogClosesSilentReply()

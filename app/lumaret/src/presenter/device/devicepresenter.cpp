@@ -778,7 +778,7 @@ void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
     if (!serviceAvailable("request dropped"))
         return;
     qCInfo(presenterDevice) << "starting software update:" << fileUrl;
-    // The upload runs on this thread, where the service's network access manager lives.
+    // Handed to the communications thread, which runs the upload.
     m_comms->sendSoftwareUpdate(fileUrl.toLocalFile());
 }
 

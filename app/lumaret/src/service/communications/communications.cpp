@@ -96,10 +96,11 @@ void communications::init()
 {
     Q_ASSERT(thread() == QThread::currentThread());
 
-    // The manager stays on the thread that made this object, and so do its replies: they are
-    // read there, before anything can delete them.
+    // The manager and its replies live on this thread, with the rest of the service: they are
+    // read here, before anything can delete them.
+    m_networkManager = new QNetworkAccessManager(this);
     connect(
-            &m_networkManager, &QNetworkAccessManager::finished, this,
+            m_networkManager, &QNetworkAccessManager::finished, this,
             [this](QNetworkReply *reply) { onNetworkReplyFinished(reply); }, Qt::DirectConnection);
 
     {
@@ -169,6 +170,14 @@ void communications::releaseThread(QThread *target)
     m_connectionCheckTimer = m_pingTimer = m_discoveryTimer = m_dataRateTimer = nullptr;
     delete m_mdns;
     m_mdns = nullptr;
+    // An upload still running ends with its manager, unheard: its handlers would otherwise run
+    // on a reply being deleted.
+    if (m_networkManager) {
+        for (QNetworkReply *reply : m_networkManager->findChildren<QNetworkReply *>())
+            reply->disconnect(this);
+        delete m_networkManager;
+        m_networkManager = nullptr;
+    }
     if (m_connectionContext) {
         m_connectionContext->stopDataStream();
         m_connectionContext.reset();

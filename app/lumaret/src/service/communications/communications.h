@@ -122,9 +122,9 @@ public:
     /// How the system ping is run; for tests. Give it before the thread starts.
     void setPingRunner(SystemPing::Runner runner) { m_ping = SystemPing(std::move(runner)); }
 
-    /// Uploads a firmware file to the display over HTTP. Called on the thread that made this
-    /// object (the GUI thread), where the network access manager stays; progress and outcome
-    /// arrive in uploadProgress and uploadMessage.
+    /// Uploads a firmware file to the display over HTTP. May be called from any thread: the
+    /// upload runs on the communications thread, with the network access manager that lives
+    /// there; progress and outcome arrive in uploadProgress and uploadMessage.
     Q_INVOKABLE void sendSoftwareUpdate(const QString &swUpdateFilename);
 
     /// Ends the communications thread at the application's exit, from the thread that made the
@@ -227,6 +227,8 @@ protected:
 
 private:
     void onNetworkReplyFinished(QNetworkReply *reply);
+    /// The upload itself, on this object's thread.
+    void uploadFirmware(const QString &swUpdateFilename);
     void firmwareReplyFinished(QNetworkReply *reply);
     void connectToHost(const QString &host);
     void updateHostUrls();
@@ -293,10 +295,6 @@ private:
     void setDiscoveredDevice(const QString &discoveredDevice);
     /// Stage and progress together, in that order.
     void setReadStep(const QString &stage, float progress);
-    /// Posts an upload message or progress to this object's thread, the only one that writes
-    /// them.
-    void postUploadState(const QString &message, std::optional<float> progress,
-                         bool active = false);
 
     bool m_connected = false;
     bool m_respondingToPing = false;
@@ -315,8 +313,9 @@ private:
     QString m_connectionStage;
     QString m_discoveredDevice;
 
-    // Stays with the thread that made this object; used there only.
-    QNetworkAccessManager m_networkManager;
+    // Made by `init` on the communications thread and used there only; its replies go with it
+    // when the thread ends.
+    QNetworkAccessManager *m_networkManager = nullptr;
     QNetworkReply *m_firmwareReply = nullptr;
 
     // Written on the communications thread, read from any thread under the lock.

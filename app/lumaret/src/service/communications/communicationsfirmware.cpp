@@ -12,7 +12,21 @@ using namespace CommunicationsDetail;
 
 void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
 {
-    Q_ASSERT(m_networkManager.thread() == QThread::currentThread());
+    // Everything of the upload (the manager, the reply, the state the pages read) belongs to the
+    // communications thread; a caller on another thread hands the request over, in order.
+    QMetaObject::invokeMethod(
+            this, [this, swUpdateFilename] { uploadFirmware(swUpdateFilename); },
+            Qt::AutoConnection);
+}
+
+void communications::uploadFirmware(const QString &swUpdateFilename)
+{
+    Q_ASSERT(thread() == QThread::currentThread());
+    if (!m_networkManager) {
+        // Only after the thread has ended, at the application's exit.
+        qCInfo(serviceCommunications) << "Communications have stopped; firmware upload dropped";
+        return;
+    }
     QHttpPart part;
     part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
@@ -20,7 +34,8 @@ void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
 
     auto file = std::make_unique<QFile>(swUpdateFilename);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        postUploadState(tr("Could not open: ") + swUpdateFilename, std::nullopt);
+        setUploadMessage(tr("Could not open: ") + swUpdateFilename);
+        setUploadActive(false);
         return;
     }
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -34,26 +49,15 @@ void communications::sendSoftwareUpdate(const QString &swUpdateFilename)
     // A display that stops taking the image (or stops answering) would otherwise hold the
     // upload, and the pages' install buttons, for good.
     request.setTransferTimeout(UploadStallTimeoutMs);
-    QNetworkReply *reply = m_networkManager.post(request, body);
+    QNetworkReply *reply = m_networkManager->post(request, body);
     body->setParent(reply);
     m_firmwareReply = reply;
 
-    postUploadState(tr("Uploading firmware to device..."), 0.0f, true);
+    // The reply reports nothing before this thread returns to its loop: these come first.
+    setUploadMessage(tr("Uploading firmware to device..."));
+    setUploadProgress(0.0f);
+    setUploadActive(true);
     watchFirmwareReply(reply);
-}
-
-void communications::postUploadState(const QString &message, std::optional<float> progress,
-                                     bool active)
-{
-    QMetaObject::invokeMethod(
-            this,
-            [this, message, progress, active] {
-                setUploadMessage(message);
-                if (progress)
-                    setUploadProgress(*progress);
-                setUploadActive(active);
-            },
-            Qt::QueuedConnection);
 }
 
 void communications::watchFirmwareReply(QNetworkReply *reply)
