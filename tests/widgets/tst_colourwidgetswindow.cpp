@@ -1,5 +1,6 @@
 // The colour picker dialog and a highlighted expression editor in a real window: under the test
 // X server when there is one, offscreen otherwise.
+#include "colorpickertypes.h"
 #include "qmlsupporttypes.h"
 #include "temporarysettings.h"
 #include "testdisplay.h"
@@ -54,6 +55,7 @@ void TestColourWidgetsWindow::initTestCase()
     QVERIFY(m_settings.isValid());
     QSettings().setValue(QStringLiteral("ColorPicker/history"),
                          QStringList { "#ff3d8bfd", "#803fb950", "#ffd29922", "#ffe5534b" });
+    registerColorPickerTypes();
     registerQmlSupportTypes();
 }
 

@@ -7,7 +7,6 @@
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
 #include "channelproperty.h"
-#include "colorvalue.h"
 #include "communications.h"
 #include "configqmltypes.h"
 #include "configurationextensions.h"
@@ -28,7 +27,6 @@
 #include "gaugetypes.h"
 #include "gputimeplot.h"
 #include "helppresenter.h"
-#include "highlighterwrapper.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "livestreamconsumers.h"
@@ -40,6 +38,7 @@
 #include "plotconfig.h"
 #include "plotxyview.h"
 #include "processpresenter.h"
+#include "qmlsupporttypes.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "releasenotespresenter.h"
@@ -323,10 +322,9 @@ void ObjectGraph::publish(const char *name, QObject *object)
 
 void ObjectGraph::registerTypes()
 {
-    qmlRegisterType<HighlighterWrapper>(tavrelUri, 1, 0, "ExprHighlighter");
+    registerQmlSupportTypes();
     qmlRegisterType<RealtimeChannelValueModel>(tavrelUri, 1, 0, "RealtimeChannelValueModel");
     registerConfigModelQmlTypes();
-    qmlRegisterType<ColorValue>(tavrelUri, 1, 0, "ColorValue");
     qmlRegisterUncreatableType<ConfigurationPresenter>(tavrelUri, 1, 0, "ConfigurationPresenter",
                                                        QString());
     qmlRegisterUncreatableType<DataLoggerPresenter>(tavrelUri, 1, 0, "DataLoggerPresenter",

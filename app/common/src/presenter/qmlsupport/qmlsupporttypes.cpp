@@ -1,12 +1,13 @@
 #include "qmlsupporttypes.h"
 
-#include "colorpickertypes.h"
+#include "colorvalue.h"
 #include "highlighterwrapper.h"
 
 #include <QQmlEngine>
 
 void registerQmlSupportTypes()
 {
-    registerColorPickerTypes();
-    qmlRegisterType<HighlighterWrapper>("Tavrel", 1, 0, "ExprHighlighter");
+    const char *uri = "Tavrel";
+    qmlRegisterType<HighlighterWrapper>(uri, 1, 0, "ExprHighlighter");
+    qmlRegisterType<ColorValue>(uri, 1, 0, "ColorValue");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-/// Registers the QML types of the support widgets: the colour picker's module ColorPicker 1.0 and
-/// the expression highlighter as ExprHighlighter of Tavrel 1.0. Runs once, before any QML loads.
+/// Registers the support types the window makes itself, ExprHighlighter and ColorValue of
+/// Tavrel 1.0. The application's registration calls it once, before any QML loads.
 void registerQmlSupportTypes();
