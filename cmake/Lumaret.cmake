@@ -170,8 +170,16 @@ endfunction()
 
 # The layers of the application, lowest first: a library may link its own layer and those below,
 # never one above (services never link presenters). A library's layer is the folder it lives in;
-# libraries outside these folders (the schema, the shared value types) belong to none.
-set(LUMARET_LAYERS platform service presenter view)
+# libraries outside these folders (the schema, the shared value types, the object graph) belong to
+# none. The window (the QML modules under modules/ and qml/, with their native types) is the top
+# layer: it may link every layer, and no layered library links it.
+set(LUMARET_LAYERS platform service presenter view window)
+
+# The tools (the display simulator, the stand-ins of the web services) stand outside the layers:
+# their libraries link only the schema and one another, and nothing but a test or a tool links
+# them. A simulator built from the client's own code would share its faults, and the tests against
+# it would pass with them.
+set(LUMARET_TOOL_LINKS_ALLOWED_FROM "^(proto|tools)(/|$)")
 
 function(lumaret_layer_of target out)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -181,6 +189,10 @@ function(lumaret_layer_of target out)
     set(layer platform)
   elseif(rel MATCHES "^app/.*/(service|presenter|view)(/|$)")
     set(layer ${CMAKE_MATCH_1})
+  elseif(rel MATCHES "^(modules|qml)(/|$)")
+    set(layer window)
+  elseif(rel MATCHES "^tools(/|$)")
+    set(layer tool)
   endif()
   set(${out} ${layer} PARENT_SCOPE)
 endfunction()
@@ -224,27 +236,37 @@ function(lumaret_linked_libraries target out)
   set(${out} ${chains} PARENT_SCOPE)
 endfunction()
 
-# Fails the configure step when a library of the application links one of a higher layer.
+# Fails the configure step when a library of the application or the window links one of a higher
+# layer, when a tool's library links anything but the schema and other tools, or when a library
+# outside the tools links a tool's.
 function(lumaret_check_layers)
-  lumaret_collect_targets(${PROJECT_SOURCE_DIR}/app targets)
+  lumaret_collect_targets(${PROJECT_SOURCE_DIR} targets)
   set(faults "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL "STATIC_LIBRARY")
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    # Tests and benchmarks link whatever they measure.
+    if(NOT type STREQUAL "STATIC_LIBRARY" OR NOT rel MATCHES "^(app|modules|qml|tools)(/|$)")
       continue()
     endif()
     lumaret_layer_of(${target} layer)
-    if(NOT layer)
-      continue()
-    endif()
-    list(FIND LUMARET_LAYERS ${layer} rank)
+    list(FIND LUMARET_LAYERS "${layer}" rank)
     lumaret_linked_libraries(${target} chains)
     foreach(entry IN LISTS chains)
       string(REPLACE "|" ";" entry "${entry}")
       list(GET entry 0 link)
       list(GET entry 1 chain)
       lumaret_layer_of(${link} link_layer)
-      if(link_layer)
+      if(layer STREQUAL "tool")
+        get_target_property(link_dir ${link} SOURCE_DIR)
+        file(RELATIVE_PATH link_rel ${PROJECT_SOURCE_DIR} ${link_dir})
+        if(NOT link_rel MATCHES "${LUMARET_TOOL_LINKS_ALLOWED_FROM}")
+          string(APPEND faults "\n  tool library ${target} links ${link} of ${link_rel}: ${chain}")
+        endif()
+      elseif(link_layer STREQUAL "tool")
+        string(APPEND faults "\n  library ${target} links tool library ${link}: ${chain}")
+      elseif(rank GREATER_EQUAL 0 AND link_layer)
         list(FIND LUMARET_LAYERS ${link_layer} link_rank)
         if(link_rank GREATER rank)
           string(APPEND faults "\n  ${layer} library ${target} links ${link_layer} library ${link}: ${chain}")
@@ -253,7 +275,7 @@ function(lumaret_check_layers)
     endforeach()
   endforeach()
   if(faults)
-    message(FATAL_ERROR "A library links a layer above its own:${faults}")
+    message(FATAL_ERROR "A library links a layer above its own, or across the tools' border:${faults}")
   endif()
 endfunction()
 
