@@ -953,16 +953,38 @@ bool ChannelManager::storeUnitOverride(uint baseId, const QString &unitSymbol)
 {
     if (!m_preferences.setUnitOverride(baseId, unitSymbol))
         return false;
+    // Only a unit the base unit converts into is shown; values would otherwise carry a label
+    // they were never converted to.
+    return reloadPreference(
+            { "units_override", "units_id" }, baseId,
+            [this](ChannelDefinition &c, const QVariant &value) {
+                const uint overrideUnitsId = value.toUInt();
+                const bool changed = overrideUnitsId != c.overrideUnitsId;
+                applyUnitOverride(c, overrideUnitsId);
+                return changed;
+            },
+            &ChannelManagerCommon::channelUnitsChanged);
+}
 
+bool ChannelManager::reloadPreference(const PreferenceColumn &preference,
+                                      std::optional<uint> baseId,
+                                      const std::function<bool(ChannelDefinition &,
+                                                               const QVariant &)> &apply,
+                                      void (ChannelManagerCommon::*changed)(TavrelId))
+{
+    // The view name is ours (the constructor's prefix) and the preference's names constants,
+    // never outside text.
+    QString statement = QStringLiteral("SELECT %1.qualified_id, prefs.%2.%3 FROM %1 LEFT JOIN "
+                                       "prefs.%2 ON %1.base_id = prefs.%2.channel_base_id")
+                                .arg(viewName(), QLatin1String(preference.table),
+                                     QLatin1String(preference.column));
+    if (baseId)
+        statement += QStringLiteral(" WHERE %1.base_id = :channel_base_id").arg(viewName());
     QSqlQuery query(QSqlDatabase::database());
-    const QString statement =
-            QStringLiteral(
-                    "SELECT %1.qualified_id, prefs.units_override.units_id override_units_id "
-                    "from %1 LEFT JOIN prefs.units_override on %1.base_id = "
-                    "prefs.units_override.channel_base_id WHERE %1.base_id = :channel_base_id")
-                    .replace(QLatin1String("%1"), viewName());
+    query.setForwardOnly(true);
     query.prepare(statement);
-    query.bindValue(QStringLiteral(":channel_base_id"), baseId);
+    if (baseId)
+        query.bindValue(QStringLiteral(":channel_base_id"), *baseId);
     if (!query.exec()) {
         qInfo() << query.lastError().text();
         return false;
@@ -970,16 +992,13 @@ bool ChannelManager::storeUnitOverride(uint baseId, const QString &unitSymbol)
     const QHash<uint, QList<int>> rows = fixedRowsById();
     while (query.next()) {
         const uint id = query.value(0).toUInt();
-        const uint overrideUnitsId = query.value(1).toUInt();
+        // No row of the preference's table: no override.
+        const QVariant value = query.isNull(1) ? QVariant() : query.value(1);
         for (int row : rows.value(id)) {
-            ChannelDefinition &c = m_fixedChannelList[row];
-            const uint previous = c.overrideUnitsId;
-            // Only a unit the base unit converts into is shown; values would otherwise carry a
-            // label they were never converted to.
-            applyUnitOverride(c, overrideUnitsId);
+            const bool differs = apply(m_fixedChannelList[row], value);
             m_fixedChannelsAndEvents->notifyRowChanged(row);
-            if (overrideUnitsId != previous)
-                emit channelUnitsChanged(TavrelId(id));
+            if (differs)
+                emit(this->*changed)(TavrelId(id));
         }
     }
     return true;
@@ -1016,32 +1035,15 @@ void ChannelManager::clearDecimalPlaces(uint baseId)
 
 bool ChannelManager::reloadDecimalPlacesOffsets()
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    const QString statement =
-            QStringLiteral(
-                    "SELECT %1.qualified_id, prefs.decimal_places_override.dec_places_offset "
-                    "dec_places_offset from %1 LEFT JOIN prefs.decimal_places_override "
-                    "on %1.base_id = prefs.decimal_places_override.channel_base_id")
-                    .replace(QLatin1String("%1"), viewName());
-    if (!query.exec(statement)) {
-        qInfo() << query.lastError().text();
-        return false;
-    }
-    const QHash<uint, QList<int>> rows = fixedRowsById();
-    while (query.next()) {
-        const uint id = query.value(0).toUInt();
-        const int offset = query.value(1).toInt();
-        for (int row : rows.value(id)) {
-            ChannelDefinition &c = m_fixedChannelList[row];
-            const int previous = c.decPlacesOffset;
-            c.decPlacesOffset = offset;
-            m_fixedChannelsAndEvents->notifyRowChanged(row);
-            if (offset != previous)
-                emit channelDecimalPlacesChanged(TavrelId(id));
-        }
-    }
-    return true;
+    return reloadPreference(
+            { "decimal_places_override", "dec_places_offset" }, std::nullopt,
+            [](ChannelDefinition &c, const QVariant &value) {
+                const int offset = value.toInt();
+                const bool changed = offset != c.decPlacesOffset;
+                c.decPlacesOffset = offset;
+                return changed;
+            },
+            &ChannelManagerCommon::channelDecimalPlacesChanged);
 }
 
 void ChannelManager::setLowpassFilter(uint baseId, double frequencyHz)
@@ -1070,35 +1072,17 @@ void ChannelManager::clearAllLowpassFilters()
 
 bool ChannelManager::reloadLowpassOverrides()
 {
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    const QString statement =
-            QStringLiteral(
-                    "SELECT %1.qualified_id, prefs.lowpass_filter_override.lowpass_frequency_hz "
-                    "lowpass_frequency_override_hz from %1 LEFT JOIN prefs.lowpass_filter_override "
-                    "on %1.base_id = prefs.lowpass_filter_override.channel_base_id")
-                    .replace(QLatin1String("%1"), viewName());
-    if (!query.exec(statement)) {
-        qInfo() << query.lastError().text();
-        return false;
-    }
-    const QHash<uint, QList<int>> rows = fixedRowsById();
-    while (query.next()) {
-        const uint id = query.value(0).toUInt();
-        const bool none = query.isNull(1);
-        const double frequency = query.value(1).toDouble();
-        for (int row : rows.value(id)) {
-            ChannelDefinition &c = m_fixedChannelList[row];
-            const bool changed = frequency != c.lowpassFrequencyOverrideHz;
-            c.lowpassFrequencyOverrideHz = frequency;
-            c.lowpassEffectiveHz = none ? c.lowpassFrequencyHz : frequency;
-            c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
-            m_fixedChannelsAndEvents->notifyRowChanged(row);
-            if (changed)
-                emit channelLowpassFilterChanged(TavrelId(id));
-        }
-    }
-    return true;
+    return reloadPreference(
+            { "lowpass_filter_override", "lowpass_frequency_hz" }, std::nullopt,
+            [](ChannelDefinition &c, const QVariant &value) {
+                const double frequency = value.toDouble();
+                const bool changed = frequency != c.lowpassFrequencyOverrideHz;
+                c.lowpassFrequencyOverrideHz = frequency;
+                c.lowpassEffectiveHz = value.isNull() ? c.lowpassFrequencyHz : frequency;
+                c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
+                return changed;
+            },
+            &ChannelManagerCommon::channelLowpassFilterChanged);
 }
 
 void ChannelManager::setExportEnabled(uint channelId, bool enabled)

@@ -11,6 +11,7 @@
 #include "preferencestore.h"
 #include "unitconversion.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -163,6 +164,19 @@ private:
     bool reloadDecimalPlacesOffsets();
     bool reloadLowpassOverrides();
     bool storeUnitOverride(uint baseId, const QString &unitSymbol);
+    /// A column of one of the preference tables, which hold a row per base id.
+    struct PreferenceColumn
+    {
+        const char *table;
+        const char *column;
+    };
+    /// Reads the preference of every fixed channel (or of those of one base id) again and hands
+    /// each of the channel's records, with the stored value (null when there is none), to
+    /// `apply`, which returns whether what the record shows changed; each changed record is
+    /// announced with `changed`. False, with the error in the log, when it could not be read.
+    bool reloadPreference(const PreferenceColumn &preference, std::optional<uint> baseId,
+                          const std::function<bool(ChannelDefinition &, const QVariant &)> &apply,
+                          void (ChannelManagerCommon::*changed)(TavrelId));
     void reportPreferenceFailure(const QString &message);
     /// Reloads the database in use after a received one did not take its place, and tells the
     /// user whether channels are kept.
