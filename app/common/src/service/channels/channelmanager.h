@@ -1,9 +1,11 @@
 #pragma once
 
+#include "channeldatabase.h"
 #include "channeldefinition.h"
 #include "channellistmodel.h"
 #include "channelmanagercommon.h"
 #include "channelonlyfilter.h"
+#include "channelrecords.h"
 #include "enumlistmodel.h"
 #include "eventonlyfilter.h"
 #include "listmodelconcatenator.h"
@@ -15,13 +17,13 @@
 #include <memory>
 #include <optional>
 
-#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QSet>
 #include <QSqlQueryModel>
 #include <QStringListModel>
 #include <QUrl>
+
+class SqlConsole;
 
 namespace api {
 class Channels;
@@ -31,7 +33,10 @@ class EnumAssociations;
 
 /// The application's channel catalogue: the fixed channels and events of the device's channel
 /// database, the user channels of the configuration, and the user's display preferences stored
-/// in a second database attached to the same connection.
+/// in a second database attached to the same connection. What it reads from the databases is in
+/// `ChannelDatabase`, the records and how their values are shown in `ChannelRecords`, and the
+/// developer page's console in `SqlConsole`; this class keeps the files, the models and the
+/// preferences, and publishes it all.
 class ChannelManager : public ChannelManagerCommon
 {
     Q_OBJECT
@@ -70,8 +75,8 @@ public:
     QStringListModel *allUnits() const { return m_allUnits; }
     EnumListModel *fixedEnums() const { return m_fixedEnums; }
     EnumListModel *userEnums() const { return m_userEnums; }
-    QSqlQueryModel *queryResult() const { return m_queryResult; }
-    QString sqlError() const { return m_sqlError; }
+    QSqlQueryModel *queryResult() const;
+    QString sqlError() const;
 
     QString name(TavrelId::Raw id) const override;
     QString variableName(TavrelId::Raw id) const override;
@@ -115,7 +120,7 @@ public:
     bool neverStale(TavrelId::Raw id) const;
     /// Base unit to shown unit of the channel; empty when they are the same or unconvertible.
     std::optional<UnitConversion::Conversion> unitConversion(TavrelId::Raw id) const;
-    const UnitConversion &unitConversions() const { return m_unitConversion; }
+    const UnitConversion &unitConversions() const { return m_records.unitTable; }
 
     // Preference overrides; unit, decimal places and low-pass filter apply per base id.
     void setUnitOverride(uint baseId, const QString &unitSymbol);
@@ -149,41 +154,26 @@ signals:
     void channelDatabaseRefused(const QString &message);
 
 private:
-    using EnumValues = QMap<uint, QMap<int, QString>>;
-
     void setReady(bool ready);
     bool setupDatabase();
-    /// True for a channel database without a single table or view: none was received yet.
-    bool databaseIsEmpty() const;
-    /// False when a statement failed; a missing enumeration table is no failure.
-    bool loadFixedEnums();
-    /// The catalogue's rows; `read` (when given) becomes false when a statement failed.
-    QList<ChannelDefinition> loadChannelRows(bool *read = nullptr);
     // False, with the statement's error in the log, when the preferences could not be read.
     bool reloadExportedChannels();
     bool reloadDecimalPlacesOffsets();
     bool reloadLowpassOverrides();
     bool storeUnitOverride(uint baseId, const QString &unitSymbol);
-    /// A column of one of the preference tables, which hold a row per base id.
-    struct PreferenceColumn
-    {
-        const char *table;
-        const char *column;
-    };
     /// Reads the preference of every fixed channel (or of those of one base id) again and hands
     /// each of the channel's records, with the stored value (null when there is none), to
     /// `apply`, which returns whether what the record shows changed; each changed record is
     /// announced with `changed`. False, with the error in the log, when it could not be read.
-    bool reloadPreference(const PreferenceColumn &preference, std::optional<uint> baseId,
+    bool reloadPreference(const ChannelDatabase::PreferenceColumn &preference,
+                          std::optional<uint> baseId,
                           const std::function<bool(ChannelDefinition &, const QVariant &)> &apply,
                           void (ChannelManagerCommon::*changed)(TavrelId));
     void reportPreferenceFailure(const QString &message);
     /// Reloads the database in use after a received one did not take its place, and tells the
     /// user whether channels are kept.
     void keepPreviousDatabase(bool refused, const QString &detail);
-    void applyUnitOverride(ChannelDefinition &c, uint overrideUnitsId) const;
     QString viewName() const;
-    QHash<uint, QList<int>> fixedRowsById() const;
     void replacePreferencesDatabase(const QByteArray &fileData);
 
     bool m_ready = false;
@@ -200,21 +190,9 @@ private:
     QStringListModel *m_allUnits;
     EnumListModel *m_fixedEnums;
     EnumListModel *m_userEnums;
-    QSqlQueryModel *m_queryResult;
-    QString m_sqlError;
+    SqlConsole *m_console;
     QString m_viewPrefix;
-    UnitConversion m_unitConversion;
-    EnumValues m_fixedEnumValues;
-    QMap<uint, QString> m_fixedEnumNames;
-    EnumValues m_fixedEnumShortNames;
-    EnumValues m_userEnumValues;
-    QMap<uint, QString> m_userEnumNames;
-    EnumValues m_userEnumShortNames;
-    QMap<uint, uint> m_enumAssociations;
-    QList<ChannelDefinition> m_fixedChannelList;
-    QHash<uint, int> m_fixedChannelIndex;
-    QList<ChannelDefinition> m_userChannelList;
-    QHash<uint, int> m_userChannelIndex;
+    ChannelRecords m_records;
     QString m_channelsDatabasePath;
     PreferenceStore m_preferences;
     QSet<uint> m_exportedChannels;
