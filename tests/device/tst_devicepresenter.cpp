@@ -11,6 +11,7 @@
 #include "protofill.h"
 
 #include <functional>
+#include <tuple>
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QDeadlineTimer>
@@ -171,6 +172,8 @@ private slots:
     void pagesInterface_data();
     void pagesInterface();
     void pagesSignals();
+    void mirrorsFollowTheService_data();
+    void mirrorsFollowTheService();
     void readEditWriteRoundTrip();
     void writeKeepsSyncHonest_data();
     void writeKeepsSyncHonest();
@@ -276,6 +279,65 @@ void TestDevicePresenter::pagesSignals()
            "setTimeZoneRequested(QString)", "preferencesUploadRequest(QByteArray)",
            "preferencesDownloadRequest()" })
         QVERIFY2(meta->indexOfSignal(QMetaObject::normalizedSignature(signal)) >= 0, signal);
+}
+
+void TestDevicePresenter::mirrorsFollowTheService_data()
+{
+    // The service's signal, the presenter's property that mirrors it, and a value it announces.
+    QTest::addColumn<QByteArray>("serviceSignal");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    const QList<std::tuple<const char *, const char *, QVariant>> rows = {
+        { "connectedChanged(bool)", "connected", true },
+        { "respondingToPingChanged(bool)", "respondingToPing", true },
+        { "grpcConnectionStateChanged(int)", "grpcConnectionState", 2 },
+        { "connectedDeviceVersionChanged(QString)", "connectedDeviceVersion", "2.4.1" },
+        { "connectedDeviceSerialNumberChanged(QString)", "connectedDeviceSerialNumber", "SN-0042" },
+        { "connectedDeviceNameChanged(QString)", "connectedDeviceName", "Bench display" },
+        { "connectedDeviceIpAddressChanged(QString)", "connectedDeviceIpAddress", "127.0.0.7" },
+        { "liveDataRateHzChanged(float)", "liveDataRateHz", 24.5f },
+        { "uploadProgressChanged(float)", "uploadProgress", 37.0f },
+        { "uploadMessageChanged(QString)", "uploadMessage", "Uploading firmware to device..." },
+        { "uploadActiveChanged(bool)", "uploadActive", true },
+        { "connectionProgressChanged(float)", "connectionProgress", 0.75f },
+        { "connectionStageChanged(QString)", "connectionStage", "Reading the display's files" },
+        { "timeZoneReceived(QString)", "timeZone", "Europe/Lisbon" },
+        { "lockStatusReceived(bool)", "deviceLocked", true },
+    };
+    for (const auto &[signal, property, value] : rows)
+        QTest::newRow(property) << QByteArray(signal) << QByteArray(property) << value;
+}
+
+void TestDevicePresenter::mirrorsFollowTheService()
+{
+    QFETCH(QByteArray, serviceSignal);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    Rig rig;
+    communications *comms = rig.harness.comms;
+    const QMetaMethod announce =
+            comms->metaObject()->method(comms->metaObject()->indexOfSignal(serviceSignal));
+    QVERIFY2(announce.isValid(), serviceSignal.constData());
+    const QMetaProperty mirrored = rig.device.metaObject()->property(
+            rig.device.metaObject()->indexOfProperty(property.constData()));
+    QVERIFY2(mirrored.isValid(), property.constData());
+    QSignalSpy changes(&rig.device, mirrored.notifySignal());
+
+    // Announced twice: the property takes the value, and only the change is announced again.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(announce.invoke(comms, Qt::DirectConnection,
+                                QGenericArgument(value.typeName(), value.constData())));
+    QCOMPARE(mirrored.read(&rig.device), value);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().first(), value);
+    // No other mirror took it.
+    const QMetaObject *meta = rig.device.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (meta->property(i).name() != property)
+            QVERIFY2(meta->property(i).read(&rig.device) != value, meta->property(i).name());
+    }
 }
 
 void TestDevicePresenter::readEditWriteRoundTrip()

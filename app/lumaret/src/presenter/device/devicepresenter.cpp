@@ -21,6 +21,18 @@
 
 using DeviceProperty::assign;
 
+template<typename Service, typename T, typename Argument>
+void DevicePresenter::mirror(void (Service::*serviceChanged)(Argument), T DevicePresenter::*member,
+                             void (DevicePresenter::*changed)(Argument),
+                             T (communications::*read)() const)
+{
+    connect(m_comms.data(), serviceChanged, this, [this, member, changed](Argument value) {
+        assign(this, this->*member, T(value), changed);
+    });
+    if (read)
+        assign(this, this->*member, (m_comms.data()->*read)(), changed);
+}
+
 DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
                                  communications *comms, FilesPresenter *filesPresenter,
                                  ChannelManager *channelManager)
@@ -35,6 +47,55 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
 
     // Everything from the communications service arrives queued: it emits on its own thread.
     // The copies read it directly, which is safe only because that thread has not started.
+    mirror(&communications::connectedChanged, &DevicePresenter::m_connected,
+           &DevicePresenter::connectedChanged, &communications::connected);
+    mirror(&communications::respondingToPingChanged, &DevicePresenter::m_respondingToPing,
+           &DevicePresenter::respondingToPingChanged, &communications::respondingToPing);
+    mirror(&communications::grpcConnectionStateChanged, &DevicePresenter::m_grpcConnectionState,
+           &DevicePresenter::grpcConnectionStateChanged, &communications::grpcConnectionState);
+    mirror(&communications::connectedDeviceVersionChanged,
+           &DevicePresenter::m_connectedDeviceVersion,
+           &DevicePresenter::connectedDeviceVersionChanged, &communications::connectedDeviceVersion);
+    mirror(&communications::connectedDeviceSerialNumberChanged,
+           &DevicePresenter::m_connectedDeviceSerialNumber,
+           &DevicePresenter::connectedDeviceSerialNumberChanged,
+           &communications::connectedDeviceSerialNumber);
+    mirror(&communications::connectedDeviceNameChanged, &DevicePresenter::m_connectedDeviceName,
+           &DevicePresenter::connectedDeviceNameChanged, &communications::connectedDeviceName);
+    mirror(&communications::connectedDeviceIpAddressChanged,
+           &DevicePresenter::m_connectedDeviceIpAddress,
+           &DevicePresenter::connectedDeviceIpAddressChanged,
+           &communications::connectedDeviceIpAddress);
+    mirror(&CommunicationsCommon::liveDataRateHzChanged, &DevicePresenter::m_liveDataRateHz,
+           &DevicePresenter::liveDataRateHzChanged);
+    mirror(&communications::uploadProgressChanged, &DevicePresenter::m_uploadProgress,
+           &DevicePresenter::uploadProgressChanged);
+    mirror(&communications::uploadMessageChanged, &DevicePresenter::m_uploadMessage,
+           &DevicePresenter::uploadMessageChanged);
+    mirror(&communications::uploadActiveChanged, &DevicePresenter::m_uploadActive,
+           &DevicePresenter::uploadActiveChanged);
+    mirror(&communications::connectionProgressChanged, &DevicePresenter::m_connectionProgress,
+           &DevicePresenter::connectionProgressChanged);
+    mirror(&communications::connectionStageChanged, &DevicePresenter::m_connectionStage,
+           &DevicePresenter::connectionStageChanged);
+    mirror(&communications::timeZoneReceived, &DevicePresenter::m_timeZone,
+           &DevicePresenter::timeZoneChanged);
+    mirror(&communications::lockStatusReceived, &DevicePresenter::m_deviceLocked,
+           &DevicePresenter::deviceLockedChanged);
+
+    // Made after the copies above, so that construction runs neither firmware check.
+    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this, [this] {
+        updateAvailableFirmwareNewerThanDeviceFirmware();
+        compareSupportedAndDeviceFirmwareVersions();
+    });
+    // The pages show the firmware message for as long as it holds: it speaks the new language.
+    if (LanguageChanges *languages = LanguageChanges::instance()) {
+        connect(languages, &LanguageChanges::changed, this, [this] {
+            if (!m_supportedFirmwareVersionMismatchMessage.isEmpty())
+                compareSupportedAndDeviceFirmwareVersions();
+        });
+    }
+
     connect(m_comms, &communications::binaryConfigurationReceived, this,
             &DevicePresenter::onBinaryConfigurationReceived);
     connect(m_comms, &communications::deviceConfigReceived, this,
@@ -48,16 +109,6 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     // cache too, but only on its way to success, which marks the display as holding all.
     connect(m_filesPresenter, &FilesPresenter::deviceFilesChanged, this,
             &DevicePresenter::onDeviceFilesChanged);
-    connect(m_comms, &communications::uploadProgressChanged, this,
-            &DevicePresenter::setUploadProgress);
-    connect(m_comms, &communications::uploadMessageChanged, this,
-            &DevicePresenter::setUploadMessage);
-    connect(m_comms, &communications::uploadActiveChanged, this,
-            &DevicePresenter::setUploadActive);
-    connect(m_comms, &communications::connectionProgressChanged, this,
-            &DevicePresenter::setConnectionProgress);
-    connect(m_comms, &communications::connectionStageChanged, this,
-            &DevicePresenter::setConnectionStage);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
         m_readRunning = false;
         m_configurationPresenter->setActive(success);
@@ -86,46 +137,14 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::onConfigurationAndImagesSent);
     connect(m_comms, &communications::configurationWriteFailed, this,
             &DevicePresenter::onConfigurationWriteFailed);
-    connect(m_comms, &communications::connectedChanged, this, [this](bool connected) {
-        setConnected(connected);
+    // The mirror announces each change of the service's `connected`, and only those.
+    connect(this, &DevicePresenter::connectedChanged, this, [this](bool connected) {
         if (!connected)
             setConfigurationHeld(false);
     });
-    setConnected(m_comms->connected());
     connect(m_comms, &communications::availableTimeZonesReceived, this,
             [this](const QStringList &zones) { m_availableTimeZones->setStringList(zones); });
-    connect(m_comms, &communications::timeZoneReceived, this, &DevicePresenter::setCurrentTimeZone);
     connect(this, &DevicePresenter::setTimeZoneRequested, m_comms, &communications::setTimeZone);
-    connect(m_comms, &communications::respondingToPingChanged, this,
-            &DevicePresenter::setRespondingToPing);
-    setRespondingToPing(m_comms->respondingToPing());
-    connect(m_comms, &communications::grpcConnectionStateChanged, this,
-            &DevicePresenter::setGrpcConnectionState);
-    setGrpcConnectionState(m_comms->grpcConnectionState());
-    connect(m_comms, &communications::connectedDeviceVersionChanged, this,
-            &DevicePresenter::setConnectedDeviceVersion);
-    setConnectedDeviceVersion(m_comms->connectedDeviceVersion());
-    // Made after the copy above, so that construction runs neither firmware check.
-    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this, [this] {
-        updateAvailableFirmwareNewerThanDeviceFirmware();
-        compareSupportedAndDeviceFirmwareVersions();
-    });
-    // The pages show the firmware message for as long as it holds: it speaks the new language.
-    if (LanguageChanges *languages = LanguageChanges::instance()) {
-        connect(languages, &LanguageChanges::changed, this, [this] {
-            if (!m_supportedFirmwareVersionMismatchMessage.isEmpty())
-                compareSupportedAndDeviceFirmwareVersions();
-        });
-    }
-    connect(m_comms, &communications::connectedDeviceSerialNumberChanged, this,
-            &DevicePresenter::setConnectedDeviceSerialNumber);
-    setConnectedDeviceSerialNumber(m_comms->connectedDeviceSerialNumber());
-    connect(m_comms, &communications::connectedDeviceNameChanged, this,
-            &DevicePresenter::setConnectedDeviceName);
-    setConnectedDeviceName(m_comms->connectedDeviceName());
-    connect(m_comms, &communications::connectedDeviceIpAddressChanged, this,
-            &DevicePresenter::setConnectedDeviceIpAddress);
-    setConnectedDeviceIpAddress(m_comms->connectedDeviceIpAddress());
     connect(this, &DevicePresenter::liveDataStreamingChanged, m_comms,
             &communications::set_liveDataStreaming);
     m_comms->set_liveDataStreaming(m_liveDataStreaming);
@@ -136,9 +155,6 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &communications::broadcastEvent);
     connect(m_comms, &communications::eventBroadcastFinished, this,
             &DevicePresenter::eventBroadcastFinished);
-    connect(m_comms, &CommunicationsCommon::liveDataRateHzChanged, this,
-            &DevicePresenter::setLiveDataRateHz);
-    connect(m_comms, &communications::lockStatusReceived, this, &DevicePresenter::setDeviceLocked);
     connect(m_comms, &communications::lockRequestFinished, this,
             &DevicePresenter::lockRequestFinished);
 }
@@ -438,80 +454,9 @@ void DevicePresenter::setSupportedFirmwareVersion(const QString &version)
            &DevicePresenter::supportedFirmwareVersionChanged);
 }
 
-void DevicePresenter::setConnected(bool connected)
-{
-    assign(this, m_connected, connected, &DevicePresenter::connectedChanged);
-}
-
-void DevicePresenter::setRespondingToPing(bool respondingToPing)
-{
-    assign(this, m_respondingToPing, respondingToPing, &DevicePresenter::respondingToPingChanged);
-}
-
-void DevicePresenter::setGrpcConnectionState(int grpcConnectionState)
-{
-    assign(this, m_grpcConnectionState, grpcConnectionState,
-           &DevicePresenter::grpcConnectionStateChanged);
-}
-
 void DevicePresenter::setSync(bool sync)
 {
     assign(this, m_sync, sync, &DevicePresenter::syncChanged);
-}
-
-void DevicePresenter::setConnectedDeviceVersion(const QString &connectedDeviceVersion)
-{
-    assign(this, m_connectedDeviceVersion, connectedDeviceVersion,
-           &DevicePresenter::connectedDeviceVersionChanged);
-}
-
-void DevicePresenter::setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber)
-{
-    assign(this, m_connectedDeviceSerialNumber, connectedDeviceSerialNumber,
-           &DevicePresenter::connectedDeviceSerialNumberChanged);
-}
-
-void DevicePresenter::setConnectedDeviceName(const QString &connectedDeviceName)
-{
-    assign(this, m_connectedDeviceName, connectedDeviceName,
-           &DevicePresenter::connectedDeviceNameChanged);
-}
-
-void DevicePresenter::setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress)
-{
-    assign(this, m_connectedDeviceIpAddress, connectedDeviceIpAddress,
-           &DevicePresenter::connectedDeviceIpAddressChanged);
-}
-
-void DevicePresenter::setLiveDataRateHz(float liveDataRateHz)
-{
-    assign(this, m_liveDataRateHz, liveDataRateHz, &DevicePresenter::liveDataRateHzChanged);
-}
-
-void DevicePresenter::setUploadProgress(float uploadProgress)
-{
-    assign(this, m_uploadProgress, uploadProgress, &DevicePresenter::uploadProgressChanged);
-}
-
-void DevicePresenter::setUploadMessage(const QString &uploadMessage)
-{
-    assign(this, m_uploadMessage, uploadMessage, &DevicePresenter::uploadMessageChanged);
-}
-
-void DevicePresenter::setUploadActive(bool uploadActive)
-{
-    assign(this, m_uploadActive, uploadActive, &DevicePresenter::uploadActiveChanged);
-}
-
-void DevicePresenter::setConnectionProgress(float connectionProgress)
-{
-    assign(this, m_connectionProgress, connectionProgress,
-           &DevicePresenter::connectionProgressChanged);
-}
-
-void DevicePresenter::setConnectionStage(const QString &connectionStage)
-{
-    assign(this, m_connectionStage, connectionStage, &DevicePresenter::connectionStageChanged);
 }
 
 void DevicePresenter::setHasSaveablePath(bool hasSaveablePath)
@@ -524,11 +469,6 @@ void DevicePresenter::setIsFileContext(bool isFileContext)
     assign(this, m_isFileContext, isFileContext, &DevicePresenter::isFileContextChanged);
 }
 
-void DevicePresenter::setCurrentTimeZone(const QString &timeZone)
-{
-    assign(this, m_timeZone, timeZone, &DevicePresenter::timeZoneChanged);
-}
-
 void DevicePresenter::setProductString(const QString &productString)
 {
     assign(this, m_productString, productString, &DevicePresenter::productStringChanged);
@@ -538,11 +478,6 @@ void DevicePresenter::setFirmwareFileExtension(const QString &firmwareFileExtens
 {
     assign(this, m_firmwareFileExtension, firmwareFileExtension,
            &DevicePresenter::firmwareFileExtensionChanged);
-}
-
-void DevicePresenter::setDeviceLocked(bool deviceLocked)
-{
-    assign(this, m_deviceLocked, deviceLocked, &DevicePresenter::deviceLockedChanged);
 }
 
 void DevicePresenter::setReadFailure(const QString &readFailure)

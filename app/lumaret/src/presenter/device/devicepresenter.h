@@ -278,26 +278,19 @@ private:
     void setConfigurationHeld(bool held);
     void setSettingsHeld(bool held);
 
-    void setConnected(bool connected);
-    void setRespondingToPing(bool respondingToPing);
-    void setGrpcConnectionState(int grpcConnectionState);
+    /// Keeps `member` equal to a property of the service, which announces it with
+    /// `serviceChanged`, and announces each change with `changed`; `read`, when given, copies
+    /// the value the service has now. Every property the presenter mirrors goes this way.
+    template<typename Service, typename T, typename Argument>
+    void mirror(void (Service::*serviceChanged)(Argument), T DevicePresenter::*member,
+                void (DevicePresenter::*changed)(Argument),
+                T (communications::*read)() const = nullptr);
+
     void setSync(bool sync);
-    void setConnectedDeviceVersion(const QString &connectedDeviceVersion);
-    void setConnectedDeviceSerialNumber(const QString &connectedDeviceSerialNumber);
-    void setConnectedDeviceName(const QString &connectedDeviceName);
-    void setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress);
-    void setLiveDataRateHz(float liveDataRateHz);
-    void setUploadProgress(float uploadProgress);
-    void setUploadMessage(const QString &uploadMessage);
-    void setUploadActive(bool uploadActive);
-    void setConnectionProgress(float connectionProgress);
-    void setConnectionStage(const QString &connectionStage);
     void setHasSaveablePath(bool hasSaveablePath);
     void setIsFileContext(bool isFileContext);
-    void setCurrentTimeZone(const QString &timeZone);
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
-    void setDeviceLocked(bool deviceLocked);
     void setReadFailure(const QString &readFailure);
     void setArchiveStage(const QString &archiveStage);
     void setArchiveProgress(float archiveProgress);
