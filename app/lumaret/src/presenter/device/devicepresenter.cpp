@@ -42,8 +42,10 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
       m_pendingWrites(std::make_shared<QList<quint64>>())
 {
     registerLiveValueTypes();
-    m_archivePool.setMaxThreadCount(1);
-    m_archivePool.setObjectName(QStringLiteral("Archive reader"));
+    connect(&m_archives, &ArchiveOpener::stageChanged, this,
+            &DevicePresenter::archiveStageChanged);
+    connect(&m_archives, &ArchiveOpener::progressChanged, this,
+            &DevicePresenter::archiveProgressChanged);
 
     // Everything from the communications service arrives queued: it emits on its own thread.
     // The copies read it directly, which is safe only because that thread has not started.
@@ -157,13 +159,6 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::eventBroadcastFinished);
     connect(m_comms, &communications::lockRequestFinished, this,
             &DevicePresenter::lockRequestFinished);
-}
-
-DevicePresenter::~DevicePresenter()
-{
-    // A file being opened uses the file collections, which outlive the presenter; what it
-    // reports afterwards is dropped with the presenter's pending events.
-    m_archivePool.waitForDone();
 }
 
 QString DevicePresenter::channelValueKey(TavrelId id)
@@ -310,7 +305,7 @@ bool DevicePresenter::serviceAvailable(const char *refusal) const
 void DevicePresenter::readConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!serviceAvailable("nothing read") || !archiveIdle("nothing read"))
+    if (!serviceAvailable("nothing read") || !m_archives.idle("nothing read"))
         return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setReadFailure(QString());
@@ -331,7 +326,7 @@ void DevicePresenter::readConfiguration()
 void DevicePresenter::writeConfiguration()
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!archiveIdle("nothing written"))
+    if (!m_archives.idle("nothing written"))
         return;
     qCInfo(displayToUser).noquote() << tr("Writing configuration to device...");
     setConfigUpdateScreen();
@@ -483,16 +478,6 @@ void DevicePresenter::setFirmwareFileExtension(const QString &firmwareFileExtens
 void DevicePresenter::setReadFailure(const QString &readFailure)
 {
     assign(this, m_readFailure, readFailure, &DevicePresenter::readFailureChanged);
-}
-
-void DevicePresenter::setArchiveStage(const QString &archiveStage)
-{
-    assign(this, m_archiveStage, archiveStage, &DevicePresenter::archiveStageChanged);
-}
-
-void DevicePresenter::setArchiveProgress(float archiveProgress)
-{
-    assign(this, m_archiveProgress, archiveProgress, &DevicePresenter::archiveProgressChanged);
 }
 
 #include "moc_devicepresenter.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archiveopener.h"
 #include "configarchive.h"
 #include "livevalues.h"
 #include "screenexchange.h"
@@ -13,7 +14,6 @@
 #include <QQmlPropertyMap>
 #include <QString>
 #include <QStringListModel>
-#include <QThreadPool>
 #include <QUrl>
 #include <QVariant>
 
@@ -101,7 +101,6 @@ public:
     DevicePresenter(QObject *parent, ConfigurationPresenter *configurationPresenter,
                     communications *comms, FilesPresenter *filesPresenter,
                     ChannelManager *channelManager);
-    ~DevicePresenter() override;
 
     QString updateSwRelease() const { return m_updateSwRelease; }
     bool connected() const { return m_connected; }
@@ -143,8 +142,8 @@ public:
     QString firmwareFileExtension() const { return m_firmwareFileExtension; }
     bool deviceLocked() const { return m_deviceLocked; }
     QString readFailure() const { return m_readFailure; }
-    QString archiveStage() const { return m_archiveStage; }
-    float archiveProgress() const { return m_archiveProgress; }
+    QString archiveStage() const { return m_archives.stage(); }
+    float archiveProgress() const { return m_archives.progress(); }
 
     /// The key of a channel in `channelValues`: "id" and the raw id in decimal.
     static QString channelValueKey(TavrelId id);
@@ -292,16 +291,6 @@ private:
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
     void setReadFailure(const QString &readFailure);
-    void setArchiveStage(const QString &archiveStage);
-    void setArchiveProgress(float archiveProgress);
-    /// Runs `work` (given a progress function) on the archive thread, showing its progress under
-    /// the file's name, then `done` with its result on this thread. False, and the user told,
-    /// while another file is still being opened.
-    template<typename Work, typename Done>
-    bool runArchiveWork(const QString &fileName, Work work, Done done);
-    /// False, and the user told, while a file is being opened: a transfer would meet a
-    /// configuration and a file cache about to be replaced.
-    bool archiveIdle(const char *refusal) const;
     void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
     void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
     /// The leading number of the display's firmware version: 10 or more is the old scheme.
@@ -375,8 +364,7 @@ private:
     QString m_firmwareFileExtension;
     bool m_deviceLocked = false;
     QString m_readFailure;
-    QString m_archiveStage;
-    float m_archiveProgress = 0;
     // Opening a file reads, checks and stores it here, one file at a time, off the GUI thread.
-    QThreadPool m_archivePool;
+    // Last, so that it goes first: a file still being opened reports nothing afterwards.
+    ArchiveOpener m_archives;
 };

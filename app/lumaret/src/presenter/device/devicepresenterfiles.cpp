@@ -74,7 +74,7 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
     FilesPresenter *files = m_filesPresenter;
     // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
     // window answering while it opens.
-    runArchiveWork(
+    m_archives.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
                 return ConfigArchive::load(localPath, files, progress);
@@ -137,95 +137,6 @@ void DevicePresenter::finishLoadingConfiguration(const QUrl &fileUrl,
     m_configurationPresenter->setActive(true);
 }
 
-// ---- opening files off the GUI thread --------------------------------------------------------
-
-namespace {
-
-// The share of the whole that each step takes on the progress bar: reading the file, then
-// unpacking and checking it, then storing its files.
-float overallProgress(ArchiveLimits::Step step, qint64 done, qint64 total)
-{
-    const float part = total > 0 ? float(std::clamp<qint64>(done, 0, total)) / float(total) : 0.f;
-    switch (step) {
-    case ArchiveLimits::Step::Reading:
-        return 0.4f * part;
-    case ArchiveLimits::Step::Unpacking:
-        return 0.4f + 0.1f * part;
-    case ArchiveLimits::Step::Storing:
-        break;
-    }
-    return 0.5f + 0.5f * part;
-}
-
-QString stageText(ArchiveLimits::Step step, const QString &fileName)
-{
-    switch (step) {
-    case ArchiveLimits::Step::Reading:
-        return DevicePresenter::tr("Reading %1...").arg(fileName);
-    case ArchiveLimits::Step::Unpacking:
-        return DevicePresenter::tr("Checking %1...").arg(fileName);
-    case ArchiveLimits::Step::Storing:
-        break;
-    }
-    return DevicePresenter::tr("Storing the files of %1...").arg(fileName);
-}
-
-}
-
-template<typename Work, typename Done>
-bool DevicePresenter::runArchiveWork(const QString &fileName, Work work, Done done)
-{
-    if (!m_archiveStage.isEmpty()) {
-        qCWarning(displayToUser).noquote()
-                << tr("%1 was not opened: another file is still being opened.").arg(fileName);
-        return false;
-    }
-    setArchiveStage(stageText(ArchiveLimits::Step::Reading, fileName));
-    setArchiveProgress(0);
-
-    // Called on the archive thread; only a change of step or of a whole percent reaches the
-    // window.
-    auto last = std::make_shared<std::pair<int, int>>(-1, -1);
-    ArchiveLimits::Progress progress = [this, fileName, last](ArchiveLimits::Step step, qint64 done,
-                                                              qint64 total) {
-        const float fraction = overallProgress(step, done, total);
-        const std::pair<int, int> now { int(step), int(fraction * 100) };
-        if (now == *last)
-            return;
-        *last = now;
-        QMetaObject::invokeMethod(
-                this,
-                [this, stage = stageText(step, fileName), fraction] {
-                    setArchiveStage(stage);
-                    setArchiveProgress(fraction);
-                },
-                Qt::QueuedConnection);
-    };
-    m_archivePool.start([this, work = std::move(work), done = std::move(done), progress]() mutable {
-        auto result = std::make_shared<decltype(work(progress))>(work(progress));
-        // Posted after every progress notice, so it lands last and clears the stage.
-        QMetaObject::invokeMethod(
-                this,
-                [this, result, done = std::move(done)]() mutable {
-                    setArchiveStage(QString());
-                    setArchiveProgress(0);
-                    done(std::move(*result));
-                },
-                Qt::QueuedConnection);
-    });
-    return true;
-}
-
-bool DevicePresenter::archiveIdle(const char *refusal) const
-{
-    if (m_archiveStage.isEmpty())
-        return true;
-    qCInfo(presenterDevice) << "A file is being opened;" << refusal;
-    qCWarning(displayToUser).noquote()
-            << tr("Wait until the file being opened is open, then try again.");
-    return false;
-}
-
 // ---- screen and layer exchange ----------------------------------------------------------------
 
 api::DashFunctionConfig *DevicePresenter::dashConfiguration() const
@@ -283,7 +194,7 @@ void DevicePresenter::importScreen(const QUrl &fileUrl)
         return;
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
-    runArchiveWork(
+    m_archives.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
                 return ScreenExchange::readScreen(localPath, files, progress);
@@ -300,7 +211,7 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
         return;
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
-    runArchiveWork(
+    m_archives.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
                 return ScreenExchange::readLayer(localPath, files, progress);
