@@ -6,7 +6,6 @@
 #include "deviceproperty.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
-#include "languagechanges.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "realtimechannelvaluesmodel.h"
@@ -85,18 +84,27 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     mirror(&communications::lockStatusReceived, &DevicePresenter::m_deviceLocked,
            &DevicePresenter::deviceLockedChanged);
 
-    // Made after the copies above, so that construction runs neither firmware check.
-    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this, [this] {
-        updateAvailableFirmwareNewerThanDeviceFirmware();
-        compareSupportedAndDeviceFirmwareVersions();
-    });
-    // The pages show the firmware message for as long as it holds: it speaks the new language.
-    if (LanguageChanges *languages = LanguageChanges::instance()) {
-        connect(languages, &LanguageChanges::changed, this, [this] {
-            if (!m_supportedFirmwareVersionMismatchMessage.isEmpty())
+    // The firmware checks follow the display's version; made after the copies above, so that
+    // construction runs neither.
+    m_firmware.setDeviceVersion(m_connectedDeviceVersion);
+    connect(this, &DevicePresenter::connectedDeviceVersionChanged, this,
+            [this](const QString &version) {
+                m_firmware.setDeviceVersion(version);
+                updateAvailableFirmwareNewerThanDeviceFirmware();
                 compareSupportedAndDeviceFirmwareVersions();
-        });
-    }
+            });
+    connect(&m_firmware, &FirmwareFit::availableChanged, this,
+            &DevicePresenter::availableFirmwareVersionChanged);
+    connect(&m_firmware, &FirmwareFit::availableUrlChanged, this,
+            &DevicePresenter::availableFirmwareVersionUrlChanged);
+    connect(&m_firmware, &FirmwareFit::availableNewerChanged, this,
+            &DevicePresenter::availableFirmwareNewerThanDeviceFirmwareChanged);
+    connect(&m_firmware, &FirmwareFit::supportedChanged, this,
+            &DevicePresenter::supportedFirmwareVersionChanged);
+    connect(&m_firmware, &FirmwareFit::mismatchChanged, this,
+            &DevicePresenter::supportedFirmwareVersionMismatchChanged);
+    connect(&m_firmware, &FirmwareFit::mismatchMessageChanged, this,
+            &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);
 
     connect(m_comms, &communications::binaryConfigurationReceived, this,
             &DevicePresenter::onBinaryConfigurationReceived);
@@ -445,8 +453,7 @@ bool DevicePresenter::set_canDataStreaming(bool canDataStreaming)
 
 void DevicePresenter::setSupportedFirmwareVersion(const QString &version)
 {
-    assign(this, m_supportedFirmwareVersion, version,
-           &DevicePresenter::supportedFirmwareVersionChanged);
+    m_firmware.setSupported(version);
 }
 
 void DevicePresenter::setSync(bool sync)

@@ -2,6 +2,7 @@
 
 #include "archiveopener.h"
 #include "configarchive.h"
+#include "firmwarefit.h"
 #include "livevalues.h"
 #include "screenexchange.h"
 #include "tavrelid.h"
@@ -113,17 +114,14 @@ public:
     QString connectedDeviceSerialNumber() const { return m_connectedDeviceSerialNumber; }
     QString connectedDeviceName() const { return m_connectedDeviceName; }
     QString connectedDeviceIpAddress() const { return m_connectedDeviceIpAddress; }
-    QString availableFirmwareVersion() const { return m_availableFirmwareVersion; }
-    QUrl availableFirmwareVersionUrl() const { return m_availableFirmwareVersionUrl; }
-    bool availableFirmwareNewerThanDeviceFirmware() const
-    {
-        return m_availableFirmwareNewerThanDeviceFirmware;
-    }
-    QString supportedFirmwareVersion() const { return m_supportedFirmwareVersion; }
-    bool supportedFirmwareVersionMismatch() const { return m_supportedFirmwareVersionMismatch; }
+    QString availableFirmwareVersion() const { return m_firmware.available(); }
+    QUrl availableFirmwareVersionUrl() const { return m_firmware.availableUrl(); }
+    bool availableFirmwareNewerThanDeviceFirmware() const { return m_firmware.availableNewer(); }
+    QString supportedFirmwareVersion() const { return m_firmware.supported(); }
+    bool supportedFirmwareVersionMismatch() const { return m_firmware.mismatch(); }
     QString supportedFirmwareVersionMismatchMessage() const
     {
-        return m_supportedFirmwareVersionMismatchMessage;
+        return m_firmware.mismatchMessage();
     }
     float liveDataRateHz() const { return m_liveDataRateHz; }
     bool liveDataStreaming() const { return m_liveDataStreaming; }
@@ -293,8 +291,6 @@ private:
     void setReadFailure(const QString &readFailure);
     void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
     void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
-    /// The leading number of the display's firmware version: 10 or more is the old scheme.
-    int deviceVersionLeadingNumber() const;
     /// The function configuration when one is mounted, else null.
     api::DashFunctionConfig *dashConfiguration() const;
     /// Tells the models the screens changed and that the display lacks them now.
@@ -343,12 +339,6 @@ private:
     QString m_connectedDeviceSerialNumber;
     QString m_connectedDeviceName;
     QString m_connectedDeviceIpAddress;
-    QString m_availableFirmwareVersion;
-    QUrl m_availableFirmwareVersionUrl;
-    bool m_availableFirmwareNewerThanDeviceFirmware = false;
-    QString m_supportedFirmwareVersion;
-    bool m_supportedFirmwareVersionMismatch = false;
-    QString m_supportedFirmwareVersionMismatchMessage;
     float m_liveDataRateHz = 0;
     bool m_liveDataStreaming = false;
     bool m_canDataStreaming = false;
@@ -364,6 +354,7 @@ private:
     QString m_firmwareFileExtension;
     bool m_deviceLocked = false;
     QString m_readFailure;
+    FirmwareFit m_firmware;
     // Opening a file reads, checks and stores it here, one file at a time, off the GUI thread.
     // Last, so that it goes first: a file still being opened reports nothing afterwards.
     ArchiveOpener m_archives;

@@ -1,82 +1,32 @@
-// The device presenter's firmware checks and its commands to the display.
+// The device presenter's firmware installation and its commands to the display.
 #include "devicepresenter.h"
 
-#include "buildflags.h"
 #include "communications.h"
 #include "crashreporter.h"
-#include "deviceproperty.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
 #include "toastmanager.h"
-#include "versionstrings.h"
 #include "webbrowser.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 
-using DeviceProperty::assign;
-
 // ---- firmware --------------------------------------------------------------------------------
-
-int DevicePresenter::deviceVersionLeadingNumber() const
-{
-    const QString version = m_connectedDeviceVersion.trimmed();
-    return version.section(QLatin1Char('.'), 0, 0).toInt();
-}
 
 void DevicePresenter::compareSupportedAndDeviceFirmwareVersions()
 {
-    const QString device = m_connectedDeviceVersion.trimmed();
-    const QString &supported = m_supportedFirmwareVersion;
-    bool mismatch = false;
-    QString message;
-    if (BuildFlags::betaBuild) {
-        // A beta build runs against whatever firmware the display has.
-    } else if (deviceVersionLeadingNumber() >= 10) {
-        mismatch = true;
-        message = tr("Device firmware uses an old version format (%1).\nPlease update the "
-                     "device firmware to version %2 or later.")
-                          .arg(device, supported);
-    } else if (isSameMajorMinorVersion(device, supported)) {
-        message = tr("Device firmware version is fully supported.");
-    } else {
-        mismatch = true;
-        message = tr("Device firmware version (%1) does not match the required version "
-                     "%2.\nPlease install compatible versions of device firmware and Lumaret.")
-                          .arg(device, supported);
-    }
-    assign(this, m_supportedFirmwareVersionMismatch, mismatch,
-           &DevicePresenter::supportedFirmwareVersionMismatchChanged);
-    assign(this, m_supportedFirmwareVersionMismatchMessage, message,
-           &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);
+    m_firmware.compare();
 }
 
 void DevicePresenter::updateAvailableFirmwareNewerThanDeviceFirmware()
 {
-    const bool before = m_availableFirmwareNewerThanDeviceFirmware;
-    const QString &available = m_availableFirmwareVersion;
-    bool newer = false;
-    if (available.isEmpty() || m_connectedDeviceVersion.isEmpty())
-        newer = false;
-    else if (deviceVersionLeadingNumber() >= 10)
-        newer = true; // any firmware replaces the old version scheme
-    else
-        newer = isVersionNewer(available, m_connectedDeviceVersion);
-    assign(this, m_availableFirmwareNewerThanDeviceFirmware, newer,
-           &DevicePresenter::availableFirmwareNewerThanDeviceFirmwareChanged);
-    if (!before && newer)
-        ToastManager::instance()->show(tr("Firmware update available: %1").arg(available),
-                                       ToastManager::Info, 6000);
+    m_firmware.updateAvailableNewer();
 }
 
 void DevicePresenter::setNewFirmwareReadyForInstall(const QString &version,
                                                     const QString &filenamePath)
 {
-    assign(this, m_availableFirmwareVersion, version,
-           &DevicePresenter::availableFirmwareVersionChanged);
-    assign(this, m_availableFirmwareVersionUrl, QUrl::fromLocalFile(filenamePath),
-           &DevicePresenter::availableFirmwareVersionUrlChanged);
-    updateAvailableFirmwareNewerThanDeviceFirmware();
+    m_firmware.setAvailable(version, filenamePath);
 }
 
 void DevicePresenter::startSoftwareUpdate(const QUrl &fileUrl)
