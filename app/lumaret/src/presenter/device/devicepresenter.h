@@ -331,28 +331,30 @@ private:
 
     // Offered to the pages; nothing assigns it.
     QString m_updateSwRelease;
+    // Mirrored from the service (`mirror`).
     bool m_connected = false;
     bool m_respondingToPing = false;
     int m_grpcConnectionState = 0;
-    bool m_sync = false;
     QString m_connectedDeviceVersion;
     QString m_connectedDeviceSerialNumber;
     QString m_connectedDeviceName;
     QString m_connectedDeviceIpAddress;
     float m_liveDataRateHz = 0;
-    bool m_liveDataStreaming = false;
-    bool m_canDataStreaming = false;
     float m_uploadProgress = 0;
     QString m_uploadMessage;
     bool m_uploadActive = false;
     float m_connectionProgress = 0;
     QString m_connectionStage;
+    QString m_timeZone;
+    bool m_deviceLocked = false;
+    // The presenter's own.
+    bool m_sync = false;
+    bool m_liveDataStreaming = false;
+    bool m_canDataStreaming = false;
     bool m_hasSaveablePath = false;
     bool m_isFileContext = false;
-    QString m_timeZone;
     QString m_productString;
     QString m_firmwareFileExtension;
-    bool m_deviceLocked = false;
     QString m_readFailure;
     FirmwareFit m_firmware;
     // Opening a file reads, checks and stores it here, one file at a time, off the GUI thread.
