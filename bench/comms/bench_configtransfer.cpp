@@ -4,7 +4,9 @@
 // media, and the upload of one file of growing size, whose deadline grows with it.
 // The baselines: a bare gRPC client making the same calls from this thread, one file in each
 // DownloadFiles and UploadFiles call as the application makes them, writing the files it reads
-// with plain file writes and reading the files it sends with plain file reads.
+// with plain file writes and reading the files it sends with plain file reads. Each baseline
+// runs first; the application's row beside it gives its time (bare_ms) and the application's
+// speed as a share of it (of_bare: the baseline's time over the application's).
 
 #include "communications.h"
 #include "devicechannel.h"
@@ -128,6 +130,19 @@ public:
 // Made by main, inside the application object's life.
 Bench *theBench = nullptr;
 
+// The baselines' milliseconds per run, for the application's rows that follow them.
+double bareReadMs = 0;
+double bareWriteMs = 0;
+
+void reportAgainstBare(benchmark::State &state, double totalMs, double bareMs)
+{
+    if (bareMs <= 0)
+        return;
+    const double ms = totalMs / double(state.iterations());
+    state.counters["bare_ms"] = bareMs;
+    state.counters["of_bare"] = bareMs / ms;
+}
+
 Bench &bench()
 {
     return *theBench;
@@ -211,6 +226,7 @@ void BM_ReadIntoEmptyCache(benchmark::State &state)
     }
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.received - before);
     state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
+    reportAgainstBare(state, totalMs, bareReadMs);
 }
 
 void BM_WriteToEmptyDisplay(benchmark::State &state)
@@ -223,6 +239,7 @@ void BM_WriteToEmptyDisplay(benchmark::State &state)
     const int before = b.sent;
     const double totalMs = timeWritesToEmptyDisplay(state, config);
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, b.sent - before);
+    reportAgainstBare(state, totalMs, bareWriteMs);
 }
 
 /// The baseline client: the display's services on a channel of the application's arguments.
@@ -296,6 +313,7 @@ void BM_BareClientRead(benchmark::State &state)
     }
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, complete);
     state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
+    bareReadMs = totalMs / double(state.iterations());
 }
 
 // The same calls as the write to a display without files: the file list, each file uploaded
@@ -354,6 +372,7 @@ void BM_BareClientWrite(benchmark::State &state)
     }
     reportPerMegabyte(state, megabytes(configurationFiles()), totalMs, complete);
     state.counters["thread_cpu_ms"] = cpuMs / double(state.iterations());
+    bareWriteMs = totalMs / double(state.iterations());
 }
 
 // One file of state.range(0) bytes written to a display that lacks it: the whole write, of
@@ -375,10 +394,10 @@ void BM_UploadOneFile(benchmark::State &state)
 
 }
 
-BENCHMARK(BM_ReadIntoEmptyCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareClientRead)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WriteToEmptyDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadIntoEmptyCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareClientWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteToEmptyDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Up to the largest message the display takes (20 MiB) and one byte beyond it.
 BENCHMARK(BM_UploadOneFile)
         ->Unit(benchmark::kMillisecond)

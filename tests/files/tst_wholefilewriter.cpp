@@ -178,6 +178,45 @@ private slots:
         QCOMPARE(folderEntries(), QStringList({ "a.bin", "b.bin" }));
     }
 
+    // A read of a display with many files: each file is written out while the next ones come,
+    // without keeping them all open (a display's files could outnumber the descriptors a
+    // process may hold), and every one takes its name at the commit, or none after a discard.
+    void longBatchKeepsFewFilesOpen_data()
+    {
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("committed") << true;
+        QTest::newRow("discarded") << false;
+    }
+
+    void longBatchKeepsFewFilesOpen()
+    {
+        QFETCH(bool, committed);
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+        };
+        const qsizetype before = openDescriptors();
+        constexpr int count = 400;
+        {
+            WholeFileBatch batch;
+            for (int i = 0; i < count; ++i)
+                QVERIFY(batch.add(path(QStringLiteral("f%1.bin").arg(i)),
+                                  QByteArray(1000 + i, char('a' + i % 26))));
+            QVERIFY2(openDescriptors() - before <= 80,
+                     qPrintable(QString::number(openDescriptors() - before)));
+            if (committed)
+                QCOMPARE(batch.commit(), count);
+            else
+                batch.discard();
+            QCOMPARE(openDescriptors(), before);
+        }
+        QCOMPARE(folderEntries().size(), committed ? count : 0);
+        if (committed) {
+            for (int i = 0; i < count; i += 37)
+                QCOMPARE(readRaw(path(QStringLiteral("f%1.bin").arg(i))),
+                         QByteArray(1000 + i, char('a' + i % 26)));
+        }
+    }
+
     void batchFailuresKeepTheOldFiles()
     {
         QVERIFY(writeRaw(path("kept.bin"), "the old file"));

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
-/// Replaces several files, each as a whole, with one flush of the disk for all of them instead
-/// of one per file: each file's new contents go to a temporary file beside it as they come, and
-/// the files take their names at commit, once the disk holds every one. Until then, and for a
-/// file whose write failed, the old file stays exactly as it was.
+/// Replaces several files, each as a whole, without making the writer wait for the disk file by
+/// file: each file's new contents go to a temporary file beside it as they come, and the files
+/// take their names at commit, once the disk holds every one. Until then, and for a file whose
+/// write failed, the old file stays exactly as it was.
 class WholeFileBatch
 {
 public:
-    WholeFileBatch() = default;
+    WholeFileBatch();
     /// Removes the temporary files of what was not committed.
     ~WholeFileBatch();
 
@@ -19,10 +21,11 @@ public:
     WholeFileBatch &operator=(const WholeFileBatch &) = delete;
 
     /// Writes the new contents of the file at path apart; false (nothing added) on failure.
+    /// A thread of the batch's own waits for them to reach the disk while the caller goes on.
     bool add(const QString &path, QByteArrayView data);
-    /// Flushes every file system the files lie on, then gives each file its name, in the order
-    /// added. Returns how many took their names; after a failure the rest are dropped and keep
-    /// their old files. The batch is empty afterwards.
+    /// Waits until the disk holds every file, then gives each file its name, in the order added.
+    /// Returns how many took their names; after a failure the rest are dropped and keep their
+    /// old files. The batch is empty afterwards.
     qsizetype commit();
     /// Drops every new file; the old ones stay.
     void discard();
@@ -40,8 +43,11 @@ private:
         QString target;
         QString temporaryPath;
     };
+    class Writeback;
+
     void drop(qsizetype from);
 
     QList<Pending> m_pending;
+    std::unique_ptr<Writeback> m_writeback;
     QString m_error;
 };

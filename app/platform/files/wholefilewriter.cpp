@@ -155,7 +155,7 @@ void WholeFileWriter::discard()
     }
 }
 
-QString WholeFileWriter::release()
+QString WholeFileWriter::release(int *descriptor)
 {
     if (m_fd < 0 && !m_failed)
         fail(QStringLiteral("File not open"));
@@ -163,15 +163,7 @@ QString WholeFileWriter::release()
         discard();
         return QString();
     }
-    // Only a hint: whatever it misses, the caller's flush of the file system still waits for.
-    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) {
-        failWithErrno();
-        discard();
-        return QString();
-    }
+    *descriptor = std::exchange(m_fd, -1);
     return std::exchange(m_temporaryPath, QString());
 }
 

@@ -31,10 +31,11 @@ public:
     bool commit();
     /// Drops the new contents; the old file stays.
     void discard();
-    /// Ends the writing without waiting for the disk (it starts writing the contents out) and
-    /// hands the temporary file over to a caller that puts it in place once the disk holds it
-    /// (WholeFileBatch); empty, and the temporary removed, when any step failed.
-    QString release();
+    /// Ends the writing without waiting for the disk and hands the temporary file over to a
+    /// caller that puts it in place once the disk holds it (WholeFileBatch): its path, and its
+    /// still open descriptor to descriptor, which the caller then closes; empty, and the
+    /// temporary removed, when any step failed.
+    QString release(int *descriptor);
 
     /// The file that is replaced: the given path, or the target of the link it names.
     QString path() const { return m_path; }

@@ -65,9 +65,8 @@ public:
     /// Writes the file's new contents apart into `batch`; the file changes only when
     /// commitBatch puts the batch in place. False (nothing added) on failure.
     bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data);
-    /// Puts the files of `batch` (made by addToBatch) in place with one flush of the disk for
-    /// all of them. Returns how many took their names, in the order added; the rest keep their
-    /// old contents.
+    /// Puts the files of `batch` (made by addToBatch) in place once the disk holds them all.
+    /// Returns how many took their names, in the order added; the rest keep their old contents.
     qsizetype commitBatch(WholeFileBatch &batch);
     /// Replaces every listed file by `files` (relative names in the category form) as one
     /// change: the new files are written apart first and take the old ones' place only once all

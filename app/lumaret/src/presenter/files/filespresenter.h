@@ -70,7 +70,7 @@ public:
     bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
     bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
-    /// the batch in place, with one flush of the disk for all its files.
+    /// the batch in place, once the disk holds all its files.
     bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
                              QByteArrayView data);
     /// Copies a library file into `batch` as addFileDataToDevice does; false when the library

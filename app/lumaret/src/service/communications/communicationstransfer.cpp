@@ -241,7 +241,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
 bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                                    const QHash<QString, QString> &cacheHashes)
 {
-    // The disk is flushed once for every file of the read.
+    // Each file reached the disk while the next ones were coming.
     FilesPresenter *filesPresenter = run.files;
     const qsizetype written = run.storedNames.size();
     const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
