@@ -1,14 +1,21 @@
+#include "applogfile.h"
 #include "displaytouser.h"
 #include "messagehandler.h"
 #include "statuspresenter.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -42,12 +49,12 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The text of each entry, without its time stamp; checks that every stamp reads as a date.
-QStringList entries(const QString &path)
+// The time stamp and the text of each entry; checks that every stamp reads as a date.
+QList<std::pair<QString, QString>> stampedEntries(const QString &path)
 {
     static const QRegularExpression stamp(
             QStringLiteral("^(\\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}): "));
-    QStringList texts;
+    QList<std::pair<QString, QString>> stamped;
     QString content = QString::fromUtf8(readAll(path));
     if (content.endsWith(QLatin1Char('\n')))
         content.chop(1);
@@ -56,13 +63,58 @@ QStringList entries(const QString &path)
         const QRegularExpressionMatch match = stamp.match(line);
         if (match.hasMatch()) {
             if (!QDateTime::fromString(match.captured(1), Qt::TextDate).isValid())
-                return { QStringLiteral("bad time stamp: ") + line };
-            texts.append(line.mid(match.capturedLength()));
-        } else if (!texts.isEmpty()) {
-            texts.last() += QLatin1Char('\n') + line;
+                return { { QString(), QStringLiteral("bad time stamp: ") + line } };
+            stamped.append({ match.captured(1), line.mid(match.capturedLength()) });
+        } else if (!stamped.isEmpty()) {
+            stamped.last().second += QLatin1Char('\n') + line;
         }
     }
+    return stamped;
+}
+
+// The text of each entry, without its time stamp.
+QStringList entries(const QString &path)
+{
+    QStringList texts;
+    for (const auto &[stamp, text] : stampedEntries(path))
+        texts.append(text);
     return texts;
+}
+
+QString lastEntry(const QString &path)
+{
+    return entries(path).value(entries(path).size() - 1);
+}
+
+const QString startEntry = QStringLiteral("\n\n=== App Start ===\n");
+
+// Run as a child of the test (LUMARET_APPLOG_CHILD names the folder): opens the log there, then
+// lets the log take no more bytes (as a full disk would), logs entries that therefore stay on
+// their way to it, and is killed. LUMARET_APPLOG_BEFORE bytes of entries are logged before, so
+// that the entries left over wrap around the end of the ring.
+[[noreturn]] void logThenDie(const QString &folder)
+{
+    AppLog::installMessageHandler();
+    AppLog::openLogFile(QDir(folder));
+    const QString filler(1000, QLatin1Char('f'));
+    const int before = qEnvironmentVariableIntValue("LUMARET_APPLOG_BEFORE");
+    for (int written = 0; written < before; written += filler.size())
+        qInfo().noquote() << filler;
+    AppLog::flush();
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t size = rlim_t(QFileInfo(folder + QLatin1String("/app.log")).size());
+    const rlimit full { size, size };
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0)
+        std::_Exit(2);
+    const int count = qEnvironmentVariableIntValue("LUMARET_APPLOG_COUNT");
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 9)
+            qWarning("warning %d", i);
+        else
+            qInfo("left over %d", i);
+    }
+    std::raise(SIGKILL);
+    std::_Exit(3);
 }
 
 }
@@ -77,6 +129,10 @@ private slots:
     void rotation_data();
     void rotation();
     void entryFormat();
+    void stampFollowsTheClock();
+    void failuresAreInTheFileAtOnce();
+    void entriesOfAProcessThatDiedReachTheLog_data();
+    void entriesOfAProcessThatDiedReachTheLog();
     void bannerForwarding_data();
     void bannerForwarding();
     void noBannerAfterPresenterIsCleared();
@@ -86,6 +142,9 @@ private slots:
 
 void TestAppLog::initTestCase()
 {
+    // Local time away from UTC, so that a stamp in the wrong zone shows.
+    qputenv("TZ", "XYZ-5");
+    tzset();
     qInstallMessageHandler(recordingHandler);
     AppLog::installMessageHandler();
 }
@@ -123,17 +182,17 @@ void TestAppLog::rotation()
 
     AppLog::openLogFile(QDir(dir.path()));
 
-    const QStringList written = entries(log.fileName());
     if (rotated) {
         QCOMPARE(QFileInfo(old.fileName()).size(), size);
-        QCOMPARE(written, QStringList { QStringLiteral("\n\n=== App Start ===\n") });
+        QTRY_COMPARE(entries(log.fileName()), QStringList { startEntry });
     } else {
         QCOMPARE(readAll(old.fileName()), QByteArray("an older generation\n"));
-        QVERIFY(QFileInfo(log.fileName()).size() > size);
-        QFile appended(log.fileName());
-        QVERIFY(appended.open(QIODevice::ReadOnly));
-        QVERIFY(appended.seek(size));
-        QVERIFY(appended.readAll().endsWith(": \n\n=== App Start ===\n\n"));
+        const auto appended = [&log, size] {
+            QFile file(log.fileName());
+            return file.open(QIODevice::ReadOnly) && file.seek(size) ? file.readAll()
+                                                                      : QByteArray();
+        };
+        QTRY_VERIFY(appended().endsWith(": \n\n=== App Start ===\n\n"));
     }
 }
 
@@ -143,16 +202,116 @@ void TestAppLog::entryFormat()
     AppLog::openLogFile(QDir(dir.path()));
     const QString path = dir.filePath(QStringLiteral("app.log"));
 
+    // Larger than the ring takes, and a run of entries that goes round it several times: each
+    // stays whole and in its place.
+    const QString large = QString(300'000, QLatin1Char('L')) + QStringLiteral("-end");
+    const QString medium = QString(100'000, QLatin1Char('m'));
+    QStringList expected { startEntry };
     qInfo() << "plain" << QStringLiteral("quoted");
     qDebug("Grüße ✓ %d", 42);
+    qInfo().noquote() << large;
+    for (int i = 0; i < 25; ++i)
+        qInfo().noquote() << medium;
     qWarning("first line\nsecond line");
+    expected << QStringLiteral("plain \"quoted\"") << QStringLiteral("Grüße ✓ 42") << large;
+    for (int i = 0; i < 25; ++i)
+        expected << medium;
+    expected << QStringLiteral("first line\nsecond line");
 
-    QCOMPARE(entries(path),
-             (QStringList { QStringLiteral("\n\n=== App Start ===\n"),
-                            QStringLiteral("plain \"quoted\""), QStringLiteral("Grüße ✓ 42"),
-                            QStringLiteral("first line\nsecond line") }));
+    QTRY_COMPARE(entries(path), expected);
     // Every message also reaches the handler installed before.
     QVERIFY(forwardedMessages().endsWith(QStringLiteral("first line\nsecond line")));
+}
+
+void TestAppLog::stampFollowsTheClock()
+{
+    QTemporaryDir dir;
+    AppLog::openLogFile(QDir(dir.path()));
+    const QString path = dir.filePath(QStringLiteral("app.log"));
+
+    // Each entry carries the local time of the second it was logged in: many entries within a
+    // second, then more once the clock has gone on.
+    QList<std::pair<qint64, qint64>> loggedWithin;
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int i = 0; i < 100; ++i) {
+            const qint64 before = QDateTime::currentSecsSinceEpoch();
+            qInfo("entry %d", i);
+            loggedWithin.append({ before, QDateTime::currentSecsSinceEpoch() });
+        }
+        const qint64 last = loggedWithin.last().second;
+        QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > last);
+    }
+    QTRY_COMPARE(stampedEntries(path).size(), 201);
+    const auto stamped = stampedEntries(path).mid(1);
+    const auto text = [](qint64 second) {
+        return QDateTime::fromSecsSinceEpoch(second).toString(Qt::TextDate);
+    };
+    for (int i = 0; i < stamped.size(); ++i) {
+        const auto [before, after] = loggedWithin.at(i);
+        QVERIFY2(stamped.at(i).first == text(before) || stamped.at(i).first == text(after),
+                 qPrintable(stamped.at(i).first));
+    }
+    QVERIFY(stamped.first().first != stamped.last().first);
+}
+
+void TestAppLog::failuresAreInTheFileAtOnce()
+{
+    QTemporaryDir dir;
+    AppLog::openLogFile(QDir(dir.path()));
+    const QString path = dir.filePath(QStringLiteral("app.log"));
+
+    // What is read first when something went wrong: in the file when the call returns, with
+    // whatever was logged before it.
+    qInfo("before the failure");
+    qWarning("the failure");
+    QCOMPARE(entries(path), (QStringList { startEntry, QStringLiteral("before the failure"),
+                                           QStringLiteral("the failure") }));
+    qInfo("after it");
+    qCritical("a critical failure");
+    QCOMPARE(lastEntry(path), QStringLiteral("a critical failure"));
+}
+
+void TestAppLog::entriesOfAProcessThatDiedReachTheLog_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("a few entries") << 0 << 5;
+    // Most of the ring used before: what is left over runs round its end.
+    QTest::newRow("round the ring's end") << 1'000'000 << 3000;
+}
+
+void TestAppLog::entriesOfAProcessThatDiedReachTheLog()
+{
+    QFETCH(int, before);
+    QFETCH(int, count);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("app.log"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMARET_APPLOG_CHILD"), dir.path());
+    environment.insert(QStringLiteral("LUMARET_APPLOG_BEFORE"), QString::number(before));
+    environment.insert(QStringLiteral("LUMARET_APPLOG_COUNT"), QString::number(count));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // The child's log holds only what it could write before the file took no more.
+    QStringList left;
+    for (int i = 0; i < count; ++i)
+        left << (i % 10 == 9 ? QStringLiteral("warning %1") : QStringLiteral("left over %1")).arg(i);
+    const QStringList written = entries(path);
+    QCOMPARE(written.size(), 1 + (before + 999) / 1000);
+    QCOMPARE(written.first(), startEntry);
+
+    // The next log of the folder takes the rest first, each entry once and in order; and only
+    // once, whatever opens the log later.
+    AppLog::openLogFile(QDir(dir.path()));
+    AppLog::openLogFile(QDir(dir.path()));
+    const QStringList expected = written + left + QStringList({ startEntry, startEntry });
+    QTRY_COMPARE(entries(path), expected);
 }
 
 void TestAppLog::bannerForwarding_data()
@@ -211,7 +370,7 @@ void TestAppLog::bannerForwarding()
     QCOMPARE(failures.size(), failure ? 1 : 0);
     if (failure)
         QCOMPARE(failures.at(0).at(0).toString(), text);
-    QCOMPARE(entries(dir.filePath(QStringLiteral("app.log"))).last(), text);
+    QTRY_COMPARE(lastEntry(dir.filePath(QStringLiteral("app.log"))), text);
 }
 
 void TestAppLog::noBannerAfterPresenterIsCleared()
@@ -226,8 +385,8 @@ void TestAppLog::noBannerAfterPresenterIsCleared()
     qCInfo(displayToUser) << "After shut-down";
 
     QCOMPARE(spy.size(), 0);
-    QCOMPARE(entries(dir.filePath(QStringLiteral("app.log"))).last(),
-             QStringLiteral("After shut-down"));
+    QTRY_COMPARE(lastEntry(dir.filePath(QStringLiteral("app.log"))),
+                 QStringLiteral("After shut-down"));
 }
 
 void TestAppLog::unwritableFolderKeepsBannerAndHandler()
@@ -275,7 +434,9 @@ void TestAppLog::entriesFromManyThreadsStayWhole()
 
     const QRegularExpression whole(QStringLiteral("^T(\\d+)-M(\\d+)-x{300}$"));
     QSet<QString> seen;
-    const QStringList written = entries(dir.filePath(QStringLiteral("app.log")));
+    const QString path = dir.filePath(QStringLiteral("app.log"));
+    QTRY_COMPARE(entries(path).size(), 1 + threadCount * messageCount);
+    const QStringList written = entries(path);
     for (const QString &entry : written.mid(1)) {
         const QRegularExpressionMatch match = whole.match(entry);
         QVERIFY2(match.hasMatch(), qPrintable(entry.left(80)));
@@ -287,6 +448,13 @@ void TestAppLog::entriesFromManyThreadsStayWhole()
     QTRY_COMPARE(shown, threadCount * messageCount / 2);
 }
 
-QTEST_GUILESS_MAIN(TestAppLog)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("LUMARET_APPLOG_CHILD"))
+        logThenDie(qEnvironmentVariable("LUMARET_APPLOG_CHILD"));
+    QCoreApplication app(argc, argv);
+    TestAppLog test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_applog.moc"

@@ -122,6 +122,7 @@ int main(int argc, char *argv[])
     if (!graph.threadsStopped()) {
         // Destroying the objects that thread still uses would be worse than leaving at once.
         qInfo("Communications did not stop; exiting without clean-up");
+        AppLog::flush();
         std::_Exit(0);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

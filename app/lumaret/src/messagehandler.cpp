@@ -1,7 +1,9 @@
 #include "messagehandler.h"
 
+#include "applogfile.h"
 #include "statuspresenter.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <QDateTime>
@@ -17,8 +19,54 @@ namespace {
 // handler running on the logging thread may itself log.
 QRecursiveMutex logMutex;
 StatusPresenter *statusPresenter = nullptr;
-QFile *logFile = nullptr;
+AppLogFile *logFile = nullptr;
 QtMessageHandler previousHandler = nullptr;
+// What the handler keeps from entry to entry, under the lock. Never destroyed: messages may
+// come while the process's objects are being destroyed at its end.
+struct EntryParts
+{
+    // The time stamp and ": " of the second the last entry was written in, in UTF-8: formatting
+    // the local time was most of an entry's cost, and an import logs hundreds of entries in a
+    // second.
+    qint64 stampSecond = -1;
+    QByteArray stamp;
+    QByteArray text = QByteArray(4096, Qt::Uninitialized);
+};
+EntryParts &entryParts = *new EntryParts;
+
+const QByteArray &stampOfNow()
+{
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != entryParts.stampSecond) {
+        entryParts.stamp = QDateTime::fromSecsSinceEpoch(second).toString(Qt::TextDate).toUtf8() +
+                QByteArrayLiteral(": ");
+        entryParts.stampSecond = second;
+    }
+    return entryParts.stamp;
+}
+
+// The message in UTF-8. Most messages are short ASCII text: those are narrowed into a buffer
+// kept from message to message, without the allocation of a conversion; the others are
+// converted into `converted`.
+QByteArrayView utf8Of(const QString &message, QByteArray &converted)
+{
+    QByteArray &buffer = entryParts.text;
+    if (message.size() <= buffer.size()) {
+        char *out = buffer.data();
+        bool ascii = true;
+        for (const QChar c : message) {
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+            *out++ = char(c.unicode());
+        }
+        if (ascii)
+            return QByteArrayView(buffer.constData(), message.size());
+    }
+    converted = message.toUtf8();
+    return converted;
+}
 
 }
 
@@ -35,10 +83,12 @@ void appMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
                 statusPresenter->showFailure(message);
         }
         if (logFile) {
-            const QString entry = QDateTime::currentDateTime().toString(Qt::TextDate) +
-                    QLatin1String(": ") + message + QLatin1Char('\n');
-            logFile->write(entry.toUtf8());
-            logFile->flush();
+            // A failure goes into the log itself at once: it is what is read first when
+            // something went wrong, and what comes last before a process ends badly.
+            const bool now =
+                    type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+            QByteArray converted;
+            logFile->append({ stampOfNow(), utf8Of(message, converted), "\n" }, now);
         }
     }
     if (previousHandler)
@@ -62,23 +112,47 @@ void installMessageHandler()
 
 void openLogFile(const QDir &folder)
 {
-    auto file = std::make_unique<QFile>(folder.absoluteFilePath(QStringLiteral("app.log")));
-    if (file->open(QIODevice::ReadOnly)) {
-        const qint64 size = file->size();
-        file->close();
+    std::unique_ptr<AppLogFile> previous;
+    {
+        // Only tests open a log more than once; the one they used before is closed here, its
+        // entries in its file, before a log of the same folder may be opened again.
+        QMutexLocker locker(&logMutex);
+        previous.reset(std::exchange(logFile, nullptr));
+    }
+    previous.reset();
+
+    // What a process that ended badly left on its way to the log belongs before this start.
+    AppLogFile::recover(folder);
+    QFile file(folder.absoluteFilePath(QStringLiteral("app.log")));
+    if (file.open(QIODevice::ReadOnly)) {
+        const qint64 size = file.size();
+        file.close();
         if (size > rotationSize) {
             QFile::remove(folder.absoluteFilePath(QStringLiteral("app.log.old")));
-            QFile::rename(file->fileName(), folder.absoluteFilePath(QStringLiteral("app.log.old")));
+            QFile::rename(file.fileName(), folder.absoluteFilePath(QStringLiteral("app.log.old")));
         }
     }
-    QFile *opened = file->open(QIODevice::Append) ? file.release() : nullptr;
+    std::unique_ptr<AppLogFile> opened = AppLogFile::open(folder);
     {
-        // Only tests open a log more than once; the file they used before is closed here.
         QMutexLocker locker(&logMutex);
-        delete logFile;
-        logFile = opened;
+        logFile = opened.release();
     }
+    // At the process's end, what is on its way reaches the log, and what comes later goes
+    // there directly.
+    static const bool finishAtExit = std::atexit([] {
+        QMutexLocker locker(&logMutex);
+        if (logFile)
+            logFile->finish();
+    }) == 0;
+    Q_UNUSED(finishAtExit);
     qInfo() << "\n\n=== App Start ===\n";
+}
+
+void flush()
+{
+    QMutexLocker locker(&logMutex);
+    if (logFile)
+        logFile->flush();
 }
 
 }

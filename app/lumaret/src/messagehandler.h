@@ -20,10 +20,14 @@ void setStatusPresenter(StatusPresenter *presenter);
 /// Installs `appMessageHandler`, keeping the handler it replaces.
 void installMessageHandler();
 
-/// Rotates an "app.log" larger than 32 MiB to "app.log.old", opens "app.log" in `folder` for
-/// appending and writes the start entry. Without a log file messages still reach the banner and
-/// the previous handler.
+/// Moves into "app.log" in `folder` what an earlier process left on its way there, rotates an
+/// "app.log" larger than 32 MiB to "app.log.old", opens "app.log" for appending and writes the
+/// start entry. Without a log file messages still reach the banner and the previous handler.
 void openLogFile(const QDir &folder);
+
+/// Waits until "app.log" holds every message logged so far, for an end of the process that skips
+/// the usual clean-up.
+void flush();
 
 /// The largest "app.log" that is kept at a start.
 constexpr qint64 rotationSize = 32 * 1024 * 1024;
