@@ -1,7 +1,15 @@
 // DBC import and export of the largest public DBC file of the test data and of a generated file
 // of 2,000 messages x 16 signals, against canmatrix (Debian's python3-canmatrix) reading and
 // writing the same files, measured in a subprocess in the same run; and the import of every
-// public file of the test data against canmatrix reading it.
+// public file of the test data against canmatrix reading it: the file's data set and its
+// enumerations, all that canmatrix's reading gives, one row per file (BM_ImportPublic/<file>),
+// then the smallest and the median speedup over them (BM_ImportPublicAll).
+//
+// The application's own message handler is installed, writing its app.log in a folder of the
+// run's own and forwarding the user's messages to a status presenter, as in the application: the
+// import logs a line per message and per enumeration, and those lines are part of its cost
+// (log_bytes counts what one import wrote to app.log). Qt's console handler behind it stays
+// quiet: what a terminal costs is not the application's.
 //
 // The canmatrix rows report its best of three runs as measured inside the Python process (its
 // start-up not counted): reading a file into its model, and writing its model to a new file. Our
@@ -11,12 +19,16 @@
 
 #include "dbcexport.h"
 #include "dbcimport.h"
+#include "messagehandler.h"
 #include "messages.pb.h"
+#include "statuspresenter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -28,8 +40,20 @@ namespace {
 constexpr int generatedMessages = 2000;
 constexpr int signalsPerMessage = 16;
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+void quietConsole(QtMsgType, const QMessageLogContext &, const QString &)
 {
+}
+
+// The application's log of this run.
+QString &logPath()
+{
+    static QString path;
+    return path;
+}
+
+qint64 logSize()
+{
+    return QFileInfo(logPath()).size();
 }
 
 QTemporaryDir &folder()
@@ -131,21 +155,60 @@ void BM_Import(benchmark::State &state)
     report(state, canmatrix);
 }
 
-// Argument: the index of a public file; the label names it.
-void BM_ImportPublic(benchmark::State &state)
+// Each public file's speedup, by name, for BM_ImportPublicAll.
+std::map<QString, double> &publicSpeedups()
 {
-    const QString file = publicFiles().value(int(state.range(0)));
-    if (file.isEmpty()) {
-        state.SkipWithError("no such public file");
-        return;
-    }
+    static std::map<QString, double> speedups;
+    return speedups;
+}
+
+// Everything a file gives the application: its data set and its enumerations.
+void BM_ImportPublic(benchmark::State &state, const QString &file)
+{
     const double canmatrix = canmatrixSeconds(QStringLiteral("time-read"), file);
+    const qint64 logBefore = logSize();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         auto group = importCanTxGroupFromDbc(file, nullptr, QString());
         benchmark::DoNotOptimize(group);
+        auto enums = importUserEnumsFromDbc(file, 1);
+        benchmark::DoNotOptimize(enums);
     }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
+    AppLog::flush();
     report(state, canmatrix);
-    state.SetLabel(QFileInfo(file).fileName().toStdString());
+    state.counters["log_bytes"] = double(logSize() - logBefore) / double(state.iterations());
+    state.counters["file_kB"] = double(QFileInfo(file).size()) / 1024.0;
+    // The last run of a row is the one it reports.
+    publicSpeedups()[QFileInfo(file).fileName()] = canmatrix / seconds;
+}
+
+// The speedups of the per-file rows run before it: the smallest, with the file it belongs to in
+// the label, the median, and how many files stayed under 20 times canmatrix's speed.
+void BM_ImportPublicAll(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(0);
+    std::vector<std::pair<double, QString>> speedups;
+    for (const auto &[name, speedup] : publicSpeedups()) {
+        if (speedup > 0)
+            speedups.emplace_back(speedup, name);
+    }
+    if (speedups.empty()) {
+        state.SkipWithError("no BM_ImportPublic row ran before");
+        return;
+    }
+    std::sort(speedups.begin(), speedups.end());
+    const size_t n = speedups.size();
+    const double median = n % 2 ? speedups[n / 2].first
+                                : (speedups[n / 2 - 1].first + speedups[n / 2].first) / 2;
+    state.counters["files"] = double(n);
+    state.counters["worst_speedup"] = speedups.front().first;
+    state.counters["median_speedup"] = median;
+    state.counters["under_20x"] = double(std::count_if(
+            speedups.begin(), speedups.end(), [](const auto &s) { return s.first < 20.0; }));
+    state.SetLabel("worst: " + speedups.front().second.toStdString());
 }
 
 void BM_Export(benchmark::State &state)
@@ -221,7 +284,6 @@ void BM_ImportMalformedSignalLine(benchmark::State &state)
 
 // Argument 0: the largest public file (vw_pq.dbc); 1: the generated 2,000 x 16 file.
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportPublic)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportText)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 // Megabytes of the malformed line.
@@ -249,12 +311,33 @@ BENCHMARK(BM_CanmatrixWrite)
 
 int main(int argc, char **argv)
 {
-    // The importer logs a line per message; the benchmark measures the work, not a console.
-    qInstallMessageHandler(dropMessage);
+    // The application's handler, before which Qt's console handler is replaced by a quiet one.
+    qInstallMessageHandler(quietConsole);
+    QTemporaryDir logFolder;
+    if (!logFolder.isValid())
+        qFatal("cannot make a folder for app.log");
+    StatusPresenter status;
+    AppLog::setStatusPresenter(&status);
+    AppLog::installMessageHandler();
+    AppLog::openLogFile(QDir(logFolder.path()));
+    logPath() = logFolder.filePath(QStringLiteral("app.log"));
+
+    for (const QString &file : publicFiles()) {
+        benchmark::RegisterBenchmark(
+                ("BM_ImportPublic/" + QFileInfo(file).fileName()).toStdString().c_str(),
+                [file](benchmark::State &state) { BM_ImportPublic(state, file); })
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_ImportPublicAll", BM_ImportPublicAll)
+            ->UseManualTime()
+            ->Iterations(1);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    AppLog::setStatusPresenter(nullptr);
     return 0;
 }

@@ -124,7 +124,7 @@ QStringList differences(const QString &path, const QJsonObject &reading)
     // Value tables: one enumeration per signal name, holding the table of one of the signals
     // of that name (the later line's, which canmatrix does not tell). A value line of a signal
     // whose own line canmatrix cannot read is an enumeration all the same.
-    const api::UserEnums enums = importUserEnumsFromDbc(path, 1);
+    const api::UserEnums enums = *importUserEnumsFromDbc(path, 1);
     std::map<QString, ValueMap> ourTables;
     for (const api::UserEnum &userEnum : enums.enums()) {
         ValueMap &table = ourTables[text(userEnum.name())];
@@ -198,7 +198,7 @@ QByteArrayList valueTablesOf(const QByteArray &bytes, bool reference)
             tables << line;
         }
     } else {
-        const api::UserEnums enums = importUserEnumsFromDbc(buffer, 1);
+        const api::UserEnums enums = *importUserEnumsFromDbc(buffer, 1);
         for (const api::UserEnum &userEnum : enums.enums()) {
             QByteArray line = QByteArray::fromStdString(userEnum.name()) + ':';
             for (const api::EnumValue &value : userEnum.values())
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(group);
         const QList<api::CanTxConfig> imported(group->configs().begin(), group->configs().end());
         QCOMPARE(describe(imported), expected);
-        QCOMPARE(importUserEnumsFromDbc(file, 1).enums_size(), 1);
+        QCOMPARE(importUserEnumsFromDbc(file, 1)->enums_size(), 1);
     }
 
     void fileWrittenByCanmatrix()
@@ -520,7 +520,7 @@ private slots:
                               "  DoorState 16|2 LE+ (1,0) \"\"", "2024 Diagnostics 8",
                               "  DiagCounter 56|8 LE+ (1,0) \"\"" }));
         QStringList enumNames;
-        const api::UserEnums enums = importUserEnumsFromDbc(file, 1);
+        const api::UserEnums enums = *importUserEnumsFromDbc(file, 1);
         for (const api::UserEnum &userEnum : enums.enums())
             enumNames << text(userEnum.name());
         QCOMPARE(enumNames, QStringList({ "GearState", "DoorState", "BatteryTemp", "FuelTrim" }));
@@ -613,7 +613,7 @@ private slots:
         QVERIFY(parseDbcMessages(unreadable, nullptr).isEmpty());
         QVERIFY(!importCanTxGroupFromDbc(unreadable, nullptr, QString()));
         QVERIFY(!importCanRxGroupFromDbc(unreadable, nullptr, QString()));
-        QCOMPARE(importUserEnumsFromDbc(unreadable, 1).enums_size(), 0);
+        QCOMPARE(importUserEnumsFromDbc(unreadable, 1)->enums_size(), 0);
         const QString quoted = u'"' + unreadable + u'"';
         QCOMPARE(log.lines(),
                  QStringList({ "Cannot open DBC file: " + quoted, "Cannot open DBC file: " + quoted,
@@ -631,7 +631,7 @@ private slots:
         TestSupport::LogCapture log;
         QVERIFY(!importCanRxGroupFromDbc(file, nullptr, QString()));
         QCOMPARE(log.lines(), QStringList { "Failed to parse DBC file: \"" + file + u'"' });
-        QCOMPARE(importUserEnumsFromDbc(file, 1).enums_size(), 1);
+        QCOMPARE(importUserEnumsFromDbc(file, 1)->enums_size(), 1);
     }
 
     void dataSets()
@@ -661,7 +661,7 @@ private slots:
     {
         TestSupport::LogCapture log;
         const api::UserEnums enums =
-                importUserEnumsFromDbc(dataFile(QStringLiteral("edges/value-tables.dbc")), 41);
+                *importUserEnumsFromDbc(dataFile(QStringLiteral("edges/value-tables.dbc")), 41);
         // Mode's later table replaces its first one and keeps its place; a value that does not
         // fit 32 bits reads as 0; lines without pairs and VAL_TABLE_ lines give nothing.
         QStringList seen;
@@ -680,7 +680,7 @@ private slots:
                  QStringList({ "Extracted enum: \"Mode\" with 3 values (ID: 41 )",
                                "Extracted enum: \"Gear\" with 4 values (ID: 42 )" }));
 
-        QCOMPARE(importUserEnumsFromDbc(dataFile(QStringLiteral("edges/lf.dbc")), 1).enums_size(),
+        QCOMPARE(importUserEnumsFromDbc(dataFile(QStringLiteral("edges/lf.dbc")), 1)->enums_size(),
                  0);
     }
 

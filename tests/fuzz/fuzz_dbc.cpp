@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     Device enumDevice(bytes);
     const quint32 firstId = size > 0 ? quint32(data[0]) << 24 : 1u;
-    const api::UserEnums enums = importUserEnumsFromDbc(enumDevice, firstId);
+    const std::shared_ptr<api::UserEnums> imported = importUserEnumsFromDbc(enumDevice, firstId);
+    const api::UserEnums &enums = *imported;
     Device tableDevice(bytes);
     const auto tables = DbcReference::valueTables(tableDevice);
     check(enums.enums_size() == tables.size());

@@ -4,14 +4,19 @@
 #include "dbcstartbit.h"
 #include "messages.pb.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <google/protobuf/arena.h>
+#include <mutex>
+#include <new>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QDebug>
 #include <QFile>
@@ -28,9 +33,16 @@ constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'
 
 constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 
-constexpr auto isWord = [](char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-};
+// By table: names are most of what the rules scan.
+constexpr auto wordBytes = [] {
+    std::array<bool, 256> word {};
+    for (int c = 0; c < 256; ++c)
+        word[size_t(c)] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                (c >= 'A' && c <= 'Z') || c == '_';
+    return word;
+}();
+
+constexpr auto isWord = [](char c) { return wordBytes[uchar(c)]; };
 
 template<typename Class>
 qsizetype skip(QByteArrayView text, qsizetype at, Class in)
@@ -294,10 +306,15 @@ bool valueTableAt(QByteArrayView line, qsizetype at, qsizetype lastSemicolon,
     return true;
 }
 
-// Every match of (-?\d+)\s+"([^"]*)" in the value list, left to right.
-QList<std::pair<qint32, std::string>> valuePairs(QByteArrayView list)
+// A value's name as the file holds it, not yet made text.
+using ValuePair = std::pair<qint32, QByteArrayView>;
+
+// Every match of (-?\d+)\s+"([^"]*)" in the value list, left to right, into `pairs`. The list
+// is the caller's, kept from table to table, and the names point into the line: reading a table
+// allocates nothing.
+void readValuePairs(QByteArrayView list, std::vector<ValuePair> &pairs)
 {
-    QList<std::pair<qint32, std::string>> pairs;
+    pairs.clear();
     qsizetype i = 0;
     while (i < list.size()) {
         const bool minus = list[i] == '-' && i + 1 < list.size() && isDigit(list[i + 1]);
@@ -312,14 +329,13 @@ QList<std::pair<qint32, std::string>> valuePairs(QByteArrayView list)
             i = quote;
             continue;
         }
-        const qsizetype close = find(list, '"', quote + 1);
+        const qsizetype close = findNear(list, '"', quote + 1);
         if (close < 0)
             break;
-        pairs.append({ toInt32(list.sliced(i, digits - i)),
-                       text(list.sliced(quote + 1, close - quote - 1)) });
+        pairs.emplace_back(toInt32(list.sliced(i, digits - i)),
+                           list.sliced(quote + 1, close - quote - 1));
         i = close + 1;
     }
-    return pairs;
 }
 
 // The line without the white space at both ends, as QString::trimmed would leave it.
@@ -577,20 +593,16 @@ bool readSignal(QByteArrayView line, const ChannelManager *binder, api::CanTxCon
         signal->set_channelid(channel);
     } else {
         signal->mutable_dbcsignalname()->assign(fields.name.data(), size_t(fields.name.size()));
-        signal->set_dbcunits(text(fields.unit));
+        // An empty unit is what the field holds unset; setting it would only take room.
+        if (!fields.unit.isEmpty())
+            signal->set_dbcunits(text(fields.unit));
     }
     return true;
 }
 
-struct ValueTable
-{
-    std::string signalName;
-    QList<std::pair<qint32, std::string>> values;
-};
-
-// A line that starts with VAL_, tried as readMessage tries its rule; its value list may hold
-// no pair.
-std::optional<ValueTable> readValueTable(QByteArrayView line)
+// A line that starts with VAL_, tried as readMessage tries its rule: the signal's name, and the
+// pairs of its value list in `pairs` (there may be none); false when the line fits no table.
+bool readValueTable(QByteArrayView line, QByteArrayView *signalName, std::vector<ValuePair> &pairs)
 {
     const qsizetype lastSemicolon = line.lastIndexOf(';');
     ValueTableFields fields;
@@ -598,9 +610,10 @@ std::optional<ValueTable> readValueTable(QByteArrayView line)
     while (at >= 0 && !valueTableAt(line, at, lastSemicolon, fields))
         at = line.indexOf("VAL_", at + 1);
     if (at < 0)
-        return std::nullopt;
-    return ValueTable { std::string(fields.name.data(), size_t(fields.name.size())),
-                        valuePairs(fields.values) };
+        return false;
+    *signalName = fields.name;
+    readValuePairs(fields.values, pairs);
+    return true;
 }
 
 // Whether a line that begins with a rule's keyword is a line of that kind, one the rule should
@@ -645,6 +658,50 @@ void readMessages(const QByteArray &bytes, bool textMode, ChannelManagerCommon *
     });
 }
 
+// An info line of the import, made directly and handed to the message handler as qInfo hands
+// it: the names it holds are ASCII word characters, which a debug stream would quote as they
+// are, and making the line through a debug stream or a format to expand cost more than reading
+// the file. The line is put together as bytes and widened to text once; both are kept between
+// lines, so that they are allocated once.
+class InfoLine
+{
+public:
+    InfoLine &text(std::string_view text)
+    {
+        m_bytes.append(text);
+        return *this;
+    }
+    InfoLine &quoted(const std::string &name)
+    {
+        m_bytes.push_back('"');
+        m_bytes.append(name);
+        m_bytes.push_back('"');
+        return *this;
+    }
+    InfoLine &number(qint64 value)
+    {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        m_bytes.append(digits, written.ptr);
+        return *this;
+    }
+    void log()
+    {
+        m_line.resize(qsizetype(m_bytes.size()));
+        char16_t *out = reinterpret_cast<char16_t *>(m_line.data());
+        for (const char c : m_bytes)
+            *out++ = uchar(c);
+        const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE,
+                                         QT_MESSAGELOG_FUNC, "default");
+        qt_message_output(QtInfoMsg, context, m_line);
+        m_bytes.clear();
+    }
+
+private:
+    std::string m_bytes;
+    QString m_line;
+};
+
 // The messages of a file's bytes as a list.
 QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
                                    ChannelManagerCommon *catalogue, DbcImportReport *report)
@@ -655,29 +712,96 @@ QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
                                    std::make_move_iterator(messages.end()));
 }
 
-// A data set named as given, or after the file's name up to its first dot. It lives on an arena
-// of its own, as a passing result that the caller copies where it belongs: building and freeing
-// thousands of signals then costs next to nothing. The arena's first block is large enough for
-// the data set of a typical file (a few times its size): growing block by block faulted in new
-// pages and gave them back to the system on every import, nearly half of the import's time. A
-// small file's block stays small, as a larger one costs the allocator more to take back.
-template<typename Group>
-std::shared_ptr<Group> newDataSet(const QString &filePath, qint64 fileSize,
-                                  const QString &groupName)
+// The blocks of the arenas of finished imports, kept for the next ones: taken from and given
+// back to the system, a block's pages were faulted in anew on nearly every import, which cost
+// as much as reading a small file. A few blocks are kept, up to 2 MiB in all; each knows its
+// own size, as a kept block may serve a smaller request.
+namespace ArenaBlocks {
+
+constexpr size_t MostKept = 2 << 20;
+// Before the memory an arena gets, keeping it aligned as the system's allocator does.
+struct alignas(16) Header
+{
+    size_t size;
+};
+
+std::mutex mutex;
+std::array<std::pair<void *, size_t>, 4> kept {};
+size_t keptBytes = 0;
+
+void *allocate(size_t size)
+{
+    {
+        std::lock_guard lock(mutex);
+        auto best = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (it->first && it->second >= size && (best == kept.end() || it->second < best->second))
+                best = it;
+        }
+        if (best != kept.end()) {
+            keptBytes -= best->second;
+            return static_cast<char *>(std::exchange(best->first, nullptr)) + sizeof(Header);
+        }
+    }
+    void *raw = std::malloc(sizeof(Header) + size);
+    if (!raw)
+        throw std::bad_alloc();
+    static_cast<Header *>(raw)->size = size;
+    return static_cast<char *>(raw) + sizeof(Header);
+}
+
+void deallocate(void *block, size_t)
+{
+    void *raw = static_cast<char *>(block) - sizeof(Header);
+    const size_t size = static_cast<Header *>(raw)->size;
+    {
+        std::lock_guard lock(mutex);
+        if (keptBytes + size <= MostKept) {
+            for (auto &slot : kept) {
+                if (!slot.first) {
+                    slot = { raw, size };
+                    keptBytes += size;
+                    return;
+                }
+            }
+        }
+    }
+    std::free(raw);
+}
+
+}
+
+// A new message on an arena of its own, as a passing result that the caller copies where it
+// belongs: building and freeing thousands of signals or enumeration values then costs next to
+// nothing. The arena's first block is large enough for what a typical file gives (a few times
+// its size), so that it seldom grows; a small file's block stays small.
+template<typename Message>
+std::shared_ptr<Message> newOnArena(qint64 fileSize)
 {
     constexpr qint64 bytesPerFileByte = 4;
     constexpr qint64 smallestFirstBlock = 4 << 10;
     constexpr qint64 largestFirstBlock = 64 << 20;
     google::protobuf::ArenaOptions options;
+    options.block_alloc = ArenaBlocks::allocate;
+    options.block_dealloc = ArenaBlocks::deallocate;
     options.max_block_size = 64 << 10;
     options.start_block_size =
             size_t(qBound(smallestFirstBlock, fileSize * bytesPerFileByte, largestFirstBlock));
     auto *arena = new google::protobuf::Arena(options);
-    Group *group = google::protobuf::Arena::CreateMessage<Group>(arena);
+    Message *message = google::protobuf::Arena::CreateMessage<Message>(arena);
+    return std::shared_ptr<Message>(message, [arena](Message *) { delete arena; });
+}
+
+// A data set named as given, or after the file's name up to its first dot.
+template<typename Group>
+std::shared_ptr<Group> newDataSet(const QString &filePath, qint64 fileSize,
+                                  const QString &groupName)
+{
+    auto group = newOnArena<Group>(fileSize);
     // The base name is the path's text alone: no look at the file.
     group->set_name(
             (groupName.isEmpty() ? QFileInfo(filePath).baseName() : groupName).toStdString());
-    return std::shared_ptr<Group>(group, [arena](Group *) { delete arena; });
+    return group;
 }
 
 // The messages of a file's bytes (null when it could not be read) that are to become a data
@@ -696,46 +820,59 @@ bool readDataSet(const QString &filePath, const QByteArray &bytes, ChannelManage
     return false;
 }
 
-// One enumeration per signal name with a value table, from a file's bytes.
-api::UserEnums userEnumsOf(const QByteArray &bytes, bool textMode, quint32 firstId,
-                           DbcImportReport *report)
+// One enumeration per signal name with a value table, from a file's bytes. Each table goes
+// straight into its enumeration: a later table of a name refills the enumeration the name's
+// first table made.
+std::shared_ptr<api::UserEnums> userEnumsOf(const QByteArray &bytes, bool textMode,
+                                            quint32 firstId, DbcImportReport *report)
 {
-    QList<ValueTable> tables;
-    QHash<QByteArray, qsizetype> tableOfName;
+    const std::shared_ptr<api::UserEnums> enums = newOnArena<api::UserEnums>(bytes.size());
+    // The keys point to the enumerations' own names, which stay where they are.
+    QHash<QByteArrayView, api::UserEnum *> enumOfName;
+    enumOfName.reserve(64);
+    std::vector<ValuePair> pairs;
     const auto valueTable = [](char first) { return first == 'V'; };
     forEachLine(bytes, textMode, valueTable, [&](QByteArrayView line, int number) {
         if (!begins(line, "VAL_"))
             return;
-        std::optional<ValueTable> table = readValueTable(line);
-        if (!table || table->values.isEmpty()) {
+        QByteArrayView name;
+        if (!readValueTable(line, &name, pairs) || pairs.empty()) {
             if (isKindOf(line, "VAL_"))
                 noteSkipped(report, number);
             return;
         }
-        const QByteArray name = QByteArray::fromStdString(table->signalName);
-        const auto known = tableOfName.constFind(name);
-        if (known != tableOfName.cend()) {
-            tables[*known] = std::move(*table);
+        api::UserEnum *userEnum = enumOfName.value(name);
+        if (userEnum) {
+            userEnum->clear_values();
         } else {
-            tableOfName.insert(name, tables.size());
-            tables.append(std::move(*table));
+            userEnum = enums->add_enums();
+            userEnum->set_id(firstId + quint32(enums->enums_size() - 1));
+            userEnum->set_name(name.data(), size_t(name.size()));
+            enumOfName.insert(QByteArrayView(userEnum->name()), userEnum);
+        }
+        google::protobuf::RepeatedPtrField<api::EnumValue> *values = userEnum->mutable_values();
+        values->Reserve(int(pairs.size()));
+        for (const auto &[value, valueName] : pairs) {
+            api::EnumValue *enumValue = values->Add();
+            enumValue->set_value(value);
+            if (isAscii(valueName))
+                enumValue->set_name(valueName.data(), size_t(valueName.size()));
+            else
+                enumValue->set_name(text(valueName));
         }
     });
 
-    api::UserEnums enums;
-    quint32 id = firstId;
-    for (const ValueTable &table : std::as_const(tables)) {
-        api::UserEnum *userEnum = enums.add_enums();
-        userEnum->set_id(id);
-        userEnum->set_name(table.signalName);
-        for (const auto &[value, name] : table.values) {
-            api::EnumValue *enumValue = userEnum->add_values();
-            enumValue->set_value(value);
-            enumValue->set_name(name);
-        }
-        qInfo() << "Extracted enum:" << QString::fromStdString(table.signalName) << "with"
-                << table.values.size() << "values (ID:" << id << ")";
-        ++id;
+    InfoLine line;
+    for (const api::UserEnum &userEnum : enums->enums()) {
+        // As the debug stream writes it: a space between the parts, the name quoted.
+        line.text("Extracted enum: ")
+                .quoted(userEnum.name())
+                .text(" with ")
+                .number(userEnum.values_size())
+                .text(" values (ID: ")
+                .number(userEnum.id())
+                .text(" )")
+                .log();
     }
     return enums;
 }
@@ -772,22 +909,13 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
     auto group = newDataSet<api::CanTxMessageGroup>(filePath, bytes.size(), groupName);
     if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs(), report))
         return nullptr;
-    // Message names are ASCII word characters, which the log quotes as they are: the line is
-    // made directly and handed to the message handler as qInfo hands it, rather than through a
-    // debug stream or a format to expand, which were the bulk of a large file's import.
-    const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
-                                     "default");
-    QString line;
+    InfoLine line;
     for (const api::CanTxConfig &message : group->configs()) {
-        char length[16];
-        const auto written = std::to_chars(length, length + sizeof length, message.length());
-        line.truncate(0);
-        line.reserve(32 + qsizetype(message.name().size()));
-        line.append(QLatin1StringView("Added TX config: \""));
-        line.append(QLatin1StringView(message.name().data(), qsizetype(message.name().size())));
-        line.append(QLatin1StringView("\" Length: "));
-        line.append(QLatin1StringView(length, written.ptr));
-        qt_message_output(QtInfoMsg, context, line);
+        line.text("Added TX config: ")
+                .quoted(message.name())
+                .text(" Length: ")
+                .number(message.length())
+                .log();
     }
     return group;
 }
@@ -818,22 +946,22 @@ std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &f
     return group;
 }
 
-api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
-                                      DbcImportReport *report)
+std::shared_ptr<api::UserEnums> importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
+                                                       DbcImportReport *report)
 {
     const auto [bytes, textMode] = contentOf(device);
     return userEnumsOf(bytes, textMode, firstId, report);
 }
 
-api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId,
-                                      DbcImportReport *report)
+std::shared_ptr<api::UserEnums> importUserEnumsFromDbc(const QString &filePath,
+                                                       quint32 firstId, DbcImportReport *report)
 {
     FileRoom room;
     const QByteArray bytes = readDbcFile(filePath, room);
     if (bytes.isNull()) {
         if (report)
             report->opened = false;
-        return {};
+        return std::make_shared<api::UserEnums>();
     }
     return userEnumsOf(bytes, true, firstId, report);
 }

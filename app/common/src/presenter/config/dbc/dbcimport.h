@@ -56,9 +56,11 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
                                                                 DbcImportReport *report = nullptr);
 
 /// One enumeration per signal name that has a value table, the later table of a name replacing
-/// the earlier one; ids from `firstId` up, in the order the names first appear in the file.
-api::UserEnums importUserEnumsFromDbc(const QString &filePath, quint32 firstId,
-                                      DbcImportReport *report = nullptr);
+/// the earlier one; ids from `firstId` up, in the order the names first appear in the file. Never
+/// null: without any table, or when the file cannot be opened, the list is empty. Like a data
+/// set, it lives on an arena of its own, for the caller to copy where it belongs.
+std::shared_ptr<api::UserEnums> importUserEnumsFromDbc(const QString &filePath, quint32 firstId,
+                                                       DbcImportReport *report = nullptr);
 /// The same from a device already open for reading in text mode.
-api::UserEnums importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
-                                      DbcImportReport *report = nullptr);
+std::shared_ptr<api::UserEnums> importUserEnumsFromDbc(QIODevice &device, quint32 firstId,
+                                                       DbcImportReport *report = nullptr);

@@ -92,8 +92,8 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
     }
     const quint32 firstId = largest + 1;
     DbcImportReport report;
-    const api::UserEnums enums = importUserEnumsFromDbc(file, firstId, &report);
-    if (enums.enums_size() == 0) {
+    const std::shared_ptr<api::UserEnums> enums = importUserEnumsFromDbc(file, firstId, &report);
+    if (enums->enums_size() == 0) {
         qWarning() << "No enums found in DBC file:" << file;
         UserText::tell(report.opened ? UserText::tr("No enums found in DBC file: %1").arg(file)
                                      : UserText::tr("No enums found in DBC file: %1 (%2)")
@@ -102,7 +102,7 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
         return {};
     }
     std::vector<const Message *> elements;
-    for (const api::UserEnum &userEnum : enums.enums())
+    for (const api::UserEnum &userEnum : enums->enums())
         elements.push_back(&userEnum);
     const ImportedRows rows = append(root, path, parent, field, elements);
     qInfo() << "Successfully imported" << rows.count << "enums from DBC file:" << file
