@@ -2,6 +2,7 @@
 
 #include "wholefilewriter.h"
 
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -11,14 +12,20 @@
 
 #include <QFile>
 
-// Waits for each file of the batch to reach the disk, on a thread of its own while the next
+// Waits for each file of the batch to reach the disk, on threads of its own while the next
 // files are still coming, and closes it. Each file waits for its own contents only: a flush of
 // the whole file system would wait for whatever other programs have written too, seconds while
-// one of them writes much.
+// one of them writes much. Several files wait at once, as the file system confirms the files
+// that wait together with one write of its journal: one after another, they took longer than
+// their transfer while other programs kept the disk busy.
 class WholeFileBatch::Writeback
 {
 public:
-    Writeback() : m_thread([this] { run(); }) { }
+    Writeback()
+    {
+        for (std::thread &thread : m_threads)
+            thread = std::thread([this] { run(); });
+    }
     ~Writeback() { finish(false); }
 
     Writeback(const Writeback &) = delete;
@@ -46,14 +53,17 @@ public:
             m_finishing = true;
             m_durable = durable;
         }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads) {
+            if (thread.joinable())
+                thread.join();
+        }
         return { m_failedAt, m_failure };
     }
 
 private:
     static constexpr size_t MostOpen = 64;
+    static constexpr size_t Waiting = 4;
 
     struct Queued
     {
@@ -94,8 +104,7 @@ private:
     bool m_durable = false;
     qsizetype m_failedAt = -1;
     int m_failure = 0;
-    // Last, so that it starts once the rest is made.
-    std::thread m_thread;
+    std::array<std::thread, Waiting> m_threads;
 };
 
 WholeFileBatch::WholeFileBatch() = default;
