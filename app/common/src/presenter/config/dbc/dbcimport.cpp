@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QDebug>
 #include <QFile>
@@ -75,14 +78,27 @@ bool takeChar(QByteArrayView text, qsizetype &at, char c)
     return true;
 }
 
-// The first `c` at `from` or after, or -1. Straight to memchr: the text library's search is a
-// call more, a few per line.
+// The first `c` at `from` or after, or -1. Mostly the end of a line is looked for, a few dozen
+// bytes on: sixteen bytes at a time inline, as a call to memchr cost more than the search
+// itself, twice per line.
 qsizetype find(QByteArrayView text, char c, qsizetype from = 0)
 {
-    if (from >= text.size())
-        return -1;
-    const void *found = std::memchr(text.data() + from, c, size_t(text.size() - from));
-    return found ? static_cast<const char *>(found) - text.data() : -1;
+    const char *const bytes = text.data();
+    const qsizetype size = text.size();
+    qsizetype at = from;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)))
+            return at + __builtin_ctz(unsigned(hits));
+    }
+#endif
+    for (; at < size; ++at) {
+        if (bytes[at] == c)
+            return at;
+    }
+    return -1;
 }
 
 // The first `c` at `from` or after, or -1, byte by byte: for the few bytes a field spans,
