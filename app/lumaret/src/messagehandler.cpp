@@ -4,6 +4,7 @@
 #include "statuspresenter.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include <QDateTime>
@@ -34,9 +35,27 @@ struct EntryParts
 };
 EntryParts &entryParts = *new EntryParts;
 
+// The second it is now. The system's coarse clock, a mere read of memory, is behind the time
+// by a tick at most: while it stands well inside the second of the last stamp, the time does
+// too, and the precise clock, which cost as much as the rest of an entry, need not be read.
+qint64 secondOfNow()
+{
+    constexpr long margin = 20'000'000;
+    static const bool coarseKnown = [] {
+        timespec tick {};
+        return ::clock_getres(CLOCK_REALTIME_COARSE, &tick) == 0 && tick.tv_sec == 0 &&
+                tick.tv_nsec <= margin / 2;
+    }();
+    timespec coarse {};
+    if (coarseKnown && ::clock_gettime(CLOCK_REALTIME_COARSE, &coarse) == 0 &&
+        coarse.tv_sec == entryParts.stampSecond && coarse.tv_nsec < 1'000'000'000 - margin)
+        return coarse.tv_sec;
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 const QByteArray &stampOfNow()
 {
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    const qint64 second = secondOfNow();
     if (second != entryParts.stampSecond) {
         entryParts.stamp = QDateTime::fromSecsSinceEpoch(second).toString(Qt::TextDate).toUtf8() +
                 QByteArrayLiteral(": ");
