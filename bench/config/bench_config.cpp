@@ -4,8 +4,11 @@
 // documents of 0.1, 1 and 10 MB, where an edit should cost the same whatever the size; the
 // cost of mounting the large document; and the check for values the display cannot use over its
 // screens (5,000 gauges) and user channels, which a page runs when it opens and after edits, and
-// over a long list whose elements must all differ.
+// over a long list whose elements must all differ; and one edit of a user channel's field on
+// documents of 0.1, 1 and 10 MB with the channel catalogue following the user channels, as in the
+// application, which should cost the same whatever the size.
 
+#include "channelmanager.h"
 #include "configroot.h"
 #include "configrules.h"
 #include "configurationpresenter.h"
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QStandardPaths>
 
 namespace {
 
@@ -154,6 +158,34 @@ void BM_RawReflectionSetBySize(benchmark::State &state)
     state.counters["MB"] = bytes / 1e6;
 }
 
+// Arg: the document's size in bytes. The name of one user channel, changed back and forth, with
+// the catalogue connected as the application connects it.
+void BM_EditUserChannelBySize(benchmark::State &state)
+{
+    qInstallMessageHandler(quiet);
+    QStandardPaths::setTestModeEnabled(true);
+    ChannelManager catalogue(QStringLiteral("display_"), QStringLiteral("en_GB"));
+    ConfigurationPresenter presenter(&catalogue, "api", api::EnumReflectionAnchor_descriptor());
+    QObject::connect(&presenter, &ConfigurationPresenter::userChannelsChanged, &catalogue,
+                     &ChannelManager::setUserChannelsFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::userEnumsChanged, &catalogue,
+                     &ChannelManager::setUserEnumsFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::enumAssociationsChanged, &catalogue,
+                     &ChannelManager::setEnumAssociationsFromProtobuf);
+    auto document = std::make_shared<api::DashFunctionConfig>(
+            LargeDocument::documentOfSize(size_t(state.range(0))));
+    const double bytes = double(document->ByteSizeLong());
+    presenter.setBinaryConfiguration(document);
+    const QString path = QStringLiteral("userChannels.channels[7].name");
+    const uint id = document->userchannels().channels(7).id();
+    int x = 0;
+    for (auto _ : state)
+        presenter.modify(ConfigurationCommand::Edit, path, QStringLiteral("Boost %1").arg(++x % 2));
+    if (catalogue.name(id) != QStringLiteral("Boost %1").arg(x % 2))
+        state.SkipWithError("the catalogue did not follow the edit");
+    state.counters["MB"] = bytes / 1e6;
+}
+
 void BM_Mount(benchmark::State &state)
 {
     qInstallMessageHandler(quiet);
@@ -247,6 +279,11 @@ BENCHMARK(BM_EditBySize)
         ->Arg(10'000'000)
         ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawReflectionSetBySize)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Arg(10'000'000)
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditUserChannelBySize)
         ->Arg(100'000)
         ->Arg(1'000'000)
         ->Arg(10'000'000)

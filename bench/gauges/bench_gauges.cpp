@@ -339,6 +339,10 @@ BENCHMARK(BM_OpenGauges)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_MoveRectangles)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_MoveTestValue)->Args({ 200, 1 })->Args({ 200, 2 })->UseManualTime()
         ->Unit(benchmark::kMillisecond)->Iterations(50);
+// A full screen editor: 800 gauges, against 800 rectangles.
+BENCHMARK(BM_MoveRectangles)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_MoveTestValue)->Args({ 800, 1 })->Args({ 800, 2 })->UseManualTime()
+        ->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }
 

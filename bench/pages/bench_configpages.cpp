@@ -3,7 +3,10 @@
 // control (typed value taken, document changed, the views bound to it updated, the next frame
 // swapped). The pages: the screen editor of a screen with 200 gauges, and the largest pages of
 // the shared benchmark document (50 screens of 100 gauges, 2,000 user channels, 8 CAN buses of
-// 200 messages); and the test slider of a gauge on a screen of 200 gauges of mixed types.
+// 200 messages); and the test slider of a gauge on a screen of 200 gauges of mixed types. The
+// growth rows open the screen editor (the first screen, 100 gauges), edit one of its gauges and
+// open the alarm page on documents of 0.1, 1 and 10 MB: each shows the same whatever the size, so
+// each should cost the same; the edit also once with a value the display cannot use in every gauge.
 
 #include "../config/largedocument.h"
 #include "colorpickertypes.h"
@@ -88,6 +91,19 @@ std::shared_ptr<google::protobuf::Message> gauges(int count, bool mixed = false)
 std::shared_ptr<google::protobuf::Message> largeDocument()
 {
     return std::make_shared<api::DashFunctionConfig>(LargeDocument::largeDocument());
+}
+
+// A document of about `bytes` bytes; with `faulty`, every gauge's opacity is out of its range.
+std::shared_ptr<google::protobuf::Message> documentOfSize(size_t bytes, bool faulty = false)
+{
+    auto document = std::make_shared<api::DashFunctionConfig>(LargeDocument::documentOfSize(bytes));
+    if (faulty) {
+        for (api::ScreenConfig &screen : *document->mutable_screens()->mutable_screenconfigs()) {
+            for (api::GaugeConfig &gauge : *screen.mutable_gaugeconfigs())
+                gauge.set_opacity(150);
+        }
+    }
+    return document;
 }
 
 // Runs events until the window has swapped a frame.
@@ -277,6 +293,29 @@ void BM_EditLargeDocumentGauge(benchmark::State &state)
                   QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
 }
 
+// Arg: the document's size in bytes.
+void BM_OpenScreenEditorBySize(benchmark::State &state)
+{
+    const auto document = documentOfSize(size_t(state.range(0)));
+    openPage(state, document, QStringLiteral("displayScreenSetup"));
+    state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
+}
+
+void BM_EditScreenEditorBySize(benchmark::State &state)
+{
+    const auto document = documentOfSize(size_t(state.range(0)), state.range(1) != 0);
+    editRoundTrip(state, document, QStringLiteral("displayScreenSetup"),
+                  QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos"));
+    state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
+}
+
+void BM_OpenAlarmsBySize(benchmark::State &state)
+{
+    const auto document = documentOfSize(size_t(state.range(0)));
+    openPage(state, document, QStringLiteral("alarmSetup"));
+    state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
+}
+
 BENCHMARK(BM_OpenScreenEditor)->Arg(1)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenScreenEditorMixed)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, screens, "displayScreenSetup")
@@ -292,6 +331,13 @@ BENCHMARK(BM_EditGaugeOf200)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(BM_EditGaugeOf800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_TestSliderMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_EditLargeDocumentGauge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenScreenEditorBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EditScreenEditorBySize)->Args({ 100'000, 0 })->Args({ 1'000'000, 0 })
+        ->Args({ 10'000'000, 0 })->Args({ 10'000'000, 1 })
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_OpenAlarmsBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }
 
