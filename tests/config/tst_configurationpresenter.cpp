@@ -104,6 +104,8 @@ void logSignals(ConfigurationPresenter &presenter, QStringList &order)
                      [&order] { order << "userEnums"; });
     QObject::connect(&presenter, &ConfigurationPresenter::enumAssociationsChanged, &presenter,
                      [&order] { order << "enumAssociations"; });
+    QObject::connect(&presenter, &ConfigurationPresenter::userChannelChanged, &presenter,
+                     [&order](auto, int row) { order << QString("userChannel %1").arg(row); });
     for (ConfigRoot *root : { presenter.volatileRoot(), presenter.root(), presenter.deviceRoot(),
                               presenter.clientRoot() }) {
         QObject::connect(root, &ConfigRoot::messageChanged, &presenter,
@@ -433,7 +435,7 @@ void TestConfigurationPresenter::handOverOnlyWhatChanged()
     QCOMPARE(order, QStringList({ "configChanged" }));
     order.clear();
     presenter.modify(Cmd::Edit, "userChannels.channels[0].displayMax", 5.0);
-    QCOMPARE(order, QStringList({ "configChanged", "userChannels" }));
+    QCOMPARE(order, QStringList({ "configChanged", "userChannel 0" }));
 }
 
 void TestConfigurationPresenter::otherMounts()

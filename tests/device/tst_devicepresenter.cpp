@@ -71,6 +71,12 @@ struct Rig
                          &ChannelManager::setUserEnumsFromProtobuf);
         QObject::connect(&config, &ConfigurationPresenter::enumAssociationsChanged, &channels,
                          &ChannelManager::setEnumAssociationsFromProtobuf);
+        QObject::connect(&config, &ConfigurationPresenter::userChannelChanged, &channels,
+                         &ChannelManager::setUserChannelFromProtobuf);
+        QObject::connect(&config, &ConfigurationPresenter::userEnumChanged, &channels,
+                         &ChannelManager::setUserEnumFromProtobuf);
+        QObject::connect(&config, &ConfigurationPresenter::enumAssociationChanged, &channels,
+                         &ChannelManager::setEnumAssociationFromProtobuf);
         QObject::connect(
                 comms, &communications::liveDataProducerAvailable, &device,
                 [this](DataStreams *stream) {

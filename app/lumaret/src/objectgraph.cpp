@@ -181,6 +181,12 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
                      channelManager.get(), &ChannelManager::setUserEnumsFromProtobuf);
     QObject::connect(config.get(), &ConfigurationPresenter::enumAssociationsChanged,
                      channelManager.get(), &ChannelManager::setEnumAssociationsFromProtobuf);
+    QObject::connect(config.get(), &ConfigurationPresenter::userChannelChanged,
+                     channelManager.get(), &ChannelManager::setUserChannelFromProtobuf);
+    QObject::connect(config.get(), &ConfigurationPresenter::userEnumChanged,
+                     channelManager.get(), &ChannelManager::setUserEnumFromProtobuf);
+    QObject::connect(config.get(), &ConfigurationPresenter::enumAssociationChanged,
+                     channelManager.get(), &ChannelManager::setEnumAssociationFromProtobuf);
 
     realtimeChannelData = std::make_unique<RealtimeChannelData>(channelManager.get());
     QObject::connect(comms.get(), &communications::channelDatabaseDownloaded,

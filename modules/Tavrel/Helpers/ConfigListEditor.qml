@@ -105,7 +105,6 @@ Item {
         const kept = list.paneWidthKey !== "" ? settingsPresenter.read(list.paneWidthKey) : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
-        Qt.callLater(list.findProblems)
     }
 
     signal added(int index)
@@ -270,49 +269,21 @@ Item {
                                 + Style.dimensionSpacing * 6 + 8
                     : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
-    // The paths under the list of values the display cannot use: the titles of the elements
-    // that hold one show in the error colour. A page that checks a section holding the list has
-    // found them already; a list on no such page checks its own elements.
-    readonly property var problemPaths: layout !== "detail" ? []
-            : coveringPage ? coveringPage.problems.map(problem => problem.path)
-                                     .filter(path => path.startsWith(list.listPath + "["))
-            : ownProblemPaths
-    property var ownProblemPaths: []
-    readonly property Item coveringPage: {
-        for (let item = list.parent; item; item = item.parent) {
-            if (item.problems !== undefined && item.sections !== undefined) {
-                const covered = item.root === list.root && item.sections.some(section =>
-                        list.listPath === section || list.listPath.startsWith(section + ".")
-                        || list.listPath.startsWith(section + "["))
-                return covered ? item : null
-            }
-        }
-        return null
-    }
-
-    function findProblems() {
-        list.ownProblemPaths = list.layout === "detail" && list.root && !list.coveringPage
-                ? ConfigSchema.problems(list.root, [ list.listPath ]).map(problem => problem.path) : []
+    // The elements that hold values the display cannot use: their titles show in the error colour.
+    ConfigProblemModel {
+        id: elementProblems
+        root: list.layout === "detail" ? list.root : null
+        sections: [ list.listPath ]
     }
 
     function holdsProblem(index) {
-        const element = ConfigPaths.element(list.listPath, index) + "."
-        return list.problemPaths.some(path => path.startsWith(element))
+        return elementProblems.revision >= 0
+                && elementProblems.holdsUnder(ConfigPaths.element(list.listPath, index))
     }
-
-    onListPathChanged: Qt.callLater(list.findProblems)
-    onLayoutChanged: Qt.callLater(list.findProblems)
-    onCoveringPageChanged: Qt.callLater(list.findProblems)
 
     Connections {
         target: list.root
-        function onMessageChanged() {
-            list.elementsRevision++
-            Qt.callLater(list.findProblems)
-        }
-        function onDataChanged() { Qt.callLater(list.findProblems) }
-        function onEndInsertRows() { Qt.callLater(list.findProblems) }
-        function onEndRemoveRows() { Qt.callLater(list.findProblems) }
+        function onMessageChanged() { list.elementsRevision++ }
     }
 
     ConfigListModel {

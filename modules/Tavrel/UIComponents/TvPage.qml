@@ -16,39 +16,26 @@ FocusScope {
 
     readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
                                                                             : config.root
-    // The values of the sections that the display cannot use: "path", "label" and "reason".
-    property var problems: []
+    // The values of the sections that the display cannot use: one row each with "path", "label"
+    // and "reason", kept up to date as the document changes.
+    readonly property ConfigProblemModel problems: problemModel
 
-    // Set once the page is made: the sections are checked once then, not for each property the
-    // page is made with.
-    property bool made: false
-
-    function findProblems() {
-        page.problems = page.root && page.sections.length > 0
-                ? ConfigSchema.problems(page.root, page.sections) : []
+    ConfigProblemModel {
+        id: problemModel
+        root: page.sections.length > 0 ? page.root : null
+        sections: page.sections
+        // The line beside the title follows once per burst of changes: a drag writes many values
+        // in a row.
+        onCountChanged: Qt.callLater(page.showProblems)
+        onFirstReasonChanged: Qt.callLater(page.showProblems)
     }
-
-    onRootChanged: if (made) findProblems()
-    onSectionsChanged: if (made) findProblems()
-    Component.onCompleted: {
-        made = true
-        findProblems()
+    property int shownProblemCount: 0
+    property string shownFirstReason
+    function showProblems() {
+        page.shownProblemCount = problemModel.count
+        page.shownFirstReason = problemModel.firstReason
     }
-
-    // The reasons are told in the language they were found in.
-    Connections {
-        target: ConfigSchema
-        function onLanguageChanged() { Qt.callLater(page.findProblems) }
-    }
-
-    // Once per burst of changes: a drag writes many values in a row.
-    Connections {
-        target: page.root
-        function onMessageChanged() { Qt.callLater(page.findProblems) }
-        function onDataChanged() { Qt.callLater(page.findProblems) }
-        function onEndInsertRows() { Qt.callLater(page.findProblems) }
-        function onEndRemoveRows() { Qt.callLater(page.findProblems) }
-    }
+    Component.onCompleted: showProblems()
 
     ColumnLayout {
         anchors.fill: parent
@@ -75,16 +62,16 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.maximumHeight: title.implicitHeight
                 Layout.alignment: Qt.AlignVCenter
-                visible: page.problems.length > 0
+                visible: page.shownProblemCount > 0
                 color: Style.colorError
                 font.pixelSize: Style.fontSizeSmallPx
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                text: page.problems.length === 0 ? ""
-                      : page.problems.length === 1
-                        ? qsTr("1 value here the display cannot use. %1").arg(page.problems[0].reason)
-                        : qsTr("%1 values here the display cannot use. %2").arg(page.problems.length)
-                                                                          .arg(page.problems[0].reason)
+                text: page.shownProblemCount === 0 ? ""
+                      : page.shownProblemCount === 1
+                        ? qsTr("1 value here the display cannot use. %1").arg(page.shownFirstReason)
+                        : qsTr("%1 values here the display cannot use. %2").arg(page.shownProblemCount)
+                                                                          .arg(page.shownFirstReason)
             }
         }
 

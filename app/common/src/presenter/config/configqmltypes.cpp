@@ -8,6 +8,7 @@
 #include "configlistmodel.h"
 #include "configmapmodel.h"
 #include "configmodel.h"
+#include "configproblems.h"
 #include "configschema.h"
 #include "configtableaxismodel.h"
 #include "configtablemodel.h"
@@ -30,6 +31,7 @@ void registerConfigModelQmlTypes()
     qmlRegisterType<BossModelFilter>(uri, 1, 0, "BossModelFilter");
     // What the generic section editor of the pages lays out from, and binds each control to.
     qmlRegisterType<ConfigField>(uri, 1, 0, "ConfigField");
+    qmlRegisterType<ConfigProblemModel>(uri, 1, 0, "ConfigProblemModel");
     qmlRegisterSingletonType<ConfigSchema>(uri, 1, 0, "ConfigSchema",
                                            [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                return new ConfigSchema;

@@ -104,6 +104,89 @@ struct ConfigurationPresenter::Capture
     QList<Insertion> insertions;
 };
 
+// One of the three sections the catalogue follows, with the copy last handed to it.
+namespace {
+
+// What a verb changed: the field, list or element its path names, or, for the verbs that add,
+// remove or move an element, the list that holds it.
+QString changedBy(ConfigurationCommand::Cmd cmd, const QString &path)
+{
+    switch (cmd) {
+    case ConfigurationCommand::Remove:
+    case ConfigurationCommand::Duplicate:
+    case ConfigurationCommand::Move:
+    case ConfigurationCommand::Paste:
+        if (path.endsWith(u']')) {
+            const qsizetype bracket = path.lastIndexOf(u'[');
+            if (bracket > 0)
+                return path.left(bracket);
+        }
+        return path;
+    default:
+        return path;
+    }
+}
+
+// Whether a change of the verb inside one element leaves the other elements of its list as
+// they were; the others are compared whole.
+bool elementWise(ConfigurationCommand::Cmd cmd)
+{
+    switch (cmd) {
+    case ConfigurationCommand::Edit:
+    case ConfigurationCommand::Append:
+    case ConfigurationCommand::Resize:
+    case ConfigurationCommand::Remove:
+    case ConfigurationCommand::Duplicate:
+    case ConfigurationCommand::Move:
+    case ConfigurationCommand::Paste:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+struct ConfigurationPresenter::HeldSection
+{
+    enum Kind { Channels, Enums, Associations };
+    Kind kind;
+    QString path;
+    Message *held;
+    // The element lists of the section, in the order the catalogue counts their rows.
+    std::vector<const FieldDescriptor *> lists;
+    // The serialisation of the held copy, when `bytesCurrent`.
+    std::string bytes;
+    bool bytesCurrent = false;
+    // Whether the held copy is known to equal the document's section, so that a change inside
+    // one element leaves the rest of it equal too.
+    bool inStep = false;
+};
+
+namespace {
+
+std::vector<const FieldDescriptor *> elementLists(const google::protobuf::Descriptor *type,
+                                                  std::initializer_list<const char *> names)
+{
+    std::vector<const FieldDescriptor *> lists;
+    for (const char *name : names) {
+        if (const FieldDescriptor *field = type->FindFieldByName(name))
+            lists.push_back(field);
+    }
+    return lists;
+}
+
+bool sameContent(const Message &current, const Message &held, const std::string &currentBytes,
+                 const std::string &heldBytes)
+{
+    // Equal serialisations settle the usual case, and keep a NaN limit from counting as a change
+    // every time; the differencer the rest.
+    return currentBytes == heldBytes
+            || google::protobuf::util::MessageDifferencer::Equals(current, held);
+}
+
+}
+
 ConfigurationPresenter::ConfigurationPresenter(
         ChannelManagerCommon *channelManager, const QString &packageName,
         const google::protobuf::EnumDescriptor *descriptorAnchor, QObject *parent)
@@ -127,6 +210,17 @@ ConfigurationPresenter::ConfigurationPresenter(
     emit deviceRootChanged(m_deviceRoot);
     m_clientRoot = new ConfigRoot(Client, packageName, descriptorAnchor, this);
     emit clientRootChanged(m_clientRoot);
+
+    m_held.push_back(HeldSection { HeldSection::Channels, QStringLiteral("userChannels"),
+                                   m_userChannels.get(),
+                                   elementLists(api::Channels::descriptor(), { "channels", "events" }) });
+    m_held.push_back(HeldSection { HeldSection::Enums, QStringLiteral("userEnums"),
+                                   m_userEnums.get(),
+                                   elementLists(api::UserEnums::descriptor(), { "enums" }) });
+    m_held.push_back(HeldSection { HeldSection::Associations, QStringLiteral("enumAssociations"),
+                                   m_enumAssociations.get(),
+                                   elementLists(api::EnumAssociations::descriptor(),
+                                                { "associations" }) });
 
     m_verbs = std::make_unique<ConfigVerbs>(m_root, m_channelManager);
     m_undo = std::make_unique<UndoHistory>(
@@ -317,6 +411,8 @@ void ConfigurationPresenter::updateBinaryConfiguration(std::shared_ptr<Message> 
     emit justBeforeMountingConfig(config);
     m_root->setMessage(config);
     emit justAfterMountingConfig(config);
+    // Skipped here, the hand-over compares whole sections next time.
+    loseStep();
 }
 
 void ConfigurationPresenter::close()
@@ -374,55 +470,145 @@ void ConfigurationPresenter::clientConfigurationSet(std::shared_ptr<Message>)
 
 void ConfigurationPresenter::handOverCatalogueData()
 {
-    if (takeOver(QStringLiteral("userChannels"), *m_userChannels, m_userChannelsBytes))
-        emit userChannelsChanged(m_userChannels);
-    if (takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
-        emit userEnumsChanged(m_userEnums);
-    if (takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations, m_enumAssociationsBytes))
-        emit enumAssociationsChanged(m_enumAssociations);
+    for (HeldSection &section : m_held) {
+        if (takeOver(section))
+            emitWhole(section);
+    }
 }
 
 // After a command: only a change at, above or below one of the three sections can have changed
-// what the catalogue holds, and checking a section costs a walk over all of it.
-void ConfigurationPresenter::handOverCatalogueDataAt(const QString &path)
+// what the catalogue holds. A change inside one element is handed over as that element alone.
+void ConfigurationPresenter::handOverCatalogueDataAt(const QString &path, bool elementWise)
 {
-    const auto touches = [&path](const QString &section) {
-        return path == section || ConfigChange::holds(path, section) ||
-                ConfigChange::holds(section, path);
-    };
-    if (touches(QStringLiteral("userChannels")) &&
-        takeOver(QStringLiteral("userChannels"), *m_userChannels, m_userChannelsBytes))
-        emit userChannelsChanged(m_userChannels);
-    if (touches(QStringLiteral("userEnums")) &&
-        takeOver(QStringLiteral("userEnums"), *m_userEnums, m_userEnumsBytes))
-        emit userEnumsChanged(m_userEnums);
-    if (touches(QStringLiteral("enumAssociations")) &&
-        takeOver(QStringLiteral("enumAssociations"), *m_enumAssociations,
-                 m_enumAssociationsBytes))
-        emit enumAssociationsChanged(m_enumAssociations);
+    for (HeldSection &section : m_held)
+        handOverSectionAt(section, path, elementWise);
 }
 
-bool ConfigurationPresenter::takeOver(const QString &path, Message &held, std::string &heldBytes)
+void ConfigurationPresenter::handOverSectionAt(HeldSection &section, const QString &path,
+                                               bool elementWise)
+{
+    if (path != section.path && !ConfigChange::holds(path, section.path)
+        && !ConfigChange::holds(section.path, path))
+        return;
+    const int row = elementWise ? heldRowAt(section, path) : -1;
+    if (row < 0) {
+        if (takeOver(section))
+            emitWhole(section);
+        return;
+    }
+    // The element the row names, in the document and in the held copy.
+    const Message *current = messageAtPath(section.path);
+    int index = row;
+    const FieldDescriptor *list = nullptr;
+    for (const FieldDescriptor *field : section.lists) {
+        const int size = section.held->GetReflection()->FieldSize(*section.held, field);
+        if (index < size) {
+            list = field;
+            break;
+        }
+        index -= size;
+    }
+    if (!current || !list)
+        return;
+    const Message &now = current->GetReflection()->GetRepeatedMessage(*current, list, index);
+    Message *held = section.held->GetReflection()->MutableRepeatedMessage(section.held, list, index);
+    std::string nowBytes;
+    std::string heldBytes;
+    now.SerializeToString(&nowBytes);
+    held->SerializeToString(&heldBytes);
+    if (sameContent(now, *held, nowBytes, heldBytes))
+        return;
+    held->CopyFrom(now);
+    section.bytesCurrent = false;
+    emitElement(section, row);
+}
+
+int ConfigurationPresenter::heldRowAt(HeldSection &section, const QString &path)
+{
+    if (!section.inStep || !path.startsWith(section.path + u'.'))
+        return -1;
+    const QString rest = path.mid(section.path.size() + 1);
+    const QString segment = rest.section(u'.', 0, 0);
+    if (!hasIndex(segment))
+        return -1;
+    const IndexedSegment element = splitIndexedSegment(segment);
+    const Message *current = messageAtPath(section.path);
+    if (!current || current->GetDescriptor() != section.held->GetDescriptor())
+        return -1;
+    const Reflection *reflection = current->GetReflection();
+    int row = -1;
+    int before = 0;
+    for (const FieldDescriptor *field : section.lists) {
+        // A list of another length is no single element's change.
+        const int size = reflection->FieldSize(*current, field);
+        if (size != section.held->GetReflection()->FieldSize(*section.held, field))
+            return -1;
+        if (QLatin1String(field->name()) == element.name) {
+            const int index = element.index < 0 ? element.index + size : element.index;
+            if (index < 0 || index >= size)
+                return -1;
+            row = before + index;
+        }
+        before += size;
+    }
+    return row;
+}
+
+bool ConfigurationPresenter::takeOver(HeldSection &section)
 {
     // The document holds the section afterwards, empty if it had none: what the catalogue was
     // handed is what the document holds.
     if (!m_root->hasMessage())
         return false;
-    const Message *current = resolveMessagePath(m_root->message(), path);
+    const Message *current = resolveMessagePath(m_root->message(), section.path);
     if (!current)
-        qInfo() << "Invalid path" << path;
-    if (!current || current->GetDescriptor() != held.GetDescriptor())
+        qInfo() << "Invalid path" << section.path;
+    if (!current || current->GetDescriptor() != section.held->GetDescriptor())
         return false;
-    // The catalogue reloads on every hand-over, so only real changes go to it. This runs after
-    // every command: identical serialisations settle the usual case without walking thousands of
-    // channels field by field, and also keep a NaN limit from counting as a change every time.
+    // The catalogue reloads on a whole hand-over, so only real changes go to it.
     std::string bytes;
     current->SerializeToString(&bytes);
-    if (bytes == heldBytes || google::protobuf::util::MessageDifferencer::Equals(*current, held))
+    if (!section.bytesCurrent) {
+        section.bytes.clear();
+        section.held->SerializeToString(&section.bytes);
+        section.bytesCurrent = true;
+    }
+    section.inStep = true;
+    if (sameContent(*current, *section.held, bytes, section.bytes))
         return false;
-    held.CopyFrom(*current);
-    heldBytes = std::move(bytes);
+    section.held->CopyFrom(*current);
+    section.bytes = std::move(bytes);
     return true;
+}
+
+void ConfigurationPresenter::emitWhole(HeldSection &section)
+{
+    switch (section.kind) {
+    case HeldSection::Channels:
+        emit userChannelsChanged(m_userChannels);
+        break;
+    case HeldSection::Enums:
+        emit userEnumsChanged(m_userEnums);
+        break;
+    case HeldSection::Associations:
+        emit enumAssociationsChanged(m_enumAssociations);
+        break;
+    }
+}
+
+void ConfigurationPresenter::emitElement(HeldSection &section, int row)
+{
+    switch (section.kind) {
+    case HeldSection::Channels:
+        emit userChannelChanged(m_userChannels, row);
+        break;
+    case HeldSection::Enums:
+        emit userEnumChanged(m_userEnums, row);
+        break;
+    case HeldSection::Associations:
+        emit enumAssociationChanged(m_enumAssociations, row);
+        break;
+    }
 }
 
 const Message *ConfigurationPresenter::messageAtPath(const QString &path)
@@ -457,8 +643,17 @@ std::shared_ptr<Message> ConfigurationPresenter::clientConfiguration() const
 
 void ConfigurationPresenter::notifyDataChanged(ConfigRoot *root, const QString &path)
 {
+    // The document was changed behind the commands: the held copies may differ anywhere.
+    if (root == m_root)
+        loseStep();
     if (root)
         emit root->dataChanged(path);
+}
+
+void ConfigurationPresenter::loseStep()
+{
+    for (HeldSection &section : m_held)
+        section.inStep = false;
 }
 
 // ---- reads ------------------------------------------------------------------------------------
@@ -836,9 +1031,9 @@ void ConfigurationPresenter::announce(ConfigRoot *root, ConfigurationCommand::Cm
     // The catalogue's sections live in the display configuration; an overwrite changes the
     // message its value names.
     if (root == m_root) {
-        handOverCatalogueDataAt(path);
+        handOverCatalogueDataAt(changedBy(cmd, path), elementWise(cmd));
         if (cmd == ConfigurationCommand::RecursizeOverwrite)
-            handOverCatalogueDataAt(value.toString());
+            handOverCatalogueDataAt(value.toString(), false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QList>
 #include <QObject>
@@ -162,6 +163,11 @@ signals:
     void userChannelsChanged(std::shared_ptr<api::Channels> channels);
     void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);
     void enumAssociationsChanged(std::shared_ptr<api::EnumAssociations> associations);
+    /// One element of a held copy changed and nothing else of it: a user channel by its row (the
+    /// channels, then the events), a user enumeration or an association by its index.
+    void userChannelChanged(std::shared_ptr<api::Channels> channels, int row);
+    void userEnumChanged(std::shared_ptr<api::UserEnums> enums, int index);
+    void enumAssociationChanged(std::shared_ptr<api::EnumAssociations> associations, int index);
 
 protected:
     virtual void functionConfigurationSet(std::shared_ptr<google::protobuf::Message> config);
@@ -189,9 +195,17 @@ private:
     void mountOther(ConfigRoot *root, std::shared_ptr<google::protobuf::Message> config);
     void callHook(int type, std::shared_ptr<google::protobuf::Message> config);
     bool hooksOverridden() const;
+    struct HeldSection;
     void handOverCatalogueData();
-    void handOverCatalogueDataAt(const QString &path);
-    bool takeOver(const QString &path, google::protobuf::Message &held, std::string &heldBytes);
+    void handOverCatalogueDataAt(const QString &path, bool elementWise);
+    void handOverSectionAt(HeldSection &section, const QString &path, bool elementWise);
+    bool takeOver(HeldSection &section);
+    /// The row of the element of the section that the path lies in, when it lies in one element
+    /// and the held copy matches the document everywhere else; -1 otherwise.
+    int heldRowAt(HeldSection &section, const QString &path);
+    void emitWhole(HeldSection &section);
+    void emitElement(HeldSection &section, int row);
+    void loseStep();
 
     QString m_currentFilename;
     bool m_active = false;
@@ -209,9 +223,6 @@ private:
     std::shared_ptr<api::Channels> m_userChannels;
     std::shared_ptr<api::UserEnums> m_userEnums;
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;
-    // Serialisations of the three held copies.
-    std::string m_userChannelsBytes;
-    std::string m_userEnumsBytes;
-    std::string m_enumAssociationsBytes;
+    std::vector<HeldSection> m_held;
     ChannelManagerCommon *m_channelManager;
 };

@@ -22,6 +22,12 @@ LiveDataListModel::LiveDataListModel(ChannelManager *manager, QObject *parent,
         if (rowCount() > 0)
             emit dataChanged(index(0), index(rowCount() - 1), { NameRole, UnitsRole });
     });
+    connect(m_manager, &ChannelManagerCommon::channelChanged, this, [this](TavrelId id) {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows.at(row) == id)
+                emit dataChanged(index(row), index(row), { NameRole, UnitsRole });
+        }
+    });
     connect(m_manager, &ChannelManagerCommon::channelUnitsChanged, this, [this](TavrelId id) {
         for (int row = 0; row < m_rows.size(); ++row) {
             if (m_rows.at(row) == id)

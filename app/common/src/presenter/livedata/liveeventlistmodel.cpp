@@ -14,6 +14,12 @@ LiveEventListModel::LiveEventListModel(ChannelManagerCommon *manager, WallClock 
             emit dataChanged(index(0), index(rowCount() - 1),
                              { ChannelIdRole, NameRole, TimeStampRole });
     });
+    connect(m_manager, &ChannelManagerCommon::channelChanged, this, [this](TavrelId id) {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows.at(row).channelId == id)
+                emit dataChanged(index(row), index(row), { NameRole });
+        }
+    });
 }
 
 int LiveEventListModel::rowCount(const QModelIndex &) const

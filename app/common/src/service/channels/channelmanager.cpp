@@ -6,6 +6,7 @@
 #include "displaytouser.h"
 #include "messages.pb.h"
 #include "sqlconsole.h"
+#include "tavrelenum.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -353,6 +354,20 @@ bool ChannelManager::neverStale(TavrelId::Raw id) const
     return c && c->neverStale;
 }
 
+namespace {
+
+const api::ChannelProperties *userChannelAt(const api::Channels &channels, int row)
+{
+    if (row < 0)
+        return nullptr;
+    if (row < channels.channels_size())
+        return &channels.channels(row);
+    row -= channels.channels_size();
+    return row < channels.events_size() ? &channels.events(row) : nullptr;
+}
+
+}
+
 void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> channels)
 {
     QList<ChannelDefinition> list;
@@ -365,30 +380,111 @@ void ChannelManager::setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> 
     emit channelPropertiesChanged();
 }
 
+void ChannelManager::setUserChannelFromProtobuf(std::shared_ptr<api::Channels> channels, int row)
+{
+    const api::ChannelProperties *p = channels ? userChannelAt(*channels, row) : nullptr;
+    // Anything but the same rows with one of them changed is loaded whole.
+    if (!p || m_records.user().size() != channels->channels_size() + channels->events_size()) {
+        setUserChannelsFromProtobuf(std::move(channels));
+        return;
+    }
+    ChannelDefinition record = ChannelRecords::userChannel(*p);
+    m_records.applyUnitOverride(record, record.overrideUnitsId);
+    const quint32 previousId = m_records.user().at(row).id;
+    const quint32 id = record.id;
+    m_records.setUserAt(row, std::move(record));
+    m_userChannelsAndEvents->notifyRowChanged(row);
+    if (id != previousId)
+        emit channelChanged(TavrelId(previousId));
+    emit channelChanged(TavrelId(id));
+}
+
 void ChannelManager::setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> userEnums)
 {
     ChannelRecords::Enumerations &enums = m_records.userEnums;
+    m_userEnumIds.clear();
     if (!userEnums) {
         qInfo() << "User enums is null";
         enums = {};
     } else {
         enums = ChannelRecords::userEnumerations(*userEnums);
+        m_userEnumIds.reserve(userEnums->enums_size());
+        for (const api::UserEnum &e : userEnums->enums())
+            m_userEnumIds.append(e.id());
         qInfo() << "Loaded" << enums.values.size() << "user enums from protobuf";
     }
     m_userEnums->setEnums(&enums.values, &enums.names, &enums.shortNames);
+}
+
+void ChannelManager::setUserEnumFromProtobuf(std::shared_ptr<api::UserEnums> userEnums, int index)
+{
+    if (!userEnums || index < 0 || index >= userEnums->enums_size()
+        || m_userEnumIds.size() != userEnums->enums_size()) {
+        setUserEnumsFromProtobuf(std::move(userEnums));
+        return;
+    }
+    ChannelRecords::Enumerations &enums = m_records.userEnums;
+    const quint32 previousId = m_userEnumIds.at(index);
+    const quint32 id = userEnums->enums(index).id();
+    m_userEnumIds[index] = id;
+    // The entries of the enumeration's id, and of the id it had, made again from every
+    // enumeration of that id in order, as a whole load makes them.
+    const QList<quint32> changedIds = id == previousId ? QList<quint32> { id }
+                                                       : QList<quint32> { previousId, id };
+    for (const quint32 changed : changedIds) {
+        if (changed == 0)
+            continue;
+        const uint key = TavrelEnum::make(changed, true).raw();
+        enums.values.remove(key);
+        enums.names.remove(key);
+        enums.shortNames.remove(key);
+        for (const api::UserEnum &e : userEnums->enums()) {
+            if (e.id() == changed)
+                ChannelRecords::addUserEnumeration(enums, e);
+        }
+        m_userEnums->setEnum(key, &enums.values, &enums.names, &enums.shortNames);
+    }
 }
 
 void ChannelManager::setEnumAssociationsFromProtobuf(
         std::shared_ptr<api::EnumAssociations> associations)
 {
     m_records.associations.clear();
+    m_associatedChannelIds.clear();
     if (!associations) {
         qInfo() << "No enum associations to load";
         return;
     }
-    for (const api::EnumAssociation &a : associations->associations())
+    m_associatedChannelIds.reserve(associations->associations_size());
+    for (const api::EnumAssociation &a : associations->associations()) {
+        m_associatedChannelIds.append(a.channelid());
         m_records.associations.insert(a.channelid(), a.enumid());
+    }
     qInfo() << "Loaded" << m_records.associations.size() << "channel-to-enum associations";
+}
+
+void ChannelManager::setEnumAssociationFromProtobuf(
+        std::shared_ptr<api::EnumAssociations> associations, int index)
+{
+    if (!associations || index < 0 || index >= associations->associations_size()
+        || m_associatedChannelIds.size() != associations->associations_size()) {
+        setEnumAssociationsFromProtobuf(std::move(associations));
+        return;
+    }
+    const quint32 previousChannel = m_associatedChannelIds.at(index);
+    const quint32 channel = associations->associations(index).channelid();
+    m_associatedChannelIds[index] = channel;
+    // The last association of a channel holds.
+    const QList<quint32> changedChannels = channel == previousChannel
+            ? QList<quint32> { channel }
+            : QList<quint32> { previousChannel, channel };
+    for (const quint32 changed : changedChannels) {
+        m_records.associations.remove(changed);
+        for (const api::EnumAssociation &a : associations->associations()) {
+            if (a.channelid() == changed)
+                m_records.associations.insert(changed, a.enumid());
+        }
+    }
 }
 
 QSqlQueryModel *ChannelManager::queryResult() const

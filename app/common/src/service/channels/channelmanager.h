@@ -113,6 +113,9 @@ public:
     void closeDatabase();
 
     void setEnumAssociationsFromProtobuf(std::shared_ptr<api::EnumAssociations> associations);
+    /// The association at `index` changed and no other: the table follows it alone.
+    void setEnumAssociationFromProtobuf(std::shared_ptr<api::EnumAssociations> associations,
+                                        int index);
 
     double lowpassFrequency(TavrelId::Raw id) const;
     double lowpassTimeConstant(TavrelId::Raw id) const;
@@ -139,6 +142,11 @@ public slots:
     void setPreferencesDatabaseFilePath(const QString &filePath);
     void setUserChannelsFromProtobuf(std::shared_ptr<api::Channels> channels);
     void setUserEnumsFromProtobuf(std::shared_ptr<api::UserEnums> userEnums);
+    /// One user channel changed and no other (`row` counts the channels, then the events): its
+    /// record alone is made again. Anything else is loaded whole.
+    void setUserChannelFromProtobuf(std::shared_ptr<api::Channels> channels, int row);
+    /// The same for the user enumeration at `index`.
+    void setUserEnumFromProtobuf(std::shared_ptr<api::UserEnums> userEnums, int index);
     void sqlQuery(const QString &query);
     void loadPreferencesFromDatabaseData(const QByteArray &fileData);
     void readPreferencesFromFile(const QUrl &filepath);
@@ -193,6 +201,9 @@ private:
     SqlConsole *m_console;
     QString m_viewPrefix;
     ChannelRecords m_records;
+    // The ids of the user enumerations and the channels of the associations, in document order.
+    QList<quint32> m_userEnumIds;
+    QList<quint32> m_associatedChannelIds;
     QString m_channelsDatabasePath;
     PreferenceStore m_preferences;
     QSet<uint> m_exportedChannels;

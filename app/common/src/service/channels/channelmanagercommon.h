@@ -39,6 +39,8 @@ signals:
     void channelDecimalPlacesChanged(TavrelId id);
     void channelExportedChanged(TavrelId id);
     void channelPropertiesChanged();
+    /// What the catalogue holds of this one channel changed.
+    void channelChanged(TavrelId id);
 };
 
 /// The catalogue published as the "channelManager" context property of the object's QML

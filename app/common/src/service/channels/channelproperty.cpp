@@ -57,6 +57,10 @@ void ChannelProperty::setTarget(const QQmlProperty &target)
     });
     connect(catalogue, &ChannelManagerCommon::channelPropertiesChanged, this,
             &ChannelProperty::update);
+    connect(catalogue, &ChannelManagerCommon::channelChanged, this, [this](TavrelId id) {
+        if (id.raw() == TavrelId::Raw(m_channelId))
+            update();
+    });
     m_target = target;
     update();
 }

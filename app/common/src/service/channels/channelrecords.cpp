@@ -24,6 +24,27 @@ void ChannelRecords::setUser(QList<ChannelDefinition> records)
         m_userIndex.insert(m_user.at(row).id, row);
 }
 
+void ChannelRecords::setUserAt(int row, ChannelDefinition record)
+{
+    const uint previousId = m_user.at(row).id;
+    const uint id = record.id;
+    m_user[row] = std::move(record);
+    if (id == previousId)
+        return;
+    // The index names the last row of each id.
+    if (m_userIndex.value(previousId, -1) == row) {
+        m_userIndex.remove(previousId);
+        for (int other = int(m_user.size()) - 1; other >= 0; --other) {
+            if (m_user.at(other).id == previousId) {
+                m_userIndex.insert(previousId, other);
+                break;
+            }
+        }
+    }
+    if (m_userIndex.value(id, -1) < row)
+        m_userIndex.insert(id, row);
+}
+
 QHash<uint, QList<int>> ChannelRecords::fixedRowsById() const
 {
     QHash<uint, QList<int>> rows;
@@ -182,63 +203,69 @@ QSharedPointer<const QMap<int, QString>> ChannelRecords::enumerationOf(const QSt
     return QSharedPointer<const QMap<int, QString>>::create(EnumParser::toMap(text));
 }
 
+ChannelDefinition ChannelRecords::userChannel(const api::ChannelProperties &p)
+{
+    ChannelDefinition c;
+    c.id = p.id();
+    c.name = QString::fromStdString(p.name());
+    c.abbreviation = QString::fromStdString(p.abbreviation());
+    c.quantity = QString::fromStdString(p.quantity());
+    c.category = QString::fromStdString(p.category());
+    c.variableName = QString::fromStdString(p.variablename());
+    c.baseUnits = QString::fromStdString(p.units());
+    c.baseUnitsId = p.unitsid();
+    c.overrideUnitsId = 0;
+    c.isEvent = TavrelId(c.id).isEvent();
+    c.isString = TavrelId(c.id).isString();
+    c.isRuntime = true;
+    c.baseDecPlaces = int(p.decplaces());
+    c.displayMin = p.displaymin();
+    c.displayMax = p.displaymax();
+    c.warningMin = p.warningmin();
+    c.warningMax = p.warningmax();
+    c.interpolate = p.interpolate();
+    c.lowpassFrequencyHz = p.lowpassfrequencyhz();
+    c.lowpassFrequencyOverrideHz = p.lowpassfrequencyoverridehz();
+    c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz
+                                                             : c.lowpassFrequencyHz;
+    c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
+    c.enumeration = enumerationOf(QString::fromStdString(p.enumerationtext()).trimmed());
+    return c;
+}
+
 QList<ChannelDefinition> ChannelRecords::userChannels(const api::Channels &channels)
 {
     QList<ChannelDefinition> list;
     list.reserve(channels.channels_size() + channels.events_size());
-    const auto add = [&list](const api::ChannelProperties &p) {
-        ChannelDefinition c;
-        c.id = p.id();
-        c.name = QString::fromStdString(p.name());
-        c.abbreviation = QString::fromStdString(p.abbreviation());
-        c.quantity = QString::fromStdString(p.quantity());
-        c.category = QString::fromStdString(p.category());
-        c.variableName = QString::fromStdString(p.variablename());
-        c.baseUnits = QString::fromStdString(p.units());
-        c.baseUnitsId = p.unitsid();
-        c.overrideUnitsId = 0;
-        c.isEvent = TavrelId(c.id).isEvent();
-        c.isString = TavrelId(c.id).isString();
-        c.isRuntime = true;
-        c.baseDecPlaces = int(p.decplaces());
-        c.displayMin = p.displaymin();
-        c.displayMax = p.displaymax();
-        c.warningMin = p.warningmin();
-        c.warningMax = p.warningmax();
-        c.interpolate = p.interpolate();
-        c.lowpassFrequencyHz = p.lowpassfrequencyhz();
-        c.lowpassFrequencyOverrideHz = p.lowpassfrequencyoverridehz();
-        c.lowpassEffectiveHz = c.lowpassFrequencyOverrideHz != 0 ? c.lowpassFrequencyOverrideHz
-                                                                 : c.lowpassFrequencyHz;
-        c.lowpassTimeConstant = timeConstant(c.lowpassEffectiveHz);
-        c.enumeration = enumerationOf(QString::fromStdString(p.enumerationtext()).trimmed());
-        list.append(std::move(c));
-    };
     for (const api::ChannelProperties &p : channels.channels())
-        add(p);
+        list.append(userChannel(p));
     for (const api::ChannelProperties &p : channels.events())
-        add(p);
+        list.append(userChannel(p));
     return list;
+}
+
+void ChannelRecords::addUserEnumeration(Enumerations &enumerations, const api::UserEnum &e)
+{
+    if (e.id() == 0 || e.values_size() == 0)
+        return;
+    QMap<int, QString> values;
+    QMap<int, QString> shortNames;
+    for (const api::EnumValue &v : e.values()) {
+        values.insert(v.value(), QString::fromStdString(v.name()));
+        if (!v.shortname().empty())
+            shortNames.insert(v.value(), QString::fromStdString(v.shortname()));
+    }
+    const uint key = TavrelEnum::make(e.id(), true).raw();
+    enumerations.values.insert(key, values);
+    if (!shortNames.isEmpty())
+        enumerations.shortNames.insert(key, shortNames);
+    enumerations.names.insert(key, QString::fromStdString(e.name()));
 }
 
 ChannelRecords::Enumerations ChannelRecords::userEnumerations(const api::UserEnums &userEnums)
 {
     Enumerations enumerations;
-    for (const api::UserEnum &e : userEnums.enums()) {
-        if (e.id() == 0 || e.values_size() == 0)
-            continue;
-        QMap<int, QString> values;
-        QMap<int, QString> shortNames;
-        for (const api::EnumValue &v : e.values()) {
-            values.insert(v.value(), QString::fromStdString(v.name()));
-            if (!v.shortname().empty())
-                shortNames.insert(v.value(), QString::fromStdString(v.shortname()));
-        }
-        const uint key = TavrelEnum::make(e.id(), true).raw();
-        enumerations.values.insert(key, values);
-        if (!shortNames.isEmpty())
-            enumerations.shortNames.insert(key, shortNames);
-        enumerations.names.insert(key, QString::fromStdString(e.name()));
-    }
+    for (const api::UserEnum &e : userEnums.enums())
+        addUserEnumeration(enumerations, e);
     return enumerations;
 }

@@ -15,7 +15,9 @@
 #include <QVariant>
 
 namespace api {
+class ChannelProperties;
 class Channels;
+class UserEnum;
 class UserEnums;
 }
 
@@ -40,6 +42,8 @@ public:
     /// Replaces the fixed (or user) records; an id of more than one record finds the last.
     void setFixed(QList<ChannelDefinition> records);
     void setUser(QList<ChannelDefinition> records);
+    /// Replaces the user record of the row, its id possibly another.
+    void setUserAt(int row, ChannelDefinition record);
     /// A fixed record, to change in place; its id stays.
     ChannelDefinition &fixedAt(int row) { return m_fixed[row]; }
     /// The rows of the fixed records, by id.
@@ -71,7 +75,12 @@ public:
     static QSharedPointer<const QMap<int, QString>> enumerationOf(const QString &text);
     /// The user channels, then the user events, of a configuration; units not yet resolved.
     static QList<ChannelDefinition> userChannels(const api::Channels &channels);
+    /// The record of one user channel or event; units not yet resolved.
+    static ChannelDefinition userChannel(const api::ChannelProperties &p);
     static Enumerations userEnumerations(const api::UserEnums &userEnums);
+    /// Adds a user enumeration to the table, as the last of its id; one without an id or values
+    /// adds nothing.
+    static void addUserEnumeration(Enumerations &enumerations, const api::UserEnum &e);
 
     UnitConversion unitTable;
     Enumerations fixedEnums;

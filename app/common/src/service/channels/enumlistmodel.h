@@ -25,6 +25,10 @@ public:
     void setEnums(const QMap<uint, ValueNames> *valueNamesByEnum,
                   const QMap<uint, QString> *enumNames,
                   const QMap<uint, ValueNames> *shortNamesByEnum);
+    /// The row of one enumeration made again from the maps: changed, added or removed.
+    void setEnum(uint enumId, const QMap<uint, ValueNames> *valueNamesByEnum,
+                 const QMap<uint, QString> *enumNames,
+                 const QMap<uint, ValueNames> *shortNamesByEnum);
     void clear();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -39,5 +43,9 @@ private:
         ValueNames valueNames;
         std::optional<ValueNames> shortNames;
     };
+    static Row rowOf(uint enumId, const ValueNames &valueNames,
+                     const QMap<uint, QString> *enumNames,
+                     const QMap<uint, ValueNames> *shortNamesByEnum);
+
     QList<Row> m_rows;
 };

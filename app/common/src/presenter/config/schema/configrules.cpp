@@ -12,6 +12,7 @@
 #include <google/protobuf/message.h>
 
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -633,7 +634,221 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
     }
 }
 
+// The names of the fields that some rule of the hint table reads, over every message type a
+// document of the type holds: a change of a field no rule reads changes that field's own check
+// only. `downs` are the readings below the message a rule starts from ("a.b.c" reads c in a.b),
+// `maxDown` their deepest.
+struct Reads
+{
+    QSet<QString> names;
+    QSet<QString> downs;
+    QSet<QString> throughs; ///< the names of the messages a reading passes through
+    int maxDown = 0;
+};
+
+void addReading(Reads &reads, QString path)
+{
+    while (path.startsWith(QLatin1String("../")))
+        path = path.mid(3);
+    if (path.isEmpty())
+        return;
+    const QStringList names = path.split(u'.');
+    reads.names.insert(names.constLast());
+    for (qsizetype i = 0; i + 1 < names.size(); ++i)
+        reads.throughs.insert(names.at(i));
+    reads.downs.insert(path);
+    reads.maxDown = std::max(reads.maxDown, int(names.size() - 1));
+}
+
+void addRule(Reads &reads, const Rule &rule)
+{
+    for (const Condition &condition : rule)
+        addReading(reads, condition.field);
+}
+
+void collectReads(const Descriptor *type, Reads &reads, QSet<const Descriptor *> &seen)
+{
+    if (seen.contains(type))
+        return;
+    seen.insert(type);
+    const std::vector<FieldFacts> &facts = factsOf(type);
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldFacts &field = facts[size_t(i)];
+        for (const Rule *rule : { &field.when, &field.enabledWhen, &field.checkedWhen,
+                                  &field.requiredWhen })
+            addRule(reads, *rule);
+        if (field.rangeBy)
+            addReading(reads, field.rangeField);
+        for (const FieldFacts::Bound &bound : field.bounds)
+            addReading(reads, bound.sibling);
+        if (const Descriptor *inner = type->field(i)->message_type())
+            collectReads(inner, reads, seen);
+    }
+}
+
+const Reads &readsOf(const Descriptor *type)
+{
+    static QMutex mutex;
+    static std::unordered_map<const Descriptor *, Reads> known;
+    const QMutexLocker lock(&mutex);
+    const auto [entry, added] = known.try_emplace(type);
+    if (added) {
+        QSet<const Descriptor *> seen;
+        collectReads(type, entry->second, seen);
+    }
+    return entry->second;
+}
+
+bool hasUniqueField(const Descriptor *type)
+{
+    const std::vector<FieldFacts> &facts = factsOf(type);
+    return std::any_of(facts.cbegin(), facts.cend(),
+                       [](const FieldFacts &field) { return field.unique; });
+}
+
+QString listPathOf(const Chain &chain, qsizetype level)
+{
+    // The list that holds the element at `level` of the chain.
+    const Frame &element = chain.at(level);
+    return childPath(chain.at(level - 1).path, QString::fromStdString(element.field->name()));
+}
+
+// The problems of the target as `problems` finds them for it, appended to `found`.
+void checkTarget(Target &target, QList<ConfigRules::Problem> &found, Tally &tally)
+{
+    Chain &chain = target.chain;
+    const FieldDescriptor *field = target.field;
+    if (!field) {
+        walk(chain, found, tally);
+        return;
+    }
+    if (!inUse(field, chain))
+        return;
+    const bool element = target.index >= 0;
+    if (!element && ConfigRules::hasRule(field) && (field->is_repeated() || !field->message_type())) {
+        const FieldFacts &facts = factsOf(field);
+        const QString reason = check(chain, field, facts, tally);
+        if (!reason.isEmpty())
+            found.append({ target.path, facts.label, reason });
+    }
+    if (!field->message_type())
+        return;
+    const Message &message = *chain.constLast().message;
+    const Reflection *reflection = message.GetReflection();
+    if (element) {
+        chain.append(Frame { &reflection->GetRepeatedMessage(message, field, target.index),
+                             target.path, field, target.index });
+        walk(chain, found, tally);
+    } else if (field->is_repeated()) {
+        const int size = reflection->FieldSize(message, field);
+        for (int j = 0; j < size; ++j) {
+            chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {}, field, j,
+                                 false });
+            walk(chain, found, tally);
+            chain.removeLast();
+        }
+    } else {
+        chain.append(Frame { &reflection->GetMessage(message, field), target.path, field, -1 });
+        walk(chain, found, tally);
+    }
+}
+
 } // namespace
+
+QString ConfigRules::recheckScope(const Message &root, const QString &path)
+{
+    const Target target = resolve(root, path);
+    if (!target.valid || !target.field)
+        return {};
+    const Chain &chain = target.chain;
+    const FieldDescriptor *field = target.field;
+    const QString listPath = childPath(chain.constLast().path, QString::fromStdString(field->name()));
+    // A list: its count and every element. No rule reads through a list.
+    if (field->is_repeated() && (target.index < 0 || !field->message_type()))
+        return listPath;
+    // An element: the rules inside it, and those that compare it with the others.
+    if (target.index >= 0)
+        return hasUniqueField(field->message_type()) ? listPath : target.path;
+
+    const Reads &reads = readsOf(root.GetDescriptor());
+    const QString name = QString::fromStdString(field->name());
+    const qsizetype holder = chain.size() - 1;
+    if (factsOf(field).unique && holder > 0 && chain.at(holder).index >= 0)
+        return listPathOf(chain, holder);
+    const bool message = field->message_type() != nullptr;
+    if (!(message ? reads.throughs.contains(name) || reads.names.contains(name)
+                  : reads.names.contains(name)))
+        return target.path;
+    // Read by a rule of the message that holds it or of one inside that, or by a rule of a
+    // message above that reads down to it through single messages.
+    qsizetype scope = holder;
+    QString down = name;
+    for (int climbed = 1; climbed <= reads.maxDown && holder - climbed >= 0; ++climbed) {
+        const Frame &below = chain.at(holder - climbed + 1);
+        if (below.index >= 0)
+            break;
+        down = QString::fromStdString(below.field->name()) + u'.' + down;
+        const bool reached = reads.downs.contains(down)
+                || (message && std::any_of(reads.downs.cbegin(), reads.downs.cend(),
+                                           [&down](const QString &reading) {
+                                               return reading.startsWith(down + u'.');
+                                           }));
+        if (reached)
+            scope = holder - climbed;
+    }
+    return chain.at(scope).path;
+}
+
+QList<ConfigRules::Problem> ConfigRules::problemsWithin(const Message &root, const QString &section,
+                                                        const QString &scope)
+{
+    QList<Problem> found;
+    const Target outer = resolve(root, section);
+    Target target = resolve(root, scope);
+    if (!outer.valid || !target.valid || !chainInUse(target.chain))
+        return found;
+    // The walk of the section enters a single message only where it is set; the section's own
+    // message it enters as it is.
+    const qsizetype entered = outer.chain.size() + (outer.field ? 1 : 0);
+    for (qsizetype i = entered; i < target.chain.size(); ++i) {
+        const Frame &frame = target.chain.at(i);
+        const Message &parent = *target.chain.at(i - 1).message;
+        if (frame.index < 0 && !parent.GetReflection()->HasField(parent, frame.field))
+            return found;
+    }
+    const FieldDescriptor *field = target.field;
+    if (field && field->message_type() && !field->is_repeated()
+        && target.chain.size() >= entered) {
+        const Message &holder = *target.chain.constLast().message;
+        if (!holder.GetReflection()->HasField(holder, field))
+            return found;
+    }
+    Tally tally;
+    checkTarget(target, found, tally);
+    return found;
+}
+
+ConfigRules::OrderKey ConfigRules::orderKey(const Descriptor *type, const QString &path)
+{
+    OrderKey key;
+    if (path.isEmpty())
+        return key;
+    for (const QString &segment : path.split(u'.')) {
+        const bool indexed = ProtobufReflection::hasIndex(segment);
+        const ProtobufReflection::IndexedSegment parts =
+                indexed ? ProtobufReflection::splitIndexedSegment(segment)
+                        : ProtobufReflection::IndexedSegment();
+        const FieldDescriptor *field = type ? type->FindFieldByName(
+                                                      (indexed ? parts.name : segment).toStdString())
+                                            : nullptr;
+        // A list sorts before its elements, an element by its index.
+        key.push_back(field ? field->index() : -1);
+        if (indexed)
+            key.push_back(parts.index);
+        type = field ? field->message_type() : nullptr;
+    }
+    return key;
+}
 
 bool ConfigRules::hasRule(const FieldDescriptor *field)
 {
@@ -685,41 +900,7 @@ QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QSt
         Target target = resolve(root, path);
         if (!target.valid || !chainInUse(target.chain))
             continue;
-        Chain &chain = target.chain;
-        const FieldDescriptor *field = target.field;
-        if (!field) {
-            walk(chain, found, tally);
-            continue;
-        }
-        if (!inUse(field, chain))
-            continue;
-        const bool element = target.index >= 0;
-        if (!element && hasRule(field) && (field->is_repeated() || !field->message_type())) {
-            const FieldFacts &facts = factsOf(field);
-            const QString reason = check(chain, field, facts, tally);
-            if (!reason.isEmpty())
-                found.append({ target.path, facts.label, reason });
-        }
-        if (!field->message_type())
-            continue;
-        const Message &message = *chain.constLast().message;
-        const Reflection *reflection = message.GetReflection();
-        if (element) {
-            chain.append(Frame { &reflection->GetRepeatedMessage(message, field, target.index),
-                                 target.path, field, target.index });
-            walk(chain, found, tally);
-        } else if (field->is_repeated()) {
-            const int size = reflection->FieldSize(message, field);
-            for (int j = 0; j < size; ++j) {
-                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
-                                     field, j, false });
-                walk(chain, found, tally);
-                chain.removeLast();
-            }
-        } else {
-            chain.append(Frame { &reflection->GetMessage(message, field), target.path, field, -1 });
-            walk(chain, found, tally);
-        }
+        checkTarget(target, found, tally);
     }
     return found;
 }

@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace google::protobuf {
+class Descriptor;
 class FieldDescriptor;
 class Message;
 }
@@ -45,4 +48,18 @@ public:
     /// Every value under the paths (messages, lists or fields of the document) that breaks a rule,
     /// in document order.
     static QList<Problem> problems(const google::protobuf::Message &root, const QStringList &paths);
+
+    /// What a change at the path (a field, element, list or message of the document) may change
+    /// of the problems: the path under which every rule that reads what changed lies, by the
+    /// fields the hint table's rules read. The empty path for the whole document.
+    static QString recheckScope(const google::protobuf::Message &root, const QString &path);
+    /// The problems under `scope`, which lies under `section`, as `problems` of the section
+    /// finds them, in document order.
+    static QList<Problem> problemsWithin(const google::protobuf::Message &root,
+                                         const QString &section, const QString &scope);
+
+    /// Sorts paths of a document of the type in document order: fields by their place in their
+    /// message, elements by index, a list's own path before its elements.
+    using OrderKey = std::vector<int>;
+    static OrderKey orderKey(const google::protobuf::Descriptor *type, const QString &path);
 };
