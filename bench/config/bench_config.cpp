@@ -172,6 +172,12 @@ void BM_EditUserChannelBySize(benchmark::State &state)
                      &ChannelManager::setUserEnumsFromProtobuf);
     QObject::connect(&presenter, &ConfigurationPresenter::enumAssociationsChanged, &catalogue,
                      &ChannelManager::setEnumAssociationsFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::userChannelChanged, &catalogue,
+                     &ChannelManager::setUserChannelFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::userEnumChanged, &catalogue,
+                     &ChannelManager::setUserEnumFromProtobuf);
+    QObject::connect(&presenter, &ConfigurationPresenter::enumAssociationChanged, &catalogue,
+                     &ChannelManager::setEnumAssociationFromProtobuf);
     auto document = std::make_shared<api::DashFunctionConfig>(
             LargeDocument::documentOfSize(size_t(state.range(0))));
     const double bytes = double(document->ByteSizeLong());

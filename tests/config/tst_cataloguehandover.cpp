@@ -227,6 +227,14 @@ void TestCatalogueHandOver::followsEdits_data()
                                         << QStringList { "userEnums" };
     QTest::newRow("a channel duplicated") << QStringList { "duplicate userChannels.channels[1]" }
                                           << QStringList { "userChannels" };
+    QTest::newRow("an edit taken back and made again")
+            << QStringList { "edit userChannels.channels[0].name \"Turbo\"", "undo", "redo", "undo" }
+            << QStringList { "channel 0" };
+    QTest::newRow("a removal taken back")
+            << QStringList { "remove userChannels.channels[1]", "undo" }
+            << QStringList { "userChannels" };
+    QTest::newRow("an enumeration's id taken back")
+            << QStringList { "edit userEnums.enums[2].id 1", "undo" } << QStringList { "enum 2" };
     QTest::newRow("after the document changed behind the commands")
             << QStringList { "behind userChannels.channels[0].name \"Hidden\"",
                              "edit userChannels.channels[1].name \"Seen\"" }
@@ -283,6 +291,10 @@ void TestCatalogueHandOver::followsEdits()
             presenter.modify(Cmd::Move, path, value);
         else if (verb == QLatin1String("duplicate"))
             presenter.modify(Cmd::Duplicate, path);
+        else if (verb == QLatin1String("undo"))
+            presenter.undo(nullptr);
+        else if (verb == QLatin1String("redo"))
+            presenter.redo(nullptr);
         else if (verb == QLatin1String("behind")) {
             // As a repair does: the document changed directly, and said so.
             config->mutable_userchannels()->mutable_channels(0)->set_name(value.toString().toStdString());

@@ -52,8 +52,7 @@ QStringList modelTexts(const ConfigProblemModel &model)
 }
 
 // "edit path value" (a JSON value), "append path", "remove path", "duplicate path",
-// "move path destination", "resize path count", "paste-over path json" (an element's new
-// content), "remount" (the same document mounted again after a change behind the commands:
+// "move path destination", "resize path count", "undo", "redo", "remount" (the same document mounted again after a change behind the commands:
 // "remount path value").
 void run(ConfigurationPresenter &presenter, const QString &command)
 {
@@ -75,6 +74,10 @@ void run(ConfigurationPresenter &presenter, const QString &command)
         presenter.modify(Cmd::Move, path, value);
     else if (verb == QLatin1String("resize"))
         presenter.modify(Cmd::Resize, path, value);
+    else if (verb == QLatin1String("undo"))
+        presenter.undo(nullptr);
+    else if (verb == QLatin1String("redo"))
+        presenter.redo(nullptr);
     else if (verb == QLatin1String("remount")) {
         auto *config = static_cast<api::DashFunctionConfig *>(presenter.root()->message());
         auto copy = std::make_shared<api::DashFunctionConfig>(*config);
@@ -173,6 +176,12 @@ void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
                              "edit alarms.alarms[0].conditions[0].comparison 1",
                              "resize alarms.alarms[0].conditions 3",
                              "edit alarms.alarms[0].conditions[2].channelId 16778217" };
+    QTest::newRow("changes taken back and made again")
+            << gauges << screens
+            << QStringList { "edit screens.screenConfigs[0].gaugeConfigs[1].opacity 300",
+                             "remove screens.screenConfigs[0].gaugeConfigs[0]",
+                             "undo", "undo", "redo",
+                             "edit screens.screenConfigs[0].gaugeConfigs[2].type 5", "undo" };
     QTest::newRow("another document mounted")
             << mixed << QStringList { "userChannels", "logging" }
             << QStringList { "remount userChannels.channels[0].displayMin 9" };
