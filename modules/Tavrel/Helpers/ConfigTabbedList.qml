@@ -79,30 +79,50 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Style.dimensionSpacing
 
-        TvTabBar {
-            id: tabs
-            objectName: "elementTabs"
+        // The tabs are made as they come into view: a list of hundreds of screens opens as fast
+        // as one of a few. They stand on a thin rule across the row, as a tab bar's do.
+        Item {
             Layout.fillWidth: true
-            currentIndex: tabbed.currentIndex
-            // The bar moves its current tab by itself, on a click (which ends that binding) and as
-            // its tabs are made again for a list read anew: it always comes back to the element
-            // the page shows.
-            function showCurrent() {
-                if (tabs.currentIndex !== tabbed.currentIndex)
-                    tabs.setCurrentIndex(tabbed.currentIndex)
+            implicitHeight: 30
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Style.colorBorder
             }
-            Connections {
-                target: tabbed
-                function onCurrentIndexChanged() { tabs.showCurrent() }
-            }
-            Repeater {
+
+            ListView {
+                id: tabs
+                objectName: "elementTabs"
+                anchors.fill: parent
+                orientation: ListView.Horizontal
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
                 model: model
-                onItemAdded: Qt.callLater(tabs.showCurrent)
-                onItemRemoved: Qt.callLater(tabs.showCurrent)
+                currentIndex: tabbed.currentIndex
+                // The current tab is kept in view, as a tab bar keeps it.
+                highlightMoveDuration: 0
+                highlightRangeMode: ListView.ApplyRange
+                preferredHighlightBegin: 40
+                preferredHighlightEnd: width - 40
+                // The list moves its current tab by itself as its tabs are made again for a list
+                // read anew: it always comes back to the element the page shows.
+                function showCurrent() {
+                    if (tabs.currentIndex !== tabbed.currentIndex)
+                        tabs.currentIndex = tabbed.currentIndex
+                }
+                Connections {
+                    target: tabbed
+                    function onCurrentIndexChanged() { tabs.showCurrent() }
+                }
+                onCountChanged: Qt.callLater(tabs.showCurrent)
                 delegate: TvTabButton {
                     id: tab
                     required property int index
                     required property var model
+                    checkable: false
+                    checked: ListView.isCurrentItem
                     text: tabbed.titleOf(name => tab.model[name], tab.index)
                     onClicked: tabbed.currentIndex = index
                 }
