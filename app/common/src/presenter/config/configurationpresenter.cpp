@@ -104,7 +104,6 @@ struct ConfigurationPresenter::Capture
     QList<Insertion> insertions;
 };
 
-// One of the three sections the catalogue follows, with the copy last handed to it.
 namespace {
 
 // What a verb changed: the field, list or element its path names, or, for the verbs that add,
@@ -147,6 +146,7 @@ bool elementWise(ConfigurationCommand::Cmd cmd)
 
 }
 
+// One of the three sections the catalogue follows, with the copy last handed to it.
 struct ConfigurationPresenter::HeldSection
 {
     enum Kind { Channels, Enums, Associations };
