@@ -270,15 +270,30 @@ Item {
                     : Math.max(320, detailLoader.implicitHeight + tools.implicitHeight + 8)
 
     // The elements that hold values the display cannot use: their titles show in the error colour.
+    // A page that checks a section holding the list has found them already; a list on no such
+    // page checks its own elements.
+    readonly property Item coveringPage: {
+        for (let item = list.parent; item; item = item.parent) {
+            if (item.problems !== undefined && item.sections !== undefined) {
+                const covered = item.root === list.root && item.sections.some(section =>
+                        list.listPath === section || list.listPath.startsWith(section + ".")
+                        || list.listPath.startsWith(section + "["))
+                return covered ? item : null
+            }
+        }
+        return null
+    }
     ConfigProblemModel {
-        id: elementProblems
-        root: list.layout === "detail" ? list.root : null
+        id: ownProblems
+        root: list.layout === "detail" && !list.coveringPage ? list.root : null
         sections: [ list.listPath ]
     }
+    readonly property ConfigProblemModel elementProblems:
+            list.coveringPage ? list.coveringPage.problems : ownProblems
 
     function holdsProblem(index) {
-        return elementProblems.revision >= 0
-                && elementProblems.holdsUnder(ConfigPaths.element(list.listPath, index))
+        return list.layout === "detail" && list.elementProblems.revision >= 0
+                && list.elementProblems.holdsUnder(ConfigPaths.element(list.listPath, index))
     }
 
     Connections {
