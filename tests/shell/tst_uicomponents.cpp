@@ -38,6 +38,8 @@ private slots:
     void lateLoaderMakesItsItemWhenWanted_data();
     void lateLoaderMakesItsItemWhenWanted();
     void qmlTellsTheUserAsCppDoes();
+    void scrollBarTakesClicksOnlyWhenItScrolls_data();
+    void scrollBarTakesClicksOnlyWhenItScrolls();
 
 private:
     QAbstractListModel *model(const char *name) const;
@@ -395,6 +397,51 @@ void TestUiComponents::lateLoaderMakesItsItemWhenWanted()
         QTRY_VERIFY(loader->property("item").value<QObject *>());
     }
     QCOMPARE(loader->property("item").value<QObject *>()->objectName(), QStringLiteral("made"));
+}
+
+void TestUiComponents::scrollBarTakesClicksOnlyWhenItScrolls_data()
+{
+    QTest::addColumn<int>("contentWidth");
+    QTest::addColumn<bool>("fieldTakesTheClick");
+    QTest::newRow("nothing to scroll") << 300 << true;
+    QTest::newRow("wider than the view") << 900 << false;
+}
+
+// A field at the bottom of a view that cannot scroll sideways takes a click on its lower edge,
+// where the sideways scroll bar lies unseen; a bar that scrolls shows and takes it.
+void TestUiComponents::scrollBarTakesClicksOnlyWhenItScrolls()
+{
+    QFETCH(int, contentWidth);
+    QFETCH(bool, fieldTakesTheClick);
+
+    QQuickView view(&m_engine, nullptr);
+    QQmlComponent component(&m_engine);
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                     "import Tavrel.UIComponents\n"
+                                     "Flickable {\n"
+                                     "    width: 300; height: 200\n"
+                                     "    contentWidth: %1; contentHeight: 200\n"
+                                     "    ScrollBar.horizontal: TvScrollBar { objectName: \"bar\" }\n"
+                                     "    TextField { objectName: \"field\"; y: 200 - height; width: 300 }\n"
+                                     "}\n").arg(contentWidth).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/test/Scroll.qml")));
+    auto *area = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(area, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, area);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *field = area->findChild<QQuickItem *>(QStringLiteral("field"));
+    auto *bar = area->findChild<QQuickItem *>(QStringLiteral("bar"));
+    QVERIFY(field && bar);
+    QTRY_VERIFY(bar->width() > 0 && bar->height() > 0);
+
+    // The field's last pixels but one, inside the bar's strip.
+    const QPoint edge = field->mapToScene(QPointF(field->width() / 2, field->height() - 2)).toPoint();
+    QVERIFY(bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).contains(edge));
+    QTest::mousePress(&view, Qt::LeftButton, {}, edge);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, edge);
+    QCOMPARE(field->hasActiveFocus(), fieldTakesTheClick);
+    QCOMPARE(bar->isVisible(), !fieldTakesTheClick);
 }
 
 QTEST_MAIN(TestUiComponents)

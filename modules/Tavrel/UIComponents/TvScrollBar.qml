@@ -7,6 +7,9 @@ ScrollBar {
 
     policy: ScrollBar.AsNeeded
     minimumSize: 0.05
+    // Not there while there is nothing to scroll: an unseen bar would take the clicks meant for
+    // what lies under it at the edge of the view.
+    visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size < 1.0)
 
     contentItem: Rectangle {
         implicitWidth: 6
