@@ -58,7 +58,8 @@ ColumnLayout {
                     required property int index
                     // Bit 7 of the byte stands on the left.
                     readonly property int bit: byteIndex * 8 + 7 - index
-                    readonly property int owner: diagram.owners[bit]
+                    // A byte made for a longer frame is drawn before the owners are counted anew.
+                    readonly property int owner: bit < diagram.owners.length ? diagram.owners[bit] : -1
                     implicitWidth: 26
                     implicitHeight: 18
                     color: owner >= 0 ? diagram.palette[owner % diagram.palette.length] : Style.colorBackgroundAlt

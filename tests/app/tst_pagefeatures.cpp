@@ -101,6 +101,7 @@ private slots:
     void fileDialogsStartInTheirFolder_data();
     void fileDialogsStartInTheirFolder();
     void systemSummaryFollowsLiveStatus();
+    void frameDiagramFollowsTheFrameLength();
 
 private:
     /// A press, a move by dx and a release of the left button on an item, as a user drags.
@@ -500,6 +501,49 @@ void TestPageFeatures::systemSummaryFollowsLiveStatus()
              m_graph->config->read(QStringLiteral("location.startupMethod")).toString());
     QVERIFY(!groupItems(6).first()->property("description").toString().isEmpty());
     QCOMPARE(groupItems(6).first()->property("status").toInt(), 0);
+}
+
+// A transmitted frame made longer draws its new bytes at once, free, without a warning of the
+// interface; one made shorter draws fewer.
+void TestPageFeatures::frameDiagramFollowsTheFrameLength()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString sets = QStringLiteral("canBuses[0].transmitGroups");
+    config->modify(ConfigurationCommand::Append, sets, QVariantMap { { "name", "Dash" } });
+    const QString frame = sets + QStringLiteral("[%1].configs").arg(config->size(sets) - 1);
+    config->modify(ConfigurationCommand::Append, frame, QVariantMap { { "canId", 0x200 }, { "length", 1 } });
+    config->modify(ConfigurationCommand::Append, frame + QStringLiteral("[0].signalConfigs"),
+                   QVariantMap { { "bitStart", 0 }, { "length", 4 } });
+    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    tabs->setProperty("currentIndex", 2);
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = child(page, QStringLiteral("dataSetList"))));
+    list->setProperty("currentIndex", config->size(sets) - 1);
+    // The bits drawn, each with the signal that holds it (-1 for a free one).
+    const auto bits = [page] {
+        QMap<int, int> owners;
+        QList<QQuickItem *> pending { page };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            pending << item->childItems();
+            if (item->isVisible() && item->property("bit").isValid() && item->property("owner").isValid())
+                owners.insert(item->property("bit").toInt(), item->property("owner").toInt());
+        }
+        return owners;
+    };
+    QTRY_COMPARE(bits().size(), 8);
+    QCOMPARE(bits().value(3), 0);
+    QCOMPARE(bits().value(4), -1);
+
+    config->modify(ConfigurationCommand::Edit, frame + QStringLiteral("[0].length"), 8);
+    QTRY_COMPARE(bits().size(), 64);
+    QCOMPARE(bits().value(0), 0);
+    QCOMPARE(bits().value(63), -1);
+    config->modify(ConfigurationCommand::Edit, frame + QStringLiteral("[0].length"), 2);
+    QTRY_COMPARE(bits().size(), 16);
 }
 
 int main(int argc, char *argv[])
