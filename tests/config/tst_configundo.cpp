@@ -185,6 +185,7 @@ private slots:
     void logLine_data();
     void logLine();
     void mountingAndClosingForget();
+    void undoThatTakesAListsHolderAway();
 
 private:
     std::unique_ptr<TestSupport::TemporarySettings> m_settings;
@@ -619,6 +620,41 @@ void TestConfigUndo::mountingAndClosingForget()
     presenter.undo(items.item("a"));
     presenter.redo(items.item("b"));
     QVERIFY(!presenter.root()->hasMessage());
+}
+
+// A list made where its holder was absent (the first gears typed on Shift Lights) and undone: the
+// holder goes again, and the list's model, which read into it, finds the list anew instead of
+// reading the holder that went.
+void TestConfigUndo::undoThatTakesAListsHolderAway()
+{
+    Items items;
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(TestSupport::sampleFunctionConfig());
+    const QString gears = QStringLiteral("shiftCalculation.shiftCalcuationPoints");
+    QVERIFY(!static_cast<const api::DashFunctionConfig &>(*presenter.functionConfiguration())
+                     .has_shiftcalculation());
+    ConfigListModel list;
+    list.setRoot(presenter.root());
+    list.set_path(gears);
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    TestSupport::LogCapture quiet;
+
+    presenter.startUndoGroup(items.item("t"));
+    presenter.modify(items.item("t"), Cmd::Resize, gears, 4);
+    for (int gear = 0; gear < 4; ++gear)
+        presenter.modify(items.item("t"), Cmd::Edit, gears + QStringLiteral("[%1].gear").arg(gear), gear);
+    presenter.endUndoGroup(items.item("t"));
+    QCOMPARE(list.rowCount(), 4);
+    // Read from the list while its holder is there, as the page's rows do.
+    QCOMPARE(list.data(list.index(3), list.roleNames().key("gear")).toInt(), 3);
+
+    presenter.undo(items.item("t"));
+    QVERIFY(!static_cast<const api::DashFunctionConfig &>(*presenter.functionConfiguration())
+                     .has_shiftcalculation());
+    QCOMPARE(list.rowCount(), 0);
+    presenter.redo(items.item("t"));
+    QCOMPARE(list.rowCount(), 4);
+    QCOMPARE(list.data(list.index(2), list.roleNames().key("gear")).toInt(), 2);
 }
 
 QTEST_MAIN(TestConfigUndo)

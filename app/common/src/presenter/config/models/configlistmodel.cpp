@@ -320,10 +320,15 @@ void ConfigListModel::rootDataChanged(const QString &path)
     if (!m_valid || !m_root)
         return;
     const int relation = classify(path);
-    const int rows = rowCount();
-    if (m_absent && relation != UnrelatedPath && relation != SiblingPath) {
+    // What holds the list may have been replaced or taken away (an undo puts a holder back as it
+    // was): the list is found anew before anything is read from it.
+    if ((m_absent && relation != UnrelatedPath && relation != SiblingPath)
+        || (relation >= ParentPath && relation <= HigherPath)) {
         resolve();
-    } else if (relation == SamePath) {
+        return;
+    }
+    const int rows = rowCount();
+    if (relation == SamePath) {
         if (rows > 0)
             rowsChanged(0, rows - 1, {});
     } else if (relation == ChildPath || relation == GrandchildPath) {
@@ -349,8 +354,6 @@ void ConfigListModel::rootDataChanged(const QString &path)
         setLength(rowCount());
     } else if (relation == DeeperPath) {
         refreshElementBelow(path);
-    } else if (relation >= ParentPath && relation <= HigherPath) {
-        resolve();
     }
 }
 
