@@ -3,6 +3,7 @@
 // announces, and what the log may show of it.
 
 #include "configlistmodel.h"
+#include "configtablemodel.h"
 #include "configroot.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -186,6 +187,7 @@ private slots:
     void logLine();
     void mountingAndClosingForget();
     void undoThatTakesAListsHolderAway();
+    void undoThatTakesATableAway();
 
 private:
     std::unique_ptr<TestSupport::TemporarySettings> m_settings;
@@ -655,6 +657,39 @@ void TestConfigUndo::undoThatTakesAListsHolderAway()
     presenter.redo(items.item("t"));
     QCOMPARE(list.rowCount(), 4);
     QCOMPARE(list.data(list.index(2), list.roleNames().key("gear")).toInt(), 2);
+}
+
+// A table given its cells where it had none (a new table channel) and undone: the table goes
+// again, and its model, which read the table, finds it anew instead of reading the one that went.
+void TestConfigUndo::undoThatTakesATableAway()
+{
+    Items items;
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(TestSupport::sampleFunctionConfig());
+    const QString list = QStringLiteral("tableChannels.tableChannels");
+    TestSupport::LogCapture quiet;
+    presenter.modify(items.item("t"), Cmd::Append, list, QVariantMap { { "name", "Fuel trim" } });
+    const QString table = list + QStringLiteral("[%1].table").arg(presenter.size(list) - 1);
+    ConfigTableModel cells;
+    cells.setRoot(presenter.root());
+    cells.set_path(table);
+    QAbstractItemModelTester tester(&cells, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(cells.rowCount(), 0);
+
+    presenter.modify(items.item("t"), Cmd::TableResize, table, QSize(3, 2));
+    presenter.modify(items.item("t"), Cmd::Edit, table + QStringLiteral(".rows[1].columns[2]"), 7.5);
+    QCOMPARE(cells.rowCount(), 2);
+    QCOMPARE(cells.columnCount(), 3);
+    QCOMPARE(cells.data(cells.index(1, 2)).toDouble(), 7.5);
+
+    presenter.undo(items.item("t"));
+    presenter.undo(items.item("t"));
+    QCOMPARE(cells.rowCount(), 0);
+    QCOMPARE(cells.columnCount(), 0);
+    presenter.redo(items.item("t"));
+    presenter.redo(items.item("t"));
+    QCOMPARE(cells.rowCount(), 2);
+    QCOMPARE(cells.data(cells.index(1, 2)).toDouble(), 7.5);
 }
 
 QTEST_MAIN(TestConfigUndo)

@@ -230,24 +230,28 @@ void ConfigTableModel::beginPendingReset()
     m_table = nullptr;
 }
 
+const api::Table *ConfigTableModel::lookUp() const
+{
+    const Message *document = m_root ? m_root->message() : nullptr;
+    if (m_path.isEmpty() || !document)
+        return nullptr;
+    const PathParts parts = splitPath(m_path);
+    const Message *message = findMessage(document, parts.messagePath);
+    if (!message)
+        return nullptr;
+    const FieldDescriptor *field = findField(*message, parts.segment);
+    // Read-only access: an unset table is shown as the empty default, not created. A field of
+    // another type is no table.
+    if (!field || field->is_repeated() || field->message_type() != api::Table::descriptor())
+        return nullptr;
+    return google::protobuf::DynamicCastToGenerated<api::Table>(
+            &message->GetReflection()->GetMessage(*message, field));
+}
+
 void ConfigTableModel::resolve()
 {
     beginPendingReset();
-    m_table = nullptr;
-    const Message *document = m_root ? m_root->message() : nullptr;
-    if (!m_path.isEmpty() && document) {
-        const PathParts parts = splitPath(m_path);
-        if (const Message *message = findMessage(document, parts.messagePath)) {
-            const FieldDescriptor *field = findField(*message, parts.segment);
-            // Read-only access: an unset table is shown as the empty default, not created. A
-            // field of another type is no table.
-            if (field && !field->is_repeated() &&
-                field->message_type() == api::Table::descriptor()) {
-                m_table = google::protobuf::DynamicCastToGenerated<api::Table>(
-                        &message->GetReflection()->GetMessage(*message, field));
-            }
-        }
-    }
+    m_table = lookUp();
     if (m_table) {
         copyChannelIds();
         m_shownTable->CopyFrom(*m_table);
@@ -312,8 +316,9 @@ void ConfigTableModel::rootDataChanged(const QString &path)
         break;
     }
     // Shown while the field was unset, the default table never changes: the command may have
-    // created the field since.
-    if (m_table == &api::Table::default_instance()) {
+    // created the field since. A table put back as it was (an undo) may have been taken away or
+    // made anew: the one held is read only while it is still the one the path names.
+    if (m_table == &api::Table::default_instance() || lookUp() != m_table) {
         resolve();
         return;
     }

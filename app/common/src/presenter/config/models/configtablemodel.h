@@ -87,6 +87,8 @@ private slots:
 
 private:
     void resolve();
+    // The table the path names now, read without creating it; null where it names none.
+    const api::Table *lookUp() const;
     void beginPendingReset();
     void copyChannelIds();
     void updateRange();
