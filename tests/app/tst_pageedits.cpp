@@ -120,6 +120,8 @@ private slots:
     void unusableValuesAreShown();
     void typedValuesSayWhatHappened_data();
     void typedValuesSayWhatHappened();
+    void passingThroughAFieldWritesNothing_data();
+    void passingThroughAFieldWritesNothing();
     void pickerOffersOneNone();
     void firstUndoTakesBackTyping_data();
     void firstUndoTakesBackTyping();
@@ -759,6 +761,59 @@ void TestPageEdits::typedValuesSayWhatHappened()
     QQuickItem *shown = itemNamed(control, QStringLiteral("configNote"));
     QVERIFY(shown);
     QCOMPARE(shown->property("text").toString(), note);
+}
+
+void TestPageEdits::passingThroughAFieldWritesNothing_data()
+{
+    QTest::addColumn<bool>("typeFirst");
+    QTest::newRow("passed through") << false;
+    QTest::newRow("typed into") << true;
+}
+
+// A number field the keys only pass through leaves its value as it is, even one outside the
+// field's range, so that Ctrl+Z then takes back the edit the user made; a number typed there is
+// brought into the range and saved.
+void TestPageEdits::passingThroughAFieldWritesNothing()
+{
+    QFETCH(bool, typeFirst);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString path = QStringLiteral("brightnessControl.dualModeBrightnessHigh");
+    const QString before = QStringLiteral("brightnessControl.dualModeBrightnessLow");
+    config->modify(ConfigurationCommand::Edit, QStringLiteral("brightnessControl.brightnessMode"), 1);
+    config->modify(ConfigurationCommand::Edit, path, 150);
+    config->modify(ConfigurationCommand::Edit, before, 20);
+    QQuickItem *page = showPage(QStringLiteral("displayBrightnessSetup"));
+    QVERIFY(page);
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = controlOf(page, path)) && (field = itemNamed(field, QStringLiteral("configNumber"))));
+    QQuickItem *previous = nullptr;
+    QTRY_VERIFY((previous = controlOf(page, before))
+                && (previous = itemNamed(previous, QStringLiteral("configNumber"))));
+
+    // An edit of another field, then the keys on through this one and away.
+    window()->requestActivate();
+    previous->forceActiveFocus();
+    QTRY_VERIFY(previous->hasActiveFocus());
+    QVERIFY(QMetaObject::invokeMethod(previous, "selectAll"));
+    typeInto(window(), QStringLiteral("30"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCOMPARE(config->read(before).toInt(), 30);
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    if (typeFirst) {
+        QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
+        typeInto(window(), QStringLiteral("120"));
+    }
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QTRY_VERIFY(!field->hasActiveFocus());
+    QCOMPARE(config->read(path).toInt(), typeFirst ? 100 : 150);
+    QCOMPARE(field->property("text").toString(), typeFirst ? QStringLiteral("100") : QStringLiteral("150"));
+
+    // Ctrl+Z takes back the last edit the user made.
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(config->read(path).toInt(), 150);
+    QCOMPARE(config->read(before).toInt(), typeFirst ? 30 : 20);
 }
 
 // A channel picker offers no channel once, as "None".

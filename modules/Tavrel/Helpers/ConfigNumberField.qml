@@ -130,8 +130,14 @@ ConfigControl {
             decimals: control.decimals
         }
         // The validator's fix-up of a number outside the range arrives as an edit as well: it
-        // leaves the number the user typed as the one the note names.
+        // leaves the number the user typed as the one the note names. Made as the keys leave a
+        // field the user only passed through, it is no edit at all.
+        property bool passedThrough: false
         onTextEdited: {
+            if (!activeFocus && control.typed === "") {
+                passedThrough = true
+                return
+            }
             const before = Number(control.typed.trim())
             const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
                     && text === Math.min(Math.max(before, control.minimum), control.maximum)
@@ -140,7 +146,9 @@ ConfigControl {
                 control.typed = text
         }
         onEditingFinished: {
-            if (acceptableInput) {
+            if (passedThrough) {
+                passedThrough = false
+            } else if (acceptableInput) {
                 const number = Number(text.trim())
                 const stored = control.toStored(control.integral ? Math.round(number) : number)
                 // The validator's fix-up brought a typed number into the range: the note says
