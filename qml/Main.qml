@@ -407,7 +407,11 @@ Rectangle {
                         glyph: FontIcons.save
                         toolTipText: qsTr("Save Configuration File")
                         enabled: config.active && device.hasSaveablePath
-                        onClicked: device.saveConfiguration()
+                        // A value still being typed is saved with the rest.
+                        onClicked: {
+                            root.takeFocus()
+                            device.saveConfiguration()
+                        }
                     }
                     TvFontIconButton {
                         objectName: "saveAsButton"

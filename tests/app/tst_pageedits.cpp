@@ -129,6 +129,8 @@ private slots:
     void undoAfterWritingStaysInThePart();
     void copiesGetFreshIdentifiers_data();
     void copiesGetFreshIdentifiers();
+    void savingTakesTheTypedText_data();
+    void savingTakesTheTypedText();
 
 private:
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
@@ -1096,6 +1098,108 @@ void TestPageEdits::copiesGetFreshIdentifiers()
     config->undo(editor);
     QTRY_COMPARE(config->size(listPath), count);
     QVERIFY(document() == before);
+}
+
+void TestPageEdits::savingTakesTheTypedText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    // A button of the page, of the window's tool bar, or a menu's item ("menu/item").
+    QTest::addColumn<QString>("saver");
+
+    const int function = ConfigurationPresenter::Function;
+    const int device = ConfigurationPresenter::Device;
+    QTest::newRow("Wi-Fi passphrase, Save WiFi Settings")
+            << "wifiSettings" << "wifi.passphrase" << device << "typed-pass-1" << "saveWifiButton";
+    QTest::newRow("telemetry password, Save Telemetry Settings")
+            << "telemetryCredentials" << "telemetryCredentials.password" << device << "typed-pass-2"
+            << "saveTelemetryButton";
+    QTest::newRow("brightness, the tool bar's Save")
+            << "displayBrightnessSetup" << "brightnessControl.dualModeBrightnessLow" << function
+            << "37" << "saveButton";
+    QTest::newRow("brightness, File > Save")
+            << "displayBrightnessSetup" << "brightnessControl.dualModeBrightnessLow" << function
+            << "41" << "fileMenu/saveItem";
+}
+
+// What the user is still typing in a field is saved when a button or menu saves: to the display
+// for its settings, to the file for the configuration.
+void TestPageEdits::savingTakesTheTypedText()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, saver);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    DevicePresenter *device = m_graph->device.get();
+    const auto configType = ConfigurationPresenter::ConfigType(type);
+    const bool settings = configType == ConfigurationPresenter::Device;
+    if (settings) {
+        QTRY_VERIFY_WITH_TIMEOUT(config->deviceRoot()->hasMessage(), 10000);
+    } else {
+        config->modify(ConfigurationCommand::Edit, QStringLiteral("brightnessControl.brightnessMode"), 1);
+        // The file that Save writes to.
+        if (!device->hasSaveablePath())
+            device->saveConfiguration(QUrl::fromLocalFile(m_files.filePath(QStringLiteral("typed.vxconfig"))));
+        QVERIFY(device->hasSaveablePath());
+    }
+    QQuickItem *page = showPage(key);
+    QVERIFY(page);
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = controlOf(page, path)));
+    QQuickItem *input = nullptr;
+    for (const char *name : { "configNumber", "configText" }) {
+        if (!input)
+            input = itemNamed(control, QString::fromLatin1(name));
+    }
+    QVERIFY(input);
+    window()->requestActivate();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+    typeInto(window(), typed);
+
+    // What the document held when it was saved.
+    QVariant saved;
+    const QMetaObject::Connection spy = connect(device, &DevicePresenter::configSaved, this,
+                                                [&] { saved = config->read(path); });
+    const int writes = m_sim.requestCount(QStringLiteral("WriteDeviceConfig"));
+    if (saver.contains(u'/')) {
+        const QStringList parts = saver.split(u'/');
+        QObject *menu = m_app.find(qPrintable(parts[0]));
+        QObject *bar = m_app.find("mainMenu");
+        QVERIFY(menu && bar);
+        QVERIFY(QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu))));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = itemNamed(window()->contentItem(), parts[1])) && item->isEnabled());
+        window()->grabWindow();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(item));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    } else {
+        QQuickItem *button = itemNamed(window()->contentItem(), saver);
+        QVERIFY(button);
+        QTRY_VERIFY(button->isEnabled());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(button));
+    }
+
+    if (settings) {
+        QVERIFY(m_sim.waitForRequests(QStringLiteral("WriteDeviceConfig"), writes + 1, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!device->deviceSettingsUnsaved(), 20000);
+        const api::DashDeviceConfig held = m_sim.deviceConfig();
+        const std::string sent = path.startsWith(QLatin1String("wifi."))
+                ? held.wifi().passphrase() : held.telemetrycredentials().password();
+        QCOMPARE(QString::fromStdString(sent), typed);
+    } else {
+        QTRY_VERIFY(saved.isValid());
+        QCOMPARE(saved.toInt(), typed.toInt());
+    }
+    disconnect(spy);
+    QCOMPARE(config->read(path, configType).toString(), typed);
 }
 
 int main(int argc, char *argv[])

@@ -15,7 +15,12 @@ RowLayout {
     TvButton {
         id: button
         enabled: device.connected && config.deviceRoot.hasMessage
-        onClicked: device.writeDeviceConfiguration()
+        // The button takes the keys first, so that a value still being typed is saved with
+        // the rest, as F4 takes it for the configuration.
+        onClicked: {
+            button.forceActiveFocus()
+            device.writeDeviceConfiguration()
+        }
     }
     TvText {
         objectName: "deviceSettingsUnsaved"
