@@ -24,8 +24,9 @@ TvPage {
     function addEvent(groupPath, eventId) {
         const events = ConfigSchema.value(config.root, groupPath + ".events") || []
         if (events.some(e => (e.eventId || 0) === eventId))
-            return
+            return false
         config.modify(page, ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
+        return true
     }
 
     // The live data list's channels, to add them all at once.
@@ -104,7 +105,10 @@ TvPage {
                                 Layout.preferredWidth: 260
                                 Layout.preferredHeight: 300
                                 title: qsTr("All Channels")
-                                onChosen: (id) => page.addChannel(groups.currentPath, id)
+                                onChosen: (id, name) => {
+                                    if (!page.addChannel(groups.currentPath, id))
+                                        UserMessage.notice(qsTr("%1 is logged in this group already").arg(name))
+                                }
                             }
                         }
 
@@ -156,7 +160,10 @@ TvPage {
                                 Layout.preferredHeight: 300
                                 title: qsTr("All Events")
                                 mode: "event"
-                                onChosen: (id) => page.addEvent(groups.currentPath, id)
+                                onChosen: (id, name) => {
+                                    if (!page.addEvent(groups.currentPath, id))
+                                        UserMessage.notice(qsTr("%1 is logged in this group already").arg(name))
+                                }
                             }
                         }
                     }

@@ -4,6 +4,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "logcapture.h"
 #include "logdownloadpresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -131,6 +132,8 @@ private slots:
     void copiesGetFreshIdentifiers();
     void savingTakesTheTypedText_data();
     void savingTakesTheTypedText();
+    void catalogueSaysWhatItDoesNotAdd_data();
+    void catalogueSaysWhatItDoesNotAdd();
 
 private:
     // Opens the first channel picker of the page with a click and clicks a channel of its list;
@@ -1200,6 +1203,71 @@ void TestPageEdits::savingTakesTheTypedText()
     }
     disconnect(spy);
     QCOMPARE(config->read(path, configType).toString(), typed);
+}
+
+void TestPageEdits::catalogueSaysWhatItDoesNotAdd_data()
+{
+    QTest::addColumn<int>("catalogue");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("idField");
+    QTest::newRow("channel") << 0 << "channels" << "channelId";
+    QTest::newRow("event") << 1 << "events" << "eventId";
+}
+
+// A channel or event that a logging group records already is not added again, and the user is
+// told so rather than left with a button that did nothing.
+void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
+{
+    QFETCH(int, catalogue);
+    QFETCH(QString, list);
+    QFETCH(QString, idField);
+    QVERIFY(readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    ensureElement(QStringLiteral("logging.groups"), { { QStringLiteral("name"), QStringLiteral("Engine") } });
+    QQuickItem *page = showPage(QStringLiteral("logging"));
+    QVERIFY(page);
+    QQuickItem *rows = nullptr;
+    QTRY_VERIFY((rows = itemsNamed(page, QStringLiteral("catalogueList")).value(catalogue)));
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = [&]() -> QQuickItem * {
+        for (QQuickItem *candidate : visibleItems(rows)) {
+            const QVariant id = candidate->property("channelId");
+            if (id.isValid() && id.toUInt() != 0 && candidate->height() > 0)
+                return candidate;
+        }
+        return nullptr;
+    }()));
+    const uint id = row->property("channelId").toUInt();
+    const QString name = row->property("name").toString();
+    const QString listPath = QStringLiteral("logging.groups[0].") + list;
+    bool logged = false;
+    for (const QVariant &entry : config->read(listPath).toList())
+        logged = logged || entry.toMap().value(idField).toUInt() == id;
+    if (!logged)
+        config->modify(ConfigurationCommand::Append, listPath, QVariantMap { { idField, id } });
+    const int size = config->size(listPath);
+
+    QQuickItem *add = itemsNamed(page, QStringLiteral("addFromCatalogue")).value(catalogue);
+    QVERIFY(add);
+    // The page scrolled so that the catalogue and its button show, as the user scrolls to them.
+    for (QQuickItem *up = rows->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        const qreal bottom = add->mapToItem(content, QPointF(0, add->height())).y();
+        if (bottom > up->property("contentY").toReal() + up->height())
+            up->setProperty("contentY", bottom - up->height());
+        break;
+    }
+    QTRY_VERIFY(add->mapToScene(QPointF(0, add->height())).y() < window()->height());
+
+    TestSupport::LogCapture log;
+    window()->requestActivate();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(row));
+    QTRY_VERIFY(add->isEnabled());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(add));
+    QTRY_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
+    QCOMPARE(config->size(listPath), size);
 }
 
 int main(int argc, char *argv[])

@@ -13,7 +13,7 @@ ColumnLayout {
     // "channel" lists the value channels, "event" the events.
     property string mode: "channel"
 
-    signal chosen(var channelId)
+    signal chosen(var channelId, string name)
 
     spacing: Style.dimensionSpacing
 
@@ -75,7 +75,7 @@ ColumnLayout {
                     text: entry.name
                 }
                 onClicked: list.currentIndex = index
-                onDoubleClicked: catalogue.chosen(entry.channelId)
+                onDoubleClicked: catalogue.chosen(entry.channelId, entry.name)
             }
         }
     }
@@ -83,6 +83,6 @@ ColumnLayout {
         objectName: "addFromCatalogue"
         text: qsTr("Add")
         enabled: list.currentItem !== null && list.currentItem.channelId !== 0
-        onClicked: catalogue.chosen(list.currentItem.channelId)
+        onClicked: catalogue.chosen(list.currentItem.channelId, list.currentItem.name)
     }
 }
