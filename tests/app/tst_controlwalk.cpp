@@ -1,0 +1,1937 @@
+#include "channelmanager.h"
+#include "configschema.h"
+#include "configurationpresenter.h"
+#include "defaultdevice.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "messages_dash.pb.h"
+#include "objectgraph.h"
+#include "pagekeys.h"
+#include "pagepresenter.h"
+#include "sampleconfig.h"
+#include "tvquickview.h"
+#include "visibleitems.h"
+#include "windowfixture.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/util/message_differencer.h>
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+using TestSupport::itemNamed;
+using TestSupport::pageKeys;
+using TestSupport::visibleItems;
+
+namespace {
+
+// The pages in groups, one ctest run each (LUMARET_WALK_GROUP), so that the walk runs in
+// parallel; together they hold every page of the page table.
+const QList<QPair<QString, QStringList>> pageGroups = {
+    { "screens", { "displayScreenSetup", "displayLayersSetup", "displayNavigationSetup",
+                   "displayOverlaySetup", "displayAssetSetup", "displayFontSetup",
+                   "displayMediaSetup", "displayBrightnessSetup" } },
+    { "functions", { "testFunctions", "liveData", "shiftLightView", "lapTimingView",
+                     "dragTimingView", "speedFusionView", "countersSetup", "cameraInputSelector",
+                     "audioSetup", "odometerSetup" } },
+    { "communication", { "telemetrySetup", "telemetryCredentials", "voiceCommunicationSetup",
+                         "textCommunicationSetup", "switchesConfig", "timersConfig", "home",
+                         "details", "userEvents", "userChannels" } },
+    { "inputs", { "enumAssociations", "userEnumEditor", "frequencyInputs", "analogInputs",
+                  "virtualInputs", "linBusConfig", "rs232", "serialConsole" } },
+    { "can", { "canBus" } },
+    { "logic", { "logging", "conditionalLogic", "trackSetupView", "mathConfig", "tables" } },
+    { "settings", { "wifiSettings", "bluetoothSettings", "firmwareUpgrade", "preferences",
+                    "deviceSettings", "alarmSetup", "persistentChannelsConfig",
+                    "pidControlConfig", "imuConfig" } },
+};
+
+QString walkGroup()
+{
+    return qEnvironmentVariable("LUMARET_WALK_GROUP", QStringLiteral("all"));
+}
+
+QString reportFile(const QString &group)
+{
+    return QDir::current().filePath(QStringLiteral("controlwalk-%1.json").arg(group));
+}
+
+// The kinds the section editors' field editor tells apart: the cases of its choice of control.
+QStringList fieldEditorKinds()
+{
+    QFile file(QStringLiteral(FIELD_EDITOR_QML));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString source = QString::fromUtf8(file.readAll());
+    const int from = source.indexOf(QLatin1String("function sourceFor"));
+    const int to = source.indexOf(QLatin1String("default:"), from);
+    QStringList kinds;
+    static const QRegularExpression caseLine(QStringLiteral("case \"([A-Za-z]+)\":"));
+    auto matches = caseLine.globalMatch(source.mid(from, to - from));
+    while (matches.hasNext())
+        kinds.append(matches.next().captured(1));
+    return kinds;
+}
+
+// A list index in a path stands for every element: a field is walked once per page, on the
+// first element that shows it.
+QString shapeOf(const QString &path)
+{
+    static const QRegularExpression index(QStringLiteral("\\[-?[0-9]+\\]"));
+    return QString(path).replace(index, QStringLiteral("[]"));
+}
+
+// Waits for a state that a later check looks at itself.
+template<typename F>
+void awaitState(F condition, int timeoutMs = 5000)
+{
+    (void)QTest::qWaitFor(condition, timeoutMs);
+}
+
+bool hasMethod(const QObject *object, const char *signature)
+{
+    return object && object->metaObject()->indexOfMethod(signature) >= 0;
+}
+
+// One of the section editors' controls: it writes the field at its path.
+bool isControl(const QQuickItem *item)
+{
+    return hasMethod(item, "write(QVariant)") && !item->property("path").toString().isEmpty();
+}
+
+// The field editor of the section editors: the loader that chose a control by the field's kind.
+bool isFieldEditor(const QQuickItem *item)
+{
+    return item->property("fieldInfo").isValid() && item->property("wanted").isValid()
+            && item->property("block").isValid();
+}
+
+QQuickItem *enclosingControl(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (isControl(up))
+            return up;
+    }
+    return nullptr;
+}
+
+// The kinds of the field editors around an item, and of a control's own field.
+QStringList kindsAround(QQuickItem *item)
+{
+    QStringList kinds;
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (isFieldEditor(up))
+            kinds.append(up->property("kind").toString());
+    }
+    if (isControl(item)) {
+        const QVariantMap info = item->property("info").toMap();
+        kinds.append(info.contains(QStringLiteral("options")) ? QStringLiteral("options")
+                                                               : info.value(QStringLiteral("kind")).toString());
+    }
+    return kinds;
+}
+
+// What the page asked of a field: the settings its field editor was given (the page's own beside
+// the schema's); the control's own for a control that a page placed itself.
+QVariantMap settingsOf(QQuickItem *control)
+{
+    QQuickItem *loader = control->parentItem();
+    if (loader && isFieldEditor(loader)
+        && loader->property("item").value<QQuickItem *>() == control)
+        return loader->property("fieldInfo").toMap();
+    return control->property("info").toMap();
+}
+
+// A point inside an item, a different one for each ordinal: a user clicks anywhere in a control,
+// not only at its middle or its first line.
+QPoint pointIn(QQuickItem *item, int ordinal)
+{
+    static const QPointF spots[] = { { 0.5, 0.5 }, { 0.85, 0.8 }, { 0.15, 0.25 },
+                                     { 0.7, 0.2 }, { 0.3, 0.85 }, { 0.93, 0.5 } };
+    const QPointF spot = spots[ordinal % int(std::size(spots))];
+    // The item's own area: a text input's bounding rectangle is its text's.
+    const QRectF inner = QRectF(0, 0, item->width(), item->height()).adjusted(3, 3, -3, -3);
+    return item->mapToScene(QPointF(inner.left() + spot.x() * inner.width(),
+                                    inner.top() + spot.y() * inner.height()))
+            .toPoint();
+}
+
+// The item a press at a point of the scene reaches first: the topmost one there that takes
+// presses, searched as the window delivers them.
+QQuickItem *itemAt(QQuickItem *root, const QPointF &scenePoint)
+{
+    QList<QQuickItem *> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->z() > b->z(); });
+    for (QQuickItem *child : children) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        const QPointF inChild = child->mapFromScene(scenePoint);
+        if (child->clip() && !child->contains(inChild))
+            continue;
+        if (QQuickItem *found = itemAt(child, scenePoint))
+            return found;
+        if (child->contains(inChild) && child->acceptedMouseButtons() != Qt::NoButton)
+            return child;
+    }
+    return nullptr;
+}
+
+bool within(QQuickItem *item, QQuickItem *ancestor)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Whether the whole item shows inside every clipping item around it and the window.
+bool inView(QQuickItem *item)
+{
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (rect.width() < 6 || rect.height() < 6)
+        return false;
+    if (QQuickWindow *window = item->window()) {
+        if (!QRectF(QPointF(0, 0), window->size()).contains(rect.adjusted(1, 1, -1, -1)))
+            return false;
+    }
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() && !up->mapRectToScene(up->boundingRect()).contains(rect.adjusted(1, 1, -1, -1)))
+            return false;
+    }
+    return true;
+}
+
+// Scrolls every flickable around the item so that the item shows, as a user scrolls to it.
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const auto bring = [up](const char *position, const char *origin, const char *extent,
+                                      qreal start, qreal size, qreal viewSize) {
+            const qreal now = up->property(position).toReal();
+            if (start >= now && start + size <= now + viewSize)
+                return;
+            const qreal low = up->property(origin).toReal();
+            const qreal high = low + qMax<qreal>(0, up->property(extent).toReal() - viewSize);
+            const qreal wanted = start - qMax<qreal>(0, (viewSize - size) / 3);
+            up->setProperty(position, qBound(low, wanted, high));
+        };
+        bring("contentY", "originY", "contentHeight", rect.top(), rect.height(), up->height());
+        bring("contentX", "originX", "contentWidth", rect.left(), rect.width(), up->width());
+    }
+}
+
+// Scrolls to the item until it shows whole, as the layouts settle; whether it does.
+bool showInView(QQuickItem *item)
+{
+    return QTest::qWaitFor([item] {
+        scrollIntoView(item);
+        return inView(item);
+    }, 2000);
+}
+
+// Sub-messages that hold nothing read and send as absent: an edit makes the message it writes
+// into, and its undo restores the value but may leave the (empty) message.
+void dropEmptyMessages(google::protobuf::Message *message)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection *reflection = message->GetReflection();
+    std::vector<const FieldDescriptor *> fields;
+    reflection->ListFields(*message, &fields);
+    for (const FieldDescriptor *field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            for (int i = 0; i < reflection->FieldSize(*message, field); ++i)
+                dropEmptyMessages(reflection->MutableRepeatedMessage(message, field, i));
+            continue;
+        }
+        google::protobuf::Message *inner = reflection->MutableMessage(message, field);
+        dropEmptyMessages(inner);
+        if (inner->ByteSizeLong() == 0)
+            reflection->ClearField(message, field);
+    }
+}
+
+std::shared_ptr<google::protobuf::Message> normalised(const google::protobuf::Message &message)
+{
+    std::shared_ptr<google::protobuf::Message> copy(message.New());
+    copy->CopyFrom(message);
+    dropEmptyMessages(copy.get());
+    return copy;
+}
+
+// The first differences between two documents, as the differencer words them.
+QString differences(const google::protobuf::Message &expected, const google::protobuf::Message &actual)
+{
+    const auto a = normalised(expected);
+    const auto b = normalised(actual);
+    std::string text;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&text);
+    if (differencer.Compare(*a, *b))
+        return {};
+    QStringList lines = QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.size() > 3)
+        lines = lines.mid(0, 3) << QStringLiteral("…");
+    return lines.join(QLatin1String("; "));
+}
+
+// How two documents differ byte for byte: in values, or else in messages that hold nothing
+// (a read that made a sub-message where there was none).
+QString changedBytes(const google::protobuf::Message &before, const google::protobuf::Message &after)
+{
+    const QString values = differences(before, after);
+    if (!values.isEmpty())
+        return values;
+    std::string text;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&text);
+    differencer.Compare(before, after);
+    QStringList lines = QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.size() > 3)
+        lines = lines.mid(0, 3) << QStringLiteral("…");
+    return QStringLiteral("empty messages made: ") + lines.join(QLatin1String("; "));
+}
+
+bool sameValue(const QVariant &actual, const QVariant &expected)
+{
+    if (!actual.isValid() || !expected.isValid())
+        return actual.isValid() == expected.isValid();
+    const int type = expected.typeId();
+    if (type == QMetaType::Bool)
+        return actual.toBool() == expected.toBool();
+    if (type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int
+        || type == QMetaType::UInt || type == QMetaType::LongLong || type == QMetaType::ULongLong) {
+        bool ok = false;
+        const double value = actual.toDouble(&ok);
+        const double wanted = expected.toDouble();
+        // Single-precision fields hold about seven significant digits.
+        return ok && qAbs(value - wanted) <= 1e-5 * qMax(1.0, qAbs(wanted));
+    }
+    if (type == QMetaType::QVariantList || type == QMetaType::QVariantMap)
+        return actual == expected;
+    return actual.toString() == expected.toString();
+}
+
+QString shown(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("nothing");
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QVariantMap)
+        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact)).left(160);
+    return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+}
+
+// The simulator's configuration with every section of the sample configuration that it lacks: a
+// display's screens, buses and files, and the user's alarms, channels, inputs and tables.
+api::DashFunctionConfig walkSample()
+{
+    api::DashFunctionConfig config = DefaultDevice::functionConfig();
+    const auto sample = TestSupport::sampleFunctionConfig();
+    const google::protobuf::Reflection *from = sample->GetReflection();
+    const google::protobuf::Reflection *to = config.GetReflection();
+    const google::protobuf::Descriptor *type = config.GetDescriptor();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const google::protobuf::FieldDescriptor *field = type->field(i);
+        if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            if (to->FieldSize(config, field) > 0)
+                continue;
+            for (int j = 0; j < from->FieldSize(*sample, field); ++j)
+                to->AddMessage(&config, field)->CopyFrom(from->GetRepeatedMessage(*sample, field, j));
+        } else if (!to->HasField(config, field) && from->HasField(*sample, field)) {
+            to->MutableMessage(&config, field)->CopyFrom(from->GetMessage(*sample, field));
+        }
+    }
+    // Fields shown only in some states, in those states: the starting track file and location
+    // chosen by the user, and a gauge that shows one of the layers at a time.
+    config.mutable_laptimingconfig()->set_startupmethod(api::UseSpecificFile);
+    config.mutable_location()->set_startupmethod(api::UseDefaultLocation);
+    const auto *sampleConfig = static_cast<const api::DashFunctionConfig *>(sample.get());
+    if (config.screens().layers_size() == 0)
+        *config.mutable_screens()->mutable_layers() = sampleConfig->screens().layers();
+    api::GaugeConfig *group = config.mutable_screens()->mutable_screenconfigs(0)->add_gaugeconfigs();
+    group->set_type(api::LayerGroup);
+    group->set_xpos(600);
+    group->set_ypos(300);
+    group->set_w(180);
+    group->set_h(120);
+    group->mutable_layergroupconfig()->add_layerconfigs()->set_layerid(
+            config.screens().layers(0).layerid());
+    return config;
+}
+
+// The kind of the field at a path of a document, as the section editors choose its control.
+QString kindOf(const google::protobuf::Descriptor *root, const QString &path)
+{
+    const ConfigSchema::Location location = ConfigSchema::locate(root, path);
+    if (!location.valid || !location.field)
+        return {};
+    if (ConfigSchema::hints(location.field).contains(QStringLiteral("options")))
+        return QStringLiteral("options");
+    return ConfigSchema::kind(location.field);
+}
+
+// Every kind that some field reachable from the roots has, as the field editor meets them: the
+// fields of a table or a calibration table are the editing of the control of that kind.
+QSet<QString> kindsInUse(const QList<const google::protobuf::Descriptor *> &roots)
+{
+    QSet<QString> kinds;
+    QSet<const google::protobuf::Descriptor *> seen;
+    std::function<void(const google::protobuf::Descriptor *)> visit = [&](const google::protobuf::Descriptor *type) {
+        if (!type || seen.contains(type))
+            return;
+        seen.insert(type);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const google::protobuf::FieldDescriptor *field = type->field(i);
+            const QString kind = ConfigSchema::hints(field).contains(QStringLiteral("options"))
+                    ? QStringLiteral("options") : ConfigSchema::kind(field);
+            if (kind == QLatin1String("hidden"))
+                continue;
+            kinds.insert(kind);
+            if (kind != QLatin1String("table") && kind != QLatin1String("calibration"))
+                visit(field->message_type());
+        }
+    };
+    for (const google::protobuf::Descriptor *root : roots)
+        visit(root);
+    return kinds;
+}
+
+std::string valueText(const google::protobuf::Message &message,
+                      const google::protobuf::FieldDescriptor *field, int index)
+{
+    std::string text;
+    google::protobuf::TextFormat::PrintFieldValueToString(message, field, index, &text);
+    return text;
+}
+
+// The fields whose values differ between two documents of one type, as paths ("a.b[2].c"); a
+// list whose length differs is named once, as the list.
+void changedPaths(const google::protobuf::Message &a, const google::protobuf::Message &b,
+                  const QString &prefix, QStringList *paths)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Descriptor *type = a.GetDescriptor();
+    const google::protobuf::Reflection *ra = a.GetReflection();
+    const google::protobuf::Reflection *rb = b.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        const QString path = prefix + QString::fromStdString(field->name());
+        if (field->is_repeated()) {
+            const int size = ra->FieldSize(a, field);
+            if (size != rb->FieldSize(b, field)) {
+                paths->append(path);
+                continue;
+            }
+            for (int j = 0; j < size; ++j) {
+                const QString element = path + QStringLiteral("[%1]").arg(j);
+                if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+                    changedPaths(ra->GetRepeatedMessage(a, field, j), rb->GetRepeatedMessage(b, field, j),
+                                 element + u'.', paths);
+                } else if (valueText(a, field, j) != valueText(b, field, j)) {
+                    paths->append(element);
+                }
+            }
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            changedPaths(ra->GetMessage(a, field), rb->GetMessage(b, field), path + u'.', paths);
+        } else if (valueText(a, field, -1) != valueText(b, field, -1)) {
+            paths->append(path);
+        }
+    }
+}
+
+// What the walk drove, for one group of pages or all of them.
+struct WalkReport
+{
+    QStringList pages;
+    int controls = 0;
+    // Each list operation as "page › list (verb)".
+    QStringList listOperations;
+    QSet<QString> kinds;
+    QStringList faults;
+
+    QJsonObject toJson() const
+    {
+        return { { "pages", QJsonArray::fromStringList(pages) },
+                 { "controls", controls },
+                 { "listOperations", QJsonArray::fromStringList(listOperations) },
+                 { "kinds", QJsonArray::fromStringList(QStringList(kinds.begin(), kinds.end())) },
+                 { "faults", QJsonArray::fromStringList(faults) } };
+    }
+    void add(const QJsonObject &json)
+    {
+        for (const QJsonValue &page : json.value(QLatin1String("pages")).toArray())
+            pages.append(page.toString());
+        controls += json.value(QLatin1String("controls")).toInt();
+        for (const QJsonValue &operation : json.value(QLatin1String("listOperations")).toArray())
+            listOperations.append(operation.toString());
+        for (const QJsonValue &kind : json.value(QLatin1String("kinds")).toArray())
+            kinds.insert(kind.toString());
+        for (const QJsonValue &fault : json.value(QLatin1String("faults")).toArray())
+            faults.append(fault.toString());
+    }
+};
+
+} // namespace
+
+/// Every control of every page of the whole application, driven as a user drives it against the
+/// display simulator on loopback: a click anywhere in it, a value typed or picked, Tab or a click
+/// elsewhere, F4, and the configuration read back from the display; then undo and redo with the
+/// keys, each read back again. Every list of a page is added to, duplicated, moved and removed
+/// from, and every count changed, each undone and redone the same way.
+class TestControlWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void walkPage_data();
+    void walkPage();
+    void everyKindDriven();
+
+private:
+    // One thing of a page the walk drives, found anew after each step.
+    struct Target
+    {
+        enum Kind { Control, List, Count, Input } kind = Control;
+        QPointer<QQuickItem> item;
+        QString key;
+        QString path;
+        int configType = ConfigurationPresenter::Function;
+    };
+
+    QQuickWindow *window() const { return m_graph->view.get(); }
+    ConfigurationPresenter *config() const { return m_graph->config.get(); }
+    QQuickItem *showPage(const QString &key);
+    QList<Target> discover(QQuickItem *page) const;
+    bool selectNext(QQuickItem *page);
+
+    // The document of a type as this side holds it, read without touching it.
+    const google::protobuf::Message &local(int type) const;
+    QVariant localValue(const QString &path, int type) const;
+    // The configuration the display holds, of a type.
+    std::shared_ptr<google::protobuf::Message> onDisplay(int type) const;
+    QVariant displayValue(const QString &path, int type) const;
+
+    // The kinds of the fields an input of a page's own changed: the field of the message it sits
+    // in (the path of the nearest item around it that has one) that changed, or that message's
+    // own kind when the change lies deeper; without such an item, the one field it changed.
+    QStringList kindsChanged(QQuickItem *input, const google::protobuf::Message &before,
+                             const google::protobuf::Message &after) const;
+    bool synced(int type) const;
+    // What the page says of the values the display cannot use, once it has looked at them.
+    QSet<QString> problemReasons() const;
+    // Writes to the display as the user does (F4, or the page's save button for the display's
+    // settings); false with the reason when nothing arrived.
+    bool write(int type, QString *why);
+    // Makes the display hold what this side holds.
+    bool settle(int type);
+    // A press and a release, each taken in before the next: a list in a popup takes a click
+    // only so.
+    void click(const QPoint &at);
+    void leave(int ordinal);
+    void closePopups();
+    void fault(const QString &where, const QString &what);
+
+    void driveControl(const Target &target);
+    void driveInput(const Target &target);
+    void driveList(const Target &target);
+    void driveCount(const Target &target);
+    // The keys' part of a step, once the display holds the edit: Ctrl+Z brings back what the
+    // display held before it, `before` at `path` and nothing else changed; Ctrl+Y and then
+    // Ctrl+Shift+Z the edit, `after` at `path` (with an empty path the whole document is
+    // compared: `documentAfter`). Ends on the state before the edit, unless `keep`.
+    void undoAndRedo(const QString &where, const QString &path, int type,
+                     const google::protobuf::Message &documentBefore,
+                     const google::protobuf::Message &documentAfter, const QVariant &before,
+                     const QVariant &after, bool keep = false);
+    // Selects element `index` of a list editor as the user does: a click on its title, tab or row.
+    bool selectElement(const QString &listPath, int index, QString *why);
+    QQuickItem *buttonOf(const QString &listPath,
+                         std::initializer_list<const char *> names) const;
+    // One verb of a list: `act` makes it with the mouse, `size` is the list's length it leaves.
+    void listStep(const QString &verb, const Target &target, int expectedSize,
+                  const std::function<bool(QString *)> &act, bool keep = false);
+
+    // Sets a field through its control as the user does; the value the field must then hold.
+    bool enter(QQuickItem *control, const QString &role, int ordinal, QVariant *expected,
+               QString *why);
+    bool pick(QQuickItem *box, int index, QString *why);
+    // Clicks into `target` and types; `input` must have the keys then (the target itself when
+    // null).
+    bool typeInto(QQuickItem *target, const QString &text, bool selectFirst, int ordinal,
+                  QString *why, QQuickItem *input = nullptr);
+
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    DeviceSimulator &m_sim = m_app.sim;
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+
+    WalkReport m_report;
+    // Of the page being walked: what was walked, the selections tried and the faults found.
+    QString m_pageKey;
+    QPointer<QQuickItem> m_page;
+    QSet<QString> m_done;
+    QSet<QString> m_selected;
+    QStringList m_pageFaults;
+    int m_ordinal = 0;
+};
+
+using TestSupport::WindowFixture;
+
+void TestControlWalk::initTestCase()
+{
+    if (walkGroup() == QLatin1String("summary"))
+        return;
+    QFile::remove(reportFile(walkGroup()));
+    QStringList grouped;
+    for (const auto &group : pageGroups)
+        grouped += group.second;
+    std::sort(grouped.begin(), grouped.end());
+    QStringList all = pageKeys;
+    std::sort(all.begin(), all.end());
+    QCOMPARE(grouped, all);
+
+    WindowFixture::failOnQmlWarnings();
+    m_sim.setFunctionConfig(walkSample());
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.sync();
+    QVERIFY(m_app.startApplication());
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    // What mounting repaired (the display's four CAN interfaces, the default groups) goes to the
+    // display first, so that the display holds what the pages show.
+    QString why;
+    QVERIFY2(write(ConfigurationPresenter::Function, &why), qPrintable(why));
+}
+
+void TestControlWalk::init()
+{
+    if (walkGroup() == QLatin1String("summary"))
+        return;
+    WindowFixture::failOnQmlWarnings();
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestControlWalk::cleanupTestCase()
+{
+    if (walkGroup() == QLatin1String("summary"))
+        return;
+    QFile file(reportFile(walkGroup()));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(m_report.toJson()).toJson());
+    QVERIFY(m_app.stop());
+}
+
+void TestControlWalk::walkPage_data()
+{
+    QTest::addColumn<QString>("key");
+    const QString group = walkGroup();
+    if (group == QLatin1String("summary"))
+        QSKIP("The summary reads what the groups drove.");
+    for (const auto &pages : pageGroups) {
+        if (group != QLatin1String("all") && pages.first != group)
+            continue;
+        for (const QString &key : pages.second)
+            QTest::newRow(qPrintable(key)) << key;
+    }
+}
+
+QQuickItem *TestControlWalk::showPage(const QString &key)
+{
+    m_graph->pagePresenter->setPage(key);
+    QObject *loader = m_app.find("pageLoader");
+    auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!page || !QTest::qWaitForWindowExposed(window()))
+        return nullptr;
+    return page;
+}
+
+const google::protobuf::Message &TestControlWalk::local(int type) const
+{
+    return type == ConfigurationPresenter::Device ? *config()->deviceConfiguration()
+                                                  : *config()->functionConfiguration();
+}
+
+QVariant TestControlWalk::localValue(const QString &path, int type) const
+{
+    return ConfigSchema::readValue(local(type), path);
+}
+
+std::shared_ptr<google::protobuf::Message> TestControlWalk::onDisplay(int type) const
+{
+    if (type == ConfigurationPresenter::Device)
+        return std::make_shared<api::DashDeviceConfig>(m_sim.deviceConfig());
+    return std::make_shared<api::DashFunctionConfig>(m_sim.functionConfig());
+}
+
+QVariant TestControlWalk::displayValue(const QString &path, int type) const
+{
+    return ConfigSchema::readValue(*onDisplay(type), path);
+}
+
+QStringList TestControlWalk::kindsChanged(QQuickItem *input, const google::protobuf::Message &before,
+                                          const google::protobuf::Message &after) const
+{
+    QStringList changed;
+    changedPaths(before, after, QString(), &changed);
+    const google::protobuf::Descriptor *root = before.GetDescriptor();
+    QString owner;
+    for (QQuickItem *up = input->parentItem(); up && owner.isEmpty(); up = up->parentItem())
+        owner = up->property("path").toString();
+    if (owner.isEmpty())
+        return changed.size() == 1 ? QStringList { kindOf(root, changed.first()) } : QStringList();
+    QStringList kinds;
+    static const QRegularExpression directField(QStringLiteral("^\\.([A-Za-z0-9_]+)(\\[[0-9]+\\])?$"));
+    for (const QString &path : changed) {
+        if (!path.startsWith(owner))
+            continue;
+        const auto match = directField.match(path.mid(owner.size()));
+        kinds.append(match.hasMatch() ? kindOf(root, owner + u'.' + match.captured(1)) : kindOf(root, owner));
+    }
+    return kinds;
+}
+
+bool TestControlWalk::synced(int type) const
+{
+    return type == ConfigurationPresenter::Device ? !m_graph->device->deviceSettingsUnsaved()
+                                                  : m_graph->device->sync();
+}
+
+QSet<QString> TestControlWalk::problemReasons() const
+{
+    QSet<QString> reasons;
+    // The page looks once the burst of changes is over.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (const QVariant &problem : m_page->property("problems").toList())
+        reasons.insert(problem.toMap().value(QStringLiteral("reason")).toString());
+    return reasons;
+}
+
+bool TestControlWalk::write(int type, QString *why)
+{
+    const bool settings = type == ConfigurationPresenter::Device;
+    const QString call = settings ? QStringLiteral("WriteDeviceConfig") : QStringLiteral("PutConfig");
+    const int before = m_sim.requestCount(call);
+    if (settings) {
+        // The display's settings travel with the page's save button only.
+        QQuickItem *button = nullptr;
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->objectName().startsWith(QLatin1String("save"))
+                && item->objectName().endsWith(QLatin1String("Button"))) {
+                button = item;
+                break;
+            }
+        }
+        if (!button) {
+            *why = QStringLiteral("the page shows no save button");
+            return false;
+        }
+        (void)showInView(button);
+        click(pointIn(button, 0));
+    } else {
+        QTest::keyClick(window(), Qt::Key_F4);
+    }
+    if (!QTest::qWaitFor([&] { return m_sim.requestCount(call) > before && synced(type); }, 20000)) {
+        *why = m_sim.requestCount(call) > before
+                ? QStringLiteral("the write did not end")
+                : settings ? QStringLiteral("the save button wrote nothing")
+                           : QStringLiteral("F4 wrote nothing");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::settle(int type)
+{
+    closePopups();
+    if (synced(type))
+        return true;
+    QString why;
+    if (!write(type, &why)) {
+        fault(QStringLiteral("(page)"), QStringLiteral("bringing the display up to date: ") + why);
+        return false;
+    }
+    return true;
+}
+
+void TestControlWalk::click(const QPoint &at)
+{
+    QTest::mousePress(window(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+}
+
+void TestControlWalk::leave(int ordinal)
+{
+    if (ordinal % 2 == 0) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        return;
+    }
+    // A click elsewhere: on the page's title, which takes nothing.
+    QQuickItem *title = itemNamed(m_page, QStringLiteral("pageTitle"));
+    if (title)
+        click(pointIn(title, 2));
+}
+
+void TestControlWalk::closePopups()
+{
+    bool closed = false;
+    for (QObject *object : window()->contentItem()->findChildren<QObject *>()) {
+        if (object->inherits("QQuickPopup") && object->property("visible").toBool()) {
+            QMetaObject::invokeMethod(object, "close");
+            closed = true;
+        }
+    }
+    if (closed)
+        awaitState([this] {
+            for (QObject *object : window()->contentItem()->findChildren<QObject *>()) {
+                if (object->inherits("QQuickPopup") && object->property("visible").toBool())
+                    return false;
+            }
+            return true;
+        });
+    // The keys go to the window again, as after any popup.
+    if (window()->activeFocusItem() == window()->contentItem() || !window()->activeFocusItem())
+        QMetaObject::invokeMethod(m_graph->view->rootObject(), "returnFocus");
+}
+
+void TestControlWalk::fault(const QString &where, const QString &what)
+{
+    const QString text = m_pageKey + QStringLiteral(" › ") + where + QStringLiteral(": ") + what;
+    m_pageFaults.append(text);
+    // A picture of the window as the fault showed, on request.
+    const QString pictures = qEnvironmentVariable("LUMARET_WALK_PICTURES");
+    if (!pictures.isEmpty())
+        window()->grabWindow().save(QDir(pictures).filePath(
+                QStringLiteral("walk-fault-%1-%2.png").arg(m_pageKey).arg(m_pageFaults.size())));
+}
+
+QList<TestControlWalk::Target> TestControlWalk::discover(QQuickItem *page) const
+{
+    QList<Target> found;
+    const int pageType = page->property("configType").toInt();
+    const bool editsSections = !page->property("sections").toStringList().isEmpty();
+    for (QQuickItem *item : visibleItems(page)) {
+        if (!item->isEnabled())
+            continue;
+        if (isControl(item)) {
+            if (item->property("readOnly").toBool())
+                continue;
+            Target target;
+            target.kind = Target::Control;
+            target.item = item;
+            target.path = item->property("path").toString();
+            target.configType = item->property("configType").toInt();
+            target.key = QStringLiteral("control ") + shapeOf(target.path);
+            found.append(target);
+            continue;
+        }
+        // The list editors: their elements' own lists among them.
+        const QString listPath = item->property("listPath").toString();
+        if (!listPath.isEmpty()) {
+            Target target;
+            target.kind = Target::List;
+            target.item = item;
+            target.path = listPath;
+            target.configType = item->property("configType").toInt();
+            target.key = QStringLiteral("list ") + shapeOf(listPath);
+            found.append(target);
+            continue;
+        }
+        // A page that edits no section of a document has inputs of its own only (a search, a
+        // preference, a command to the display), none of the configuration.
+        if (!editsSections || enclosingControl(item))
+            continue;
+        // The page's own inputs: number boxes that set a count, table cells, and fields a page
+        // lays out itself.
+        const bool spin = item->inherits("QQuickSpinBox");
+        const bool text = (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                && !item->property("readOnly").toBool();
+        const bool box = item->inherits("QQuickComboBox") || item->inherits("QQuickCheckBox");
+        if (!spin && !text && !box)
+            continue;
+        // The text of a spin box or a choice list is part of it.
+        bool inside = false;
+        for (QQuickItem *up = item->parentItem(); up && !inside; up = up->parentItem())
+            inside = up->inherits("QQuickSpinBox") || up->inherits("QQuickComboBox");
+        if (inside)
+            continue;
+        Target target;
+        target.kind = spin ? Target::Count : Target::Input;
+        target.item = item;
+        target.configType = pageType;
+        QString context;
+        for (QQuickItem *up = item->parentItem(); up && context.isEmpty(); up = up->parentItem()) {
+            for (const char *name : { "path", "listPath", "busPath", "valuesPath", "fieldPath" }) {
+                const QString value = up->property(name).toString();
+                if (!value.isEmpty()) {
+                    context = value;
+                    break;
+                }
+            }
+        }
+        const QString name = item->objectName().isEmpty()
+                ? QString::fromLatin1(item->metaObject()->className())
+                : item->objectName();
+        // Rows of a page's own list of channels are fields each.
+        QString channel;
+        for (QQuickItem *up = item->parentItem(); up && channel.isEmpty() && up != page; up = up->parentItem()) {
+            const QVariant id = up->property("channelId");
+            if (id.isValid() && !up->inherits("QQuickComboBox"))
+                channel = id.toString();
+        }
+        target.path = context;
+        target.key = QStringLiteral("input ") + name + u' ' + shapeOf(context) + u' ' + channel;
+        found.append(target);
+    }
+    return found;
+}
+
+void TestControlWalk::walkPage()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    // The same walk of a page in whichever run it is made: the values and clicks follow the key.
+    m_ordinal = 0;
+    for (const QChar c : key)
+        m_ordinal += c.unicode();
+    m_done.clear();
+    m_selected.clear();
+    m_pageFaults.clear();
+    const int controlsBefore = m_report.controls;
+    const int listsBefore = int(m_report.listOperations.size());
+
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    std::shared_ptr<google::protobuf::Message> documentBefore(local(ConfigurationPresenter::Function).New());
+    documentBefore->CopyFrom(local(ConfigurationPresenter::Function));
+    m_page = showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    if (local(ConfigurationPresenter::Function).SerializeAsString() != documentBefore->SerializeAsString())
+        fault(QStringLiteral("(page)"), QStringLiteral("showing the page changed the document: ")
+                      + changedBytes(*documentBefore, local(ConfigurationPresenter::Function)));
+
+    int steps = 0;
+    while (steps++ < 2000) {
+        QList<Target> targets = discover(m_page);
+        const auto next = std::find_if(targets.begin(), targets.end(),
+                                       [this](const Target &t) { return !m_done.contains(t.key); });
+        if (next == targets.end()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        const Target target = *next;
+        m_done.insert(target.key);
+        const int type = target.configType;
+        if (!settle(type))
+            break;
+        if (!target.item)
+            continue;
+        switch (target.kind) {
+        case Target::Control:
+            driveControl(target);
+            break;
+        case Target::List:
+            driveList(target);
+            break;
+        case Target::Count:
+            driveCount(target);
+            break;
+        case Target::Input:
+            driveInput(target);
+            break;
+        }
+        closePopups();
+        if (!m_page)
+            break;
+    }
+    if (steps >= 2000)
+        fault(QStringLiteral("(page)"), QStringLiteral("the walk did not come to an end"));
+    settle(m_page ? m_page->property("configType").toInt() : ConfigurationPresenter::Function);
+
+    m_report.pages.append(key);
+    m_report.faults += m_pageFaults;
+    // Beside the test's own log, which the application's messages may fill beyond its limit.
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 controls, %3 list operations, %4 faults")
+                                           .arg(key)
+                                           .arg(m_report.controls - controlsBefore)
+                                           .arg(m_report.listOperations.size() - listsBefore)
+                                           .arg(m_pageFaults.size())));
+    std::fflush(stdout);
+
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+bool TestControlWalk::selectNext(QQuickItem *page)
+{
+    // Tabs and the elements of lists: each one is shown once, and what it shows that the walk has
+    // not met yet is walked. The innermost first, so that each outer choice is walked whole.
+    QList<QQuickItem *> items = visibleItems(page);
+    std::reverse(items.begin(), items.end());
+    for (QQuickItem *item : items) {
+        QQuickItem *choice = nullptr;
+        QString id;
+        int count = 0;
+        if (item->inherits("QQuickTabBar")) {
+            count = item->property("count").toInt();
+            QString context;
+            for (QQuickItem *up = item->parentItem(); up && context.isEmpty(); up = up->parentItem()) {
+                for (const char *name : { "listPath", "busPath", "path" })
+                    if (context.isEmpty())
+                        context = up->property(name).toString();
+            }
+            id = QStringLiteral("tabs ") + item->objectName() + u' ' + context;
+            const int current = item->property("currentIndex").toInt();
+            m_selected.insert(id + u'#' + QString::number(current));
+            for (int i = 0; i < count && !choice; ++i) {
+                if (m_selected.contains(id + u'#' + QString::number(i)))
+                    continue;
+                m_selected.insert(id + u'#' + QString::number(i));
+                QMetaObject::invokeMethod(item, "itemAt", Q_RETURN_ARG(QQuickItem *, choice),
+                                          Q_ARG(int, i));
+                if (choice && (!choice->isVisible() || !choice->isEnabled()))
+                    choice = nullptr;
+            }
+        } else if (item->objectName() == QLatin1String("elementList")) {
+            // The titles of a list shown beside its selected element.
+            QQuickItem *list = item;
+            QString listPath;
+            for (QQuickItem *up = list->parentItem(); up && listPath.isEmpty(); up = up->parentItem())
+                listPath = up->property("listPath").toString();
+            id = QStringLiteral("elements ") + listPath;
+            count = list->property("count").toInt();
+            const int current = list->property("currentIndex").toInt();
+            m_selected.insert(id + u'#' + QString::number(current));
+            for (int i = 0; i < count && !choice; ++i) {
+                if (m_selected.contains(id + u'#' + QString::number(i)))
+                    continue;
+                m_selected.insert(id + u'#' + QString::number(i));
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+                awaitState([&] {
+                    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
+                                              Q_ARG(int, i));
+                    return choice != nullptr;
+                }, 2000);
+            }
+        }
+        if (!choice)
+            continue;
+        const int type = page->property("configType").toInt();
+        std::shared_ptr<google::protobuf::Message> before(local(type).New());
+        before->CopyFrom(local(type));
+        (void)showInView(choice);
+        click(pointIn(choice, 0));
+        QCoreApplication::processEvents();
+        if (local(type).SerializeAsString() != before->SerializeAsString())
+            fault(id, QStringLiteral("choosing an entry changed the document: ")
+                          + changedBytes(*before, local(type)));
+        return true;
+    }
+    return false;
+}
+
+bool TestControlWalk::typeInto(QQuickItem *target, const QString &text, bool selectFirst,
+                               int ordinal, QString *why, QQuickItem *input)
+{
+    if (!input)
+        input = target;
+    if (!showInView(target)) {
+        *why = QStringLiteral("it cannot be scrolled into view");
+        return false;
+    }
+    const QPoint at = pointIn(target, ordinal);
+    click(at);
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 2000)) {
+        QQuickItem *focus = window()->activeFocusItem();
+        *why = QStringLiteral("a click at %1,%2 in it did not give it the keys (they went to %3 %4)")
+                       .arg(at.x() - target->mapToScene(QPointF()).x())
+                       .arg(at.y() - target->mapToScene(QPointF()).y())
+                       .arg(focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing"),
+                            focus ? focus->objectName() : QString());
+        return false;
+    }
+    if (selectFirst)
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(window(), Qt::Key_Return);
+        for (const QChar c : lines.at(i))
+            QTest::keyClick(window(), c.toLatin1());
+    }
+    return true;
+}
+
+bool TestControlWalk::pick(QQuickItem *box, int index, QString *why)
+{
+    if (!showInView(box)) {
+        *why = QStringLiteral("it cannot be scrolled into view");
+        return false;
+    }
+    auto *popup = box->property("popup").value<QObject *>();
+    // An editable box takes the keys where its text is; its list opens from its arrow.
+    auto *opener = box->property("editable").toBool() ? box->property("indicator").value<QQuickItem *>() : box;
+    click(pointIn(opener ? opener : box, m_ordinal));
+    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on it did not open its list");
+        return false;
+    }
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *entry = nullptr;
+    if (list) {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+        if (!entry || !inView(entry))
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
+        awaitState([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
+                                      Q_ARG(int, index));
+            return entry && inView(entry);
+        }, 2000);
+    }
+    if (!entry) {
+        *why = QStringLiteral("its list shows no entry %1").arg(index + 1);
+        return false;
+    }
+    const QPoint at = pointIn(entry, m_ordinal);
+    awaitState([&] { return within(itemAt(window()->contentItem(), at), entry); }, 2000);
+    // A list that is still settling after it opened takes a press for itself, as it does under
+    // a real pointer: the press is made again until the entry takes it.
+    awaitState([&] {
+        QTest::mousePress(window(), Qt::LeftButton, {}, at);
+        const bool taken = entry->property("pressed").toBool();
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, at);
+        return taken || !popup->property("visible").toBool();
+    }, 3000);
+    if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on an entry did not close its list");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordinal,
+                            QVariant *expected, QString *why)
+{
+    const QVariantMap settings = settingsOf(control);
+    const QVariant stored = control->property("value");
+    if (role == QLatin1String("configNumber")) {
+        QQuickItem *input = itemNamed(control, role);
+        const bool integral = control->property("integral").toBool();
+        const int decimals = control->property("decimals").toInt();
+        const double low = control->property("minimum").toDouble();
+        const double high = control->property("maximum").toDouble();
+        const QString transform = settings.value(QStringLiteral("transform")).toString();
+        const auto toShown = [&transform](double value) {
+            return transform == QLatin1String("reciprocal") ? (value == 0 ? 0 : 1 / value)
+                    : transform == QLatin1String("negate") ? -value : value;
+        };
+        const double now = toShown(stored.toDouble());
+        const double step = integral || decimals < 1 ? 1 : decimals < 2 ? 0.5 : 0.25;
+        double wanted = now + step * (1 + ordinal % 3);
+        if (wanted > high)
+            wanted = now - step;
+        if (wanted < low)
+            wanted = integral ? std::floor((low + qMin(high, low + 100)) / 2)
+                              : (low + qMin(high, low + 100)) / 2;
+        const QString typed = integral ? QString::number(qint64(wanted))
+                                       : QString::number(wanted, 'f', qMin(decimals, 2));
+        const double number = typed.toDouble();
+        *expected = transform == QLatin1String("reciprocal") ? 1 / number
+                : transform == QLatin1String("negate") ? -number : number;
+        const bool cell = control->objectName() == QLatin1String("calibrationInput");
+        return typeInto(input, typed, !cell, ordinal, why);
+    }
+    if (role == QLatin1String("configText") || role == QLatin1String("configMultiline")) {
+        const bool multiline = role == QLatin1String("configMultiline");
+        QString typed = multiline ? QStringLiteral("Walked note %1\nsecond line").arg(ordinal)
+                                  : QStringLiteral("walked_%1").arg(ordinal, 3, 10, QLatin1Char('0'));
+        const QString pattern = settings.value(QStringLiteral("pattern")).toString();
+        if (!pattern.isEmpty() && !QRegularExpression(pattern).match(typed).hasMatch())
+            typed = QStringLiteral("Walked%1").arg(ordinal);
+        *expected = typed;
+        if (multiline) {
+            // The whole box, not only the text's first line.
+            QQuickItem *area = itemNamed(control, role);
+            QQuickItem *frame = area;
+            while (frame && !frame->inherits("QQuickRectangle"))
+                frame = frame->parentItem();
+            // Low in the box, under its first line.
+            return typeInto(frame ? frame : area, typed, true, 1 + 3 * (ordinal % 2), why, area);
+        }
+        return typeInto(itemNamed(control, role), typed, true, ordinal, why);
+    }
+    if (role == QLatin1String("configHex")) {
+        const double high = control->property("maximum").toDouble();
+        quint32 wanted = stored.toUInt() + 1 + ordinal % 7;
+        if (wanted > high)
+            wanted = quint32(high / 2);
+        *expected = wanted;
+        return typeInto(itemNamed(control, role),
+                        QStringLiteral("0x") + QString::number(wanted, 16).toUpper(), true,
+                        ordinal, why);
+    }
+    if (role == QLatin1String("configColour")) {
+        static const char *const colours[] = { "#12ab34", "#a0522d", "#3366ff", "#ffd700" };
+        QString typed = QString::fromLatin1(colours[ordinal % 4]);
+        if (typed == stored.toString())
+            typed = QString::fromLatin1(colours[(ordinal + 1) % 4]);
+        *expected = typed;
+        return typeInto(itemNamed(control, QStringLiteral("colourText")), typed, true, ordinal, why);
+    }
+    if (role == QLatin1String("configSwitch")) {
+        QQuickItem *box = itemNamed(control, role);
+        (void)showInView(box);
+        const bool was = box->property("checked").toBool();
+        *expected = !was;
+        click(pointIn(box, ordinal));
+        if (box->property("checked").toBool() == was) {
+            *why = QStringLiteral("a click on it did not change it");
+            return false;
+        }
+        return true;
+    }
+    if (role == QLatin1String("configChannel")) {
+        QQuickItem *picker = itemNamed(control, role);
+        QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+        (void)showInView(face);
+        click(pointIn(face, ordinal));
+        QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+        if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+            *why = QStringLiteral("a click on it did not open the channel list");
+            return false;
+        }
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        QQuickItem *row = nullptr;
+        awaitState([&] {
+            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
+            if (!list)
+                return false;
+            int seen = 0;
+            for (QQuickItem *candidate : visibleItems(list)) {
+                const QVariant id = candidate->property("channelId");
+                if (!id.isValid() || id.toUInt() == 0 || id == stored || candidate->height() <= 0
+                    || !inView(candidate))
+                    continue;
+                row = candidate;
+                if (seen++ == ordinal % 4)
+                    break;
+            }
+            return row != nullptr;
+        }, 3000);
+        if (!row) {
+            *why = QStringLiteral("its list offers no other channel");
+            return false;
+        }
+        *expected = row->property("channelId");
+        click(pointIn(row, ordinal));
+        return true;
+    }
+    // The choice lists: what the chosen entry stores, by the control's own list of entries.
+    QQuickItem *box = itemNamed(control, role);
+    if (role == QLatin1String("configEnumId")) {
+        // The other family of enumerations when the box offers only the chosen one.
+        if (box->property("count").toInt() < 2) {
+            QQuickItem *other = itemNamed(control, control->property("user").toBool()
+                                                           ? QStringLiteral("standardEnums")
+                                                           : QStringLiteral("userEnums"));
+            if (other) {
+                (void)showInView(other);
+                click(pointIn(other, 0));
+            }
+        }
+    }
+    const int count = box->property("count").toInt();
+    const int current = box->property("currentIndex").toInt();
+    // What the box shows is what the field holds.
+    if (current >= 0 && role != QLatin1String("configFile")) {
+        QVariant shownValue;
+        if (role == QLatin1String("configOptions"))
+            shownValue = control->property("options").toList().value(current).toMap().value(QStringLiteral("value"));
+        else if (role == QLatin1String("configNamedIndex"))
+            shownValue = control->property("entries").toList().value(current).toMap().value(QStringLiteral("value"));
+        else
+            QMetaObject::invokeMethod(box, "valueAt", Q_RETURN_ARG(QVariant, shownValue), Q_ARG(int, current));
+        const QVariant held = control->property("value");
+        const bool bothUnset = !held.isValid() && (shownValue.toDouble() == 0 || shownValue.toBool() == false);
+        if (!bothUnset && !sameValue(held.isValid() ? held : QVariant(0), shownValue)) {
+            *why = QStringLiteral("it shows %1 but the field holds %2")
+                           .arg(box->property("displayText").toString(), shown(held));
+            return false;
+        }
+    }
+    if (count == 0) {
+        *why = QStringLiteral("it offers nothing to choose");
+        return false;
+    }
+    int index = (qMax(current, 0) + 1 + ordinal % 2) % count;
+    if (index == current)
+        index = (index + 1) % count;
+    if (count == 1)
+        index = 0;
+    if (role == QLatin1String("configOptions"))
+        *expected = control->property("options").toList().value(index).toMap().value(QStringLiteral("value"));
+    else if (role == QLatin1String("configNamedIndex"))
+        *expected = control->property("entries").toList().value(index).toMap().value(QStringLiteral("value"));
+    else if (role == QLatin1String("configFile"))
+        *expected = control->property("choices").toList().value(index);
+    else
+        QMetaObject::invokeMethod(box, "valueAt", Q_RETURN_ARG(QVariant, *expected), Q_ARG(int, index));
+    return pick(box, index, why);
+}
+
+void TestControlWalk::driveControl(const Target &target)
+{
+    QQuickItem *control = target.item;
+    const QString path = target.path;
+    const int type = target.configType;
+    static const char *const roles[] = { "configNumber", "configText", "configMultiline", "configHex",
+                                         "configColour", "configSwitch", "configChannel", "configEnum",
+                                         "configOptions", "configNamedIndex", "configFile", "configEnumId" };
+    QString role;
+    for (QQuickItem *item : visibleItems(control)) {
+        for (const char *name : roles) {
+            if (item->objectName() == QLatin1String(name)) {
+                role = QLatin1String(name);
+                break;
+            }
+        }
+        if (!role.isEmpty())
+            break;
+    }
+    const QString where = path;
+    if (role.isEmpty()) {
+        fault(where, QStringLiteral("shows no input a user can drive"));
+        return;
+    }
+    const int ordinal = m_ordinal++;
+    const auto documentBefore = onDisplay(type);
+    const QVariant before = displayValue(path, type);
+    const QStringList kinds = kindsAround(control);
+    ++m_report.controls;
+
+    QVariant expected;
+    QString why;
+    const bool entered = enter(control, role, ordinal, &expected, &why);
+    if (!entered) {
+        fault(where, why);
+        return;
+    }
+    const bool typed = role != QLatin1String("configSwitch") && role != QLatin1String("configChannel")
+            && !role.startsWith(QLatin1String("configE")) && role != QLatin1String("configOptions")
+            && role != QLatin1String("configNamedIndex") && role != QLatin1String("configFile");
+    if (typed)
+        leave(role == QLatin1String("configMultiline") ? 1 : ordinal);
+    // A choice writes at once; typing when the field is left (or when F4 takes the keys).
+    if (!typed && !sameValue(localValue(path, type), expected)) {
+        fault(where, QStringLiteral("chose %1, the page holds %2").arg(shown(expected), shown(localValue(path, type))));
+        return;
+    }
+    if (!write(type, &why)) {
+        fault(where, why);
+        return;
+    }
+    const QVariant sent = displayValue(path, type);
+    if (!sameValue(sent, expected)) {
+        fault(where, QStringLiteral("entered %1, the display got %2").arg(shown(expected), shown(sent)));
+        return;
+    }
+    const int faults = m_pageFaults.size();
+    undoAndRedo(where, path, type, *documentBefore, local(type), before, expected);
+    // A kind counts as driven once a control of it took an edit, its undo and its redo.
+    if (m_pageFaults.size() == faults)
+        m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+}
+
+void TestControlWalk::undoAndRedo(const QString &where, const QString &path, int type,
+                                  const google::protobuf::Message &documentBefore,
+                                  const google::protobuf::Message &documentAfter,
+                                  const QVariant &before, const QVariant &after, bool keep)
+{
+    QString why;
+    const auto check = [&](const char *keys, bool undone) {
+        if (!write(type, &why)) {
+            fault(where, QLatin1String(keys) + QStringLiteral(": ") + why);
+            return false;
+        }
+        const auto held = onDisplay(type);
+        if (!path.isEmpty()) {
+            const QVariant value = ConfigSchema::readValue(*held, path);
+            const QVariant &wanted = undone ? before : after;
+            if (!sameValue(value, wanted)) {
+                fault(where, QStringLiteral("%1 then F4: the display got %2 instead of %3")
+                                     .arg(QLatin1String(keys), shown(value), shown(wanted)));
+                return false;
+            }
+        }
+        if (undone || path.isEmpty()) {
+            const QString changed = differences(undone ? documentBefore : documentAfter, *held);
+            if (!changed.isEmpty()) {
+                fault(where, path.isEmpty() || !undone
+                              ? QStringLiteral("%1 then F4: the display got %2")
+                                        .arg(QLatin1String(keys), changed)
+                              : QStringLiteral("%1 restored the field but left other changes: %2")
+                                        .arg(QLatin1String(keys), changed));
+                return false;
+            }
+        }
+        return true;
+    };
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    if (!check("Ctrl+Z", true))
+        return;
+    QTest::keyClick(window(), Qt::Key_Y, Qt::ControlModifier);
+    if (!check("Ctrl+Y", false))
+        return;
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    if (!differences(documentBefore, local(type)).isEmpty()) {
+        fault(where, QStringLiteral("a second Ctrl+Z left %1").arg(differences(documentBefore, local(type))));
+        return;
+    }
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    if (!check("Ctrl+Shift+Z", false))
+        return;
+    if (keep)
+        return;
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    const QString left = differences(documentBefore, local(type));
+    if (!left.isEmpty())
+        fault(where, QStringLiteral("the last Ctrl+Z left %1").arg(left));
+}
+
+QQuickItem *TestControlWalk::buttonOf(const QString &listPath,
+                                      std::initializer_list<const char *> names) const
+{
+    // Several items of a page may edit one list (its tools, its tabs, a canvas): the buttons
+    // are those whose nearest list is this one.
+    for (QQuickItem *item : visibleItems(m_page)) {
+        bool named = false;
+        for (const char *name : names)
+            named = named || item->objectName() == QLatin1String(name);
+        if (!named || !item->isEnabled())
+            continue;
+        // The list's own button, not one of a list inside its element.
+        QString owner;
+        for (QQuickItem *up = item->parentItem(); up && owner.isEmpty(); up = up->parentItem())
+            owner = up->property("listPath").toString();
+        if (owner == listPath)
+            return item;
+    }
+    return nullptr;
+}
+
+bool TestControlWalk::selectElement(const QString &listPath, int index, QString *why)
+{
+    QQuickItem *choice = nullptr;
+    QQuickItem *selector = nullptr;
+    for (QQuickItem *item : visibleItems(m_page)) {
+        QString owner;
+        for (QQuickItem *up = item->parentItem(); up && owner.isEmpty(); up = up->parentItem())
+            owner = up->property("listPath").toString();
+        if (owner != listPath)
+            continue;
+        if (item->objectName() == QLatin1String("elementList")) {
+            selector = item;
+            QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
+            awaitState([&] {
+                QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
+                                          Q_ARG(int, index));
+                return choice != nullptr;
+            }, 2000);
+            break;
+        }
+        if (item->objectName() == QLatin1String("elementTabs")) {
+            selector = item;
+            QMetaObject::invokeMethod(item, "itemAt", Q_RETURN_ARG(QQuickItem *, choice), Q_ARG(int, index));
+            break;
+        }
+        if (item->objectName() == QLatin1String("listRows")) {
+            // A row of the rows layout is chosen with a click beside its fields.
+            selector = item;
+            int row = 0;
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->inherits("QQuickRectangle") || !child->property("path").isValid())
+                    continue;
+                if (row++ == index) {
+                    choice = child;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    if (!selector) {
+        // Lists that select nothing (values, conditions): each row has its own buttons.
+        return true;
+    }
+    if (!choice) {
+        *why = QStringLiteral("element %1 is not shown").arg(index + 1);
+        return false;
+    }
+    (void)showInView(choice);
+    const QPoint at = selector->objectName() == QLatin1String("listRows")
+            ? choice->mapToScene(QPointF(choice->width() - 3, 3)).toPoint()
+            : pointIn(choice, 0);
+    click(at);
+    // The item that holds the selection: the list editor around the titles, tabs or rows.
+    QQuickItem *holder = selector->parentItem();
+    while (holder && holder->property("listPath").toString() != listPath)
+        holder = holder->parentItem();
+    const bool selected = holder && QTest::qWaitFor([holder, index] {
+        return holder->property("currentIndex").toInt() == index;
+    }, 2000);
+    if (!selected) {
+        *why = QStringLiteral("a click on element %1 does not select it").arg(index + 1);
+        return false;
+    }
+    return true;
+}
+
+void TestControlWalk::listStep(const QString &verb, const Target &target, int expectedSize,
+                               const std::function<bool(QString *)> &act, bool keep)
+{
+    const QString where = target.path + QStringLiteral(" (") + verb + u')';
+    const int type = target.configType;
+    if (!settle(type))
+        return;
+    m_report.listOperations.append(m_pageKey + QStringLiteral(" › ") + where);
+    const QStringList kinds = kindsAround(target.item);
+    const int faults = m_pageFaults.size();
+    const auto documentBefore = onDisplay(type);
+    const QVariant before = displayValue(target.path, type);
+    const QSet<QString> problemsBefore = problemReasons();
+    QString why;
+    if (!act(&why)) {
+        fault(where, why);
+        return;
+    }
+    const int size = int(localValue(target.path, type).toList().size());
+    if (size != expectedSize) {
+        fault(where, QStringLiteral("the list has %1 elements instead of %2").arg(size).arg(expectedSize));
+        return;
+    }
+    const QVariant after = localValue(target.path, type);
+    std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
+    documentAfter->CopyFrom(local(type));
+    if (!write(type, &why)) {
+        fault(where, why);
+        return;
+    }
+    const QVariant sent = displayValue(target.path, type);
+    if (!sameValue(sent, after)) {
+        fault(where, QStringLiteral("the display got %1 instead of %2").arg(shown(sent), shown(after)));
+        return;
+    }
+    // A copy, a move or a removal brings no value the display cannot use that was not there
+    // before (a copy of an element repeats what the element already has).
+    if (verb != QLatin1String("Add")) {
+        const QSet<QString> problems = problemReasons();
+        for (const QString &reason : problems) {
+            if (!problemsBefore.contains(reason))
+                fault(where, QStringLiteral("the page says: ") + reason);
+        }
+    }
+    undoAndRedo(where, target.path, type, *documentBefore, *documentAfter, before, after, keep);
+    if (m_pageFaults.size() == faults)
+        m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+}
+
+void TestControlWalk::driveList(const Target &target)
+{
+    QPointer<QQuickItem> list = target.item;
+    const QString listPath = target.path;
+    const auto type = ConfigurationPresenter::ConfigType(target.configType);
+    const auto size = [this, &listPath, type] { return int(localValue(listPath, type).toList().size()); };
+    const auto press = [this](QQuickItem *button, QString *why, const char *what) {
+        if (!button) {
+            *why = QStringLiteral("it shows no %1 button").arg(QLatin1String(what));
+            return false;
+        }
+        (void)showInView(button);
+        click(pointIn(button, m_ordinal++));
+        return true;
+    };
+    // Values and conditions are added at the end and removed row by row.
+    const bool rowButtons = buttonOf(listPath, { "addValue", "addCondition", "addChannel" }) != nullptr;
+    const bool channels = buttonOf(listPath, { "addChannel" }) != nullptr;
+    // A list that takes its elements from the catalogue beside it (the logged channels).
+    QQuickItem *catalogue = nullptr;
+    const bool ownAdd = buttonOf(listPath, { "addButton", "addTabButton", "addValue", "addCondition", "addChannel" });
+    for (QQuickItem *up = list->parentItem(), *level = nullptr; !ownAdd && up && !catalogue && level != m_page; up = up->parentItem()) {
+        level = up;
+        for (QQuickItem *item : visibleItems(up)) {
+            if (item->objectName() == QLatin1String("addFromCatalogue")) {
+                catalogue = item->parentItem();
+                break;
+            }
+        }
+        if (up->property("listPath").isValid() && up != list)
+            break;
+    }
+    // A channel the list does not hold yet, as a user adding one chooses.
+    const auto held = [&](const QVariant &id) {
+        for (const QVariant &element : localValue(listPath, type).toList()) {
+            const QVariantMap fields = element.toMap();
+            if (element == id || fields.value(QStringLiteral("channelId")) == id
+                || fields.value(QStringLiteral("eventId")) == id)
+                return true;
+        }
+        return false;
+    };
+    const auto pickRow = [&held](QQuickItem *rows, QString *why) -> QQuickItem * {
+        QQuickItem *row = nullptr;
+        awaitState([&] {
+            for (QQuickItem *candidate : visibleItems(rows)) {
+                const QVariant id = candidate->property("channelId");
+                if (id.isValid() && id.toUInt() != 0 && !held(id) && candidate->height() > 0
+                    && inView(candidate)) {
+                    row = candidate;
+                    return true;
+                }
+            }
+            return false;
+        }, 3000);
+        if (!row)
+            *why = QStringLiteral("the catalogue offers no channel");
+        return row;
+    };
+    const auto add = [&](QString *why) {
+        const int before = size();
+        if (channels) {
+            // A channel list takes its new channel from the catalogue picker.
+            QQuickItem *picker = buttonOf(listPath, { "addChannel" });
+            QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+            if (!press(face, why, "add"))
+                return false;
+            QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+            if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+                *why = QStringLiteral("a click on the picker did not open the channel list");
+                return false;
+            }
+            auto *content = popup->property("contentItem").value<QQuickItem *>();
+            QQuickItem *row = pickRow(itemNamed(content, QStringLiteral("channelList")), why);
+            if (!row)
+                return false;
+            click(pointIn(row, 0));
+        } else if (catalogue) {
+            // A click on an entry of the catalogue, then its Add.
+            QQuickItem *rows = itemNamed(catalogue, QStringLiteral("catalogueList"));
+            (void)showInView(rows);
+            for (QQuickItem *candidate : visibleItems(rows)) {
+                if (candidate->property("channelId").isValid() && candidate->property("channelId").toUInt() == 0
+                    && candidate->height() > 0)
+                    fault(listPath, QStringLiteral("its catalogue offers \"%1\", no channel")
+                                            .arg(candidate->property("name").toString()));
+            }
+            QQuickItem *row = pickRow(rows, why);
+            if (!row)
+                return false;
+            (void)showInView(row);
+            click(pointIn(row, 0));
+            if (!press(itemNamed(catalogue, QStringLiteral("addFromCatalogue")), why, "add"))
+                return false;
+        } else if (!press(buttonOf(listPath, { "addButton", "addTabButton", "addValue", "addCondition" }), why, "add")) {
+            return false;
+        }
+        return QTest::qWaitFor([&] { return size() == before + 1; }, 2000)
+                || (*why = QStringLiteral("nothing was added"), false);
+    };
+    const bool canAdd = channels || catalogue
+            || buttonOf(listPath, { "addButton", "addTabButton", "addValue", "addCondition" });
+    // A list of a fixed length (the display's inputs) has none of the verbs.
+    if (!canAdd && !buttonOf(listPath, { "removeButton", "removeTabButton", "removeValue", "removeCondition" }))
+        return;
+    if (size() == 0) {
+        // An empty list gets an element, so that the walk drives what an element shows.
+        if (canAdd)
+            listStep(QStringLiteral("Add"), target, 1, add, true);
+        return;
+    }
+    if (canAdd)
+        listStep(QStringLiteral("Add"), target, size() + 1, add);
+    if (!list)
+        return;
+    if (buttonOf(listPath, { "duplicateButton", "duplicateLayer" })) {
+        listStep(QStringLiteral("Duplicate"), target, size() + 1, [&](QString *why) {
+            return selectElement(listPath, 0, why)
+                    && press(buttonOf(listPath, { "duplicateButton", "duplicateLayer" }), why, "duplicate");
+        });
+    }
+    if (!list)
+        return;
+    if (size() >= 2 && !rowButtons && buttonOf(listPath, { "removeButton", "removeTabButton" })) {
+        listStep(QStringLiteral("Move"), target, size(), [&](QString *why) {
+            if (!selectElement(listPath, 0, why))
+                return false;
+            return press(buttonOf(listPath, { "moveDownButton", "moveTabRight" }), why, "move");
+        });
+    }
+    if (!list || size() == 0)
+        return;
+    const int last = size() - 1;
+    listStep(QStringLiteral("Remove"), target, last, [&](QString *why) {
+        if (rowButtons) {
+            QQuickItem *button = nullptr;
+            for (QQuickItem *item : visibleItems(m_page)) {
+                if (item->objectName() == QLatin1String("removeValue")
+                    || item->objectName() == QLatin1String("removeCondition")) {
+                    QString owner;
+                    for (QQuickItem *up = item->parentItem(); up && owner.isEmpty(); up = up->parentItem())
+                        owner = up->property("listPath").toString();
+                    if (owner == listPath)
+                        button = item;
+                }
+            }
+            return press(button, why, "remove");
+        }
+        return selectElement(listPath, last, why)
+                && press(buttonOf(listPath, { "removeButton", "removeTabButton" }), why, "remove");
+    });
+}
+
+void TestControlWalk::driveCount(const Target &target)
+{
+    QQuickItem *box = target.item;
+    const int type = target.configType;
+    const QString where = (box->objectName().isEmpty() ? QStringLiteral("a count") : box->objectName())
+            + (target.path.isEmpty() ? QString() : QStringLiteral(" of ") + target.path);
+    const int value = box->property("value").toInt();
+    const int from = box->property("from").toInt();
+    const int to = box->property("to").toInt();
+    // Two more (a pattern takes three rows at least), or one less at the top.
+    int wanted = qMax(value + 2, 3) <= to ? qMax(value + 2, 3) : value - 1;
+    if (wanted < from)
+        wanted = from;
+    if (wanted == value)
+        return;
+    const auto documentBefore = onDisplay(type);
+    auto *input = box->property("contentItem").value<QQuickItem *>();
+    const int ordinal = m_ordinal++;
+    QString why;
+    if (!input || !typeInto(input, QString::number(wanted), true, ordinal, &why)) {
+        fault(where, why.isEmpty() ? QStringLiteral("it has no text to type in") : why);
+        return;
+    }
+    leave(ordinal);
+    // F4 takes the keys from the box first, so that its number counts.
+    if (!write(type, &why)) {
+        fault(where, why);
+        return;
+    }
+    if (box->property("value").toInt() != wanted) {
+        fault(where, QStringLiteral("typed %1 and pressed F4, it shows %2").arg(wanted).arg(box->property("value").toInt()));
+        return;
+    }
+    if (differences(*documentBefore, local(type)).isEmpty()) {
+        // A number the page keeps for itself, such as the value a button beside it sends.
+        box->setProperty("value", value);
+        return;
+    }
+    m_report.listOperations.append(m_pageKey + QStringLiteral(" › ") + where + QStringLiteral(" (Count)"));
+    std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
+    documentAfter->CopyFrom(local(type));
+    const QStringList kinds = kindsAround(box) + kindsChanged(box, *documentBefore, *documentAfter);
+    const QString sent = differences(*documentAfter, *onDisplay(type));
+    if (!sent.isEmpty()) {
+        fault(where, QStringLiteral("typed %1, the display got %2").arg(wanted).arg(sent));
+        return;
+    }
+    const int faults = m_pageFaults.size();
+    undoAndRedo(where, QString(), type, *documentBefore, *documentAfter, {}, {});
+    if (m_pageFaults.size() == faults)
+        m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+}
+
+void TestControlWalk::driveInput(const Target &target)
+{
+    QPointer<QQuickItem> input = target.item;
+    const int type = target.configType;
+    const QString name = input->objectName().isEmpty()
+            ? QString::fromLatin1(input->metaObject()->className()) : input->objectName();
+    const QString where = name + (target.path.isEmpty() ? QString() : QStringLiteral(" of ") + target.path);
+    const auto documentBefore = onDisplay(type);
+    const int ordinal = m_ordinal++;
+    QString why;
+    // Restores an input that edits nothing of the configuration (a search, a choice for a button).
+    std::function<void()> restore;
+    QVariant typedNumber;
+    if (input->inherits("QQuickCheckBox")) {
+        (void)showInView(input);
+        const bool was = input->property("checked").toBool();
+        click(pointIn(input, ordinal));
+        if (input->property("checked").toBool() == was) {
+            fault(where, QStringLiteral("a click on it did not change it"));
+            return;
+        }
+        restore = [this, input, ordinal] {
+            if (input)
+                click(pointIn(input, ordinal));
+        };
+    } else if (input->inherits("QQuickComboBox")) {
+        const int count = input->property("count").toInt();
+        const int current = input->property("currentIndex").toInt();
+        if (count < 2)
+            return;
+        if (!pick(input, (qMax(current, 0) + 1) % count, &why)) {
+            fault(where, why);
+            return;
+        }
+        restore = [this, input, current] {
+            QString ignored;
+            if (input && current >= 0)
+                pick(input, current, &ignored);
+        };
+    } else {
+        // Table cells select their text when they take the keys, as in a spreadsheet.
+        const bool cell = qobject_cast<QQuickItem *>(input->parent()) && input->parentItem()
+                && input->parentItem()->property("row").isValid() && input->parentItem()->property("column").isValid();
+        const bool calibration = name == QLatin1String("calibrationOutput");
+        const QString before = input->property("text").toString();
+        const int number = 10 + ordinal % 80;
+        typedNumber = number;
+        const bool multiline = input->inherits("QQuickTextEdit");
+        if (!typeInto(input, QString::number(number), !cell && !calibration, ordinal, &why)) {
+            fault(where, why);
+            return;
+        }
+        leave(multiline ? 1 : ordinal);
+        restore = [input, before] {
+            if (input)
+                input->setProperty("text", before);
+        };
+        if (calibration)
+            typedNumber = QVariant();
+    }
+    // F4 takes the keys from the input first, so that what it holds counts.
+    if (!write(type, &why)) {
+        fault(where, why);
+        return;
+    }
+    if (differences(*documentBefore, local(type)).isEmpty()) {
+        // An input of the page's own, such as a search or the choice for a button beside it.
+        restore();
+        return;
+    }
+    ++m_report.controls;
+    std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
+    documentAfter->CopyFrom(local(type));
+    const QStringList kinds = input ? kindsAround(input) + kindsChanged(input, *documentBefore, *documentAfter)
+                                    : QStringList();
+    if (typedNumber.isValid()) {
+        // The number typed is the value that changed.
+        const QString changed = differences(*documentBefore, *documentAfter);
+        const QRegularExpression newValue(QStringLiteral("(?:-> |: )\"?%1(?:\\.0+)?\"?(?![0-9.])")
+                                                  .arg(typedNumber.toString()));
+        if (!newValue.match(changed).hasMatch()) {
+            fault(where, QStringLiteral("typed %1, the display got %2").arg(typedNumber.toString(), changed));
+            return;
+        }
+    }
+    const QString sent = differences(*documentAfter, *onDisplay(type));
+    if (!sent.isEmpty()) {
+        fault(where, QStringLiteral("the display got %1").arg(sent));
+        return;
+    }
+    const int faults = m_pageFaults.size();
+    undoAndRedo(where, QString(), type, *documentBefore, *documentAfter, {}, {});
+    if (m_pageFaults.size() == faults)
+        m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+}
+
+void TestControlWalk::everyKindDriven()
+{
+    const QString group = walkGroup();
+    WalkReport report = m_report;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(reportFile(pages.first));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report").arg(pages.first)));
+            report.add(QJsonDocument::fromJson(file.readAll()).object());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the kinds over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Drove %1 controls on %2 pages and %3 list operations; %4 faults.")
+                                           .arg(report.controls)
+                                           .arg(report.pages.size())
+                                           .arg(report.listOperations.size())
+                                           .arg(report.faults.size())));
+    // Every verb of the lists, and the counts changed (gears, pattern sizes, calibration points).
+    QStringList verbsMissing;
+    for (const char *verb : { "Add", "Duplicate", "Move", "Remove", "Count" }) {
+        const QString suffix = QStringLiteral(" (%1)").arg(QLatin1String(verb));
+        const QStringList made = report.listOperations.filter(suffix);
+        std::printf("%s: %d\n", verb, int(made.size()));
+        if (qstrcmp(verb, "Count") == 0) {
+            for (const QString &count : made)
+                std::printf("  %s\n", qPrintable(count));
+        }
+        if (made.isEmpty())
+            verbsMissing.append(QLatin1String(verb));
+    }
+    std::fflush(stdout);
+    QVERIFY2(verbsMissing.isEmpty(), qPrintable(QStringLiteral("No list operation: ") + verbsMissing.join(u',')));
+    const QStringList kinds = fieldEditorKinds();
+    QVERIFY(kinds.size() > 20);
+    // A kind that no field of either document has cannot show on a page.
+    const QSet<QString> inUse = kindsInUse({ api::DashFunctionConfig::descriptor(),
+                                             api::DashDeviceConfig::descriptor() });
+    QStringList missing;
+    QStringList unused;
+    for (const QString &kind : kinds) {
+        if (!inUse.contains(kind))
+            unused.append(kind);
+        else if (!report.kinds.contains(kind))
+            missing.append(kind);
+    }
+    if (!unused.isEmpty())
+        std::printf("No field that the field editor shows has the kind: %s\n", qPrintable(unused.join(u',')));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Never driven: ") + missing.join(u',')));
+    QStringList all = pageKeys;
+    std::sort(all.begin(), all.end());
+    std::sort(report.pages.begin(), report.pages.end());
+    QCOMPARE(report.pages, all);
+
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestControlWalk>(argc, argv);
+}
+
+#include "tst_controlwalk.moc"
