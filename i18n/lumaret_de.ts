@@ -1790,6 +1790,10 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <source>All Events</source>
         <translation>Alle Ereignisse</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 wird in dieser Gruppe bereits aufgezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

@@ -1788,6 +1788,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>All Events</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

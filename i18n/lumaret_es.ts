@@ -1790,6 +1790,10 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <source>All Events</source>
         <translation>Todos los eventos</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 ya se registra en este grupo</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

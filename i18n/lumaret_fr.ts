@@ -1790,6 +1790,10 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <source>All Events</source>
         <translation>Tous les événements</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 est déjà enregistré dans ce groupe</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

@@ -1790,6 +1790,10 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <source>All Events</source>
         <translation>Tutti gli eventi</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 è già registrato in questo gruppo</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

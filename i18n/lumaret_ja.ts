@@ -1787,6 +1787,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>All Events</source>
         <translation>すべてのイベント</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 はこのグループで既に記録されています</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

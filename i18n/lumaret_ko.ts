@@ -1787,6 +1787,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>All Events</source>
         <translation>모든 이벤트</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1은(는) 이 그룹에서 이미 로깅되고 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

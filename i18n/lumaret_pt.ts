@@ -1790,6 +1790,10 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <source>All Events</source>
         <translation>Todos os eventos</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 já é registrado neste grupo</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>

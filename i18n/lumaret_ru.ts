@@ -1793,6 +1793,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>All Events</source>
         <translation>Все события</translation>
     </message>
+    <message>
+        <source>%1 is logged in this group already</source>
+        <translation>%1 уже записывается в этой группе</translation>
+    </message>
 </context>
 <context>
     <name>LogsDownload</name>
