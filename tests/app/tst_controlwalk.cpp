@@ -29,7 +29,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -528,9 +527,8 @@ private:
         int configType = ConfigurationPresenter::Function;
     };
 
-    QQuickWindow *window() const { return m_graph->view.get(); }
+    QQuickWindow *window() const { return m_app.window(); }
     ConfigurationPresenter *config() const { return m_graph->config.get(); }
-    QQuickItem *showPage(const QString &key);
     QList<Target> discover(QQuickItem *page) const;
     bool selectNext(QQuickItem *page);
 
@@ -622,14 +620,8 @@ void TestControlWalk::initTestCase()
     WindowFixture::failOnQmlWarnings();
     m_sim.setFunctionConfig(walkSample());
     QVERIFY(m_app.startSimulator());
-    QSettings settings;
-    WindowFixture::writeBaseSettings(settings);
-    settings.sync();
-    QVERIFY(m_app.startApplication());
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QVERIFY(m_app.startConnectedApplication());
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 20000);
     QVERIFY(QTest::qWaitForWindowActive(window()));
     // What mounting repaired (the display's four CAN interfaces, the default groups) goes to the
     // display first, so that the display holds what the pages show.
@@ -642,8 +634,7 @@ void TestControlWalk::init()
     if (walkGroup() == QLatin1String("summary"))
         return;
     WindowFixture::failOnQmlWarnings();
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(m_app.activate());
 }
 
 void TestControlWalk::cleanupTestCase()
@@ -668,16 +659,6 @@ void TestControlWalk::walkPage_data()
         for (const QString &key : pages.second)
             QTest::newRow(qPrintable(key)) << key;
     }
-}
-
-QQuickItem *TestControlWalk::showPage(const QString &key)
-{
-    m_graph->pagePresenter->setPage(key);
-    QObject *loader = m_app.find("pageLoader");
-    auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    if (!page || !QTest::qWaitForWindowExposed(window()))
-        return nullptr;
-    return page;
 }
 
 const google::protobuf::Message &TestControlWalk::local(int type) const
@@ -938,7 +919,7 @@ void TestControlWalk::walkPage()
     QVERIFY(settle(ConfigurationPresenter::Function));
     std::shared_ptr<google::protobuf::Message> documentBefore(local(ConfigurationPresenter::Function).New());
     documentBefore->CopyFrom(local(ConfigurationPresenter::Function));
-    m_page = showPage(key);
+    m_page = m_app.showPage(key);
     QVERIFY(m_page);
     awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
     if (local(ConfigurationPresenter::Function).SerializeAsString() != documentBefore->SerializeAsString())

@@ -781,14 +781,14 @@ void TestPageEdits::passingThroughAFieldWritesNothing_data()
 void TestPageEdits::passingThroughAFieldWritesNothing()
 {
     QFETCH(bool, typeFirst);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     const QString path = QStringLiteral("brightnessControl.dualModeBrightnessHigh");
     const QString before = QStringLiteral("brightnessControl.dualModeBrightnessLow");
     config->modify(ConfigurationCommand::Edit, QStringLiteral("brightnessControl.brightnessMode"), 1);
     config->modify(ConfigurationCommand::Edit, path, 150);
     config->modify(ConfigurationCommand::Edit, before, 20);
-    QQuickItem *page = showPage(QStringLiteral("displayBrightnessSetup"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
     QVERIFY(page);
     QQuickItem *field = nullptr;
     QTRY_VERIFY((field = controlOf(page, path)) && (field = itemNamed(field, QStringLiteral("configNumber"))));
@@ -797,26 +797,26 @@ void TestPageEdits::passingThroughAFieldWritesNothing()
                 && (previous = itemNamed(previous, QStringLiteral("configNumber"))));
 
     // An edit of another field, then the keys on through this one and away.
-    window()->requestActivate();
+    m_app.window()->requestActivate();
     previous->forceActiveFocus();
     QTRY_VERIFY(previous->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(previous, "selectAll"));
-    typeInto(window(), QStringLiteral("30"));
-    QTest::keyClick(window(), Qt::Key_Return);
+    typeInto(m_app.window(), QStringLiteral("30"));
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
     QCOMPARE(config->read(before).toInt(), 30);
     field->forceActiveFocus();
     QTRY_VERIFY(field->hasActiveFocus());
     if (typeFirst) {
         QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
-        typeInto(window(), QStringLiteral("120"));
+        typeInto(m_app.window(), QStringLiteral("120"));
     }
-    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
     QTRY_VERIFY(!field->hasActiveFocus());
     QCOMPARE(config->read(path).toInt(), typeFirst ? 100 : 150);
     QCOMPARE(field->property("text").toString(), typeFirst ? QStringLiteral("100") : QStringLiteral("150"));
 
     // Ctrl+Z takes back the last edit the user made.
-    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(config->read(path).toInt(), 150);
     QCOMPARE(config->read(before).toInt(), typeFirst ? 30 : 20);
 }
@@ -1136,7 +1136,7 @@ void TestPageEdits::savingTakesTheTypedText()
     QFETCH(int, type);
     QFETCH(QString, typed);
     QFETCH(QString, saver);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     DevicePresenter *device = m_graph->device.get();
     const auto configType = ConfigurationPresenter::ConfigType(type);
@@ -1150,7 +1150,7 @@ void TestPageEdits::savingTakesTheTypedText()
             device->saveConfiguration(QUrl::fromLocalFile(m_files.filePath(QStringLiteral("typed.vxconfig"))));
         QVERIFY(device->hasSaveablePath());
     }
-    QQuickItem *page = showPage(key);
+    QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
     QQuickItem *control = nullptr;
     QTRY_VERIFY((control = controlOf(page, path)));
@@ -1160,11 +1160,11 @@ void TestPageEdits::savingTakesTheTypedText()
             input = itemNamed(control, QString::fromLatin1(name));
     }
     QVERIFY(input);
-    window()->requestActivate();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(input));
+    m_app.window()->requestActivate();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
     QTRY_VERIFY(input->hasActiveFocus());
     QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
-    typeInto(window(), typed);
+    typeInto(m_app.window(), typed);
 
     // What the document held when it was saved.
     QVariant saved;
@@ -1179,15 +1179,15 @@ void TestPageEdits::savingTakesTheTypedText()
         QVERIFY(QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu))));
         QTRY_VERIFY(menu->property("opened").toBool());
         QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = itemNamed(window()->contentItem(), parts[1])) && item->isEnabled());
-        window()->grabWindow();
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(item));
+        QTRY_VERIFY((item = itemNamed(m_app.window()->contentItem(), parts[1])) && item->isEnabled());
+        m_app.window()->grabWindow();
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(item));
         QTRY_VERIFY(!menu->property("visible").toBool());
     } else {
-        QQuickItem *button = itemNamed(window()->contentItem(), saver);
+        QQuickItem *button = itemNamed(m_app.window()->contentItem(), saver);
         QVERIFY(button);
         QTRY_VERIFY(button->isEnabled());
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(button));
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(button));
     }
 
     if (settings) {
@@ -1221,10 +1221,10 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
     QFETCH(int, catalogue);
     QFETCH(QString, list);
     QFETCH(QString, idField);
-    QVERIFY(readFromDisplay());
+    QVERIFY(m_app.readFromDisplay());
     ConfigurationPresenter *config = m_graph->config.get();
     ensureElement(QStringLiteral("logging.groups"), { { QStringLiteral("name"), QStringLiteral("Engine") } });
-    QQuickItem *page = showPage(QStringLiteral("logging"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("logging"));
     QVERIFY(page);
     QQuickItem *rows = nullptr;
     QTRY_VERIFY((rows = itemsNamed(page, QStringLiteral("catalogueList")).value(catalogue)));
@@ -1259,13 +1259,13 @@ void TestPageEdits::catalogueSaysWhatItDoesNotAdd()
             up->setProperty("contentY", bottom - up->height());
         break;
     }
-    QTRY_VERIFY(add->mapToScene(QPointF(0, add->height())).y() < window()->height());
+    QTRY_VERIFY(add->mapToScene(QPointF(0, add->height())).y() < m_app.window()->height());
 
     TestSupport::LogCapture log;
-    window()->requestActivate();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(row));
+    m_app.window()->requestActivate();
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(row));
     QTRY_VERIFY(add->isEnabled());
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(add));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(add));
     QTRY_VERIFY(log.userNotices().contains(QStringLiteral("%1 is logged in this group already").arg(name)));
     QCOMPARE(config->size(listPath), size);
 }

@@ -514,7 +514,7 @@ void TestPageFeatures::frameDiagramFollowsTheFrameLength()
     config->modify(ConfigurationCommand::Append, frame, QVariantMap { { "canId", 0x200 }, { "length", 1 } });
     config->modify(ConfigurationCommand::Append, frame + QStringLiteral("[0].signalConfigs"),
                    QVariantMap { { "bitStart", 0 }, { "length", 4 } });
-    QQuickItem *page = showPage(QStringLiteral("canBus"));
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
     QQuickItem *tabs = nullptr;
     QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
