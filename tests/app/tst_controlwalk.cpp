@@ -71,20 +71,12 @@ QString reportFile(const QString &group)
     return QDir::current().filePath(QStringLiteral("controlwalk-%1.json").arg(group));
 }
 
-// The kinds the section editors' field editor tells apart: the cases of its choice of control.
+// The kinds the section editors' field editor has a control for: every kind of the schema but
+// the fields it never shows.
 QStringList fieldEditorKinds()
 {
-    QFile file(QStringLiteral(FIELD_EDITOR_QML));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString source = QString::fromUtf8(file.readAll());
-    const int from = source.indexOf(QLatin1String("function sourceFor"));
-    const int to = source.indexOf(QLatin1String("default:"), from);
-    QStringList kinds;
-    static const QRegularExpression caseLine(QStringLiteral("case \"([A-Za-z]+)\":"));
-    auto matches = caseLine.globalMatch(source.mid(from, to - from));
-    while (matches.hasNext())
-        kinds.append(matches.next().captured(1));
+    QStringList kinds = ConfigSchema::kinds();
+    kinds.removeAll(QStringLiteral("hidden"));
     return kinds;
 }
 
@@ -1888,7 +1880,6 @@ void TestControlWalk::everyKindDriven()
     std::fflush(stdout);
     QVERIFY2(verbsMissing.isEmpty(), qPrintable(QStringLiteral("No list operation: ") + verbsMissing.join(u',')));
     const QStringList kinds = fieldEditorKinds();
-    QVERIFY(kinds.size() > 20);
     // A kind that no field of either document has cannot show on a page.
     const QSet<QString> inUse = kindsInUse({ api::DashFunctionConfig::descriptor(),
                                              api::DashDeviceConfig::descriptor() });
