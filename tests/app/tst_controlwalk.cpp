@@ -710,8 +710,12 @@ QSet<QString> TestControlWalk::problemReasons() const
     // The page looks once the burst of changes is over.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    for (const QVariant &problem : m_page->property("problems").toList())
-        reasons.insert(problem.toMap().value(QStringLiteral("reason")).toString());
+    const auto *problems = m_page->property("problems").value<QAbstractItemModel *>();
+    if (!problems)
+        return { QStringLiteral("(the page lists no problems)") };
+    const int reason = problems->roleNames().key("reason", -1);
+    for (int row = 0; row < problems->rowCount(); ++row)
+        reasons.insert(problems->index(row, 0).data(reason).toString());
     return reasons;
 }
 
@@ -1000,8 +1004,9 @@ bool TestControlWalk::selectNext(QQuickItem *page)
                 if (choice && (!choice->isVisible() || !choice->isEnabled()))
                     choice = nullptr;
             }
-        } else if (item->objectName() == QLatin1String("elementList")) {
-            // The titles of a list shown beside its selected element.
+        } else if (item->objectName() == QLatin1String("elementList")
+                   || item->objectName() == QLatin1String("elementTabs")) {
+            // The titles or tabs of a list shown with its selected element.
             QQuickItem *list = item;
             QString listPath;
             for (QQuickItem *up = list->parentItem(); up && listPath.isEmpty(); up = up->parentItem())
@@ -1437,7 +1442,8 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
             owner = up->property("listPath").toString();
         if (owner != listPath)
             continue;
-        if (item->objectName() == QLatin1String("elementList")) {
+        if (item->objectName() == QLatin1String("elementList")
+            || item->objectName() == QLatin1String("elementTabs")) {
             selector = item;
             QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
             awaitState([&] {
@@ -1445,11 +1451,6 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
                                           Q_ARG(int, index));
                 return choice != nullptr;
             }, 2000);
-            break;
-        }
-        if (item->objectName() == QLatin1String("elementTabs")) {
-            selector = item;
-            QMetaObject::invokeMethod(item, "itemAt", Q_RETURN_ARG(QQuickItem *, choice), Q_ARG(int, index));
             break;
         }
         if (item->objectName() == QLatin1String("listRows")) {
