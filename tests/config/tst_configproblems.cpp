@@ -118,7 +118,6 @@ private slots:
     void changesCheckOnlyWhatReadsThem_data();
     void changesCheckOnlyWhatReadsThem();
     void rowsChangeOnlyWhereProblemsDo();
-    void sectionsAreKeptWhileShown();
 };
 
 void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
@@ -302,45 +301,6 @@ void TestConfigProblems::rowsChangeOnlyWhereProblemsDo()
     QCOMPARE(model.firstReason(), QStringLiteral("Opacity (%) must be 0 to 100"));
     QCOMPARE(revisions.count(), 2);
     QCOMPARE(resets.count(), 0);
-}
-
-// A section is checked again after changes only while a model shows it: pages and lists opened
-// once and closed again cost nothing later.
-void TestConfigProblems::sectionsAreKeptWhileShown()
-{
-    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
-    presenter.setBinaryConfiguration(document(gauges));
-    ConfigProblems *problems = ConfigProblems::of(presenter.root());
-    QStringList checked;
-    connect(problems, &ConfigProblems::replaced, this,
-            [&checked](const QString &section) { checked.append(section); });
-    const QString first = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
-    const QString second = QStringLiteral("screens.screenConfigs[1].gaugeConfigs");
-    const QString opacity = first + QStringLiteral("[0].opacity");
-
-    auto model = std::make_unique<ConfigProblemModel>();
-    model->setRoot(presenter.root());
-    model->setSections({ first });
-    ConfigProblemModel other;
-    other.setRoot(presenter.root());
-    other.setSections({ first, second });
-    presenter.modify(Cmd::Edit, opacity, 101);
-    QCOMPARE(checked, QStringList { first });
-
-    // Still shown by the other model.
-    model.reset();
-    checked.clear();
-    presenter.modify(Cmd::Edit, opacity, 100);
-    QCOMPARE(checked, QStringList { first });
-    QCOMPARE(other.count(), 1);
-
-    // Neither shows the first screen any more; the second still follows its changes.
-    other.setSections({ second });
-    checked.clear();
-    presenter.modify(Cmd::Edit, opacity, 101);
-    presenter.modify(Cmd::Edit, second + QStringLiteral("[0].opacity"), 100);
-    QCOMPARE(checked, QStringList { second });
-    QCOMPARE(other.count(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -80,18 +80,6 @@ const QList<ConfigRules::Problem> &ConfigProblems::problems(const QString &secti
     return held.problems;
 }
 
-void ConfigProblems::hold(const QString &section)
-{
-    ++m_sections[section].holders;
-}
-
-void ConfigProblems::release(const QString &section)
-{
-    const auto it = m_sections.find(section);
-    if (it != m_sections.end() && --it->holders <= 0)
-        m_sections.erase(it);
-}
-
 void ConfigProblems::changedAt(const QString &path)
 {
     if (!m_root->hasMessage() || m_sections.isEmpty())
@@ -160,14 +148,6 @@ ConfigProblems::Replacement ConfigProblems::recheck(const QString &name, Section
 
 ConfigProblemModel::ConfigProblemModel(QObject *parent) : QAbstractListModel(parent) { }
 
-ConfigProblemModel::~ConfigProblemModel()
-{
-    if (m_problems) {
-        for (const QString &section : std::as_const(m_held))
-            m_problems->release(section);
-    }
-}
-
 ConfigRoot *ConfigProblemModel::root() const
 {
     return m_root;
@@ -177,12 +157,8 @@ void ConfigProblemModel::setRoot(ConfigRoot *root)
 {
     if (m_root == root)
         return;
-    if (m_problems) {
+    if (m_problems)
         disconnect(m_problems, nullptr, this, nullptr);
-        for (const QString &section : std::as_const(m_held))
-            m_problems->release(section);
-    }
-    m_held.clear();
     m_root = root;
     m_problems = ConfigProblems::of(root);
     if (m_problems) {
@@ -289,7 +265,6 @@ void ConfigProblemModel::reload()
     // Made by QML: read once all its properties are set.
     if (!m_complete)
         return;
-    holdSections();
     const int countBefore = m_count;
     const QString firstBefore = firstReason();
     beginResetModel();
@@ -301,18 +276,6 @@ void ConfigProblemModel::reload()
     }
     endResetModel();
     announce(countBefore, firstBefore);
-}
-
-void ConfigProblemModel::holdSections()
-{
-    if (!m_problems || m_held == m_sections)
-        return;
-    // The new ones first: a section both hold stays checked.
-    for (const QString &section : std::as_const(m_sections))
-        m_problems->hold(section);
-    for (const QString &section : std::as_const(m_held))
-        m_problems->release(section);
-    m_held = m_sections;
 }
 
 void ConfigProblemModel::replace(const QString &section, int first, int removed, int added)

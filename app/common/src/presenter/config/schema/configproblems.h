@@ -28,10 +28,6 @@ public:
 
     /// The problems of the section, in document order; checked now if not yet.
     const QList<ConfigRules::Problem> &problems(const QString &section);
-    /// A section is kept up to date while something shows it: from `hold` to the matching
-    /// `release`.
-    void hold(const QString &section);
-    void release(const QString &section);
 
 signals:
     /// The problems [first, first + removed) of the section were replaced by `added` others,
@@ -52,7 +48,6 @@ private:
     };
     struct Section
     {
-        int holders = 0;
         bool checked = false;
         QList<ConfigRules::Problem> problems;
         std::vector<ConfigRules::OrderKey> keys;
@@ -84,7 +79,6 @@ public:
     enum Role { PathRole = Qt::UserRole + 1, LabelRole, ReasonRole };
 
     explicit ConfigProblemModel(QObject *parent = nullptr);
-    ~ConfigProblemModel() override;
 
     ConfigRoot *root() const;
     void setRoot(ConfigRoot *root);
@@ -113,15 +107,12 @@ signals:
 
 private:
     void reload();
-    void holdSections();
     void replace(const QString &section, int first, int removed, int added);
     void announce(int countBefore, const QString &firstBefore);
 
     QPointer<ConfigRoot> m_root;
     QPointer<ConfigProblems> m_problems;
     QStringList m_sections;
-    // The sections held of `m_problems`.
-    QStringList m_held;
     // The rows of each section, as last shown.
     QList<QList<ConfigRules::Problem>> m_rows;
     int m_count = 0;
