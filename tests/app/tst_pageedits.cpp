@@ -1,5 +1,6 @@
 #include "colorpickertypes.h"
 #include "communications.h"
+#include "configschema.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
@@ -132,6 +133,8 @@ private slots:
     void copiesGetFreshIdentifiers();
     void savingTakesTheTypedText_data();
     void savingTakesTheTypedText();
+    void listVerbsTakeTheTypedText_data();
+    void listVerbsTakeTheTypedText();
     void catalogueSaysWhatItDoesNotAdd_data();
     void catalogueSaysWhatItDoesNotAdd();
 
@@ -1203,6 +1206,67 @@ void TestPageEdits::savingTakesTheTypedText()
     }
     disconnect(spy);
     QCOMPARE(config->read(path, configType).toString(), typed);
+}
+
+void TestPageEdits::listVerbsTakeTheTypedText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("a gauge's X, Duplicate")
+            << "displayScreenSetup" << "gaugeList" << "xPos" << "123" << "duplicateButton";
+    QTest::newRow("a gauge's X, New Gauge")
+            << "displayScreenSetup" << "gaugeList" << "xPos" << "77" << "addButton";
+    QTest::newRow("a gauge's X, Down")
+            << "displayScreenSetup" << "gaugeList" << "xPos" << "131" << "moveDownButton";
+}
+
+// A value typed into an element's field and not yet left is the element's when a button of its
+// list acts: it is neither dropped nor written into another element.
+void TestPageEdits::listVerbsTakeTheTypedText()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QVERIFY(m_app.readFromDisplay());
+    QQuickItem *page = m_app.showPage(key);
+    QVERIFY(page);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY((editor = itemNamed(page, list)));
+    QTRY_VERIFY(editor->property("count").toInt() >= 2);
+    editor->setProperty("currentIndex", 0);
+    const QString element = editor->property("currentPath").toString();
+    QVERIFY(!element.isEmpty());
+    const QString path = element + u'.' + field;
+    ConfigurationPresenter *config = m_graph->config.get();
+
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = controlOf(page, path)));
+    QQuickItem *input = itemNamed(control, QStringLiteral("configNumber"));
+    QVERIFY(input);
+    QVERIFY(QQuickTest::qWaitForPolish(m_app.window()));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+    typeInto(m_app.window(), typed);
+    QCOMPARE_NE(config->read(path).toString(), typed);
+
+    QQuickItem *verb = itemNamed(editor, button);
+    QVERIFY(verb);
+    QTRY_VERIFY(verb->isEnabled());
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(verb));
+    // The element edited holds what was typed, wherever the verb put it.
+    const int moved = button == QLatin1String("moveDownButton") ? 1 : 0;
+    const QString edited = element.left(element.lastIndexOf(u'[')) + u'[' + QString::number(moved) + u']';
+    QTRY_COMPARE(config->read(edited + u'.' + field).toString(), typed);
+    // And reaches the display so.
+    QVERIFY(m_app.writeWithF4());
+    QCOMPARE(ConfigSchema::readValue(m_sim.functionConfig(), edited + u'.' + field).toString(), typed);
 }
 
 void TestPageEdits::catalogueSaysWhatItDoesNotAdd_data()

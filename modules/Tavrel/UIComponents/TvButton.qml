@@ -10,6 +10,14 @@ Button {
     rightPadding: 12
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    // What is still being typed in a field is taken before the button acts, as leaving the field
+    // takes it: a list verb or a tab change would otherwise drop it without a word. The keys stay
+    // where they are when no text is being edited.
+    onPressed: {
+        const typing = Window.activeFocusItem
+        if (typing && typing.cursorPosition !== undefined && typing !== button)
+            button.forceActiveFocus()
+    }
 
     background: Rectangle {
         radius: Style.dimensionControlRadius

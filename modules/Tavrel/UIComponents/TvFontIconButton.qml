@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A square button showing one glyph of the icon font, with its tool tip on hover. It never takes
-// the keyboard focus, so a text field being edited keeps it until the action moves it.
+// A square button showing one glyph of the icon font, with its tool tip on hover. Clicks and Tab
+// give it no keyboard focus; it takes the keys only from a field still being typed in.
 AbstractButton {
     id: button
 
@@ -15,6 +15,14 @@ AbstractButton {
     implicitHeight: 30
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    // What is still being typed in a field is taken before the button acts, as leaving the field
+    // takes it: a list verb or a tab change would otherwise drop it without a word. The keys stay
+    // where they are when no text is being edited.
+    onPressed: {
+        const typing = Window.activeFocusItem
+        if (typing && typing.cursorPosition !== undefined && typing !== button)
+            button.forceActiveFocus()
+    }
 
     ToolTip.visible: hovered && toolTipText !== ""
     ToolTip.delay: 500
