@@ -6211,6 +6211,13 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 in %2 geändert: die Zahl muss zwischen %3 und %4 liegen</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

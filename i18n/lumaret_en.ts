@@ -6209,6 +6209,13 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -6211,6 +6211,13 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 cambiado a %2: el número debe estar entre %3 y %4</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -6211,6 +6211,13 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 changé en %2 : le nombre doit être compris entre %3 et %4</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

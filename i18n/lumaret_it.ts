@@ -6211,6 +6211,13 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 cambiato in %2: il numero deve essere compreso tra %3 e %4</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

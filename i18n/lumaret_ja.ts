@@ -6207,6 +6207,13 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 を %2 に変更しました: 数値は %3 から %4 の範囲にしてください</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -6207,6 +6207,13 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1을(를) %2(으)로 변경함: 숫자는 %3~%4이어야 합니다</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -6211,6 +6211,13 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 alterado para %2: o número deve estar entre %3 e %4</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -6215,6 +6215,13 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>%1 изменено на %2: число должно быть от %3 до %4</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

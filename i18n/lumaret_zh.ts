@@ -6207,6 +6207,13 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
 </context>
 <context>
+    <name>TvSpinBox</name>
+    <message>
+        <source>Changed %1 to %2: the number must be %3 to %4</source>
+        <translation>已将 %1 改为 %2：数字必须在 %3 到 %4 之间</translation>
+    </message>
+</context>
+<context>
     <name>TvStyleEditor</name>
     <message>
         <source>Save</source>

@@ -2,6 +2,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
@@ -9,6 +10,7 @@
 #include "tvquickview.h"
 #include "windowfixture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QApplication>
@@ -96,6 +98,8 @@ private slots:
     void trackRecordDetails();
     void spinBoxPassesUndoToThePage();
     void shiftLightsWithoutGears();
+    void countsSayWhatTheyTook_data();
+    void countsSayWhatTheyTook();
     void paneWidthsAreKept_data();
     void paneWidthsAreKept();
     void fileDialogsStartInTheirFolder_data();
@@ -289,6 +293,59 @@ void TestPageFeatures::shiftLightsWithoutGears()
     QTRY_COMPARE(config->size(rows), 3);
     QCOMPARE(config->read(rows + QStringLiteral("[1].value")).toDouble(), 99.0);
     QTRY_COMPARE(patternSize->property("value").toInt(), 3);
+}
+
+void TestPageFeatures::countsSayWhatTheyTook_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("gears above the most") << "shiftLightView" << "gearCount" << "99" << true;
+    QTest::newRow("pattern below the least") << "shiftLightView" << "patternSize" << "1" << true;
+    QTest::newRow("gears in the range") << "shiftLightView" << "gearCount" << "3" << false;
+}
+
+// A number typed into a counting box outside its range is brought into it, and the user is told
+// which number was taken instead.
+void TestPageFeatures::countsSayWhatTheyTook()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, changed);
+    ConfigurationPresenter *config = m_graph->config.get();
+    config->modify(ConfigurationCommand::Resize, QStringLiteral("shiftCalculation.shiftCalcuationPoints"), 4);
+    config->modify(ConfigurationCommand::Resize, QStringLiteral("shiftPattern.shiftPatternPoints"), 5);
+    QQuickItem *shown = m_app.showPage(page);
+    QVERIFY(shown);
+    QQuickItem *spin = nullptr;
+    QTRY_VERIFY((spin = child(shown, box)) && spin->isVisible() && spin->isEnabled());
+    auto *input = spin->property("contentItem").value<QQuickItem *>();
+    QVERIFY(input);
+    QVERIFY(m_app.activate());
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                      input->mapToScene(QPointF(input->width() / 2, input->height() / 2)).toPoint());
+    QTRY_VERIFY(input->hasActiveFocus());
+    QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+    TestSupport::LogCapture log;
+    for (const QChar digit : typed)
+        QTest::keyClick(m_app.window(), digit.toLatin1());
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
+    const int low = std::min(spin->property("from").toInt(), spin->property("to").toInt());
+    const int high = std::max(spin->property("from").toInt(), spin->property("to").toInt());
+    const int taken = std::clamp(typed.toInt(), low, high);
+    QTRY_COMPARE(spin->property("value").toInt(), taken);
+    if (changed) {
+        QTRY_COMPARE(log.userNotices().size(), 1);
+        const QString notice = log.userNotices().constFirst();
+        QVERIFY2(notice.startsWith(QStringLiteral("Changed %1 to ").arg(typed)), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral(": the number must be ")), qPrintable(notice));
+    } else {
+        // Told nothing: what was typed was taken.
+        QCoreApplication::processEvents();
+        QVERIFY(log.userNotices().isEmpty());
+    }
 }
 
 void TestPageFeatures::paneWidthsAreKept_data()

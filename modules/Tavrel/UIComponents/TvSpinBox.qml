@@ -21,6 +21,28 @@ SpinBox {
         return isNaN(number) ? box.value : number
     }
 
+    // What the user typed since the box last took a number. A number outside the range is brought
+    // into it when the box takes it, and the user is told which number was taken.
+    property string typedText
+    function tellWhatWasTaken() {
+        const typed = box.typedText
+        box.typedText = ""
+        if (typed === "")
+            return
+        const number = box.valueFromText(typed, box.locale)
+        if (isNaN(number) || number === box.value)
+            return
+        const low = Math.min(box.from, box.to)
+        const high = Math.max(box.from, box.to)
+        UserMessage.notice(qsTr("Changed %1 to %2: the number must be %3 to %4")
+                           .arg(typed).arg(box.textFromValue(box.value, box.locale))
+                           .arg(box.textFromValue(low, box.locale))
+                           .arg(box.textFromValue(high, box.locale)))
+    }
+    onValueModified: tellWhatWasTaken()
+    // The box may take a typed number that comes to the value it held: nothing is modified then.
+    onActiveFocusChanged: if (!activeFocus) Qt.callLater(box.tellWhatWasTaken)
+
     // Takes a number typed and not taken yet, as leaving the box does, so that a button beside the
     // box acts on what the box shows.
     function commit() {
@@ -51,7 +73,10 @@ SpinBox {
         validator: box.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
-        onTextEdited: box.textEdited()
+        onTextEdited: {
+            box.typedText = text
+            box.textEdited()
+        }
 
         Keys.onPressed: (event) => {
             const undo = UndoKeys.isUndo(event)
@@ -60,6 +85,7 @@ SpinBox {
             // What was typed and not taken goes; the box shows the value the edit leaves.
             const typed = text !== box.displayText
             text = Qt.binding(() => box.displayText)
+            box.typedText = ""
             if (undo && !typed)
                 config.undo(box)
             else if (!undo)
