@@ -54,6 +54,8 @@ set_setting services releaseHistoryUrl "http://127.0.0.1:$release_port"
 set_setting services crashReportUrl "http://127.0.0.1:$crash_port"
 set_setting services crashReportKey "$crash_key"
 set_setting services mapTileUrl "http://127.0.0.1:$tile_port/tiles/{z}/{x}/{y}.png"
+# Documentation opens in the desktop's browser, when there is one: on loopback too.
+set_setting services documentationUrl "http://127.0.0.1:$release_port/docs/"
 set_setting services mapTileAttribution "Made-up town tiles served on loopback"
 # The live plots start with some of the simulator's channels: engine speed; throttle and vehicle
 # speed; coolant temperature, autoscaled.
