@@ -391,9 +391,11 @@ void TestConfigArchive::overlongAssetNames()
     const QString file = path("long.vxconfig");
 
     {
-        CategorizedLog log;
+        LogCapture log;
         QVERIFY(ConfigArchive::save(file, sampleDocument(2), QByteArray(), m_files.get()));
-        const QStringList toUser = log.inCategory("displayToUser");
+        // A file left out is a failure the user hears of, not news.
+        QCOMPARE(log.userNotices(), QStringList());
+        const QStringList toUser = log.userFailures();
         if (fits) {
             QCOMPARE(toUser, QStringList());
         } else {

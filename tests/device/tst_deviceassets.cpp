@@ -351,8 +351,9 @@ void TestDeviceAssets::unreadableAssetFailsTheExport()
             rig.device.exportLayer(path, QUrl::fromLocalFile(target));
     }
     QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QVERIFY2(log.contains(QStringLiteral("The export was not saved: a device file cannot be "
-                                         "read: ") + asset),
+    QVERIFY2(log.userFailures().contains(QStringLiteral("The export was not saved: a device file "
+                                                        "cannot be read: ")
+                                         + asset),
              qPrintable(log.lines().join(u'\n')));
     QVERIFY(log.contains(message));
     QVERIFY(!log.contains(QStringLiteral("Export Complete")));
@@ -573,8 +574,11 @@ void TestDeviceAssets::unusableAssetNames()
     LogCapture log;
     rig.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"), rig.url("s.vxscreen"));
     QVERIFY(log.contains(QStringLiteral("Screen Export Complete")));
-    QVERIFY(log.contains(QStringLiteral("its name is not a plain file name")));
-    QVERIFY(log.contains(QStringLiteral("its name is too long")));
+    // Each file left out is a failure the user hears of.
+    const QStringList failures = log.userFailures();
+    QCOMPARE(failures.size(), 2);
+    QVERIFY(failures.filter(QStringLiteral("its name is not a plain file name")).size() == 1);
+    QVERIFY(failures.filter(QStringLiteral("its name is too long")).size() == 1);
     const QString tar = unpackToTar(rig.path("s.vxscreen"), rig.path("s.tar"));
     QCOMPARE(run("tar", { "-tf", tar }), QByteArray("screen.bin\nassets/images/ok.png\n"));
 

@@ -68,7 +68,7 @@ bool ConfigArchive::save(const QString &localPath, const api::DashFunctionConfig
         // A shortened name would restore as a different file, so the asset is left out instead.
         if (TarMemberName::check(member, documents) == TarMemberName::Verdict::TooLong) {
             // Translated with the device presenter's texts, which offers the command.
-            qCInfo(displayToUser).noquote()
+            qCWarning(displayToUser).noquote()
                     << QCoreApplication::translate(
                                "DevicePresenter",
                                "File left out of the configuration, its name is too long:")

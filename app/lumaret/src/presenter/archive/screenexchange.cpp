@@ -50,17 +50,17 @@ QStringList travellingNames(const QString &category, const std::set<std::string>
             kept.append(name);
             break;
         case TarMemberName::Verdict::TooLong:
-            qCInfo(displayToUser).noquote()
+            qCWarning(displayToUser).noquote()
                     << tr("File left out of the export, its name is too long:") << name;
             break;
         case TarMemberName::Verdict::Unlisted:
-            qCInfo(displayToUser).noquote()
+            qCWarning(displayToUser).noquote()
                     << tr("File left out of the export, the device files hold no file of its "
                           "kind:")
                     << name;
             break;
         case TarMemberName::Verdict::Refused:
-            qCInfo(displayToUser).noquote()
+            qCWarning(displayToUser).noquote()
                     << tr("File left out of the export, its name is not a plain file name:")
                     << name;
             break;
@@ -96,7 +96,7 @@ bool addAssets(TarWriter &writer, FilesPresenter *files, const QString &category
         if (cached.contains(relative)) {
             data = files->loadDeviceFile(relative);
             if (!data) {
-                qCInfo(displayToUser).noquote()
+                qCWarning(displayToUser).noquote()
                         << tr("The export was not saved: a device file cannot be read:") << relative;
                 return false;
             }
