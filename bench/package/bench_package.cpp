@@ -6,6 +6,7 @@
 #include "packagecontainer.h"
 #include "packager.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -237,6 +238,10 @@ int peak(const QString &mode, int mib)
             input = f.readAll();
         }
     }
+    // The application's bound on a payload is below the largest sizes measured here: the
+    // measure raises it to the payload's own size.
+    const qint64 payloadBytes = qint64(mib) << 20;
+    const qint64 bound = std::max(Packager::largestPayload, payloadBytes);
     const long before = currentRssKib();
     const long peakBefore = peakRssKib();
     qsizetype produced = 0;
@@ -245,14 +250,20 @@ int peak(const QString &mode, int mib)
     else if (mode == "bare-pack")
         produced = qsizetype(barePack(input, keys));
     else if (mode == "unpack")
-        produced = Packager::unpackString(input).size();
+        produced = Packager::unpackString(input, bound).size();
     else if (mode == "unpack-file")
-        produced = Packager::unpackFile(file).data.size();
+        produced = Packager::unpackFile(file, bound).data.size();
     else if (mode == "bare-unpack")
         produced = bareUnpack(input, keys);
     else
         return 2;
     const long after = peakRssKib();
+    // A call that failed measured nothing worth reading.
+    if (produced <= 0 || (!packing && produced != payloadBytes)) {
+        std::fprintf(stderr, "%s %d MiB failed: output %lld bytes\n", qPrintable(mode), mib,
+                     static_cast<long long>(produced));
+        return 1;
+    }
     std::printf("%s %d MiB: input %.1f MiB, output %.1f MiB, peak rise %.1f MiB "
                 "(rss before %.1f MiB, earlier peak %.1f MiB)\n",
                 qPrintable(mode), mib, double(input.size()) / (1 << 20),

@@ -719,6 +719,9 @@ void TestPackageContainer::unpackFailuresSayWhy()
         QCOMPARE(progress, (QList<QPair<qint64, qint64>>()));
     else
         QCOMPARE(progress.last(), qMakePair(qint64(bytes.size()), qint64(bytes.size())));
+    // The same bytes held in memory unpack within the same bound.
+    if (file != "none")
+        QCOMPARE(Packager::unpackString(bytes, bound), unpacked.data);
 }
 
 QTEST_GUILESS_MAIN(TestPackageContainer)

@@ -125,11 +125,11 @@ QByteArray Packager::packString(const QByteArray &data)
     return *container;
 }
 
-QByteArray Packager::unpackString(const QByteArray &package)
+QByteArray Packager::unpackString(const QByteArray &package, qint64 maxPayload)
 {
     QByteArray copy = package;
     copy.detach();
-    Unpacking result = unpackBytes(copy, Packager::largestPayload);
+    Unpacking result = unpackBytes(copy, maxPayload);
     switch (result.outcome) {
     case Outcome::Unpacked:
         return result.data;

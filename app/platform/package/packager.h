@@ -49,7 +49,6 @@ inline constexpr int headerSize = 1024;
 PackageKeys keys();
 
 QByteArray packString(const QByteArray &data);
-QByteArray unpackString(const QByteArray &package);
 
 /// How far a file has been read, in bytes; called from the reading thread.
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
@@ -57,6 +56,10 @@ using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 /// The largest payload any packed file of the application may unpack to unless its reader says
 /// otherwise: far above any such file, and far below what the format allows (2 GiB).
 inline constexpr qint64 largestPayload = qint64(256) * 1024 * 1024;
+
+/// The payload of the container, or nothing when it is not one of ours or claims a payload
+/// above `maxPayload`.
+QByteArray unpackString(const QByteArray &package, qint64 maxPayload = largestPayload);
 
 bool packFile(const QString &path, const QByteArray &data);
 /// Reads and unpacks the file. A container that claims a payload above `maxPayload`, or a file
