@@ -1,5 +1,6 @@
 #include "fifogate.h"
 #include "filecollection.h"
+#include "filepermissions.h"
 #include "filesizelimit.h"
 #include "logcapture.h"
 #include "randombytes.h"
@@ -53,6 +54,8 @@ private slots:
     void writeOnAFullDiskKeepsTheOldFile_data();
     void writeOnAFullDiskKeepsTheOldFile();
     void removeAndClear();
+    void failedChangesReportNoChange_data();
+    void failedChangesReportNoChange();
     void loadTellsEmptyFromFailure();
     void names_data();
     void names();
@@ -325,6 +328,60 @@ void TestFileCollection::removeAndClear()
     QCOMPARE(images.size(), 1);
     QCOMPARE(fonts.size(), 1);
     QVERIFY(collection.allFiles().isEmpty());
+}
+
+void TestFileCollection::failedChangesReportNoChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("readOnly"); // category folders the change cannot touch
+
+    // The image moves aside before the font refuses to: the swap is undone whole.
+    QTest::newRow("swap undone") << "swap" << QStringList { "fonts" };
+    QTest::newRow("remove refused") << "remove" << QStringList { "fonts" };
+    QTest::newRow("remove of a missing file") << "remove missing" << QStringList();
+    QTest::newRow("clear refused") << "clear" << QStringList { "images", "fonts" };
+}
+
+// A change that leaves every file as it was tells of no change: the display still holds what the
+// cache holds.
+void TestFileCollection::failedChangesReportNoChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, readOnly);
+
+    QVERIFY(writeRaw(base() + "/images/a.png", "a"));
+    QVERIFY(writeRaw(base() + "/fonts/b.ttf", "b"));
+    FileCollection collection(base());
+    const QHash<QString, QString> hashes = collection.fileHashes();
+    QSignalSpy changed(&collection, &FileCollection::filesChanged);
+
+    for (const QString &folder : readOnly)
+        QVERIFY(QFile::setPermissions(base() + u'/' + folder,
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        TestSupport::ScopedFilePermissionChecks asUser;
+        if (change == QLatin1String("swap")) {
+            const QByteArray image = "new image";
+            QVERIFY(!collection.replaceAllFiles({ { QStringLiteral("images/c.png"), image } }));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(!collection.removeFile(QStringLiteral("fonts/b.ttf")));
+        } else if (change == QLatin1String("remove missing")) {
+            QVERIFY(collection.removeFile(QStringLiteral("images/missing.png")));
+        } else {
+            collection.clear();
+        }
+    }
+    for (const QString &folder : readOnly)
+        QVERIFY(QFile::setPermissions(base() + u'/' + folder, QFileDevice::ReadOwner
+                                              | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    QCOMPARE(readRaw(base() + "/images/a.png"), QByteArray("a"));
+    QCOMPARE(readRaw(base() + "/fonts/b.ttf"), QByteArray("b"));
+    QVERIFY(!QFile::exists(base() + "/images/c.png"));
+    QCOMPARE(collection.allFiles(), (QStringList { "images/a.png", "fonts/b.ttf" }));
+    QCOMPARE(collection.fileHashes(), hashes);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.size(), 0);
 }
 
 void TestFileCollection::loadTellsEmptyFromFailure()

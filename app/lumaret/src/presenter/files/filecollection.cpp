@@ -388,17 +388,21 @@ bool FileCollection::replaceAllFiles(const QList<std::pair<QString, QByteArrayVi
             if (swapped)
                 movedIn.append(arriving.at(i));
         }
+        // A swap undone whole changed nothing: no change is reported for it.
+        bool restored = true;
         if (!swapped) {
             for (const QString &name : std::as_const(movedIn))
-                QFile::rename(fullPath(name), stagedFolder + u'/' + name);
+                restored = QFile::rename(fullPath(name), stagedFolder + u'/' + name) && restored;
             for (const QString &name : std::as_const(movedAside))
-                QFile::rename(asideFolder + u'/' + name, fullPath(name));
+                restored = QFile::rename(asideFolder + u'/' + name, fullPath(name)) && restored;
             qInfo() << "Unable to save file: " << "Cannot move the new files into" << m_baseFolder;
         }
-        for (const QString &name : std::as_const(leaving))
-            touchLocked(name);
-        for (const QString &name : std::as_const(arriving))
-            touchLocked(name);
+        if (swapped || !restored) {
+            for (const QString &name : std::as_const(leaving))
+                touchLocked(name);
+            for (const QString &name : std::as_const(arriving))
+                touchLocked(name);
+        }
         rescanLocked();
     }
     publishLater();
@@ -413,8 +417,11 @@ bool FileCollection::removeFile(const QString &relativeName)
     {
         QMutexLocker locker(&m_mutex);
         const QString path = fullPath(relativeName);
-        gone = QFile::remove(path) || !QFileInfo::exists(path);
-        touchLocked(relativeName);
+        const bool removed = QFile::remove(path);
+        gone = removed || !QFileInfo::exists(path);
+        // A file that stays, or was not there, is no change.
+        if (removed)
+            touchLocked(relativeName);
         relistLocked(relativeName);
     }
     publishLater();
@@ -429,8 +436,8 @@ void FileCollection::clear()
             const QString dir = folder(Category(c));
             const QString prefix = QLatin1String(categoryInfo()[c].folder) + u'/';
             for (const QString &name : std::as_const(m_lists[c])) {
-                QFile::remove(dir + u'/' + name);
-                touchLocked(prefix + name);
+                if (QFile::remove(dir + u'/' + name))
+                    touchLocked(prefix + name);
             }
         }
         rescanLocked();
