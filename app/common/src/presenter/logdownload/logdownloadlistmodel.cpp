@@ -38,10 +38,21 @@ QString daySuffix(int day)
     return QStringLiteral("th");
 }
 
-const QLocale &english()
+// English keeps its own form, "Wed 1st May 2024" and "9:30AM"; another language writes the date
+// and time as its speakers do.
+QString dateText(const QLocale &locale, const QDate &date)
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    if (locale.language() != QLocale::English)
+        return locale.toString(date, QLocale::LongFormat);
+    const QString format = QStringLiteral("ddd d'%1' MMMM yyyy").arg(daySuffix(date.day()));
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, format);
+}
+
+QString timeText(const QLocale &locale, const QTime &time)
+{
+    if (locale.language() != QLocale::English)
+        return locale.toString(time, QLocale::ShortFormat);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("h:mmAP"));
 }
 
 } // namespace
@@ -74,16 +85,11 @@ QVariant LogDownloadListModel::data(const QModelIndex &index, int role) const
         return match.hasMatch() ? match.captured(1) : QString();
     case LogTimeRole: {
         const QDateTime start = match.hasMatch() ? localStart(match) : QDateTime();
-        return start.isValid() ? english().toString(start.time(), QStringLiteral("h:mmAP"))
-                               : QString();
+        return start.isValid() ? timeText(m_locale, start.time()) : QString();
     }
     case LogDateRole: {
         const QDateTime start = match.hasMatch() ? localStart(match) : QDateTime();
-        if (!start.isValid())
-            return QString();
-        const QString format =
-                QStringLiteral("ddd d'%1' MMMM yyyy").arg(daySuffix(start.date().day()));
-        return english().toString(start.date(), format);
+        return start.isValid() ? dateText(m_locale, start.date()) : QString();
     }
     case LogDurationRole: {
         bool ok = false;
@@ -126,6 +132,15 @@ void LogDownloadListModel::setLogs(const QList<LogEntry> &logs)
     beginResetModel();
     m_logs = logs;
     endResetModel();
+}
+
+void LogDownloadListModel::setLocale(const QLocale &locale)
+{
+    if (locale == m_locale)
+        return;
+    m_locale = locale;
+    if (!m_logs.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_logs.size()) - 1, 0), { LogTimeRole, LogDateRole });
 }
 
 void LogDownloadListModel::setSyncStatus(const QString &name, const QString &status)

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 /// One log file the display listed, with its local state and the progress of its download.
@@ -24,7 +25,8 @@ struct LogEntry
 };
 
 /// The display's log files for the log download page, in the order the display listed them. The
-/// start time, duration and prefix come from the name, read again for every query.
+/// start time, duration and prefix come from the name, read again for every query; the start's
+/// date and time are written in the language the user chose.
 class LogDownloadListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -54,6 +56,10 @@ public:
 
     const QList<LogEntry> &logs() const { return m_logs; }
 
+    /// The language of the dates and times; English until told otherwise.
+    void setLocale(const QLocale &locale);
+    QLocale locale() const { return m_locale; }
+
     void setLogs(const QList<LogEntry> &logs);
     void setSyncStatus(const QString &name, const QString &status);
     void markDownloadStarted(const QString &name, const QString &downloadId);
@@ -66,4 +72,5 @@ private:
     void rowChanged(qsizetype row, const QList<int> &roles);
 
     QList<LogEntry> m_logs;
+    QLocale m_locale { QLocale::English, QLocale::UnitedStates };
 };
