@@ -2,6 +2,7 @@
 // loopback: the canvas draws the display's screens, the pointer grabs the gauge drawn under it, a
 // drag undoes with the window's keys, the test slider moves the drawing, and the export bar
 // follows the screen or layer shown.
+#include "channelmanager.h"
 #include "colorpickertypes.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
@@ -31,6 +34,7 @@ namespace {
 const QString screenGauges = QStringLiteral("screens.screenConfigs[0].gaugeConfigs");
 
 using TestSupport::itemNamed;
+using TestSupport::itemsNamed;
 
 bool invoke(QObject *object, const char *method, QGenericArgument argument = QGenericArgument())
 {
@@ -90,6 +94,7 @@ private slots:
     void pivotDragsOnTheHalfPixelGrid();
     void testSliderMovesTheDrawing();
     void exportFollowsTheElementShown();
+    void gaugeTitlesInAnotherLanguage();
     void longScreenNameIsCutWithAnEllipsis_data();
     void longScreenNameIsCutWithAnEllipsis();
     void canvasAndSliderShowTogether_data();
@@ -527,6 +532,62 @@ void TestScreenEditor::testSliderMovesTheDrawing()
 
 // The export bar exports the screen or layer the page shows: a new layer is at once the one
 // chosen, and picking a screen in the bar shows it.
+// A gauge whose channel the catalogue lacks is titled by its type (a text gauge by its text),
+// whatever the language calls the stand-in name of such a channel.
+void TestScreenEditor::gaugeTitlesInAnotherLanguage()
+{
+    class Translator : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *sourceText, const char *,
+                          int) const override
+        {
+            if (qstrcmp(context, "ChannelManager") == 0
+                && qstrcmp(sourceText, "Unknown - %1 %2") == 0)
+                return QStringLiteral("Inconnu - %1 %2");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    const TavrelId::Raw known = TavrelId::make(1001, 0, true).raw();
+    const TavrelId::Raw unknown = TavrelId::make(258, 3).raw();
+    QCOMPARE(m_graph->channelManager->name(known), QStringLiteral("Engine Speed"));
+    QCOMPARE(m_graph->channelManager->name(unknown), QStringLiteral("Inconnu - 258 3"));
+
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_name("Titles");
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    api::GaugeConfig named = bar(100, 100, 0);
+    named.set_channelid(known);
+    api::GaugeConfig unnamed = bar(300, 100, 0);
+    unnamed.set_channelid(unknown);
+    api::GaugeConfig text;
+    text.set_type(api::Text);
+    text.set_channelid(unknown);
+    text.mutable_textconfig()->set_text("Coolant");
+    *screen->add_gaugeconfigs() = named;
+    *screen->add_gaugeconfigs() = unnamed;
+    *screen->add_gaugeconfigs() = text;
+    mount(document);
+
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    const auto titles = [&] {
+        QStringList shown;
+        for (QQuickItem *title : itemsNamed(gauges, QStringLiteral("elementTitle")))
+            shown.append(title->property("text").toString());
+        return shown;
+    };
+    QTRY_COMPARE(titles(), (QStringList { "Bar - Engine Speed", "Bar", "Text - \"Coolant\"" }));
+}
+
 void TestScreenEditor::exportFollowsTheElementShown()
 {
     auto document = std::make_shared<api::DashFunctionConfig>();

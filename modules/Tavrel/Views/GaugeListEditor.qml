@@ -55,10 +55,9 @@ GridLayout {
         if (type === 13)
             return typeText + " - " + (read("layerGroupConfig_name") || "")
         const channel = read("channelId") || 0
-        const name = channel !== 0 ? channelManager.name(channel) : ""
-        if (channel === 0 || name.indexOf("Unknown - ") === 0)
+        if (channel === 0 || !channelManager.hasChannel(channel))
             return type === 6 ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
-        return typeText + " - " + name
+        return typeText + " - " + channelManager.name(channel)
     }
 
     // The menu of a gauge type, or null when the type has none.

@@ -309,7 +309,7 @@ QString ChannelManager::name(TavrelId::Raw id) const
     if (const ChannelDefinition *c = channelDefinition(id))
         return c->name;
     const TavrelId tid(id);
-    return QStringLiteral("Unknown - %1 %2").arg(tid.baseId()).arg(tid.index());
+    return tr("Unknown - %1 %2").arg(tid.baseId()).arg(tid.index());
 }
 
 QString ChannelManager::variableName(TavrelId::Raw id) const

@@ -91,6 +91,8 @@ public:
     void setPreferencesDatabaseFromBytes(const QByteArray &data) override;
     bool exportEnabled(TavrelId::Raw id) const override;
 
+    /// Whether the catalogue holds the channel; `name` gives a stand-in for one it lacks.
+    Q_INVOKABLE bool hasChannel(TavrelId::Raw id) const { return channelDefinition(id) != nullptr; }
     /// The base unit followed by every unit it converts into.
     Q_INVOKABLE QStringList availableUnits(TavrelId::Raw id) const;
     Q_INVOKABLE QString enumName(quint32 enumId) const;
