@@ -228,34 +228,31 @@ void TestConfigTransfer::readFailures_data()
 {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("lastMethod");
-    QTest::addColumn<QStringList>("emitted");
     QTest::addColumn<QString>("logged");
     QTest::addColumn<int>("cachedFiles");
     QTest::addColumn<QString>("reason"); // the start of the reason the user is given
 
-    const QString failed = QStringLiteral("configurationReadFailed");
     QTest::newRow("channel database")
             << "DownloadChannelDatabase"
-            << "DownloadChannelDatabase" << QStringList { failed }
+            << "DownloadChannelDatabase"
             << "DownloadChannelDatabase failed after" << 0
             << "The display's channel database could not be read: display busy";
     QTest::newRow("file list") << "ListFiles"
                                << "ListFiles"
-                               << QStringList { "channelDatabaseDownloaded", failed }
                                << "ListFiles failed after" << 0
                                << "The display's file list could not be read: display busy";
     QTest::newRow("third download")
             << "DownloadFiles"
-            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded", failed }
+            << "DownloadFiles"
             << "DownloadFiles failed: file=" << 0 << "The display's file ";
     // The disk fills: a file the cache cannot take ends the read there.
     QTest::newRow("file not stored")
             << "full disk"
-            << "DownloadFiles" << QStringList { "channelDatabaseDownloaded", failed }
+            << "DownloadFiles"
             << "Device file could not be stored: file=" << 0 << "The display's file ";
     QTest::newRow("configuration")
             << "GetConfig"
-            << "GetConfig" << QStringList { "channelDatabaseDownloaded", failed }
+            << "GetConfig"
             << "GetConfig failed after" << 0
             << "The display's configuration could not be read: display busy";
 }
@@ -264,7 +261,6 @@ void TestConfigTransfer::readFailures()
 {
     QFETCH(QString, method);
     QFETCH(QString, lastMethod);
-    QFETCH(QStringList, emitted);
     QFETCH(QString, logged);
     QFETCH(int, cachedFiles);
     QFETCH(QString, reason);
@@ -299,7 +295,8 @@ void TestConfigTransfer::readFailures()
         if (reported.contains(event.name))
             seen.append(event.name);
     }
-    QCOMPARE(seen, emitted);
+    // Nothing of the read is taken in, the channel database neither: only the failure is told.
+    QCOMPARE(seen, QStringList { QStringLiteral("configurationReadFailed") });
     QCOMPARE(methods(harness.sim).last(), lastMethod);
     QVERIFY2(log.contains(logged), qPrintable(log.lines().join(u'\n')));
     QCOMPARE(harness.last(QStringLiteral("connectionStageChanged")).toString(), QString());

@@ -787,8 +787,12 @@ void TestDevicePresenter::failedReadKeepsDocument()
     const auto mounted = rig.config.functionConfiguration();
     const api::DashFunctionConfig before = rig.harness.sim.functionConfig();
     const QMap<QString, QByteArray> cacheBefore = rig.collections.cache();
+    const QByteArray catalogue = rig.channels.channelsDatabaseFileData();
 
-    // The display now holds something else, and a file the cache must fetch.
+    // The display now holds something else, another channel database, and a file the cache
+    // must fetch.
+    QVERIFY(rig.harness.sim.loadChannelDatabase(QStringLiteral(FIXTURE_CHANNELS_TRANSLATED_DB)));
+    QVERIFY(rig.harness.sim.channelDatabase() != catalogue);
     api::DashFunctionConfig changed = before;
     changed.set_productstring("changed on the display");
     rig.harness.sim.setFunctionConfig(changed);
@@ -815,6 +819,8 @@ void TestDevicePresenter::failedReadKeepsDocument()
     QCOMPARE(rig.device.productString(), QString::fromStdString(before.productstring()));
     // The files of that document stay too: the cache changes only with a read that succeeds.
     QCOMPARE(rig.collections.cache(), cacheBefore);
+    // And so do the channels: the catalogue takes the display's database only with the rest.
+    QCOMPARE(rig.channels.channelsDatabaseFileData(), catalogue);
     // The settings are read in any case.
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("ReadDeviceConfig")), 1);
 }

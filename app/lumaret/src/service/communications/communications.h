@@ -163,6 +163,8 @@ signals:
     /// and the file. configurationAndImagesSent does not follow.
     void configurationWriteFailed(const QString &reason);
     void binaryConfigurationReceived(std::shared_ptr<api::DashFunctionConfig> config);
+    /// The channel database of a read, emitted only once the read succeeded, just before
+    /// binaryConfigurationReceived: a read that fails leaves the catalogue as it was.
     void channelDatabaseDownloaded(const QByteArray &fileData);
     void logFileDownloaded(const QByteArray &fileData);
     void logFileInfoReceived(const api::FileInfos &fileInfos);
@@ -258,7 +260,8 @@ private:
     // The steps of a configuration read; each reports its own failure and returns false (or
     // nothing).
     void failRead(const QString &reason);
-    bool readChannelDatabase();
+    /// The display's channel database, or nothing (the read failed and the user was told).
+    std::optional<QByteArray> readChannelDatabase();
     std::optional<QList<DeviceFile>> readFileList();
     bool readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                          const QHash<QString, QString> &libraryHashes,

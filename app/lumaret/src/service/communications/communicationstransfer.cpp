@@ -81,7 +81,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     QElapsedTimer total;
     total.start();
 
-    if (!readChannelDatabase())
+    const std::optional<QByteArray> database = readChannelDatabase();
+    if (!database)
         return;
     const QHash<QString, QString> libraryHashes = filesPresenter->libraryHashes();
     const QHash<QString, QString> cacheHashes = filesPresenter->deviceHashes();
@@ -103,6 +104,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     if (!keepReadFiles(run, *deviceFiles, cacheHashes))
         return;
     filesPresenter->markDeviceAssetsAvailable();
+    // Like the files, the channel database is taken in only once the display gave everything.
+    emit channelDatabaseDownloaded(*database);
     emit binaryConfigurationReceived(config);
 
     qInfo() << "readFunctionConfig complete in" << total.elapsed() << "ms";
@@ -116,7 +119,7 @@ void communications::failRead(const QString &reason)
     emit configurationReadFailed(reason);
 }
 
-bool communications::readChannelDatabase()
+std::optional<QByteArray> communications::readChannelDatabase()
 {
     setReadStep(tr("Downloading channel database..."), ChannelDatabaseProgress);
     api::FileData database;
@@ -135,12 +138,11 @@ bool communications::readChannelDatabase()
                 << "code=" << int(status.error_code());
         failRead(tr("The display's channel database could not be read: %1")
                          .arg(text(status.error_message())));
-        return false;
+        return std::nullopt;
     }
     qInfo() << "DownloadChannelDatabase:" << callTime.elapsed() << "ms," << database.data().size()
             << "bytes";
-    emit channelDatabaseDownloaded(bytes(database.data()));
-    return true;
+    return bytes(database.data());
 }
 
 std::optional<QList<communications::DeviceFile>> communications::readFileList()
