@@ -98,6 +98,7 @@ private slots:
     void failedLoads_data();
     void failedLoads();
     void openingRunsBesideTheWindow();
+    void readThatCannotStartHoldsNoOpening();
     void readFromDisplayForgetsTheFile();
 };
 
@@ -297,6 +298,24 @@ void TestDeviceArchive::failedLoads()
     QVERIFY(!rig.device.isFileContext());
     QCOMPARE(databaseLoaded.count(), 0);
     QVERIFY(rig.config.currentFilename() != path);
+}
+
+// A read without a display ends where it starts, telling nothing: a file opened after it opens.
+void TestDeviceArchive::readThatCannotStartHoldsNoOpening()
+{
+    Rig rig;
+    rig.mount("Saved");
+    const QString file = rig.path(QStringLiteral("after.vxconfig"));
+    rig.device.saveConfiguration(QUrl::fromLocalFile(file));
+    rig.mount("Current");
+
+    LogCapture log;
+    rig.device.readConfiguration();
+    // What the read posted on its way out arrives.
+    QCoreApplication::processEvents();
+    rig.open(file);
+    QCOMPARE(log.userFailures(), QStringList());
+    QCOMPARE(rig.document()->productstring(), "Saved");
 }
 
 void TestDeviceArchive::openingRunsBesideTheWindow()

@@ -15,6 +15,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
@@ -195,6 +196,7 @@ private slots:
     void failedReadKeepsDocument();
     void refusedChannelDatabaseLeavesReadUnsynced_data();
     void refusedChannelDatabaseLeavesReadUnsynced();
+    void openingWaitsForTheRead();
     void liveValues();
     void requestsReachTheDisplay();
     void preferences_data();
@@ -884,6 +886,46 @@ void TestDevicePresenter::refusedChannelDatabaseLeavesReadUnsynced()
     rig.harness.sim.loadChannelDatabase(QStringLiteral(FIXTURE_CHANNELS_DB));
     QVERIFY(rig.read());
     QCOMPARE(rig.device.readFailure(), QString());
+}
+
+// A file opened while a read runs would have its configuration and files replaced by the read's
+// as it ends: the open is refused until the read ended, however it ended.
+void TestDevicePresenter::openingWaitsForTheRead()
+{
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("saved.vxconfig"));
+    rig.device.saveConfiguration(QUrl::fromLocalFile(file));
+    QVERIFY(QFile::exists(file));
+
+    // The display is slow to give its configuration: the read is still running meanwhile.
+    rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                { grpc::StatusCode::OK, {}, 1000, 1 });
+    rig.harness.sim.clearRequests();
+    LogCapture log;
+    rig.device.readConfiguration();
+    QVERIFY(rig.harness.sim.waitForRequests(QStringLiteral("GetConfig"), 1, 10000));
+    rig.device.loadConfiguration(QUrl::fromLocalFile(file));
+    QCOMPARE(rig.device.archiveStage(), QString());
+    QCOMPARE(log.userFailures(),
+             QStringList { "saved.vxconfig was not opened: the configuration is still being read "
+                           "from the display." });
+    rig.settle();
+    QVERIFY(rig.device.sync());
+    QVERIFY(!rig.device.isFileContext());
+
+    // A read that fails ends as well; then the file opens.
+    rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+    rig.device.readConfiguration();
+    rig.settle();
+    QVERIFY(!rig.device.readFailure().isEmpty());
+    rig.device.loadConfiguration(QUrl::fromLocalFile(file));
+    QTRY_VERIFY(rig.device.archiveStage().isEmpty());
+    QVERIFY(rig.device.isFileContext());
+    QCOMPARE(log.userFailures().size(), 2);
 }
 
 void TestDevicePresenter::liveValues()

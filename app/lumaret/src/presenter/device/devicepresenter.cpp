@@ -120,7 +120,6 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_filesPresenter, &FilesPresenter::deviceFilesChanged, this,
             &DevicePresenter::onDeviceFilesChanged);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
-        m_readRunning = false;
         m_configurationPresenter->setActive(success);
         // The configuration is the display's, but the channels it names are still those of the
         // previous database: the application does not hold what the display holds.
@@ -138,7 +137,7 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     if (m_channelManager)
         connect(m_channelManager, &ChannelManager::channelDatabaseRefused, this,
                 [this](const QString &message) {
-                    if (m_readRunning)
+                    if (*m_readsRunning > 0)
                         m_readDatabaseRefusal = message;
                 });
     connect(m_comms, &communications::configurationReadFailed, this,
@@ -236,7 +235,6 @@ void DevicePresenter::onConfigurationAndImagesSent()
 
 void DevicePresenter::onConfigurationReadFailed(const QString &reason)
 {
-    m_readRunning = false;
     // The configuration on screen, if any, stays: it is still the last one read or opened
     // whole. The user learns why the read stopped and may read again.
     const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
@@ -317,18 +315,39 @@ void DevicePresenter::readConfiguration()
         return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
     setReadFailure(QString());
-    m_readRunning = true;
+    ++*m_readsRunning;
     m_readDatabaseRefusal.clear();
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
+    std::weak_ptr<int> readsRunning = m_readsRunning;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms.data(), files = m_filesPresenter] {
+            [comms = m_comms.data(), files = m_filesPresenter, readsRunning] {
                 comms->readFunctionConfig(files);
+                // Posted after whatever the configuration's read emitted: it has ended, however
+                // it went, even where it could not start and emitted nothing. The device
+                // settings that follow touch neither the configuration nor its files.
+                QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [readsRunning] {
+                            if (const auto reads = readsRunning.lock(); reads && *reads > 0)
+                                --*reads;
+                        },
+                        Qt::QueuedConnection);
                 comms->readDeviceConfig();
             },
             Qt::AutoConnection);
+}
+
+bool DevicePresenter::readsIdle(const QString &fileName) const
+{
+    if (*m_readsRunning == 0)
+        return true;
+    qCWarning(displayToUser).noquote()
+            << tr("%1 was not opened: the configuration is still being read from the display.")
+                       .arg(fileName);
+    return false;
 }
 
 void DevicePresenter::writeConfiguration()

@@ -299,6 +299,9 @@ private:
     /// False, with a log line, once the service is gone: at the application's exit, the last
     /// event pass may still deliver news that makes the pages ask for a transfer.
     bool serviceAvailable(const char *refusal) const;
+    /// False, and the user told, while a read of the display runs: it replaces the configuration
+    /// and the display's files as it ends, and would meet the opened file's half-way.
+    bool readsIdle(const QString &fileName) const;
 
     ConfigurationPresenter *m_configurationPresenter;
     QPointer<communications> m_comms;
@@ -321,9 +324,10 @@ private:
     // settings travel on their own, with their own save button: their user edits are counted
     // apart and shown on their pages. Mounting the settings the display sent is no edit.
     bool m_configurationHeld = false;
-    // A read runs from readConfiguration until its end or failure arrives; what the catalogue
-    // said when it refused the read's channel database, if it did.
-    bool m_readRunning = false;
+    // The reads asked for by readConfiguration that have not ended yet: each is counted down by a
+    // notice the communications thread posts once it ran, whatever its outcome. What the
+    // catalogue said when it refused a read's channel database, if it did.
+    std::shared_ptr<int> m_readsRunning = std::make_shared<int>(0);
     QString m_readDatabaseRefusal;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;

@@ -72,6 +72,8 @@ void DevicePresenter::loadConfiguration(const QUrl &fileUrl)
     Q_ASSERT(thread() == QThread::currentThread());
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
+    if (!readsIdle(QFileInfo(localPath).fileName()))
+        return;
     // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
     // window answering while it opens.
     m_archives.run(
@@ -194,6 +196,8 @@ void DevicePresenter::importScreen(const QUrl &fileUrl)
         return;
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
+    if (!readsIdle(QFileInfo(localPath).fileName()))
+        return;
     m_archives.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
@@ -211,6 +215,8 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
         return;
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
+    if (!readsIdle(QFileInfo(localPath).fileName()))
+        return;
     m_archives.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
