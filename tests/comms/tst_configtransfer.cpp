@@ -538,8 +538,8 @@ void TestConfigTransfer::downloadFailureStopsTheRead()
         // Removed after the list was read, before the files are asked for.
         QObject::connect(
                 harness.comms, &communications::connectionStageChanged, harness.comms,
-                [&harness](const QString &stage) {
-                    if (stage.startsWith(QLatin1String("Downloading file 1 ")))
+                [&harness](const TextParts &stage) {
+                    if (stage.toString().startsWith(QLatin1String("Downloading file 1 ")))
                         harness.sim.removeFile(QStringLiteral("images/f2.png"));
                 },
                 Qt::DirectConnection);

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 using TestSupport::LogCapture;
 
@@ -135,6 +136,22 @@ struct Rig
     DevicePresenter device;
 };
 
+/// A language that writes the device texts in capitals, so that a text made before the switch
+/// stands out; the display's own words and file names stay as they are.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        for (const char *own : { "communications", "DevicePresenter", "ChannelManager" }) {
+            if (qstrcmp(context, own) == 0)
+                return QString::fromUtf8(sourceText).toUpper();
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 /// Records the thread of every notify signal of an object.
 class ThreadProbe : public QObject
 {
@@ -197,6 +214,7 @@ private slots:
     void refusedChannelDatabaseLeavesReadUnsynced_data();
     void refusedChannelDatabaseLeavesReadUnsynced();
     void openingWaitsForTheRead();
+    void textsInSightFollowTheLanguage();
     void liveValues();
     void requestsReachTheDisplay();
     void preferences_data();
@@ -306,10 +324,13 @@ void TestDevicePresenter::mirrorsFollowTheService_data()
         { "connectedDeviceIpAddressChanged(QString)", "connectedDeviceIpAddress", "127.0.0.7" },
         { "liveDataRateHzChanged(float)", "liveDataRateHz", 24.5f },
         { "uploadProgressChanged(float)", "uploadProgress", 37.0f },
-        { "uploadMessageChanged(QString)", "uploadMessage", "Uploading firmware to device..." },
+        // The service keeps its texts as their parts; the presenter shows them.
+        { "uploadMessageChanged(TextParts)", "uploadMessage",
+          QVariant::fromValue(TextParts::plain(QStringLiteral("Uploading firmware to device..."))) },
         { "uploadActiveChanged(bool)", "uploadActive", true },
         { "connectionProgressChanged(float)", "connectionProgress", 0.75f },
-        { "connectionStageChanged(QString)", "connectionStage", "Reading the display's files" },
+        { "connectionStageChanged(TextParts)", "connectionStage",
+          QVariant::fromValue(TextParts::plain(QStringLiteral("Reading the display's files"))) },
         { "timeZoneReceived(QString)", "timeZone", "Europe/Lisbon" },
         { "lockStatusReceived(bool)", "deviceLocked", true },
     };
@@ -337,14 +358,17 @@ void TestDevicePresenter::mirrorsFollowTheService()
     for (int i = 0; i < 2; ++i)
         QVERIFY(announce.invoke(comms, Qt::DirectConnection,
                                 QGenericArgument(value.typeName(), value.constData())));
-    QCOMPARE(mirrored.read(&rig.device), value);
+    const QVariant shown = value.metaType() == QMetaType::fromType<TextParts>()
+            ? QVariant(value.toString())
+            : value;
+    QCOMPARE(mirrored.read(&rig.device), shown);
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.first().first(), value);
+    QCOMPARE(changes.first().first(), shown);
     // No other mirror took it.
     const QMetaObject *meta = rig.device.metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         if (meta->property(i).name() != property)
-            QVERIFY2(meta->property(i).read(&rig.device) != value, meta->property(i).name());
+            QVERIFY2(meta->property(i).read(&rig.device) != shown, meta->property(i).name());
     }
 }
 
@@ -926,6 +950,79 @@ void TestDevicePresenter::openingWaitsForTheRead()
     QTRY_VERIFY(rig.device.archiveStage().isEmpty());
     QVERIFY(rig.device.isFileContext());
     QCOMPARE(log.userFailures().size(), 2);
+}
+
+// The lines that stay in sight (why the last read stopped, the read's and the opening's stages,
+// the firmware upload's message) speak the language chosen while they are shown.
+void TestDevicePresenter::textsInSightFollowTheLanguage()
+{
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QVERIFY(rig.read());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("saved.vxconfig"));
+    rig.device.saveConfiguration(QUrl::fromLocalFile(file));
+    LogCapture log;
+
+    CapitalsTranslator capitals;
+    // Switches to capitals and back, checking the text each time.
+    const auto followsTheSwitch = [&](const std::function<QString()> &shown, const QString &english,
+                                      const QString &capitalised) {
+        if (shown() != english)
+            return false;
+        QCoreApplication::installTranslator(&capitals);
+        const bool switched = shown() == capitalised;
+        QCoreApplication::removeTranslator(&capitals);
+        return switched && shown() == english;
+    };
+
+    // Why the read stopped, told by the display in its own words.
+    rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+    rig.device.readConfiguration();
+    rig.settle();
+    QVERIFY2(followsTheSwitch([&] { return rig.device.readFailure(); },
+                              QStringLiteral("Reading the configuration from the display failed. "
+                                             "The display's configuration could not be read: busy"),
+                              QStringLiteral("READING THE CONFIGURATION FROM THE DISPLAY FAILED. "
+                                             "THE DISPLAY'S CONFIGURATION COULD NOT BE READ: busy")),
+             qPrintable(rig.device.readFailure()));
+
+    // The read's stage while the display is slow to answer.
+    rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                { grpc::StatusCode::OK, {}, 1000, 1 });
+    rig.device.readConfiguration();
+    QTRY_COMPARE(rig.device.connectionStage(), QStringLiteral("Downloading configuration..."));
+    QVERIFY(followsTheSwitch([&] { return rig.device.connectionStage(); },
+                             QStringLiteral("Downloading configuration..."),
+                             QStringLiteral("DOWNLOADING CONFIGURATION...")));
+    rig.settle();
+    QCOMPARE(rig.device.readFailure(), QString());
+
+    // The opening's stage, under the file's own name.
+    rig.device.loadConfiguration(QUrl::fromLocalFile(file));
+    QVERIFY(followsTheSwitch([&] { return rig.device.archiveStage(); },
+                             QStringLiteral("Reading saved.vxconfig..."),
+                             QStringLiteral("READING saved.vxconfig...")));
+    QTRY_VERIFY(rig.device.archiveStage().isEmpty());
+
+    // The firmware page's message.
+    const QString missing = folder.filePath(QStringLiteral("missing.swu"));
+    rig.device.startSoftwareUpdate(QUrl::fromLocalFile(missing));
+    QTRY_COMPARE(rig.device.uploadMessage(), QStringLiteral("Could not open: ") + missing);
+    QVERIFY(followsTheSwitch([&] { return rig.device.uploadMessage(); },
+                             QStringLiteral("Could not open: ") + missing,
+                             QStringLiteral("COULD NOT OPEN: ") + missing));
+
+    // A database the catalogue refused is why the read is not held, in the new language too.
+    rig.harness.sim.setChannelDatabase(QByteArray());
+    rig.device.readConfiguration();
+    rig.settle();
+    QVERIFY(followsTheSwitch([&] { return rig.device.readFailure(); },
+                             QStringLiteral("The received channel database is not valid; the "
+                                            "previous channels are kept."),
+                             QStringLiteral("THE RECEIVED CHANNEL DATABASE IS NOT VALID; THE "
+                                            "PREVIOUS CHANNELS ARE KEPT.")));
 }
 
 void TestDevicePresenter::liveValues()

@@ -16,6 +16,17 @@
 #include <QThread>
 #include <QVariant>
 
+/// What a signal's argument is recorded as: a text kept as its parts as the user read it then.
+template<typename T>
+QVariant recordedValue(const T &value)
+{
+    return QVariant::fromValue(value);
+}
+inline QVariant recordedValue(const TextParts &value)
+{
+    return value.toString();
+}
+
 /// One signal of the communications service as the test's thread learns of it: its name, its
 /// argument (if any) and the thread that emitted it.
 struct CommsEvent
@@ -210,9 +221,9 @@ private:
                 [this, signalName](std::decay_t<Args>... args) {
                     QVariant value;
                     if constexpr (sizeof...(Args) == 1)
-                        value = QVariant::fromValue(args...);
+                        value = recordedValue(args...);
                     else if constexpr (sizeof...(Args) > 1)
-                        value = QVariantList { QVariant::fromValue(args)... };
+                        value = QVariantList { recordedValue(args)... };
                     QThread *emitter = QThread::currentThread();
                     handOver.release();
                     QMetaObject::invokeMethod(

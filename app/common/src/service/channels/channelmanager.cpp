@@ -237,16 +237,19 @@ void ChannelManager::keepPreviousDatabase(bool refused, const QString &detail)
     loadFixedChannelsFromDatabaseFile();
     const bool kept = std::any_of(m_records.fixed().cbegin(), m_records.fixed().cend(),
                                   [](const ChannelDefinition &c) { return c.id != 0; });
-    QString message;
+    const char *source = nullptr;
     if (refused)
-        message = kept ? tr("The received channel database is not valid; the previous channels "
-                            "are kept.")
-                       : tr("The received channel database is not valid; no channels are loaded.");
+        source = kept ? QT_TR_NOOP("The received channel database is not valid; the previous "
+                                   "channels are kept.")
+                      : QT_TR_NOOP("The received channel database is not valid; no channels are "
+                                   "loaded.");
     else
-        message = kept ? tr("The channel database could not be written; the previous channels are "
-                            "kept.")
-                       : tr("The channel database could not be written; no channels are loaded.");
-    qCWarning(displayToUser).noquote() << message;
+        source = kept ? QT_TR_NOOP("The channel database could not be written; the previous "
+                                   "channels are kept.")
+                      : QT_TR_NOOP("The channel database could not be written; no channels are "
+                                   "loaded.");
+    const TextParts message("ChannelManager", source);
+    qCWarning(displayToUser).noquote() << message.toString();
     emit channelDatabaseRefused(message);
 }
 

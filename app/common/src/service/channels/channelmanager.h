@@ -11,6 +11,7 @@
 #include "listmodelconcatenator.h"
 #include "persistentfilter.h"
 #include "preferencestore.h"
+#include "textparts.h"
 #include "unitconversion.h"
 
 #include <functional>
@@ -160,8 +161,8 @@ signals:
     void userErrorMessage(const QString &error);
     /// A channel database handed to loadFixedChannelsFromDatabaseData did not take the place of
     /// the one in use (it was not valid, or could not be written); `message` is what the user
-    /// was told.
-    void channelDatabaseRefused(const QString &message);
+    /// was told, kept as its parts for a line that stays in sight.
+    void channelDatabaseRefused(const TextParts &message);
 
 private:
     void setReady(bool ready);

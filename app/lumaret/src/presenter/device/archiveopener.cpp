@@ -2,6 +2,7 @@
 
 #include "deviceproperty.h"
 #include "displaytouser.h"
+#include "languagechanges.h"
 
 #include <algorithm>
 
@@ -33,17 +34,20 @@ float overallProgress(ArchiveLimits::Step step, qint64 done, qint64 total)
     return 0.5f + 0.5f * part;
 }
 
-QString stageText(ArchiveLimits::Step step, const QString &fileName)
+TextParts stageText(ArchiveLimits::Step step, const QString &fileName)
 {
     switch (step) {
     case ArchiveLimits::Step::Reading:
-        return QCoreApplication::translate("DevicePresenter", "Reading %1...").arg(fileName);
+        return TextParts("DevicePresenter", QT_TRANSLATE_NOOP("DevicePresenter", "Reading %1..."))
+                .arg(fileName);
     case ArchiveLimits::Step::Unpacking:
-        return QCoreApplication::translate("DevicePresenter", "Checking %1...").arg(fileName);
+        return TextParts("DevicePresenter", QT_TRANSLATE_NOOP("DevicePresenter", "Checking %1..."))
+                .arg(fileName);
     case ArchiveLimits::Step::Storing:
         break;
     }
-    return QCoreApplication::translate("DevicePresenter", "Storing the files of %1...")
+    return TextParts("DevicePresenter",
+                     QT_TRANSLATE_NOOP("DevicePresenter", "Storing the files of %1..."))
             .arg(fileName);
 }
 
@@ -53,6 +57,9 @@ ArchiveOpener::ArchiveOpener(QObject *parent) : QObject(parent)
 {
     m_pool.setMaxThreadCount(1);
     m_pool.setObjectName(QStringLiteral("Archive reader"));
+    // The stage stays in sight while the file opens: it speaks a language chosen meanwhile.
+    if (LanguageChanges *languages = LanguageChanges::instance())
+        connect(languages, &LanguageChanges::changed, this, [this] { setStage(m_stageParts); });
 }
 
 ArchiveOpener::~ArchiveOpener()
@@ -105,9 +112,10 @@ bool ArchiveOpener::idle(const char *refusal) const
     return false;
 }
 
-void ArchiveOpener::setStage(const QString &stage)
+void ArchiveOpener::setStage(const TextParts &stage)
 {
-    assign(this, m_stage, stage, &ArchiveOpener::stageChanged);
+    m_stageParts = stage;
+    assign(this, m_stage, stage.toString(), &ArchiveOpener::stageChanged);
 }
 
 void ArchiveOpener::setProgress(float progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archivelimits.h"
+#include "textparts.h"
 
 #include <memory>
 #include <utility>
@@ -44,10 +45,12 @@ private:
     bool begin(const QString &fileName);
     /// The progress function of `work`, called on the archive thread.
     ArchiveLimits::Progress reporter(const QString &fileName);
-    void setStage(const QString &stage);
+    void setStage(const TextParts &stage);
     void setProgress(float progress);
 
+    // As shown, and as its parts to say it again in another language.
     QString m_stage;
+    TextParts m_stageParts;
     float m_progress = 0;
     QThreadPool m_pool;
 };
@@ -64,7 +67,7 @@ bool ArchiveOpener::run(const QString &fileName, Work work, Done done)
         QMetaObject::invokeMethod(
                 this,
                 [this, result, done = std::move(done)]() mutable {
-                    setStage(QString());
+                    setStage(TextParts());
                     setProgress(0);
                     done(std::move(*result));
                 },

@@ -6,6 +6,7 @@
 #include "deviceproperty.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
+#include "languagechanges.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "realtimechannelvaluesmodel.h"
@@ -71,18 +72,26 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
            &DevicePresenter::liveDataRateHzChanged);
     mirror(&communications::uploadProgressChanged, &DevicePresenter::m_uploadProgress,
            &DevicePresenter::uploadProgressChanged);
-    mirror(&communications::uploadMessageChanged, &DevicePresenter::m_uploadMessage,
-           &DevicePresenter::uploadMessageChanged);
     mirror(&communications::uploadActiveChanged, &DevicePresenter::m_uploadActive,
            &DevicePresenter::uploadActiveChanged);
     mirror(&communications::connectionProgressChanged, &DevicePresenter::m_connectionProgress,
            &DevicePresenter::connectionProgressChanged);
-    mirror(&communications::connectionStageChanged, &DevicePresenter::m_connectionStage,
-           &DevicePresenter::connectionStageChanged);
     mirror(&communications::timeZoneReceived, &DevicePresenter::m_timeZone,
            &DevicePresenter::timeZoneChanged);
     mirror(&communications::lockStatusReceived, &DevicePresenter::m_deviceLocked,
            &DevicePresenter::deviceLockedChanged);
+    // Texts that stay in sight: kept as their parts, shown in the language of the moment.
+    connect(m_comms, &communications::uploadMessageChanged, this,
+            &DevicePresenter::setUploadMessage);
+    connect(m_comms, &communications::connectionStageChanged, this,
+            &DevicePresenter::setConnectionStage);
+    if (LanguageChanges *languages = LanguageChanges::instance()) {
+        connect(languages, &LanguageChanges::changed, this, [this] {
+            setUploadMessage(m_uploadMessageParts);
+            setConnectionStage(m_connectionStageParts);
+            setReadFailure(m_readFailureParts);
+        });
+    }
 
     // The firmware checks follow the display's version; made after the copies above, so that
     // construction runs neither.
@@ -130,13 +139,13 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
         }
         setConfigurationHeld(true);
         if (success)
-            setReadFailure(QString());
+            setReadFailure(TextParts());
     });
     // The channel database of a read reaches the catalogue before the read's end does: both
     // come queued from the communications thread, in that order.
     if (m_channelManager)
         connect(m_channelManager, &ChannelManager::channelDatabaseRefused, this,
-                [this](const QString &message) {
+                [this](const TextParts &message) {
                     if (*m_readsRunning > 0)
                         m_readDatabaseRefusal = message;
                 });
@@ -233,13 +242,16 @@ void DevicePresenter::onConfigurationAndImagesSent()
         setConfigurationHeld(true);
 }
 
-void DevicePresenter::onConfigurationReadFailed(const QString &reason)
+void DevicePresenter::onConfigurationReadFailed(const TextParts &reason)
 {
     // The configuration on screen, if any, stays: it is still the last one read or opened
     // whole. The user learns why the read stopped and may read again.
-    const QString message = tr("Reading the configuration from the display failed. %1").arg(reason);
+    const TextParts message =
+            TextParts("DevicePresenter",
+                      QT_TR_NOOP("Reading the configuration from the display failed. %1"))
+                    .arg(reason);
     setReadFailure(message);
-    qCWarning(displayToUser).noquote() << message;
+    qCWarning(displayToUser).noquote() << message.toString();
 }
 
 void DevicePresenter::onConfigurationWriteFailed(const QString &reason)
@@ -314,9 +326,9 @@ void DevicePresenter::readConfiguration()
     if (!serviceAvailable("nothing read") || !m_archives.idle("nothing read"))
         return;
     qCInfo(displayToUser).noquote() << tr("Reading configuration from device...");
-    setReadFailure(QString());
+    setReadFailure(TextParts());
     ++*m_readsRunning;
-    m_readDatabaseRefusal.clear();
+    m_readDatabaseRefusal = TextParts();
     setHasSaveablePath(false);
     m_saveLocation.clear();
 
@@ -501,9 +513,23 @@ void DevicePresenter::setFirmwareFileExtension(const QString &firmwareFileExtens
            &DevicePresenter::firmwareFileExtensionChanged);
 }
 
-void DevicePresenter::setReadFailure(const QString &readFailure)
+void DevicePresenter::setReadFailure(const TextParts &readFailure)
 {
-    assign(this, m_readFailure, readFailure, &DevicePresenter::readFailureChanged);
+    m_readFailureParts = readFailure;
+    assign(this, m_readFailure, readFailure.toString(), &DevicePresenter::readFailureChanged);
+}
+
+void DevicePresenter::setUploadMessage(const TextParts &uploadMessage)
+{
+    m_uploadMessageParts = uploadMessage;
+    assign(this, m_uploadMessage, uploadMessage.toString(), &DevicePresenter::uploadMessageChanged);
+}
+
+void DevicePresenter::setConnectionStage(const TextParts &connectionStage)
+{
+    m_connectionStageParts = connectionStage;
+    assign(this, m_connectionStage, connectionStage.toString(),
+           &DevicePresenter::connectionStageChanged);
 }
 
 #include "moc_devicepresenter.cpp"

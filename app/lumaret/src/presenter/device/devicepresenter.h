@@ -6,6 +6,7 @@
 #include "livevalues.h"
 #include "screenexchange.h"
 #include "tavrelid.h"
+#include "textparts.h"
 
 #include <memory>
 
@@ -267,7 +268,7 @@ private:
     void onConfigChanged(int type);
     void onDeviceFilesChanged();
     void onConfigurationAndImagesSent();
-    void onConfigurationReadFailed(const QString &reason);
+    void onConfigurationReadFailed(const TextParts &reason);
     /// Tells the user why a write stopped; the display no longer counts as holding the
     /// configuration.
     void onConfigurationWriteFailed(const QString &reason);
@@ -288,7 +289,9 @@ private:
     void setIsFileContext(bool isFileContext);
     void setProductString(const QString &productString);
     void setFirmwareFileExtension(const QString &firmwareFileExtension);
-    void setReadFailure(const QString &readFailure);
+    void setReadFailure(const TextParts &readFailure);
+    void setUploadMessage(const TextParts &uploadMessage);
+    void setConnectionStage(const TextParts &connectionStage);
     void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
     void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
     /// The function configuration when one is mounted, else null.
@@ -328,7 +331,7 @@ private:
     // notice the communications thread posts once it ran, whatever its outcome. What the
     // catalogue said when it refused a read's channel database, if it did.
     std::shared_ptr<int> m_readsRunning = std::make_shared<int>(0);
-    QString m_readDatabaseRefusal;
+    TextParts m_readDatabaseRefusal;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;
     bool m_mountingDisplaySettings = false;
@@ -345,10 +348,14 @@ private:
     QString m_connectedDeviceIpAddress;
     float m_liveDataRateHz = 0;
     float m_uploadProgress = 0;
+    // The texts in sight for long: each as shown, and as its parts to say it again in a language
+    // chosen meanwhile.
     QString m_uploadMessage;
+    TextParts m_uploadMessageParts;
     bool m_uploadActive = false;
     float m_connectionProgress = 0;
     QString m_connectionStage;
+    TextParts m_connectionStageParts;
     QString m_timeZone;
     bool m_deviceLocked = false;
     // The presenter's own.
@@ -360,6 +367,7 @@ private:
     QString m_productString;
     QString m_firmwareFileExtension;
     QString m_readFailure;
+    TextParts m_readFailureParts;
     FirmwareFit m_firmware;
     // Opening a file reads, checks and stores it here, one file at a time, off the GUI thread.
     // Last, so that it goes first: a file still being opened reports nothing afterwards.

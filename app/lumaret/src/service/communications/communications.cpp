@@ -465,7 +465,7 @@ void communications::setUploadProgress(float uploadProgress)
     assign(this, m_uploadProgress, uploadProgress, &communications::uploadProgressChanged);
 }
 
-void communications::setUploadMessage(const QString &uploadMessage)
+void communications::setUploadMessage(const TextParts &uploadMessage)
 {
     assign(this, m_uploadMessage, uploadMessage, &communications::uploadMessageChanged);
 }
@@ -481,7 +481,7 @@ void communications::setConnectionProgress(float connectionProgress)
            &communications::connectionProgressChanged);
 }
 
-void communications::setConnectionStage(const QString &connectionStage)
+void communications::setConnectionStage(const TextParts &connectionStage)
 {
     assign(this, m_connectionStage, connectionStage, &communications::connectionStageChanged);
 }
@@ -491,7 +491,7 @@ void communications::setDiscoveredDevice(const QString &discoveredDevice)
     assign(this, m_discoveredDevice, discoveredDevice, &communications::discoveredDeviceChanged);
 }
 
-void communications::setReadStep(const QString &stage, float progress)
+void communications::setReadStep(const TextParts &stage, float progress)
 {
     setConnectionStage(stage);
     setConnectionProgress(progress);

@@ -3,6 +3,7 @@
 #include "communicationscommon.h"
 #include "datastreams.h"
 #include "systemping.h"
+#include "textparts.h"
 
 #include <chrono>
 #include <memory>
@@ -63,11 +64,11 @@ class communications : public CommunicationsCommon
     Q_PROPERTY(bool canDataStreaming READ canDataStreaming WRITE set_canDataStreaming NOTIFY
                        canDataStreamingChanged)
     Q_PROPERTY(float uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
-    Q_PROPERTY(QString uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
+    Q_PROPERTY(TextParts uploadMessage READ uploadMessage NOTIFY uploadMessageChanged)
     /// True from the start of a firmware upload until its reply has finished, however it ends.
     Q_PROPERTY(bool uploadActive READ uploadActive NOTIFY uploadActiveChanged)
     Q_PROPERTY(float connectionProgress READ connectionProgress NOTIFY connectionProgressChanged)
-    Q_PROPERTY(QString connectionStage READ connectionStage NOTIFY connectionStageChanged)
+    Q_PROPERTY(TextParts connectionStage READ connectionStage NOTIFY connectionStageChanged)
     Q_PROPERTY(QString discoveredDevice READ discoveredDevice NOTIFY discoveredDeviceChanged)
 
 public:
@@ -96,10 +97,10 @@ public:
     bool liveDataStreaming() const { return m_liveDataStreaming; }
     bool canDataStreaming() const { return m_canDataStreaming; }
     float uploadProgress() const { return m_uploadProgress; }
-    QString uploadMessage() const { return m_uploadMessage; }
+    TextParts uploadMessage() const { return m_uploadMessage; }
     bool uploadActive() const { return m_uploadActive; }
     float connectionProgress() const { return m_connectionProgress; }
-    QString connectionStage() const { return m_connectionStage; }
+    TextParts connectionStage() const { return m_connectionStage; }
     QString discoveredDevice() const { return m_discoveredDevice; }
 
     // The device addresses; safe from any thread.
@@ -149,15 +150,15 @@ signals:
     void liveDataStreamingChanged(bool liveDataStreaming);
     void canDataStreamingChanged(bool canDataStreaming);
     void uploadProgressChanged(float uploadProgress);
-    void uploadMessageChanged(const QString &uploadMessage);
+    void uploadMessageChanged(const TextParts &uploadMessage);
     void uploadActiveChanged(bool uploadActive);
     void connectionProgressChanged(float connectionProgress);
-    void connectionStageChanged(const QString &connectionStage);
+    void connectionStageChanged(const TextParts &connectionStage);
     void discoveredDeviceChanged(const QString &discoveredDevice);
     void configurationAndImagesReceived(bool success);
     /// A configuration read stopped before its end; the reason is for the user. Nothing of the
     /// read is delivered after it, and configurationAndImagesReceived does not follow.
-    void configurationReadFailed(const QString &reason);
+    void configurationReadFailed(const TextParts &reason);
     void configurationAndImagesSent(bool success);
     /// A configuration write stopped at a failed step; the reason, for the user, names the step
     /// and the file. configurationAndImagesSent does not follow.
@@ -259,7 +260,7 @@ private:
     struct DownloadRun;
     // The steps of a configuration read; each reports its own failure and returns false (or
     // nothing).
-    void failRead(const QString &reason);
+    void failRead(const TextParts &reason);
     /// The display's channel database, or nothing (the read failed and the user was told).
     std::optional<QByteArray> readChannelDatabase();
     std::optional<QList<DeviceFile>> readFileList();
@@ -291,13 +292,13 @@ private:
     void setConnectedDeviceName(const QString &connectedDeviceName);
     void setConnectedDeviceIpAddress(const QString &connectedDeviceIpAddress);
     void setUploadProgress(float uploadProgress);
-    void setUploadMessage(const QString &uploadMessage);
+    void setUploadMessage(const TextParts &uploadMessage);
     void setUploadActive(bool uploadActive);
     void setConnectionProgress(float connectionProgress);
-    void setConnectionStage(const QString &connectionStage);
+    void setConnectionStage(const TextParts &connectionStage);
     void setDiscoveredDevice(const QString &discoveredDevice);
     /// Stage and progress together, in that order.
-    void setReadStep(const QString &stage, float progress);
+    void setReadStep(const TextParts &stage, float progress);
 
     bool m_connected = false;
     bool m_respondingToPing = false;
@@ -310,10 +311,10 @@ private:
     bool m_liveDataStreaming = false;
     bool m_canDataStreaming = false;
     float m_uploadProgress = 0;
-    QString m_uploadMessage;
+    TextParts m_uploadMessage;
     bool m_uploadActive = false;
     float m_connectionProgress = 0;
-    QString m_connectionStage;
+    TextParts m_connectionStage;
     QString m_discoveredDevice;
 
     // Made by `init` on the communications thread and used there only; its replies go with it

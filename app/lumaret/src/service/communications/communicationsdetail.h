@@ -3,6 +3,8 @@
 // What the parts of the communications service share: call deadlines, read progress steps and
 // the conversions of the generated messages' strings. Not for use outside the service.
 
+#include "textparts.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -14,6 +16,13 @@
 namespace CommunicationsDetail {
 
 using namespace std::chrono_literals;
+
+/// A text of the service for the user, marked with QT_TR_NOOP in a member of `communications`:
+/// translated where it is shown, in the language of that moment.
+inline TextParts commsText(const char *source)
+{
+    return TextParts("communications", source);
+}
 
 inline constexpr int ConnectionCheckMs = 500;
 inline constexpr int PingMs = 2000;

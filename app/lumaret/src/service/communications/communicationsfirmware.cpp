@@ -34,7 +34,9 @@ void communications::uploadFirmware(const QString &swUpdateFilename)
 
     auto file = std::make_unique<QFile>(swUpdateFilename);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        setUploadMessage(tr("Could not open: ") + swUpdateFilename);
+        setUploadMessage(TextParts::plain(QStringLiteral("%1%2"))
+                                 .arg(commsText(QT_TR_NOOP("Could not open: ")))
+                                 .arg(swUpdateFilename));
         setUploadActive(false);
         return;
     }
@@ -54,7 +56,7 @@ void communications::uploadFirmware(const QString &swUpdateFilename)
     m_firmwareReply = reply;
 
     // The reply reports nothing before this thread returns to its loop: these come first.
-    setUploadMessage(tr("Uploading firmware to device..."));
+    setUploadMessage(commsText(QT_TR_NOOP("Uploading firmware to device...")));
     setUploadProgress(0.0f);
     setUploadActive(true);
     watchFirmwareReply(reply);
@@ -76,10 +78,10 @@ void communications::firmwareReplyFinished(QNetworkReply *reply)
         qInfo() << "Reply error" << error;
         if (error == QNetworkReply::UnknownNetworkError) {
             setUploadProgress(0.0f);
-            setUploadMessage(tr("Firmware declined by device. Installation of the same version "
-                                "is not allowed."));
+            setUploadMessage(commsText(QT_TR_NOOP("Firmware declined by device. Installation of "
+                                                  "the same version is not allowed.")));
         } else {
-            setUploadMessage(tr("Failed to communicate with device"));
+            setUploadMessage(commsText(QT_TR_NOOP("Failed to communicate with device")));
         }
     }
     setUploadActive(false);

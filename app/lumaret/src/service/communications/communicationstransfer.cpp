@@ -22,11 +22,12 @@ using namespace CommunicationsDetail;
 namespace {
 
 // The status as the user reads it: the display's message, or the code when it gave none.
-QString statusText(const grpc::Status &status)
+TextParts statusText(const grpc::Status &status)
 {
     const QString message = text(status.error_message());
-    return message.isEmpty() ? communications::tr("error %1").arg(int(status.error_code()))
-                             : message;
+    return message.isEmpty() ? commsText(QT_TRANSLATE_NOOP("communications", "error %1"))
+                                       .arg(qint64(status.error_code()))
+                             : TextParts::plain(message);
 }
 
 }
@@ -70,7 +71,7 @@ struct communications::DownloadRun
     WholeFileBatch stored;
     QStringList storedNames;
     // Why the read stops, once something failed.
-    QString failure;
+    TextParts failure;
 };
 
 void communications::readFunctionConfig(FilesPresenter *filesPresenter)
@@ -109,19 +110,19 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     emit binaryConfigurationReceived(config);
 
     qInfo() << "readFunctionConfig complete in" << total.elapsed() << "ms";
-    setReadStep(QString(), 0.0f);
+    setReadStep(TextParts(), 0.0f);
     emit configurationAndImagesReceived(true);
 }
 
-void communications::failRead(const QString &reason)
+void communications::failRead(const TextParts &reason)
 {
-    setReadStep(QString(), 0.0f);
+    setReadStep(TextParts(), 0.0f);
     emit configurationReadFailed(reason);
 }
 
 std::optional<QByteArray> communications::readChannelDatabase()
 {
-    setReadStep(tr("Downloading channel database..."), ChannelDatabaseProgress);
+    setReadStep(commsText(QT_TR_NOOP("Downloading channel database...")), ChannelDatabaseProgress);
     api::FileData database;
     QElapsedTimer callTime;
     callTime.start();
@@ -136,7 +137,7 @@ std::optional<QByteArray> communications::readChannelDatabase()
                 << "DownloadChannelDatabase failed after" << callTime.elapsed()
                 << "ms, error=" << text(status.error_message())
                 << "code=" << int(status.error_code());
-        failRead(tr("The display's channel database could not be read: %1")
+        failRead(commsText(QT_TR_NOOP("The display's channel database could not be read: %1"))
                          .arg(text(status.error_message())));
         return std::nullopt;
     }
@@ -147,7 +148,7 @@ std::optional<QByteArray> communications::readChannelDatabase()
 
 std::optional<QList<communications::DeviceFile>> communications::readFileList()
 {
-    setReadStep(tr("Reading device file list..."), FileListProgress);
+    setReadStep(commsText(QT_TR_NOOP("Reading device file list...")), FileListProgress);
     api::FileInfos listed;
     QElapsedTimer callTime;
     callTime.start();
@@ -161,7 +162,7 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
         qCInfo(serviceCommunications) << "ListFiles failed after" << callTime.elapsed()
                                       << "ms, error=" << text(status.error_message())
                                       << "code=" << int(status.error_code());
-        failRead(tr("The display's file list could not be read: %1")
+        failRead(commsText(QT_TR_NOOP("The display's file list could not be read: %1"))
                          .arg(text(status.error_message())));
         return std::nullopt;
     }
@@ -265,7 +266,9 @@ bool communications::storeFailed(DownloadRun &run, const QString &name)
     // A file the cache cannot take ends the read: a read that went on would report files as
     // read that are not on this computer.
     qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
-    run.failure = tr("The display's file %1 could not be stored on this computer").arg(name);
+    run.failure =
+            commsText(QT_TR_NOOP("The display's file %1 could not be stored on this computer"))
+                    .arg(name);
     return false;
 }
 
@@ -275,7 +278,8 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
     setConnectionProgress(FirstFileProgress +
                           (LastFileProgress - FirstFileProgress) * float(k - 1) /
                                   float(run.toDownload));
-    setConnectionStage(tr("Downloading file %1 of %2").arg(k).arg(run.toDownload));
+    setConnectionStage(
+            commsText(QT_TR_NOOP("Downloading file %1 of %2")).arg(k).arg(run.toDownload));
 
     api::FileNames request;
     request.add_name(file.name.toStdString());
@@ -292,8 +296,9 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
                 << "DownloadFiles failed: file=" << file.name << "attempt" << k << "of"
                 << run.toDownload << "after" << callTime.elapsed() << "ms"
                 << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
-        run.failure = tr("The display's file %1 could not be read: %2")
-                              .arg(file.name, statusText(status));
+        run.failure = commsText(QT_TR_NOOP("The display's file %1 could not be read: %2"))
+                              .arg(file.name)
+                              .arg(statusText(status));
         return false;
     }
 
@@ -304,7 +309,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
                 << "DownloadFiles reply dropped: file=" << file.name << "files in reply"
                 << reply.files_size()
                 << "first=" << (reply.files_size() > 0 ? text(reply.files(0).name()) : QString());
-        run.failure = tr("The display did not send its file %1").arg(file.name);
+        run.failure = commsText(QT_TR_NOOP("The display did not send its file %1")).arg(file.name);
         return false;
     }
     const std::string &data = reply.files(0).data();
@@ -317,7 +322,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
 
 std::shared_ptr<api::DashFunctionConfig> communications::readConfiguration()
 {
-    setReadStep(tr("Downloading configuration..."), ConfigurationProgress);
+    setReadStep(commsText(QT_TR_NOOP("Downloading configuration...")), ConfigurationProgress);
     auto config = std::make_shared<api::DashFunctionConfig>();
     QElapsedTimer callTime;
     callTime.start();
@@ -332,7 +337,7 @@ std::shared_ptr<api::DashFunctionConfig> communications::readConfiguration()
                                       << "ms, error=" << text(status.error_message())
                                       << "code=" << int(status.error_code());
         // Without the configuration the read did not succeed: nothing may report it did.
-        failRead(tr("The display's configuration could not be read: %1")
+        failRead(commsText(QT_TR_NOOP("The display's configuration could not be read: %1"))
                          .arg(text(status.error_message())));
         return nullptr;
     }
@@ -396,7 +401,8 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     }
     if (!status.ok()) {
         logRpcFailure("ListFiles", status);
-        failWrite(tr("The display's file list could not be read: %1").arg(statusText(status)));
+        failWrite(tr("The display's file list could not be read: %1")
+                          .arg(statusText(status).toString()));
         return;
     }
     QHash<QString, QString> onDevice;
@@ -459,7 +465,8 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                     : tr("%1 and %2 more")
                               .arg(extraNames.first(Named).join(QStringLiteral(", ")))
                               .arg(extraNames.size() - Named);
-            failWrite(tr("The display did not remove %1: %2").arg(names, statusText(status)));
+            failWrite(tr("The display did not remove %1: %2")
+                              .arg(names, statusText(status).toString()));
             return;
         }
     }
@@ -471,7 +478,8 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     }
     if (!status.ok()) {
         logRpcFailure("PutConfig", status);
-        failWrite(tr("The display did not take the configuration: %1").arg(statusText(status)));
+        failWrite(tr("The display did not take the configuration: %1")
+                          .arg(statusText(status).toString()));
         return;
     }
     emit configurationAndImagesSent(true);
@@ -512,7 +520,7 @@ std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
                 .arg(path)
                 .arg(n)
                 .arg(m)
-                .arg(statusText(status));
+                .arg(statusText(status).toString());
     }
     return std::nullopt;
 }
