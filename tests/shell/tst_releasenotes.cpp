@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using TestSupport::TemporarySettings;
 
@@ -153,15 +154,20 @@ void TestReleaseNotes::replyThatIsNoHistory_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("own"); // the application's own text, which a language translates
 
     const QString invalid = QStringLiteral("Invalid release history");
-    QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << 0 << invalid;
-    QTest::newRow("JSON array") << QByteArray("[{\"version\":\"9.9.9\"}]") << 0 << invalid;
-    QTest::newRow("object without items") << QByteArray("{\"releases\":[]}") << 0 << invalid;
-    QTest::newRow("items that are no list") << QByteArray("{\"items\":{}}") << 0 << invalid;
-    QTest::newRow("server error") << QByteArray() << 500 << QStringLiteral("server replied");
-    QTest::newRow("not found") << QByteArray() << 404 << QStringLiteral("server replied");
-    QTest::newRow("silent") << QByteArray() << -1 << QStringLiteral("canceled");
+    QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << 0 << invalid << true;
+    QTest::newRow("JSON array") << QByteArray("[{\"version\":\"9.9.9\"}]") << 0 << invalid
+                                << true;
+    QTest::newRow("object without items") << QByteArray("{\"releases\":[]}") << 0 << invalid
+                                          << true;
+    QTest::newRow("items that are no list") << QByteArray("{\"items\":{}}") << 0 << invalid
+                                            << true;
+    QTest::newRow("server error") << QByteArray() << 500 << QStringLiteral("server replied")
+                                  << false;
+    QTest::newRow("not found") << QByteArray() << 404 << QStringLiteral("server replied") << false;
+    QTest::newRow("silent") << QByteArray() << -1 << QStringLiteral("canceled") << false;
 }
 
 void TestReleaseNotes::replyThatIsNoHistory()
@@ -169,6 +175,7 @@ void TestReleaseNotes::replyThatIsNoHistory()
     QFETCH(QByteArray, body);
     QFETCH(int, status);
     QFETCH(QString, error);
+    QFETCH(bool, own);
 
     const auto presenter = makePresenter();
     presenter->setTransferTimeout(1000);
@@ -195,6 +202,27 @@ void TestReleaseNotes::replyThatIsNoHistory()
     QCOMPARE(storedHash(), hash);
     QCOMPARE(news.size(), 0);
     QVERIFY(!presenter->hasNewNotes());
+
+    // The language changes while the error is shown: the application's own words follow it.
+    {
+        class Capitals : public QTranslator
+        {
+        public:
+            QString translate(const char *context, const char *sourceText, const char *,
+                              int) const override
+            {
+                return qstrcmp(context, "ReleaseNotesPresenter") == 0
+                        ? QString::fromUtf8(sourceText).toUpper()
+                        : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } capitals;
+        const QString shown = presenter->errorString();
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QCOMPARE(presenter->errorString(), own ? shown.toUpper() : shown);
+        QVERIFY(QCoreApplication::removeTranslator(&capitals));
+        QCOMPARE(presenter->errorString(), shown);
+    }
 
     // A later refresh clears the error.
     m_service->setStatus(0);

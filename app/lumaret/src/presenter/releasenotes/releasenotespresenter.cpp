@@ -1,5 +1,6 @@
 #include "releasenotespresenter.h"
 
+#include "languagechanges.h"
 #include "releasenotesmodel.h"
 
 #include <QCryptographicHash>
@@ -32,6 +33,9 @@ ReleaseNotesPresenter::ReleaseNotesPresenter(const QString &productId, bool beta
     : QObject(parent), m_model(new ReleaseNotesModel(this)),
       m_network(new QNetworkAccessManager(this)), m_productId(productId), m_beta(beta)
 {
+    if (LanguageChanges *languages = LanguageChanges::instance())
+        connect(languages, &LanguageChanges::changed, this,
+                [this] { setErrorString(m_errorParts); });
 }
 
 void ReleaseNotesPresenter::refresh()
@@ -39,7 +43,7 @@ void ReleaseNotesPresenter::refresh()
     if (m_loading)
         return;
     setLoading(true);
-    setErrorString(QString());
+    setErrorString(TextParts());
 
     const QString channel = m_beta ? QStringLiteral("beta") : QStringLiteral("stable");
     const QString base = QSettings()
@@ -70,7 +74,7 @@ void ReleaseNotesPresenter::onReplyFinished()
     setLoading(false);
 
     if (reply->error() != QNetworkReply::NoError) {
-        setErrorString(reply->errorString());
+        setErrorString(TextParts::plain(reply->errorString()));
         return;
     }
 
@@ -79,7 +83,8 @@ void ReleaseNotesPresenter::onReplyFinished()
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
     const QJsonValue itemsValue = document.object().value(QLatin1String("items"));
     if (!document.isObject() || !itemsValue.isArray()) {
-        setErrorString(tr("Invalid release history"));
+        setErrorString(
+                TextParts("ReleaseNotesPresenter", QT_TR_NOOP("Invalid release history")));
         return;
     }
     const QJsonArray items = itemsValue.toArray();
@@ -120,12 +125,14 @@ void ReleaseNotesPresenter::setLoading(bool loading)
     emit loadingChanged(loading);
 }
 
-void ReleaseNotesPresenter::setErrorString(const QString &errorString)
+void ReleaseNotesPresenter::setErrorString(const TextParts &errorString)
 {
-    if (m_errorString == errorString)
+    m_errorParts = errorString;
+    const QString shown = errorString.toString();
+    if (m_errorString == shown)
         return;
-    m_errorString = errorString;
-    emit errorStringChanged(errorString);
+    m_errorString = shown;
+    emit errorStringChanged(shown);
 }
 
 void ReleaseNotesPresenter::setHasNewNotes(bool hasNewNotes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "releasenotesmodel.h"
+#include "textparts.h"
 
 #include <QObject>
 #include <QString>
@@ -50,11 +51,13 @@ private slots:
 
 private:
     void setLoading(bool loading);
-    void setErrorString(const QString &errorString);
+    void setErrorString(const TextParts &errorString);
     void setHasNewNotes(bool hasNewNotes);
 
     bool m_loading = false;
+    // As shown, and as its parts to say it again in a language chosen while it is shown.
     QString m_errorString;
+    TextParts m_errorParts;
     bool m_hasNewNotes = false;
     ReleaseNotesModel *m_model;
     QNetworkAccessManager *m_network;
