@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>Die Kanaleinstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Unbekannt - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

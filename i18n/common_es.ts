@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>No se han podido guardar las preferencias de canales en %1.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Desconocido - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

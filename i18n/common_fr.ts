@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Inconnu - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>Impossibile salvare le preferenze dei canali in %1.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Sconosciuto - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>チャンネル設定を %1 に保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>不明 - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>채널 환경설정을 %1에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>알 수 없음 - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>Не удалось сохранить настройки каналов в %1.</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Неизвестно - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -55,6 +55,10 @@
         <source>The channel preferences could not be saved to %1.</source>
         <translation>无法将通道首选项保存到 %1。</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>未知 - %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -937,6 +937,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Die Firmwareversion des Geräts (%1) entspricht nicht der erforderlichen Version %2.
 Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 wurde nicht geöffnet: Die Konfiguration wird noch vom Display gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -935,6 +935,10 @@ Please update the device firmware to version %2 or later.</source>
 Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

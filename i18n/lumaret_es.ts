@@ -937,6 +937,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>La versión del firmware del dispositivo (%1) no coincide con la versión requerida %2.
 Instale versiones compatibles del firmware del dispositivo y de Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 no se ha abierto: todavía se está leyendo la configuración del display.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

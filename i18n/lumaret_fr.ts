@@ -937,6 +937,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>La version du firmware de l&apos;appareil (%1) ne correspond pas à la version requise %2.
 Veuillez installer des versions compatibles du firmware de l&apos;appareil et de Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 n&apos;a pas été ouvert : la configuration est encore en cours de lecture depuis l&apos;afficheur.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -937,6 +937,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>La versione del firmware del dispositivo (%1) non corrisponde alla versione richiesta %2.
 Installa versioni compatibili del firmware del dispositivo e di Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 non è stato aperto: la configurazione è ancora in lettura dal display.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

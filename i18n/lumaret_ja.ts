@@ -936,6 +936,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>デバイスのファームウェアバージョン (%1) が必要なバージョン %2 と一致しません。
 互換性のあるデバイスのファームウェアと Lumaret をインストールしてください。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 を開きませんでした: ディスプレイから構成をまだ読み込んでいます。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

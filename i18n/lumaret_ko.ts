@@ -936,6 +936,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>장치 펌웨어 버전(%1)이 필요한 버전 %2와(과) 일치하지 않습니다.
 호환되는 버전의 장치 펌웨어와 Lumaret을 설치하십시오.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1을(를) 열지 않았습니다: 디스플레이에서 구성을 아직 읽는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -937,6 +937,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>A versão do firmware do dispositivo (%1) não corresponde à versão exigida %2.
 Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 não foi aberto: a configuração ainda está sendo lida do display.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -938,6 +938,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Версия прошивки устройства (%1) не соответствует требуемой версии %2.
 Установите совместимые версии прошивки устройства и Lumaret.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>%1 не открыт: конфигурация ещё читается с дисплея.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -936,6 +936,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>设备固件版本 (%1) 与所需版本 %2 不匹配。
 请安装相互兼容的设备固件和 Lumaret 版本。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: the configuration is still being read from the display.</source>
+        <translation>未打开 %1：仍在从显示屏读取配置。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
