@@ -49,10 +49,15 @@ function(lumaret_unity_build target)
 endfunction()
 
 # A static library of the project: warnings on, automoc on, a unity build when marked UNITY.
+# QML_TYPES: a QML module declares some of its classes (QML_FOREIGN), so the type information of
+# its classes goes to the modules that link it.
 function(lumaret_add_library name)
-  cmake_parse_arguments(ARG "UNITY" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY;QML_TYPES" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(ARG_QML_TYPES)
+    qt_extract_metatypes(${name})
+  endif()
   if(ARG_UNITY)
     lumaret_unity_build(${name})
   endif()

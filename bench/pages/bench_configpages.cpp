@@ -370,7 +370,7 @@ int main(int argc, char *argv[])
     }
     qunsetenv("QT_QPA_PLATFORM");
 
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     // The scene graph the application itself would draw with here: OpenGL through QRhi on a GPU,
     // the software one where OpenGL is a software rasteriser.

@@ -122,7 +122,7 @@ int runBare(int argc, char *argv[])
 // measured span, once the configuration is read and the drawer shows.
 int runChild(int argc, char *argv[])
 {
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     SceneGraphBackend::apply();
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));

@@ -113,7 +113,7 @@ int runBare(QApplication &)
 int runChild(int argc, char *argv[], bool full, bool chooseSceneGraph)
 {
     if (full)
-        registerColorPickerTypes();
+        qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     // The full window settles the choice as the program does, before its window; the bare one
     // has nothing to do meanwhile.

@@ -39,7 +39,7 @@ TvPage {
     }
 
     function startUpload() {
-        if (pendingImage.toString() === "")
+        if (String(pendingImage) === "")
             return
         const image = pendingImage
         pendingImage = ""

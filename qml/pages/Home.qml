@@ -83,7 +83,7 @@ TvPage {
                 readonly property bool wanted: device.connected && config.active
 
                 function make() {
-                    if (wanted && source.toString() === "")
+                    if (wanted && String(source) === "")
                         setSource("../views/SystemSummary.qml", { objectName: "systemSummary" })
                 }
 
@@ -98,7 +98,7 @@ TvPage {
                 readonly property bool wanted: device.connected
 
                 function make() {
-                    if (wanted && source.toString() === "")
+                    if (wanted && String(source) === "")
                         setSource("../../modules/Tavrel/Views/LogsDownload.qml",
                                   { objectName: "logsDownload" })
                 }

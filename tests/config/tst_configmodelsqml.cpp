@@ -4,11 +4,11 @@
 // pick-list filter over the user channels by role name, messages read by path as objects, and
 // the undo and redo keys of a focus scope with an undo history of its own.
 
-#include "configqmltypes.h"
 #include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "sampleconfig.h"
+#include "tavreltypes.h"
 #include "undorecord.h"
 #include "visibleitems.h"
 
@@ -157,9 +157,7 @@ private:
 
 void TestConfigModelsQml::initTestCase()
 {
-    registerConfigModelQmlTypes();
-    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
-                                     "ConfigurationCommand", QString());
+    qml_register_types_Tavrel();
 }
 
 void TestConfigModelsQml::init()

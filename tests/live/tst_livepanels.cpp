@@ -2,11 +2,11 @@
 #include "canmessagelistmodel.h"
 #include "cataloguefixture.h"
 #include "commsharness.h"
-#include "configqmltypes.h"
 #include "englishcatalogue.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "serialconsolepresenter.h"
+#include "tavreltypes.h"
 #include "visibleitems.h"
 
 #include <QQmlComponent>
@@ -113,7 +113,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         registerLiveValueTypes();
-        registerConfigModelQmlTypes();
+        qml_register_types_Tavrel();
         // The counted texts read as an English user reads them.
         m_english = TestSupport::installEnglishCatalogue();
         QVERIFY(m_english);

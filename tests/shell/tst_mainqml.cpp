@@ -365,9 +365,8 @@ void TestMainQml::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.1"));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
     ObjectGraph::registerTypes();
-    ObjectGraph::registerLateTypes();
 
     m_releaseHistory = std::make_unique<ReleaseHistoryService>();
     QVERIFY(m_releaseHistory->listen());

@@ -235,7 +235,7 @@ int runWindowTest(int argc, char *argv[], bool onTestDisplay = false)
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
     if (onTestDisplay)
         useTestDisplay();
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationName(QStringLiteral("Lumaret"));

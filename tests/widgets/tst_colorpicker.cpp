@@ -35,7 +35,7 @@ private:
 void TestColorPicker::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
 }
 
 void TestColorPicker::validate_data()

@@ -12,7 +12,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        registerColorPickerTypes();
+        qml_register_types_ColorPicker();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -1,7 +1,7 @@
 // The colour picker dialog and a highlighted expression editor in a real window: under the test
 // X server when there is one, offscreen otherwise.
 #include "colorpickertypes.h"
-#include "qmlsupporttypes.h"
+#include "tavreltypes.h"
 #include "temporarysettings.h"
 #include "testdisplay.h"
 
@@ -55,8 +55,8 @@ void TestColourWidgetsWindow::initTestCase()
     QVERIFY(m_settings.isValid());
     QSettings().setValue(QStringLiteral("ColorPicker/history"),
                          QStringList { "#ff3d8bfd", "#803fb950", "#ffd29922", "#ffe5534b" });
-    registerColorPickerTypes();
-    registerQmlSupportTypes();
+    qml_register_types_ColorPicker();
+    qml_register_types_Tavrel();
 }
 
 void TestColourWidgetsWindow::pickerAndEditorAreDrawn()

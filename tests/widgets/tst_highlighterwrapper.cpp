@@ -1,5 +1,5 @@
 #include "highlighterwrapper.h"
-#include "qmlsupporttypes.h"
+#include "tavreltypes.h"
 
 #include <memory>
 
@@ -58,7 +58,7 @@ private:
 
 void TestHighlighterWrapper::initTestCase()
 {
-    registerQmlSupportTypes();
+    qml_register_types_Tavrel();
 }
 
 void TestHighlighterWrapper::init()

@@ -56,7 +56,7 @@ void refuseSecondInstance(TerminationSignals &termination)
 int main(int argc, char *argv[])
 {
     // Module ColorPicker is there before any QML loads.
-    registerColorPickerTypes();
+    qml_register_types_ColorPicker();
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     // Once for the process, before any thread can use it: the crash-report uploads.
     curl_global_init(CURL_GLOBAL_ALL);

@@ -1,16 +1,12 @@
 #include "objectgraph.h"
 
-#include "accesslevel.h"
 #include "accesspresenter.h"
 #include "canmessagefiltermodel.h"
 #include "canmessagelistmodel.h"
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
-#include "channelproperty.h"
 #include "communications.h"
-#include "configqmltypes.h"
 #include "configurationextensions.h"
-#include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "crashdump.h"
@@ -25,34 +21,25 @@
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "gaugetypes.h"
-#include "gputimeplot.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
 #include "livestreamconsumers.h"
 #include "livevaluedispatcher.h"
 #include "logdownloadpresenter.h"
-#include "maptilecache.h"
 #include "objectserializer.h"
 #include "pagepresenter.h"
-#include "plotconfig.h"
-#include "plotxyview.h"
 #include "processpresenter.h"
-#include "qmlsupporttypes.h"
 #include "realtimechanneldata.h"
-#include "realtimechannelvaluemodel.h"
 #include "releasenotespresenter.h"
 #include "scenegraphbackend.h"
 #include "serialconsolepresenter.h"
 #include "settingspresenter.h"
 #include "settingsstore.h"
-#include "staticplotpresenter.h"
-#include "tablesurfaceplot.h"
 #include "statuspresenter.h"
-#include "tavrelenum.h"
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
-#include "trackmap.h"
+#include "tavreltypes.h"
 #include "translationloader.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -68,7 +55,6 @@
 
 namespace {
 
-const char *const tavrelUri = "Tavrel";
 const char *const productCatalogue = "lumaret";
 const char *const supportedFirmwareVersion = "1.1.0";
 const char *const windowTitle = "Tavrel Lumaret";
@@ -231,7 +217,6 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     const bool compileEarly = SceneGraphBackend::choosing();
     if (compileEarly) {
         registerTypes();
-        registerLateTypes();
         engine->addImportPath(QLatin1String(importPath));
         m_compiledInterface =
                 std::make_unique<QQmlComponent>(engine.get(), QUrl(QLatin1String(mainInterface)));
@@ -246,8 +231,6 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
         registerTypes();
     QCoreApplication::processEvents();
     publish("settingsPresenter", settings.get());
-    if (!compileEarly)
-        registerLateTypes();
 
     help = std::make_unique<HelpPresenter>(HelpPresenter::configuredBaseUrl());
     releaseNotes = std::make_unique<ReleaseNotesPresenter>(QLatin1String(releaseNotesProductId),
@@ -329,40 +312,10 @@ void ObjectGraph::publish(const char *name, QObject *object)
 
 void ObjectGraph::registerTypes()
 {
-    registerQmlSupportTypes();
-    qmlRegisterType<RealtimeChannelValueModel>(tavrelUri, 1, 0, "RealtimeChannelValueModel");
-    registerConfigModelQmlTypes();
-    qmlRegisterUncreatableType<ConfigurationPresenter>(tavrelUri, 1, 0, "ConfigurationPresenter",
-                                                       QString());
-    qmlRegisterUncreatableType<DataLoggerPresenter>(tavrelUri, 1, 0, "DataLoggerPresenter",
-                                                    QStringLiteral("Can not create this class"));
-    qmlRegisterUncreatableMetaObject(AccessLevel::staticMetaObject, tavrelUri, 1, 0,
-                                     "AccessLevel", QString());
-    // The plot items register here.
-    qmlRegisterType<GpuTimePlot>(tavrelUri, 1, 0, "GpuTimePlot");
-    qmlRegisterType<TableSurfacePlot>(tavrelUri, 1, 0, "TableSurfacePlot");
-    qmlRegisterType<PlotXYView>(tavrelUri, 1, 0, "PlotXYView");
-    qmlRegisterType<StaticPlotPresenter>(tavrelUri, 1, 0, "StaticPlotPresenter");
-    qmlRegisterType<PlotConfig>(tavrelUri, 1, 0, "PlotConfig");
-    qmlRegisterType<PlotSeriesConfig>(tavrelUri, 1, 0, "PlotSeriesConfig");
-    qmlRegisterType<PlotAxisConfig>(tavrelUri, 1, 0, "PlotAxisConfig");
-    qmlRegisterType<ChannelProperty>(tavrelUri, 1, 0, "ChannelProperty");
-    // The track setup page's street map and its tiles.
-    qmlRegisterType<MapTileCache>(tavrelUri, 1, 0, "MapTileCache");
-    qmlRegisterType<TrackMap>(tavrelUri, 1, 0, "TrackMap");
-    registerGaugeTypes();
-    QJSEngine::setObjectOwnership(ToastManager::instance(), QJSEngine::CppOwnership);
-    qmlRegisterSingletonInstance(tavrelUri, 1, 0, "ToastManager", ToastManager::instance());
-    qmlRegisterUncreatableType<HelpPresenter>(tavrelUri, 1, 0, "HelpPresenter",
-                                              QStringLiteral("Can not create this class"));
-}
-
-void ObjectGraph::registerLateTypes()
-{
-    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, tavrelUri, 1, 0,
-                                     "ConfigurationCommand", QString());
-    qmlRegisterUncreatableMetaObject(TavrelEnum::staticMetaObject, tavrelUri, 1, 0, "TavrelEnum",
-                                     QString());
+    // Both modules declare their types with their type information (tavreltypes.h,
+    // gaugetypes.h); the engine finds them registered when the interface first imports them.
+    qml_register_types_Tavrel();
+    qml_register_types_Tavrel_Gauges();
 }
 
 bool ObjectGraph::loadInterface(const QUrl &source)

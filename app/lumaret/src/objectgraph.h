@@ -69,10 +69,8 @@ public:
     ObjectGraph(const ObjectGraph &) = delete;
     ObjectGraph &operator=(const ObjectGraph &) = delete;
 
-    /// Registers the QML types of module Tavrel that precede the publication of the settings.
+    /// Registers the C++ types of the QML modules Tavrel and Tavrel.Gauges.
     static void registerTypes();
-    /// Registers the QML types that follow it.
-    static void registerLateTypes();
 
     /// The user interface and where its modules are.
     static constexpr char mainInterface[] = "qrc:/qml/Main.qml";

@@ -32,7 +32,7 @@ Item {
 
         Image {
             id: iconImage
-            visible: source.toString() !== ""
+            visible: String(source) !== ""
             anchors.verticalCenter: parent.verticalCenter
             height: Math.min(18, titleBar.height - 4)
             width: height

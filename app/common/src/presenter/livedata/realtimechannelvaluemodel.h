@@ -15,7 +15,8 @@ class RealtimeChannelValueModel : public QObject
     Q_OBJECT
     Q_PROPERTY(RealtimeChannelData *realTimeDataSource READ realTimeDataSource WRITE
                        set_realTimeDataSource NOTIFY realTimeDataSourceChanged)
-    Q_PROPERTY(TavrelId::Raw channelId READ channelId WRITE set_channelId NOTIFY channelIdChanged)
+    // TavrelId::Raw, spelled out for the QML type information.
+    Q_PROPERTY(quint32 channelId READ channelId WRITE set_channelId NOTIFY channelIdChanged)
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)
     Q_PROPERTY(QString displayValue READ displayValue NOTIFY displayValueChanged)
     Q_PROPERTY(QString units READ units NOTIFY unitsChanged)

@@ -1,0 +1,305 @@
+#pragma once
+
+// The C++ types of the QML module Tavrel 1.0. The classes live in the libraries of their layers;
+// each is declared here under its QML name, so that the module's type information tells qmllint
+// and the QML compiler every property, signal and enumeration the pages use.
+
+#include "accesslevel.h"
+#include "bossmodelfilter.h"
+#include "channelproperty.h"
+#include "colorvalue.h"
+#include "configchannellistmodel.h"
+#include "configenumlistmodel.h"
+#include "configfield.h"
+#include "configfieldlistmodel.h"
+#include "configlistmodel.h"
+#include "configmapmodel.h"
+#include "configmodel.h"
+#include "configproblems.h"
+#include "configroot.h"
+#include "configschema.h"
+#include "configtableaxismodel.h"
+#include "configtablemodel.h"
+#include "configurationcommand.h"
+#include "configurationpresenter.h"
+#include "configvariantlistmodel.h"
+#include "dataloggerpresenter.h"
+#include "gputimeplot.h"
+#include "helppresenter.h"
+#include "highlighterwrapper.h"
+#include "maptilecache.h"
+#include "plotaxisconfig.h"
+#include "plotconfig.h"
+#include "plotseriesconfig.h"
+#include "plotxyview.h"
+#include "realtimechanneldata.h"
+#include "realtimechannelvaluemodel.h"
+#include "staticplotpresenter.h"
+#include "tablesurfaceplot.h"
+#include "tavrelenum.h"
+#include "toastmanager.h"
+#include "trackmap.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+/// Registers the types of the module Tavrel (generated from this header).
+void qml_register_types_Tavrel();
+
+struct ExprHighlighterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HighlighterWrapper)
+    QML_NAMED_ELEMENT(ExprHighlighter)
+};
+
+struct RealtimeChannelValueModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RealtimeChannelValueModel)
+    QML_NAMED_ELEMENT(RealtimeChannelValueModel)
+};
+
+struct ConfigChannelListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigChannelListModel)
+    QML_NAMED_ELEMENT(ConfigChannelListModel)
+};
+
+struct ConfigEnumListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigEnumListModel)
+    QML_NAMED_ELEMENT(ConfigEnumListModel)
+};
+
+struct ConfigListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigListModel)
+    QML_NAMED_ELEMENT(ConfigListModel)
+};
+
+struct ConfigMapModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigMapModel)
+    QML_NAMED_ELEMENT(ConfigMapModel)
+};
+
+struct ConfigFieldListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigFieldListModel)
+    QML_NAMED_ELEMENT(ConfigFieldListModel)
+};
+
+struct ConfigModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigModel)
+    QML_NAMED_ELEMENT(ConfigModel)
+};
+
+struct ConfigTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigTableModel)
+    QML_NAMED_ELEMENT(ConfigTableModel)
+};
+
+struct ConfigTableAxisModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigTableAxisModel)
+    QML_NAMED_ELEMENT(ConfigTableAxisModel)
+};
+
+struct ConfigVariantListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigVariantListModel)
+    QML_NAMED_ELEMENT(ConfigVariantListModel)
+};
+
+struct BossModelFilterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BossModelFilter)
+    QML_NAMED_ELEMENT(BossModelFilter)
+};
+
+struct ConfigProblemModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigProblemModel)
+    QML_NAMED_ELEMENT(ConfigProblemModel)
+};
+
+// What the generic section editor of the pages lays out from, and binds each control to.
+struct ConfigFieldForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigField)
+    QML_NAMED_ELEMENT(ConfigField)
+};
+
+// One per engine, made by the engine.
+struct ConfigSchemaForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigSchema)
+    QML_NAMED_ELEMENT(ConfigSchema)
+    QML_SINGLETON
+};
+
+struct ColorValueForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ColorValue)
+    QML_NAMED_ELEMENT(ColorValue)
+};
+
+struct ConfigurationPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigurationPresenter)
+    QML_NAMED_ELEMENT(ConfigurationPresenter)
+    QML_UNCREATABLE("")
+};
+
+struct DataLoggerPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DataLoggerPresenter)
+    QML_NAMED_ELEMENT(DataLoggerPresenter)
+    QML_UNCREATABLE("Can not create this class")
+};
+
+namespace AccessLevelForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AccessLevel)
+QML_NAMED_ELEMENT(AccessLevel)
+}
+
+struct GpuTimePlotForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GpuTimePlot)
+    QML_NAMED_ELEMENT(GpuTimePlot)
+};
+
+struct TableSurfacePlotForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TableSurfacePlot)
+    QML_NAMED_ELEMENT(TableSurfacePlot)
+};
+
+struct PlotXYViewForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlotXYView)
+    QML_NAMED_ELEMENT(PlotXYView)
+};
+
+struct StaticPlotPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StaticPlotPresenter)
+    QML_NAMED_ELEMENT(StaticPlotPresenter)
+};
+
+struct PlotConfigForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlotConfig)
+    QML_NAMED_ELEMENT(PlotConfig)
+};
+
+struct PlotSeriesConfigForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlotSeriesConfig)
+    QML_NAMED_ELEMENT(PlotSeriesConfig)
+};
+
+struct PlotAxisConfigForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlotAxisConfig)
+    QML_NAMED_ELEMENT(PlotAxisConfig)
+};
+
+struct ChannelPropertyForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChannelProperty)
+    QML_NAMED_ELEMENT(ChannelProperty)
+};
+
+// The track setup page's street map and its tiles.
+struct MapTileCacheForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MapTileCache)
+    QML_NAMED_ELEMENT(MapTileCache)
+};
+
+struct TrackMapForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrackMap)
+    QML_NAMED_ELEMENT(TrackMap)
+};
+
+// The application's one toast manager in every engine; the engine never deletes it.
+struct ToastManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ToastManager)
+    QML_NAMED_ELEMENT(ToastManager)
+    QML_SINGLETON
+
+public:
+    static ToastManager *create(QQmlEngine *, QJSEngine *);
+};
+
+struct HelpPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HelpPresenter)
+    QML_NAMED_ELEMENT(HelpPresenter)
+    QML_UNCREATABLE("Can not create this class")
+};
+
+namespace ConfigurationCommandForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConfigurationCommand)
+QML_NAMED_ELEMENT(ConfigurationCommand)
+}
+
+namespace TavrelEnumForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(TavrelEnum)
+QML_NAMED_ELEMENT(TavrelEnum)
+}
+
+// Types the pages only hand on between the published objects and the types above: known by
+// their properties, never named in QML.
+struct ConfigRootForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigRoot)
+    QML_ANONYMOUS
+};
+
+struct RealtimeChannelDataForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RealtimeChannelData)
+    QML_ANONYMOUS
+};

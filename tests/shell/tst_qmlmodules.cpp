@@ -1,0 +1,208 @@
+// The C++ types of the QML modules, as a page sees them: each name resolves to its class, a type
+// QML may not create says why, a singleton is the application's one object, and the enumeration
+// holders give their values by name.
+
+#include "colorpickertypes.h"
+#include "gaugetypes.h"
+#include "tavreltypes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <memory>
+
+class TestQmlModules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void typeResolvesToItsClass_data();
+    void typeResolvesToItsClass();
+    void uncreatableTypeSaysWhy_data();
+    void uncreatableTypeSaysWhy();
+    void singletonIsTheApplicationsObject();
+    void enumerationsReadByName_data();
+    void enumerationsReadByName();
+
+private:
+    std::unique_ptr<QObject> create(const QString &module, const QString &body, QString *errors);
+
+    std::unique_ptr<QQmlEngine> m_engine;
+};
+
+void TestQmlModules::initTestCase()
+{
+    qml_register_types_Tavrel();
+    qml_register_types_Tavrel_Gauges();
+    qml_register_types_ColorPicker();
+}
+
+void TestQmlModules::init()
+{
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/modules"));
+}
+
+std::unique_ptr<QObject> TestQmlModules::create(const QString &module, const QString &body,
+                                                QString *errors)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(module, body).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/test.qml")));
+    std::unique_ptr<QObject> object(component.isReady() ? component.create() : nullptr);
+    if (errors)
+        *errors = component.errorString();
+    return object;
+}
+
+void TestQmlModules::typeResolvesToItsClass_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+
+    const QList<std::pair<const char *, const char *>> tavrel {
+        { "ExprHighlighter", "HighlighterWrapper" },
+        { "RealtimeChannelValueModel", "RealtimeChannelValueModel" },
+        { "ConfigChannelListModel", "ConfigChannelListModel" },
+        { "ConfigEnumListModel", "ConfigEnumListModel" },
+        { "ConfigListModel", "ConfigListModel" },
+        { "ConfigMapModel", "ConfigMapModel" },
+        { "ConfigFieldListModel", "ConfigFieldListModel" },
+        { "ConfigModel", "ConfigModel" },
+        { "ConfigTableModel", "ConfigTableModel" },
+        { "ConfigTableAxisModel", "ConfigTableAxisModel" },
+        { "ConfigVariantListModel", "ConfigVariantListModel" },
+        { "BossModelFilter", "BossModelFilter" },
+        { "ConfigProblemModel", "ConfigProblemModel" },
+        { "ConfigField", "ConfigField" },
+        { "ColorValue", "ColorValue" },
+        { "GpuTimePlot", "GpuTimePlot" },
+        { "TableSurfacePlot", "TableSurfacePlot" },
+        { "PlotXYView", "PlotXYView" },
+        { "StaticPlotPresenter", "StaticPlotPresenter" },
+        { "PlotConfig", "PlotConfig" },
+        { "PlotSeriesConfig", "PlotSeriesConfig" },
+        { "PlotAxisConfig", "PlotAxisConfig" },
+        { "MapTileCache", "MapTileCache" },
+        { "TrackMap", "TrackMap" },
+    };
+    for (const auto &[name, className] : tavrel)
+        QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)
+                            << QString::fromLatin1(className);
+    QTest::newRow("GaugeScene") << QStringLiteral("Tavrel.Gauges") << QStringLiteral("GaugeScene")
+                                << QStringLiteral("GaugeScene");
+    for (const char *name : { "ColorPickerBackend", "ColorWheel", "TextFieldDoubleValidator" })
+        QTest::newRow(name) << QStringLiteral("ColorPicker") << QString::fromLatin1(name)
+                            << QString::fromLatin1(name);
+}
+
+void TestQmlModules::typeResolvesToItsClass()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+
+    QString errors;
+    const std::unique_ptr<QObject> object = create(module, name + QStringLiteral(" {}"), &errors);
+    QVERIFY2(object, qPrintable(errors));
+    QVERIFY(object->inherits(className.toLatin1().constData()));
+}
+
+void TestQmlModules::uncreatableTypeSaysWhy_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("DataLoggerPresenter") << QStringLiteral("Tavrel")
+                                         << QStringLiteral("DataLoggerPresenter")
+                                         << QStringLiteral("Can not create this class");
+    QTest::newRow("HelpPresenter") << QStringLiteral("Tavrel") << QStringLiteral("HelpPresenter")
+                                   << QStringLiteral("Can not create this class");
+    // Named, without a reason of its own.
+    QTest::newRow("ConfigurationPresenter") << QStringLiteral("Tavrel")
+                                            << QStringLiteral("ConfigurationPresenter")
+                                            << QStringLiteral("Type cannot be created in QML");
+    for (const char *name :
+         { "GaugeItem", "BarGauge", "CameraGauge", "DialGauge", "ImageGauge", "ValueGauge",
+           "TextGauge", "TimeGauge", "CroppedImageGauge", "ColourFadeGauge", "MultiImageGauge",
+           "StatusGauge", "CroppedCircularImageGauge", "LayerGroupGauge" })
+        QTest::newRow(name) << QStringLiteral("Tavrel.Gauges") << QString::fromLatin1(name)
+                            << QStringLiteral("Made by a GaugeScene");
+}
+
+void TestQmlModules::uncreatableTypeSaysWhy()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+
+    QString errors;
+    const std::unique_ptr<QObject> object = create(module, name + QStringLiteral(" {}"), &errors);
+    QVERIFY(!object);
+    QVERIFY2(errors.contains(reason), qPrintable(errors));
+    // Known to the module all the same: a property of the type resolves.
+    const std::unique_ptr<QObject> holder =
+            create(module, QStringLiteral("QtObject { property %1 held: null }").arg(name),
+                   &errors);
+    QVERIFY2(holder, qPrintable(errors));
+}
+
+void TestQmlModules::singletonIsTheApplicationsObject()
+{
+    QString errors;
+    const std::unique_ptr<QObject> tavrel = create(
+            QStringLiteral("Tavrel"),
+            QStringLiteral("QtObject { property QtObject toasts: ToastManager;"
+                           " property QtObject schema: ConfigSchema }"),
+            &errors);
+    QVERIFY2(tavrel, qPrintable(errors));
+    QCOMPARE(tavrel->property("toasts").value<QObject *>(), ToastManager::instance());
+    QVERIFY(tavrel->property("schema").value<QObject *>()->inherits("ConfigSchema"));
+
+    const std::unique_ptr<QObject> picker =
+            create(QStringLiteral("ColorPicker"),
+                   QStringLiteral("QtObject { property QtObject history: ColorHistoryModel }"),
+                   &errors);
+    QVERIFY2(picker, qPrintable(errors));
+    QCOMPARE(picker->property("history").value<QObject *>(), ColorHistoryModel::instance());
+
+    // The engine leaves the application's objects alone when it goes.
+    m_engine.reset();
+    QVERIFY(ToastManager::instance()->metaObject());
+    QVERIFY(ColorHistoryModel::instance()->metaObject());
+}
+
+void TestQmlModules::enumerationsReadByName_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("AccessLevel") << QStringLiteral("AccessLevel.Developer")
+                                 << int(AccessLevel::Level::Developer);
+    QTest::newRow("ConfigurationCommand") << QStringLiteral("ConfigurationCommand.Edit")
+                                          << int(ConfigurationCommand::Edit);
+    QTest::newRow("ConfigurationPresenter")
+            << QStringLiteral("ConfigurationPresenter.Device")
+            << int(ConfigurationPresenter::Device);
+}
+
+void TestQmlModules::enumerationsReadByName()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, value);
+
+    QString errors;
+    const std::unique_ptr<QObject> object = create(
+            QStringLiteral("Tavrel"),
+            QStringLiteral("QtObject { property int value: %1 }").arg(expression), &errors);
+    QVERIFY2(object, qPrintable(errors));
+    QCOMPARE(object->property("value").toInt(), value);
+}
+
+QTEST_MAIN(TestQmlModules)
+#include "tst_qmlmodules.moc"
