@@ -162,6 +162,7 @@ Item {
                        : qsTr("The display's files show here after reading its configuration.")
 
             TvButton {
+                objectName: "addToDisplayButton"
                 text: qsTr("Add...")
                 onClicked: {
                     addDialog.toLibrary = false

@@ -1,0 +1,208 @@
+#include "communications.h"
+#include "configurationpresenter.h"
+#include "devicepresenter.h"
+#include "devicesimulator.h"
+#include "filespresenter.h"
+#include "objectgraph.h"
+#include "pagepresenter.h"
+#include "scenegraphbackend.h"
+#include "tvquickview.h"
+#include "visibleitems.h"
+#include "windowfixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
+
+/// The window's file dialogs on the test X server, with the scene graph the application chooses
+/// there: each opens from its button, shows on the screen what it draws, and takes a path typed
+/// into it as a user types it.
+class TestFileDialogsOnScreen : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Taken { OpenedConfiguration, SavedFile, DisplayImage };
+    Q_ENUM(Taken)
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void dialogShowsAndTakesATypedPath_data();
+    void dialogShowsAndTakesATypedPath();
+
+private:
+    QObject *find(const char *objectName) const;
+    QString path(const QString &name) const { return m_files.filePath(name); }
+
+    QTemporaryDir m_files;
+    TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
+    std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
+};
+
+using TestSupport::WindowFixture;
+
+namespace {
+
+QFileDialog *shownFileDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The share of the dialog's pixels that the screen shows as the dialog draws them. The screen is
+// read from the X server's root window, whatever lies over or under the dialog.
+double shownShare(QFileDialog *dialog)
+{
+    const QImage drawn = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+    const QImage shown = dialog->screen()
+                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != drawn.size() || drawn.isNull())
+        return 0.0;
+    qsizetype same = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            same += (a[x] & 0xffffff) == (b[x] & 0xffffff);
+    }
+    return double(same) / (double(drawn.width()) * drawn.height());
+}
+
+}
+
+void TestFileDialogsOnScreen::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the dialogs are drawn on the test X server (LUMARET_TEST_DISPLAY)");
+    WindowFixture::failOnQmlWarnings();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_app.startSimulator());
+    QSettings settings;
+    WindowFixture::writeBaseSettings(settings);
+    settings.sync();
+    // As the application chooses before its window: on a processor-drawn OpenGL, as the test
+    // server's, that is the software scene graph.
+    SceneGraphBackend::apply();
+    QVERIFY(m_app.startApplication());
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->active(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_graph->device->sync(), 10000);
+    // What the dialogs choose: an archive of the display's configuration and an image.
+    m_graph->device->saveConfiguration(QUrl::fromLocalFile(path(QStringLiteral("read.vxconfig"))));
+    QTRY_VERIFY(QFileInfo(path(QStringLiteral("read.vxconfig"))).size() > 0);
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QVERIFY(image.save(path(QStringLiteral("added.png"))));
+}
+
+void TestFileDialogsOnScreen::cleanupTestCase()
+{
+    QVERIFY(m_app.stop());
+}
+
+QObject *TestFileDialogsOnScreen::find(const char *objectName) const
+{
+    return m_app.find(objectName);
+}
+
+void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Taken>("taken");
+
+    // The configuration's own dialogs, and the common file dialog of the pages.
+    QTest::newRow("open a configuration")
+            << "" << "openButton" << "read.vxconfig" << OpenedConfiguration;
+    QTest::newRow("save a configuration under a new name")
+            << "" << "saveAsButton" << "saved.vxconfig" << SavedFile;
+    QTest::newRow("add an image to the display's files")
+            << "displayAssetSetup" << "addToDisplayButton" << "added.png" << DisplayImage;
+}
+
+void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(Taken, taken);
+
+    QObject *opener = nullptr;
+    if (page.isEmpty()) {
+        opener = find(button.toLatin1().constData());
+    } else {
+        m_graph->pagePresenter->setPage(page);
+        auto *loader = find("pageLoader");
+        QVERIFY(loader);
+        QTRY_VERIFY((opener = TestSupport::itemNamed(
+                             loader->property("item").value<QQuickItem *>(), button)));
+    }
+    QVERIFY(opener);
+    QVERIFY(opener->property("enabled").toBool());
+    QVERIFY(QMetaObject::invokeMethod(opener, "clicked"));
+
+    QFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = shownFileDialog()));
+    // The X server gives it the keyboard, and the screen shows what it draws.
+    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    QTRY_VERIFY2(shownShare(dialog) > 0.97,
+                 qPrintable(QStringLiteral("%1 of the dialog shows").arg(shownShare(dialog))));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(QApplication::focusWidget(), name);
+
+    // Typed key by key into the dialog's window, where the keyboard is. The name field's list of
+    // matches opens on a file that exists, as the user sees it before pressing Return.
+    const QString full = path(typed);
+    for (const QChar c : full)
+        QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+    QAbstractItemView *matches = name->completer()->popup();
+    if (QFileInfo::exists(full))
+        QTRY_VERIFY(matches->isVisible());
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    // The list goes with the dialog, and the window takes the next click.
+    QVERIFY(!matches->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    switch (taken) {
+    case OpenedConfiguration:
+        QTRY_COMPARE(m_graph->config->currentFilename(), full);
+        break;
+    case SavedFile:
+        QTRY_VERIFY(QFileInfo(full).size() > 0);
+        QCOMPARE(m_graph->config->currentFilename(), full);
+        break;
+    case DisplayImage:
+        QTRY_VERIFY(m_graph->files->deviceImages().contains(typed));
+        break;
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    return TestSupport::runWindowTest<TestFileDialogsOnScreen>(argc, argv, true);
+}
+
+#include "tst_filedialogsonscreen.moc"
