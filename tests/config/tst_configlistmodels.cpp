@@ -176,7 +176,8 @@ void TestConfigListModels::readsRowsAndRoles()
     // A repeated field reads as its first element (here of a sub-message).
     QCOMPARE(model->index(0).data(roles.key("calTable_values")).toMap().value("input").toDouble(),
              0.5);
-    QCOMPARE(model->index(1).data(roles.key("calTable_values")), QVariant());
+    QCOMPARE(model->index(1).data(roles.key("calTable_values")).toMap().value("input").toDouble(),
+             0.2);
     QCOMPARE(model->index(0).data(roles.key("modelData")).toMap().value("filterStrength"),
              QVariant(2));
 
@@ -198,6 +199,8 @@ void TestConfigListModels::readsRowsAndRoles()
     QCOMPARE(alarms->value("message", 5), QVariant());
     QCOMPARE(alarms->value("message", 2), QVariant("Fuel low"));
     QCOMPARE(alarms->index(1).data(alarms->roleNames().key("message")), QVariant("Oil pressure low"));
+    // An empty repeated field reads as nothing.
+    QCOMPARE(alarms->index(2).data(alarms->roleNames().key("conditions")), QVariant());
 }
 
 void TestConfigListModels::fieldRolesOfOddNames()

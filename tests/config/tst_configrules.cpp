@@ -2,8 +2,10 @@
 // documents as the display or a file may bring them.
 
 #include "configrules.h"
+#include "defaultdevice.h"
 #include "messages_dash.pb.h"
 #include "protofill.h"
+#include "sampleconfig.h"
 
 #include <memory>
 
@@ -45,6 +47,8 @@ private slots:
     void problemsOfASection();
     void reasonsSpeakTheLanguage_data();
     void reasonsSpeakTheLanguage();
+    void samplesAreUsable_data();
+    void samplesAreUsable();
 };
 
 void TestConfigRules::problemOfAField_data()
@@ -295,6 +299,32 @@ void TestConfigRules::reasonsSpeakTheLanguage()
     const QString found = ConfigRules::problem(*root, path);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(found, reason);
+}
+
+void TestConfigRules::samplesAreUsable_data()
+{
+    QTest::addColumn<int>("sample");
+    QTest::newRow("the tests' sample") << 0;
+    QTest::newRow("the simulator's configuration") << 1;
+    QTest::newRow("the simulator's settings") << 2;
+}
+
+// The sample documents hold only values a display can use, so that their pages show none as
+// unusable.
+void TestConfigRules::samplesAreUsable()
+{
+    QFETCH(int, sample);
+    std::shared_ptr<google::protobuf::Message> document;
+    if (sample == 0)
+        document = TestSupport::sampleFunctionConfig();
+    else if (sample == 1)
+        document = std::make_shared<api::DashFunctionConfig>(DefaultDevice::functionConfig());
+    else
+        document = std::make_shared<api::DashDeviceConfig>(DefaultDevice::deviceConfig());
+    QStringList found;
+    for (const ConfigRules::Problem &problem : ConfigRules::problems(*document, { QString() }))
+        found.append(problem.path + QStringLiteral(": ") + problem.reason);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestConfigRules)

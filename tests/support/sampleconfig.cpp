@@ -40,11 +40,12 @@ const char *const sampleJson = R"({
           "multiImageConfig": { "images": [ { "value": 0, "fileName": "pit_closed.png" },
                                             { "value": 1, "fileName": "pit_open.png" },
                                             { "value": 2, "fileName": "pit_limiter.png" } ] } },
-        { "type": "Text", "textConfig": { "text": "PIT", "font": "DejaVuSans.ttf" } } ] } ],
+        { "type": "Text", "xPos": 320, "yPos": 200, "w": 160, "h": 80,
+          "textConfig": { "text": "PIT", "font": "DejaVuSans.ttf", "pixelSize": 64 } } ] } ],
     "layers": [
-      { "layerId": 1, "name": "Header", "gaugeConfigs": [
-        { "type": "Text", "textConfig": { "text": "Lap" } } ] },
-      { "layerId": 2, "name": "Footer" } ] },
+      { "layerId": 1, "name": "Header", "width": 800, "height": 60, "gaugeConfigs": [
+        { "type": "Text", "w": 120, "h": 40, "textConfig": { "text": "Lap", "pixelSize": 28 } } ] },
+      { "layerId": 2, "name": "Footer", "width": 800, "height": 40 } ] },
   "userChannels": {
     "channels": [
       { "id": 268435457, "name": "Boost Target", "abbreviation": "BstT", "units": "kPa",
@@ -67,7 +68,7 @@ const char *const sampleJson = R"({
   "analog": { "voltageConfigs": [
     { "channelId": 16778417, "filterStrength": 2,
       "calTable": { "name": "Oil 0-10 bar", "values": [ { "input": 0.5, "output": 0 }, { "input": 4.5, "output": 10 } ] } },
-    { "channelId": 16778317, "calTable": { "name": "Coolant NTC" } } ] },
+    { "channelId": 16778317, "calTable": { "name": "Coolant NTC", "values": [ { "input": 0.2, "output": 150 }, { "input": 4.8, "output": -40 } ] } } ] },
   "telemetryProvider": { "enabled": true, "slowChannels": [ 16778217, 16778317, 16778417 ],
                          "fastChannels": [ 16778217 ] },
   "tableChannels": { "tableChannels": [ { "name": "Boost by gear", "outputChannelId": 268435457,
