@@ -11,6 +11,8 @@ ColumnLayout {
 
     property string signalsPath
     property int bytes: 8
+    // A frame holds 1 to 8 bytes; a length beyond that (a damaged document) draws the nearest.
+    readonly property int shownBytes: Math.max(1, Math.min(8, bytes))
     readonly property var palette: [ "#3d8bfd", "#3fb950", "#d29922", "#e5534b", "#a371f7", "#39c5cf",
                                      "#db61a2", "#8b949e" ]
 
@@ -24,7 +26,7 @@ ColumnLayout {
 
     // The signal index of every bit of the frame, -1 for a free one.
     readonly property var owners: {
-        const owners = new Array(diagram.bytes * 8).fill(-1)
+        const owners = new Array(diagram.shownBytes * 8).fill(-1)
         const list = signalList.list
         for (let s = 0; s < list.length; ++s) {
             const signal = list[s]
@@ -42,7 +44,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: diagram.bytes
+        model: diagram.shownBytes
         delegate: RowLayout {
             required property int index
             readonly property int byteIndex: index

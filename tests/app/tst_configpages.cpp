@@ -250,24 +250,29 @@ QList<QObject *> TestConfigPages::editorParts(QObject *page)
 void TestConfigPages::everyPageLoads_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("full");
-    for (const bool full : { false, true }) {
+    // The display's document, one with every field set, or one with every number at a limit of
+    // its type (as a damaged file may hold), whose pages are opened in every tab.
+    QTest::addColumn<QString>("document");
+    for (const char *document : { "display", "full", "limits" }) {
         for (const QString &key : pageKeys)
-            QTest::addRow("%s %s", full ? "full" : "display", qPrintable(key)) << key << full;
+            QTest::addRow("%s %s", document, qPrintable(key)) << key << QString::fromLatin1(document);
     }
 }
 
 void TestConfigPages::everyPageLoads()
 {
     QFETCH(QString, key);
-    QFETCH(bool, full);
-    static bool filled = false;
-    if (full && !filled) {
+    QFETCH(QString, document);
+    static QString mounted = QStringLiteral("display");
+    if (document != mounted) {
         // Every field of the schema set, every list with two elements.
-        auto document = std::make_shared<api::DashFunctionConfig>();
-        TestSupport::fillMessage(document.get(), 6, 7);
-        m_app.mount(document);
-        filled = true;
+        auto filled = std::make_shared<api::DashFunctionConfig>();
+        if (document == QLatin1String("full"))
+            TestSupport::fillMessage(filled.get(), 6, 7);
+        else
+            TestSupport::fillMessageAtLimits(filled.get(), 6, 7);
+        m_app.mount(filled);
+        mounted = document;
     }
     QQuickItem *page = m_app.showPage(key);
     QVERIFY2(page, qPrintable(key));
@@ -275,16 +280,20 @@ void TestConfigPages::everyPageLoads()
     QCoreApplication::processEvents();
     if (!pagesWithoutSection.contains(key))
         QVERIFY2(!editorParts(page).isEmpty(), qPrintable(key + QStringLiteral(" shows no editor")));
-    if (!full) {
+    if (document == QLatin1String("display")) {
         // Laid out once the frame is drawn.
         QVERIFY(QTest::qWaitForWindowExposed(m_graph->view.get()));
         m_graph->view->grabWindow();
         const QString piled = coveredLabel(page);
         QVERIFY2(piled.isEmpty(), qPrintable(piled));
     }
-    if (full && key == pageKeys.last()) {
+    if (document == QLatin1String("limits")) {
+        // Each tab drawn once: what a view makes of the numbers shows in its frame.
+        TestSupport::inEveryTab(page, [this] { m_graph->view->grabWindow(); });
+    }
+    if (document != QLatin1String("display") && key == pageKeys.last()) {
         m_app.mount(m_displayDocument);
-        filled = false;
+        mounted = QStringLiteral("display");
     }
 }
 

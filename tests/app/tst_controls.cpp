@@ -29,6 +29,7 @@
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
+using TestSupport::inEveryTab;
 using TestSupport::itemNamed;
 using TestSupport::itemsNamed;
 using TestSupport::pageKeys;
@@ -276,9 +277,6 @@ private:
     // Types into a text input as a user does after clicking into it: the whole text replaced,
     // and Tab to leave.
     void typeReplacing(QQuickItem *input, const QString &text);
-    // Calls `visit` on the page as it shows, then in each tab of each of its tab bars in turn, down
-    // to tabs within tabs, as a user clicks them.
-    void inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth = 0);
     // Sets what shows the field: "objectName.property=number" steps, each on an item of the page.
     bool prepare(QQuickItem *page, const QStringList &steps);
     // The text input of a control.
@@ -396,33 +394,6 @@ void TestControls::typeReplacing(QQuickItem *input, const QString &text)
     QVERIFY(invoke(input, "selectAll"));
     typeInto(m_app.window(), text);
     QTest::keyClick(m_app.window(), Qt::Key_Tab);
-}
-
-void TestControls::inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth)
-{
-    visit();
-    if (depth == 3)
-        return;
-    QList<QQuickItem *> bars;
-    for (QQuickItem *item : visibleItems(page)) {
-        if (item->inherits("QQuickTabBar"))
-            bars.append(item);
-    }
-    for (QQuickItem *bar : bars) {
-        const int count = bar->property("count").toInt();
-        const int before = bar->property("currentIndex").toInt();
-        for (int i = 0; i < count; ++i) {
-            QQuickItem *button = nullptr;
-            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
-            if (!button || i == before)
-                continue;
-            bar->setProperty("currentIndex", i);
-            invoke(button, "clicked");
-            QCoreApplication::processEvents();
-            inEveryTab(page, visit, depth + 1);
-        }
-        bar->setProperty("currentIndex", before);
-    }
 }
 
 bool TestControls::prepare(QQuickItem *page, const QStringList &steps)

@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
+#include <limits>
 #include <string>
 
 #include <QtGlobal>
@@ -25,10 +26,51 @@ int enumNumber(const FieldDescriptor *field, int value)
     return type->value(index)->number();
 }
 
-void setScalar(Message *m, const FieldDescriptor *f, int v, bool repeated)
+template<typename T>
+T limit(int v)
+{
+    return v % 2 ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+}
+
+// A number at a limit of its type: signed ones at their lowest or highest by the value's parity,
+// unsigned ones at their highest.
+void setExtreme(Message *m, const FieldDescriptor *f, int v, bool repeated)
+{
+    const Reflection *r = m->GetReflection();
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        repeated ? r->AddInt32(m, f, limit<qint32>(v)) : r->SetInt32(m, f, limit<qint32>(v));
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        repeated ? r->AddUInt32(m, f, limit<quint32>(0)) : r->SetUInt32(m, f, limit<quint32>(0));
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        repeated ? r->AddInt64(m, f, limit<qint64>(v)) : r->SetInt64(m, f, limit<qint64>(v));
+        break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        repeated ? r->AddUInt64(m, f, limit<quint64>(0)) : r->SetUInt64(m, f, limit<quint64>(0));
+        break;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        repeated ? r->AddDouble(m, f, limit<double>(v)) : r->SetDouble(m, f, limit<double>(v));
+        break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        repeated ? r->AddFloat(m, f, limit<float>(v)) : r->SetFloat(m, f, limit<float>(v));
+        break;
+    default:
+        break;
+    }
+}
+
+void setScalar(Message *m, const FieldDescriptor *f, int v, bool repeated, bool extreme)
 {
     const Reflection *r = m->GetReflection();
     const std::string text = f->name() + "-" + std::to_string(v);
+    if (extreme && f->cpp_type() != FieldDescriptor::CPPTYPE_BOOL
+        && f->cpp_type() != FieldDescriptor::CPPTYPE_ENUM
+        && f->cpp_type() != FieldDescriptor::CPPTYPE_STRING) {
+        setExtreme(m, f, v, repeated);
+        return;
+    }
     switch (f->cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32:
         repeated ? r->AddInt32(m, f, -v) : r->SetInt32(m, f, -v);
@@ -63,9 +105,7 @@ void setScalar(Message *m, const FieldDescriptor *f, int v, bool repeated)
     }
 }
 
-}
-
-void fillMessage(Message *message, int depth, int seed)
+void fill(Message *message, int depth, int seed, bool extreme)
 {
     const auto *d = message->GetDescriptor();
     const Reflection *r = message->GetReflection();
@@ -79,17 +119,29 @@ void fillMessage(Message *message, int depth, int seed)
                 continue;
             if (f->is_repeated()) {
                 for (int k = 0; k < 2; ++k)
-                    fillMessage(r->AddMessage(message, f), depth - 1, v + k);
+                    fill(r->AddMessage(message, f), depth - 1, v + k, extreme);
             } else {
-                fillMessage(r->MutableMessage(message, f), depth - 1, v);
+                fill(r->MutableMessage(message, f), depth - 1, v, extreme);
             }
         } else if (f->is_repeated()) {
-            setScalar(message, f, v, true);
-            setScalar(message, f, v + 1, true);
+            setScalar(message, f, v, true, extreme);
+            setScalar(message, f, v + 1, true, extreme);
         } else {
-            setScalar(message, f, v, false);
+            setScalar(message, f, v, false, extreme);
         }
     }
+}
+
+}
+
+void fillMessage(Message *message, int depth, int seed)
+{
+    fill(message, depth, seed, false);
+}
+
+void fillMessageAtLimits(Message *message, int depth, int seed)
+{
+    fill(message, depth, seed, true);
 }
 
 std::unique_ptr<Message> parseJson(const Message &prototype, const QString &json)

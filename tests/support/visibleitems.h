@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include <QCoreApplication>
 #include <QList>
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QString>
 
@@ -64,6 +68,35 @@ inline QQuickItem *itemNamed(QQuickItem *root, const QString &objectName)
             return item;
     }
     return nullptr;
+}
+
+/// Calls `visit` on the page as it shows, then in each tab of each of its tab bars in turn, down
+/// to tabs within tabs, as a user clicks them; each bar is left on the tab it showed.
+inline void inEveryTab(QQuickItem *page, const std::function<void()> &visit, int depth = 0)
+{
+    visit();
+    if (depth == 3)
+        return;
+    QList<QQuickItem *> bars;
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->inherits("QQuickTabBar"))
+            bars.append(item);
+    }
+    for (QQuickItem *bar : bars) {
+        const int count = bar->property("count").toInt();
+        const int before = bar->property("currentIndex").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *button = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, i));
+            if (!button || i == before)
+                continue;
+            bar->setProperty("currentIndex", i);
+            QMetaObject::invokeMethod(button, "clicked");
+            QCoreApplication::processEvents();
+            inEveryTab(page, visit, depth + 1);
+        }
+        bar->setProperty("currentIndex", before);
+    }
 }
 
 }
