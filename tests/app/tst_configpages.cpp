@@ -321,22 +321,30 @@ void TestConfigPages::screenshots()
     }
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
-    QTest::qWait(200);
-    const QImage image = m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
+    // A drawn editor: the page's area below its title holds controls, so many distinct colours;
+    // counted on a fresh frame each time until the page's parts made late are drawn.
+    QImage image;
+    const auto colourCount = [&] {
+        image = m_graph->view->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QRectF area = page->mapRectToScene(page->boundingRect());
+        QSet<QRgb> colours;
+        for (int y = int(area.top()) + 60; y < int(area.bottom()); y += 3)
+            for (int x = int(area.left()); x < int(area.right()); x += 3)
+                colours.insert(image.pixel(x, y));
+        return colours.size();
+    };
+    QTRY_VERIFY2(colourCount() > 20, qPrintable(QString::number(colourCount())));
     const QByteArray folder = qgetenv("LUMARET_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(key + QStringLiteral(".png")));
-    // A drawn editor: the page's area below its title holds controls, so many distinct colours.
-    const QRectF area = page->mapRectToScene(page->boundingRect());
-    QSet<QRgb> colours;
-    for (int y = int(area.top()) + 60; y < int(area.bottom()); y += 3)
-        for (int x = int(area.left()); x < int(area.right()); x += 3)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
 
-    // Laid out, not piled up.
-    const QString piled = coveredLabel(page);
-    QVERIFY2(piled.isEmpty(), qPrintable(piled));
+    // Laid out, not piled up, once the views placed their rows: checked after a fresh frame
+    // each time.
+    const auto piled = [&] {
+        m_graph->view->grabWindow();
+        return coveredLabel(page);
+    };
+    QTRY_COMPARE(piled(), QString());
 }
 
 bool TestConfigPages::readFromDisplay()

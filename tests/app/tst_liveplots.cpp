@@ -180,27 +180,33 @@ void TestLivePlots::threePlotsFollowTheSimulator()
     for (int number = 1; number <= 3; ++number)
         QTRY_VERIFY(plotOf(number)->height() > 80);
 
-    // Each plot draws its channels in the slot colours while following.
+    // Each plot draws its channels in the slot colours while following: the plots that fall
+    // short, on a fresh frame each time, until the stream has filled the checked columns.
     const QColor first = plotOf(1)->plottedColors().at(0);
     const QColor second = plotOf(2)->plottedColors().at(1);
-    QImage image = grab("liveplots-following");
-    for (int number = 1; number <= 3; ++number)
-        QVERIFY2(columnsCrossed(image, drawingArea(number), first) > 0.95,
-                 qPrintable(QString::number(number)));
-    QVERIFY(columnsCrossed(image, drawingArea(2), second) > 0.95);
+    QImage image;
+    const auto plotsShort = [&] {
+        image = grab("liveplots-following");
+        QStringList shortOf;
+        for (int number = 1; number <= 3; ++number) {
+            if (columnsCrossed(image, drawingArea(number), first) <= 0.95)
+                shortOf << QString::number(number);
+        }
+        if (columnsCrossed(image, drawingArea(2), second) <= 0.95)
+            shortOf << QStringLiteral("2 second");
+        return shortOf.join(u' ');
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(plotsShort(), QString(), 10000);
 
     // And the next frames move with the stream.
-    const QImage later = [&] {
-        QImage next;
-        QTest::qWait(500);
-        next = grab("liveplots-later");
-        return next;
-    }();
-    QVERIFY(image.copy(drawingArea(1)) != later.copy(drawingArea(1)));
+    const QImage following = image.copy(drawingArea(1));
+    QTRY_VERIFY_WITH_TIMEOUT(grab("liveplots-later").copy(drawingArea(1)) != following, 10000);
 
-    // Paused, the drawn engine speed is the logged one: at each column's time up to the last
-    // sample the line runs between the values of the two samples around that time (on a loaded
-    // machine samples can lie several columns apart, the line straight between them).
+    // Paused, the drawn engine speed is the logged one: at each column's time the line runs
+    // between the values of the two samples around that time (on a loaded machine samples can
+    // lie many columns apart, the line straight between them). The plot leaves out the newest
+    // sample and draws the one before it at the window's end, so the columns after the third
+    // newest sample are not checked.
     QVERIFY(find("livePauseButton"));
     clickAt(qobject_cast<QQuickItem *>(find("livePauseButton")), { 10, 10 });
     QTRY_VERIFY(presenter->paused());
@@ -221,14 +227,13 @@ void TestLivePlots::threePlotsFollowTheSimulator()
             const double x = area.width() * fraction;
             const auto time = TimestampMs(presenter->windowStartTimeMs()
                                           + fraction * presenter->windowTotalTimeMs());
-            // The line ends at the last sample: on a loaded machine that can lie a few columns
-            // before the window's end.
-            if (times.isEmpty() || time > times.constLast())
+            if (times.size() < 3 || time < times.constFirst() || time > times.at(times.size() - 3))
                 continue;
             ++checked;
             const auto after = std::upper_bound(times.cbegin(), times.cend(), time);
-            const TimestampMs next = after == times.cend() ? time : *after;
-            const double y1 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, time) / 8000.0);
+            const TimestampMs previous = *(after - 1);
+            const TimestampMs next = *after;
+            const double y1 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, previous) / 8000.0);
             const double y2 = area.height() * (1.0 - logger->valueAtTime(engineSpeed, next) / 8000.0);
             bool found = false;
             for (int y = int(std::min(y1, y2)) - 4; y <= int(std::max(y1, y2)) + 4 && !found; ++y) {
@@ -268,22 +273,28 @@ void TestLivePlots::pauseZoomAndCursor()
     clickAt(plot, { x, plot->height() / 2 });
     const double expected = presenter->windowStartTimeMs() + 0.62 * presenter->windowTotalTimeMs();
     QVERIFY(std::abs(presenter->cursorTimeMs() - expected) <= presenter->windowTotalTimeMs() / plot->width() + 1);
-    QTest::qWait(100);
-    const QImage image = grab("liveplots-cursor");
-    const QColor yellow(255, 255, 0);
-    for (int number = 1; number <= 3; ++number) {
-        GpuTimePlot *each = plotOf(number);
-        const QRectF area = each->mapRectToScene(each->boundingRect());
-        const int column = int(area.left() + x);
-        int yellowRows = 0;
-        for (int y = int(area.top() + area.height() * 0.3); y < int(area.bottom()); ++y) {
-            bool found = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                found = found || near(image.pixel(column + dx, y), yellow);
-            yellowRows += found ? 1 : 0;
+    // The plots without the line, on a fresh frame each time until the click's frame is drawn.
+    const auto withoutCursor = [&] {
+        const QImage image = grab("liveplots-cursor");
+        const QColor yellow(255, 255, 0);
+        QStringList missing;
+        for (int number = 1; number <= 3; ++number) {
+            GpuTimePlot *each = plotOf(number);
+            const QRectF area = each->mapRectToScene(each->boundingRect());
+            const int column = int(area.left() + x);
+            int yellowRows = 0;
+            for (int y = int(area.top() + area.height() * 0.3); y < int(area.bottom()); ++y) {
+                bool found = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    found = found || near(image.pixel(column + dx, y), yellow);
+                yellowRows += found ? 1 : 0;
+            }
+            if (yellowRows <= area.height() * 0.6)
+                missing << QString::number(number);
         }
-        QVERIFY2(yellowRows > area.height() * 0.6, qPrintable(QString::number(number)));
-    }
+        return missing.join(u' ');
+    };
+    QTRY_COMPARE(withoutCursor(), QString());
     QObject *legend = find("livePlot1")->findChild<QObject *>(QStringLiteral("legend"));
     QStringList texts;
     for (QQuickItem *line : qobject_cast<QQuickItem *>(legend)->childItems()) {

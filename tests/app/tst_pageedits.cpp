@@ -411,7 +411,11 @@ void TestPageEdits::typingReplacesATableCell()
     // Off the centre, where the cursor would land inside the shown "4.00".
     const QPoint at = cell->mapToScene(QPointF(cell->width() * 0.6, cell->height() / 2)).toPoint();
     QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, at);
-    QTest::qWait(50);
+    // The click gives the cell the focus, and its whole text is selected after it.
+    QQuickItem *input = itemNamed(cell, QStringLiteral("tableCellInput"));
+    QVERIFY(input);
+    QTRY_VERIFY(input->hasActiveFocus()
+                && input->property("selectedText") == input->property("text"));
     typeInto(m_app.window(), typed);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
     QTRY_COMPARE(config->read(cellPath).toDouble(), stored);

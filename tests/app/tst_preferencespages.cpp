@@ -509,12 +509,12 @@ void TestPreferencesPages::queryConsole()
     type(field, QStringLiteral("SELECT a.id, b.id FROM units a, units b"));
     QTRY_COMPARE(status->property("text").toString(), QStringLiteral("OK"));
     QTRY_VERIFY(table->property("rows").toInt() > 0);
-    for (int i = 0; i < 200 && table->property("rows").toInt() < units * units; ++i) {
+    const auto scrolledToTheEnd = [&] {
         table->setProperty("contentY", table->property("contentHeight").toDouble()
                                                - table->property("height").toDouble());
-        QTest::qWait(20);
-    }
-    QCOMPARE(table->property("rows").toInt(), units * units);
+        return table->property("rows").toInt();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(scrolledToTheEnd(), units * units, 20000);
 
     // The last statement typed is kept, and comes back when the console opens again.
     type(field, select);

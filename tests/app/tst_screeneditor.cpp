@@ -221,18 +221,23 @@ void TestScreenEditor::displayScreensAreDrawn()
         QVERIFY(item && item->inherits(classes.value(screen.gaugeconfigs(i).type())));
     }
 
-    // The display's banner image across the top of the screen is drawn, not an outline.
+    // The display's banner image across the top of the screen is drawn, not an outline: counted
+    // on a fresh frame each time until the image has come from the display.
     bringIntoView(view);
-    const QImage window = m_graph->view->grabWindow();
     const qreal scale = view->property("scaleFactor").toReal();
     const QRect banner = view->mapRectToScene(QRectF(20 * scale, 20 * scale, 760 * scale, 40 * scale))
                                  .toRect();
-    QVERIFY(window.rect().contains(banner));
-    int coloured = 0;
-    for (int y = banner.top(); y <= banner.bottom(); ++y)
-        for (int x = banner.left(); x <= banner.right(); ++x)
-            coloured += QColor(window.pixel(x, y)).saturation() > 60 ? 1 : 0;
-    QVERIFY2(coloured > banner.width() * banner.height() / 2, qPrintable(QString::number(coloured)));
+    QVERIFY(m_graph->view->grabWindow().rect().contains(banner));
+    const auto colouredPixels = [&] {
+        const QImage window = m_graph->view->grabWindow();
+        int coloured = 0;
+        for (int y = banner.top(); y <= banner.bottom(); ++y)
+            for (int x = banner.left(); x <= banner.right(); ++x)
+                coloured += QColor(window.pixel(x, y)).saturation() > 60 ? 1 : 0;
+        return coloured;
+    };
+    QTRY_VERIFY2(colouredPixels() > banner.width() * banner.height() / 2,
+                 qPrintable(QString::number(colouredPixels())));
 }
 
 // A drag that starts where a higher gauge covers the selected one moves the higher one.
