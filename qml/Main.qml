@@ -32,6 +32,7 @@ Rectangle {
                                               && lockDialog.status === Loader.Ready
                                               && configDialogs.status === Loader.Ready
                                               && releaseNotesPopup.status === Loader.Ready
+                                              && pageTable.status === Loader.Ready
 
     // Where the window's undo keys act: the part of the page that made the last change, or undid
     // or redid one (a part with a history of its own, such as an input or a screen, keeps it while
@@ -47,13 +48,17 @@ Rectangle {
 
     // Shows the page of a key in the page area; a key that names no page shows the error.
     function showPage(key) {
-        const entry = key ? pageTable[key] : undefined
-        if (entry && typeof entry.createObject === "function")
-            pageLoader.sourceComponent = entry
-        else if (entry && typeof entry.source === "string")
-            pageLoader.setSource(entry.source, entry.properties || {})
-        else
-            pageLoader.sourceComponent = null
+        pageLoader.sourceComponent = pageComponent(key)
+    }
+
+    // The component of a page key, or null for a key that names no page. The home page, shown at
+    // start, is made without waiting for the table of all pages.
+    function pageComponent(key) {
+        if (key === "home" && !pageTable.item)
+            return homePage
+        const table = key ? pageTable.need() : null
+        const entry = table ? table[key] : undefined
+        return entry && typeof entry.createObject === "function" ? entry : null
     }
 
     // Moves the keyboard focus away from a field being edited, so its value is written first.
@@ -193,92 +198,23 @@ Rectangle {
         }
     }
 
-    // The pages by page key: the file a page is made from, and the properties it is made with.
-    // A page's file is loaded when the page is first shown, so the window loads none of them
-    // before it appears. An entry may also be a component.
-    Item {
+    // The pages by page key (PageTable.qml), loaded after the first frame, or at once when a page
+    // other than the home page is asked for before then: compiling every page would hold the first
+    // frame back.
+    TvLateLoader {
         id: pageTable
-        objectName: "pageTable"
+        windowShown: root.firstFrameShown
+        source: "PageTable.qml"
+        // A page asked for while the table was still on its way shows once it is there.
+        onLoaded: {
+            if (!pageLoader.sourceComponent)
+                root.showPage(pagePresenter.currentPage)
+        }
+    }
 
-        property var displayScreenSetup: ({
-            source: "../modules/Tavrel/Views/DisplayScreenSetup.qml",
-            properties: {
-                showZoomSlider: true,
-                // Translated where it is shown, so that it follows a change of language.
-                exportedScreenFileName: QT_TRANSLATE_NOOP("DisplayScreenSetup",
-                                                          "Tavrel Screen Files (*.vxscreen)")
-            }
-        })
-        property var displayLayersSetup: ({ source: "../modules/Tavrel/Views/DisplayLayersSetup.qml" })
-        property var displayNavigationSetup: ({
-            source: "../modules/Tavrel/Views/DisplayNavigationSetup.qml"
-        })
-        property var displayOverlaySetup: ({ source: "../modules/Tavrel/Views/DisplayOverlaySetup.qml" })
-        property var displayAssetSetup: ({ source: "../modules/Tavrel/Views/DisplayAssetSetup.qml" })
-        property var displayFontSetup: ({ source: "../modules/Tavrel/Views/DisplayFontSetup.qml" })
-        property var displayMediaSetup: ({ source: "../modules/Tavrel/Views/DisplayMediaSetup.qml" })
-        property var displayBrightnessSetup: ({
-            source: "../modules/Tavrel/Views/DisplayBrightnessSetup.qml"
-        })
-
-        property var testFunctions: ({ source: "pages/Diagnostics.qml" })
-        property var liveData: ({ source: "pages/LiveData.qml" })
-
-        property var shiftLightView: ({ source: "views/ShiftLightView.qml" })
-        property var lapTimingView: ({ source: "views/LapTimingView.qml" })
-        property var dragTimingView: ({ source: "views/DragTimingView.qml" })
-        property var speedFusionView: ({ source: "views/SpeedFusionView.qml" })
-        property var countersSetup: ({ source: "../modules/Tavrel/Misc/CountersSetup.qml" })
-        property var cameraInputSelector: ({ source: "views/CameraInputSelector.qml" })
-        property var audioSetup: ({ source: "../modules/Tavrel/Views/AudioSetup.qml" })
-        property var odometerSetup: ({ source: "views/OdometerSetup.qml" })
-
-        property var telemetrySetup: ({ source: "views/TelemetrySetup.qml" })
-        property var telemetryCredentials: ({ source: "views/TelemetryCredentials.qml" })
-        property var voiceCommunicationSetup: ({ source: "views/VoiceCommunicationSetup.qml" })
-        property var textCommunicationSetup: ({ source: "views/TextCommunicationSetup.qml" })
-        property var switchesConfig: ({ source: "../modules/Tavrel/Misc/SwitchesConfig.qml" })
-        property var timersConfig: ({ source: "../modules/Tavrel/Misc/TimersConfig.qml" })
-
-        property var home: ({ source: "pages/Home.qml" })
-        property var details: ({ source: "pages/Details.qml" })
-        property var userEvents: ({
-            source: "../modules/Tavrel/Misc/UserChannels.qml",
-            properties: { basePath: "userChannels.events", isEvent: true }
-        })
-        property var userChannels: ({
-            source: "../modules/Tavrel/Misc/UserChannels.qml",
-            properties: { basePath: "userChannels.channels", isEvent: false }
-        })
-        property var enumAssociations: ({ source: "../modules/Tavrel/Misc/EnumAssociations.qml" })
-        property var userEnumEditor: ({ source: "../modules/Tavrel/Misc/UserEnumEditor.qml" })
-
-        property var frequencyInputs: ({ source: "views/FrequencyChannelView.qml" })
-        property var analogInputs: ({ source: "views/AnalogChannelView.qml" })
-        property var virtualInputs: ({ source: "../modules/Tavrel/Views/VirtualInputsView.qml" })
-        property var canBus: ({ source: "pages/Can.qml" })
-        property var linBusConfig: ({ source: "pages/Lin.qml" })
-        property var rs232: ({ source: "views/SerialBusView.qml" })
-        property var serialConsole: ({ source: "pages/SerialConsole.qml" })
-
-        property var logging: ({ source: "pages/Logging.qml" })
-        property var conditionalLogic: ({ source: "../modules/Tavrel/Misc/ConditionalLogic.qml" })
-        property var trackSetupView: ({ source: "views/TrackSetupView.qml" })
-        property var mathConfig: ({ source: "../modules/Tavrel/Misc/MathsConfig.qml" })
-        property var tables: ({ source: "../modules/Tavrel/Views/TablesSetup.qml" })
-
-        property var wifiSettings: ({ source: "pages/WifiSettings.qml" })
-        property var bluetoothSettings: ({ source: "pages/BluetoothSettings.qml" })
-        property var firmwareUpgrade: ({ source: "pages/FirmwareUpgrade.qml" })
-        property var preferences: ({ source: "pages/Preferences.qml" })
-        property var deviceSettings: ({ source: "pages/DeviceSettings.qml" })
-
-        property var alarmSetup: ({ source: "views/AlarmSetup.qml" })
-        property var persistentChannelsConfig: ({
-            source: "../modules/Tavrel/Misc/PersistentChannelsConfig.qml"
-        })
-        property var pidControlConfig: ({ source: "../modules/Tavrel/Misc/PIDControlConfig.qml" })
-        property var imuConfig: ({ source: "../modules/Tavrel/Misc/ImuConfig.qml" })
+    Component {
+        id: homePage
+        Home {}
     }
 
     TvLateLoader {

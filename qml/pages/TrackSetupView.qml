@@ -6,6 +6,7 @@ import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 import Tavrel.Dialogs
+import "../views"
 
 TvPage {
     id: page
