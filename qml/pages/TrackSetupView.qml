@@ -6,7 +6,6 @@ import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 import Tavrel.Dialogs
-import "../views"
 
 TvPage {
     id: page
