@@ -8,6 +8,7 @@
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "protofill.h"
@@ -66,40 +67,6 @@ bool isEditorPart(const QObject *object)
     static const QRegularExpression names(
             QStringLiteral("^(field_|config|elementList|elementTabs|listRows|condition|tableCells)"));
     return names.match(object->objectName()).hasMatch();
-}
-
-// The control a page shows for one field: the item bound to the path that writes it.
-QQuickItem *controlOf(QQuickItem *page, const QString &path)
-{
-    for (QQuickItem *item : visibleItems(page)) {
-        if (item->property("path").toString() == path
-            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
-            return item;
-    }
-    return nullptr;
-}
-
-// Sub-messages that hold nothing are dropped: an edit makes the message it writes into, and its
-// undo restores the values but leaves the (empty) message, which reads and sends as absent.
-void dropEmptyMessages(google::protobuf::Message *message)
-{
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Reflection *reflection = message->GetReflection();
-    std::vector<const FieldDescriptor *> fields;
-    reflection->ListFields(*message, &fields);
-    for (const FieldDescriptor *field : fields) {
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-            continue;
-        if (field->is_repeated()) {
-            for (int i = 0; i < reflection->FieldSize(*message, field); ++i)
-                dropEmptyMessages(reflection->MutableRepeatedMessage(message, field, i));
-            continue;
-        }
-        google::protobuf::Message *inner = reflection->MutableMessage(message, field);
-        dropEmptyMessages(inner);
-        if (inner->ByteSizeLong() == 0)
-            reflection->ClearField(message, field);
-    }
 }
 
 // Where a text item draws its text: its paddings and alignment place the text's own size.

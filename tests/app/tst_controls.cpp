@@ -6,6 +6,7 @@
 #include "devicesimulator.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "sampleconfig.h"
@@ -26,6 +27,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+
+using TestSupport::invoke;
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
@@ -100,33 +103,6 @@ bool alike(const QVariant &a, const QVariant &b)
     const QVariant left = a.canConvert<QJSValue>() ? a.value<QJSValue>().toVariant() : a;
     const QVariant right = b.canConvert<QJSValue>() ? b.value<QJSValue>().toVariant() : b;
     return QJsonValue::fromVariant(left) == QJsonValue::fromVariant(right);
-}
-
-// The control of the section editors bound to a path.
-QQuickItem *controlOf(QQuickItem *page, const QString &path)
-{
-    for (QQuickItem *item : visibleItems(page)) {
-        if (item->property("path").toString() == path
-            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
-            return item;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-void typeInto(QWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
-
-bool invoke(QObject *object, const char *method)
-{
-    return object && QMetaObject::invokeMethod(object, method);
 }
 
 // Scrolls every view that holds the item so that the item shows, for a click on it. The window

@@ -6,6 +6,7 @@
 #include "devicesimulator.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "sampleconfig.h"
@@ -242,29 +243,6 @@ bool showInView(QQuickItem *item)
         scrollIntoView(item);
         return inView(item);
     }, 2000);
-}
-
-// Sub-messages that hold nothing read and send as absent: an edit makes the message it writes
-// into, and its undo restores the value but may leave the (empty) message.
-void dropEmptyMessages(google::protobuf::Message *message)
-{
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Reflection *reflection = message->GetReflection();
-    std::vector<const FieldDescriptor *> fields;
-    reflection->ListFields(*message, &fields);
-    for (const FieldDescriptor *field : fields) {
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-            continue;
-        if (field->is_repeated()) {
-            for (int i = 0; i < reflection->FieldSize(*message, field); ++i)
-                dropEmptyMessages(reflection->MutableRepeatedMessage(message, field, i));
-            continue;
-        }
-        google::protobuf::Message *inner = reflection->MutableMessage(message, field);
-        dropEmptyMessages(inner);
-        if (inner->ByteSizeLong() == 0)
-            reflection->ClearField(message, field);
-    }
 }
 
 std::shared_ptr<google::protobuf::Message> normalised(const google::protobuf::Message &message)

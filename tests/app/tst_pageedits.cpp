@@ -9,6 +9,7 @@
 #include "logdownloadpresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
@@ -34,6 +35,8 @@
 #include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
+using TestSupport::invoke;
+
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 using TestSupport::visibleItems;
@@ -41,44 +44,6 @@ using TestSupport::itemNamed;
 using TestSupport::itemsNamed;
 
 namespace {
-
-// The control of the section editors bound to a path.
-QQuickItem *controlOf(QQuickItem *page, const QString &path)
-{
-    for (QQuickItem *item : visibleItems(page)) {
-        if (item->property("path").toString() == path
-            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
-            return item;
-    }
-    return nullptr;
-}
-
-// The section editors' control that holds an item, and so the path it edits.
-QQuickItem *controlHolding(QQuickItem *item)
-{
-    for (QQuickItem *up = item; up; up = up->parentItem()) {
-        if (up->metaObject()->indexOfMethod("write(QVariant)") >= 0)
-            return up;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Types the text into the window's focused item, one key at a time.
-void typeInto(QWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
-
-bool invoke(QObject *object, const char *method)
-{
-    return object && QMetaObject::invokeMethod(object, method);
-}
 
 // A language that writes the reasons of the section editors and the labels they name in capitals,
 // so that a text made before the switch stands out.

@@ -14,6 +14,7 @@
 #include "maptilecache.h"
 #include "maptileservice.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagepresenter.h"
 #include "statuspresenter.h"
 #include "trackmap.h"
@@ -43,11 +44,6 @@ using TestSupport::visibleItems;
 using TestSupport::itemNamed;
 
 namespace {
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
 
 QVariantMap named(const QString &name)
 {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "visibleitems.h"
+
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <QMetaObject>
+#include <QPoint>
+#include <QQuickItem>
+#include <QString>
+#include <QTest>
+#include <QWindow>
+
+namespace TestSupport {
+
+/// The control of the section editors bound to a path, among the page's shown items.
+inline QQuickItem *controlOf(QQuickItem *page, const QString &path)
+{
+    for (QQuickItem *item : visibleItems(page)) {
+        if (item->property("path").toString() == path
+            && item->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return item;
+    }
+    return nullptr;
+}
+
+/// The section editors' control that holds an item, and so the path it edits.
+inline QQuickItem *controlHolding(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->metaObject()->indexOfMethod("write(QVariant)") >= 0)
+            return up;
+    }
+    return nullptr;
+}
+
+/// Where a click on the item's middle lands in the window.
+inline QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+/// Types the text into the window's focused item, one key at a time.
+inline void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+inline bool invoke(QObject *object, const char *method)
+{
+    return object && QMetaObject::invokeMethod(object, method);
+}
+
+/// Sub-messages that hold nothing are dropped: an edit makes the message it writes into, and its
+/// undo restores the values but leaves the (empty) message, which reads and sends as absent.
+inline void dropEmptyMessages(google::protobuf::Message *message)
+{
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection *reflection = message->GetReflection();
+    std::vector<const FieldDescriptor *> fields;
+    reflection->ListFields(*message, &fields);
+    for (const FieldDescriptor *field : fields) {
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (field->is_repeated()) {
+            for (int i = 0; i < reflection->FieldSize(*message, field); ++i)
+                dropEmptyMessages(reflection->MutableRepeatedMessage(message, field, i));
+            continue;
+        }
+        google::protobuf::Message *inner = reflection->MutableMessage(message, field);
+        dropEmptyMessages(inner);
+        if (inner->ByteSizeLong() == 0)
+            reflection->ClearField(message, field);
+    }
+}
+
+}
+
+using TestSupport::centreOf;
+using TestSupport::controlHolding;
+using TestSupport::controlOf;
+using TestSupport::dropEmptyMessages;
+using TestSupport::typeInto;
