@@ -261,11 +261,6 @@ QByteArray ChannelManager::channelsDatabaseFileData() const
     return file.readAll();
 }
 
-const ChannelDefinition *ChannelManager::channelDefinition(TavrelId::Raw id) const
-{
-    return m_records.find(id);
-}
-
 QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value,
                                      bool convertUnits) const
 {
@@ -280,31 +275,6 @@ double ChannelManager::value(TavrelId::Raw id, double rawValue) const
 double ChannelManager::rawValue(TavrelId::Raw id, double value) const
 {
     return m_records.rawValue(id, value);
-}
-
-QStringList ChannelManager::availableUnits(TavrelId::Raw id) const
-{
-    return m_records.availableUnits(id);
-}
-
-QString ChannelManager::enumName(quint32 enumId) const
-{
-    return m_records.enumName(enumId);
-}
-
-TavrelId::Raw ChannelManager::findChannelIdByVariableName(const QString &variableName) const
-{
-    return m_records.findByVariableName(variableName);
-}
-
-std::optional<UnitConversion::Conversion> ChannelManager::unitConversion(TavrelId::Raw id) const
-{
-    return m_records.unitConversion(id);
-}
-
-void ChannelManager::resolveDisplayUnits(QList<ChannelDefinition> &channels) const
-{
-    m_records.resolveDisplayUnits(channels);
 }
 
 QString ChannelManager::name(TavrelId::Raw id) const

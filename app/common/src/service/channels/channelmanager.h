@@ -95,9 +95,15 @@ public:
     /// Whether the catalogue holds the channel; `name` gives a stand-in for one it lacks.
     Q_INVOKABLE bool hasChannel(TavrelId::Raw id) const { return channelDefinition(id) != nullptr; }
     /// The base unit followed by every unit it converts into.
-    Q_INVOKABLE QStringList availableUnits(TavrelId::Raw id) const;
-    Q_INVOKABLE QString enumName(quint32 enumId) const;
-    Q_INVOKABLE TavrelId::Raw findChannelIdByVariableName(const QString &variableName) const;
+    Q_INVOKABLE QStringList availableUnits(TavrelId::Raw id) const
+    {
+        return m_records.availableUnits(id);
+    }
+    Q_INVOKABLE QString enumName(quint32 enumId) const { return m_records.enumName(enumId); }
+    Q_INVOKABLE TavrelId::Raw findChannelIdByVariableName(const QString &variableName) const
+    {
+        return m_records.findByVariableName(variableName);
+    }
 
     /// Reloads the catalogue when the locale selects another language.
     void setLanguage(const QString &locale);
@@ -110,9 +116,16 @@ public:
     /// The whole preference database file; empty when it cannot be read.
     QByteArray preferencesDatabaseFileData() const;
 
-    const ChannelDefinition *channelDefinition(TavrelId::Raw id) const;
+    // The records' own lookups, without a call of their own: live values reach them per frame.
+    const ChannelDefinition *channelDefinition(TavrelId::Raw id) const
+    {
+        return m_records.find(id);
+    }
     /// Sets each record's shown unit and decimal places from its override and the conversions.
-    void resolveDisplayUnits(QList<ChannelDefinition> &channels) const;
+    void resolveDisplayUnits(QList<ChannelDefinition> &channels) const
+    {
+        m_records.resolveDisplayUnits(channels);
+    }
     void closeDatabase();
 
     void setEnumAssociationsFromProtobuf(std::shared_ptr<api::EnumAssociations> associations);
@@ -125,7 +138,10 @@ public:
     double lowpassTimeConstant(TavrelId id) const { return lowpassTimeConstant(id.raw()); }
     bool neverStale(TavrelId::Raw id) const;
     /// Base unit to shown unit of the channel; empty when they are the same or unconvertible.
-    std::optional<UnitConversion::Conversion> unitConversion(TavrelId::Raw id) const;
+    std::optional<UnitConversion::Conversion> unitConversion(TavrelId::Raw id) const
+    {
+        return m_records.unitConversion(id);
+    }
     const UnitConversion &unitConversions() const { return m_records.unitTable; }
 
     // Preference overrides; unit, decimal places and low-pass filter apply per base id.

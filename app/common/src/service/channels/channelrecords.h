@@ -1,9 +1,11 @@
 #pragma once
 
 #include "channeldefinition.h"
+#include "tavrelenum.h"
 #include "tavrelid.h"
 #include "unitconversion.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QHash>
@@ -52,6 +54,8 @@ public:
     const ChannelDefinition *find(TavrelId::Raw id) const;
 
     /// The value as shown: string text, enumeration label, or the number in the shown unit.
+    /// Inlined, as are the conversions: the catalogue's own functions, which live values call per
+    /// frame, are these.
     QString displayValue(TavrelId::Raw id, const QVariant &value, bool convertUnits) const;
     /// Base unit to shown unit.
     double value(TavrelId::Raw id, double rawValue) const;
@@ -94,3 +98,60 @@ private:
     QList<ChannelDefinition> m_user;
     QHash<uint, int> m_userIndex;
 };
+
+inline double ChannelRecords::value(TavrelId::Raw id, double rawValue) const
+{
+    const ChannelDefinition *c = find(id);
+    if (c && c->baseUnitsId != c->unitsId) {
+        if (const auto converted = unitTable.convert(c->baseUnitsId, c->unitsId, rawValue))
+            return *converted;
+    }
+    return rawValue;
+}
+
+inline double ChannelRecords::rawValue(TavrelId::Raw id, double value) const
+{
+    const ChannelDefinition *c = find(id);
+    if (c && c->baseUnitsId != c->unitsId) {
+        if (const auto converted = unitTable.convert(c->unitsId, c->baseUnitsId, value))
+            return *converted;
+    }
+    return value;
+}
+
+Q_ALWAYS_INLINE QString ChannelRecords::displayValue(TavrelId::Raw id, const QVariant &value,
+                                                     bool convertUnits) const
+{
+    if (TavrelId(id).isString())
+        return value.toString();
+    const ChannelDefinition *c = find(id);
+    if (!c)
+        return value.toString();
+
+    const auto association = associations.constFind(id);
+    if (association != associations.constEnd()) {
+        const uint key = *association;
+        const EnumValues &table =
+                (key & TavrelEnum::UserBit) ? userEnums.values : fixedEnums.values;
+        const auto values = table.constFind(key);
+        if (values != table.constEnd()) {
+            const auto label = values->constFind(value.toInt());
+            if (label != values->constEnd())
+                return *label;
+        }
+    }
+    if (c->enumeration && !c->enumeration->isEmpty()) {
+        const auto label = c->enumeration->constFind(value.toInt());
+        if (label != c->enumeration->constEnd())
+            return *label;
+        return QStringLiteral("Unknown: ") + value.toString();
+    }
+
+    double x = value.toDouble();
+    if (convertUnits && c->baseUnitsId != c->unitsId) {
+        if (const auto converted = unitTable.convert(c->baseUnitsId, c->unitsId, x))
+            x = *converted;
+    }
+    // A decimal-places offset kept from an earlier unit can push the sum below zero.
+    return QString::number(x, 'F', std::max(0, c->decPlacesOffset + c->decPlaces));
+}
