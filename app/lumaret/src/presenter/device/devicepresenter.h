@@ -293,6 +293,8 @@ private:
     void setUploadMessage(const TextParts &uploadMessage);
     void setConnectionStage(const TextParts &connectionStage);
     void finishLoadingConfiguration(const QUrl &fileUrl, ConfigArchive::LoadResult result);
+    // Reads a screen or layer file on the opening thread, then takes it in.
+    void importExchange(const QUrl &fileUrl, bool screen);
     void finishImport(bool screen, const QString &localPath, const ScreenExchange::Read &read);
     /// The function configuration when one is mounted, else null.
     api::DashFunctionConfig *dashConfiguration() const;

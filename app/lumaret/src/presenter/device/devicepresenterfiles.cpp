@@ -191,24 +191,15 @@ void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
 
 void DevicePresenter::importScreen(const QUrl &fileUrl)
 {
-    Q_ASSERT(thread() == QThread::currentThread());
-    if (!dashConfiguration())
-        return;
-    const QString localPath = fileUrl.toLocalFile();
-    FilesPresenter *files = m_filesPresenter;
-    if (!readsIdle(QFileInfo(localPath).fileName()))
-        return;
-    m_archives.run(
-            QFileInfo(localPath).fileName(),
-            [localPath, files](const ArchiveLimits::Progress &progress) {
-                return ScreenExchange::readScreen(localPath, files, progress);
-            },
-            [this, localPath](const ScreenExchange::Read &read) {
-                finishImport(true, localPath, read);
-            });
+    importExchange(fileUrl, true);
 }
 
 void DevicePresenter::importLayer(const QUrl &fileUrl)
+{
+    importExchange(fileUrl, false);
+}
+
+void DevicePresenter::importExchange(const QUrl &fileUrl, bool screen)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (!dashConfiguration())
@@ -219,11 +210,12 @@ void DevicePresenter::importLayer(const QUrl &fileUrl)
         return;
     m_archives.run(
             QFileInfo(localPath).fileName(),
-            [localPath, files](const ArchiveLimits::Progress &progress) {
-                return ScreenExchange::readLayer(localPath, files, progress);
+            [localPath, files, screen](const ArchiveLimits::Progress &progress) {
+                return screen ? ScreenExchange::readScreen(localPath, files, progress)
+                              : ScreenExchange::readLayer(localPath, files, progress);
             },
-            [this, localPath](const ScreenExchange::Read &read) {
-                finishImport(false, localPath, read);
+            [this, localPath, screen](const ScreenExchange::Read &read) {
+                finishImport(screen, localPath, read);
             });
 }
 
