@@ -1,3 +1,4 @@
+#include "configurationcommand.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
@@ -104,6 +105,7 @@ private slots:
     void paneWidthsAreKept();
     void fileDialogsStartInTheirFolder_data();
     void fileDialogsStartInTheirFolder();
+    void fragmentImportKeepsWhatItRefuses();
     void systemSummaryFollowsLiveStatus();
     void frameDiagramFollowsTheFrameLength();
 
@@ -479,6 +481,48 @@ void TestPageFeatures::fileDialogsStartInTheirFolder()
     QTRY_VERIFY(!dialog->isVisible());
     QTRY_COMPARE(folderSetting(), QUrl::fromLocalFile(elsewhere));
     QTRY_VERIFY(QFileInfo::exists(elsewhere + u'/' + savedFile));
+}
+
+// A fragment of another kind is refused with a word to the user; the list keeps its elements and
+// its selection. One of the list's own kind is added and selected.
+void TestPageFeatures::fragmentImportKeepsWhatItRefuses()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString alarm = m_files.filePath(QStringLiteral("kept.alarm"));
+    const QString group = m_files.filePath(QStringLiteral("other.lgrp"));
+    config->modify(ConfigurationCommand::FileSave, QStringLiteral("alarms.alarms[0]"),
+                   QUrl::fromLocalFile(alarm));
+    config->modify(ConfigurationCommand::FileSave, QStringLiteral("logging.groups[0]"),
+                   QUrl::fromLocalFile(group));
+    QVERIFY(QFileInfo::exists(alarm) && QFileInfo::exists(group));
+
+    QQuickItem *list = child(m_app.showPage(QStringLiteral("alarmSetup")), QStringLiteral("alarmList"));
+    QVERIFY(list);
+    const int count = list->property("count").toInt();
+    QVERIFY(count >= 2);
+    list->setProperty("currentIndex", 0);
+    const auto importFile = [&](const QString &file) {
+        QFileDialog *dialog = click(child(list, QStringLiteral("importButton"))) ? shownFileDialog()
+                                                                                 : nullptr;
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return false;
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+        return QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 5000);
+    };
+
+    TestSupport::LogCapture log;
+    QVERIFY(importFile(group));
+    QTRY_COMPARE(log.userFailures().size(), 1);
+    QVERIFY2(log.userFailures().constFirst().contains(QStringLiteral("other.lgrp")),
+             qPrintable(log.userFailures().constFirst()));
+    QCOMPARE(list->property("count").toInt(), count);
+    QCOMPARE(list->property("currentIndex").toInt(), 0);
+
+    QVERIFY(importFile(alarm));
+    QTRY_COMPARE(list->property("count").toInt(), count + 1);
+    QCOMPARE(list->property("currentIndex").toInt(), count);
 }
 
 void TestPageFeatures::systemSummaryFollowsLiveStatus()

@@ -327,7 +327,9 @@ Item {
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: false
         path: list.importReplaces ? list.currentPath : list.listPath
-        onAccepted: if (!list.importReplaces) list.currentIndex = list.count - 1
+        // A refused file adds nothing: the selection stays where it was.
+        property int countBefore: 0
+        onAccepted: if (!list.importReplaces && list.count > countBefore) list.currentIndex = list.count - 1
     }
 
     ColumnLayout {
@@ -409,7 +411,10 @@ Item {
                 visible: list.fileKind !== "" && (list.canAdd || list.importReplaces)
                 enabled: !list.importReplaces || list.currentIndex >= 0
                 text: list.importText
-                onClicked: importDialog.open()
+                onClicked: {
+                    importDialog.countBefore = list.count
+                    importDialog.open()
+                }
             }
         }
 
