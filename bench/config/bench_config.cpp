@@ -261,6 +261,19 @@ void BM_Problems(benchmark::State &state, const char *section)
     state.counters["problems"] = double(found);
 }
 
+// The check of the screens section as the Screen Editor's first open runs it, on documents of
+// 0.1, 1 and 10 MB: linear in the gauges, and each gauge should cost little.
+void BM_ProblemsBySize(benchmark::State &state)
+{
+    const api::DashFunctionConfig document = LargeDocument::documentOfSize(size_t(state.range(0)));
+    const QStringList paths { QStringLiteral("screens") };
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = ConfigRules::problems(document, paths).size();
+    state.counters["problems"] = double(found);
+    state.counters["MB"] = double(document.ByteSizeLong()) / 1e6;
+}
+
 // One log group of N channels, each of which must differ from every other: the check should cost
 // about N times one channel, not N times N.
 void BM_ProblemsOfALogGroup(benchmark::State &state)
@@ -277,6 +290,8 @@ void BM_ProblemsOfALogGroup(benchmark::State &state)
 BENCHMARK(BM_ProblemsOfALogGroup)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Problems, screens, "screens")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Problems, userChannels, "userChannels")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemsBySize)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)
+        ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditThroughPresenter)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditByRawReflection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditBySize)

@@ -155,6 +155,9 @@ void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::M
               const QString &key)
 {
     mount(document);
+    // The first open after the document arrives checks the page's sections whole; later opens
+    // find their problems kept. The time shown is the mean of all, firstMs the first alone.
+    double firstMs = -1;
     for (auto _ : state) {
         graph->pagePresenter->setPage(QStringLiteral("home"));
         if (!waitForFrame()) {
@@ -169,7 +172,10 @@ void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::M
             return;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (firstMs < 0)
+            firstMs = double(clock.nsecsElapsed()) / 1e6;
     }
+    state.counters["firstMs"] = firstMs;
 }
 
 // Types a new value into the number field of `path` and ends the editing, as a user does; the

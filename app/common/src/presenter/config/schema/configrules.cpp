@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <google/protobuf/descriptor.h>
+#include <atomic>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -34,8 +35,21 @@ struct Frame
     // A walk over thousands of elements names one only when it finds a problem: the frames it
     // adds leave their path to pathOf.
     bool named = true;
+    // The message's reflection where the walk knows it already: the elements of one list share
+    // theirs, and asking each message costs more than the rules' own work.
+    const Reflection *reflection = nullptr;
 };
 using Chain = QList<Frame>;
+
+const Descriptor *typeOf(const Frame &frame)
+{
+    return frame.field ? frame.field->message_type() : frame.message->GetDescriptor();
+}
+
+const Reflection *reflectionOf(const Frame &frame)
+{
+    return frame.reflection ? frame.reflection : frame.message->GetReflection();
+}
 
 // A field or list that a path names, with the messages above it.
 struct Target
@@ -137,29 +151,171 @@ bool same(const QVariant &a, const QVariant &b)
 }
 
 // A field of a message near the end of the chain, by a path relative to the last message, each
-// leading "../" climbing one message.
-QVariant readRelative(const Chain &chain, QStringView path)
+// leading "../" climbing one message. The rules read such paths for every element of a large
+// document: the names are looked up once per message type they start from, not once per read.
+class FieldPath
 {
-    qsizetype level = chain.size() - 1;
-    while (path.startsWith(QLatin1String("../"))) {
-        --level;
-        path = path.sliced(3);
+public:
+    FieldPath() = default;
+    explicit FieldPath(const QString &text)
+    {
+        QStringView rest(text);
+        while (rest.startsWith(QLatin1String("../"))) {
+            ++m_up;
+            rest = rest.sliced(3);
+        }
+        if (rest.isEmpty())
+            return;
+        for (const QStringView name : rest.split(u'.')) {
+            // Field names are ASCII: a name that is not names no field.
+            bool ascii = !name.isEmpty();
+            for (const QChar c : name)
+                ascii = ascii && c.unicode() <= 0x7f;
+            if (!ascii) {
+                m_names.clear();
+                m_broken = true;
+                return;
+            }
+            m_names.push_back(name.toLatin1().toStdString());
+        }
     }
-    if (level < 0 || path.isEmpty())
+    FieldPath(const FieldPath &other)
+        : m_up(other.m_up), m_names(other.m_names), m_broken(other.m_broken),
+          m_last(other.m_last.load(std::memory_order_acquire))
+    {
+    }
+    FieldPath &operator=(const FieldPath &other)
+    {
+        m_up = other.m_up;
+        m_names = other.m_names;
+        m_broken = other.m_broken;
+        m_last.store(other.m_last.load(std::memory_order_acquire), std::memory_order_release);
+        return *this;
+    }
+
+    // The message the path starts from and the fields it passes through to the one it reads;
+    // false where the path leaves the chain or names no single field.
+    bool resolve(const Chain &chain, const Frame *&start,
+                 const std::vector<const FieldDescriptor *> *&fields) const
+    {
+        const qsizetype level = chain.size() - 1 - m_up;
+        if (level < 0 || m_names.empty())
+            return false;
+        start = &chain.at(level);
+        const Resolution &resolution = resolutionFor(typeOf(*start));
+        fields = &resolution.fields;
+        return resolution.valid;
+    }
+
+private:
+    struct Resolution
+    {
+        const Descriptor *type = nullptr;
+        std::vector<const FieldDescriptor *> fields;
+        bool valid = false;
+    };
+
+    const Resolution &resolutionFor(const Descriptor *type) const
+    {
+        if (const Resolution *last = m_last.load(std::memory_order_acquire);
+            last && last->type == type)
+            return *last;
+        static QMutex mutex;
+        // Entries are never dropped, so that a pointer to one stays good.
+        static std::map<std::pair<const Descriptor *, std::vector<std::string>>, Resolution> known;
+        const QMutexLocker lock(&mutex);
+        auto [entry, added] = known.try_emplace({ type, m_names });
+        Resolution &resolution = entry->second;
+        if (added) {
+            resolution.type = type;
+            const Descriptor *in = type;
+            for (size_t i = 0; i < m_names.size(); ++i) {
+                const FieldDescriptor *field = in ? in->FindFieldByName(m_names[i]) : nullptr;
+                if (!field || field->is_repeated()) {
+                    resolution.fields.clear();
+                    break;
+                }
+                resolution.fields.push_back(field);
+                const bool last = i + 1 == m_names.size();
+                if (!last && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+                    resolution.fields.clear();
+                    break;
+                }
+                in = field->message_type();
+            }
+            resolution.valid = !m_broken && resolution.fields.size() == m_names.size();
+        }
+        m_last.store(&resolution, std::memory_order_release);
+        return resolution;
+    }
+
+    int m_up = 0;
+    std::vector<std::string> m_names;
+    bool m_broken = false;
+    mutable std::atomic<const Resolution *> m_last { nullptr };
+};
+
+// The message that holds the field the path reads, its reflection, and that field; false where
+// there is none.
+bool reach(const Chain &chain, const FieldPath &path, const Message *&message,
+           const Reflection *&reflection, const FieldDescriptor *&field)
+{
+    const Frame *start = nullptr;
+    const std::vector<const FieldDescriptor *> *fields = nullptr;
+    if (!path.resolve(chain, start, fields))
+        return false;
+    message = start->message;
+    reflection = reflectionOf(*start);
+    for (size_t i = 0; i + 1 < fields->size(); ++i) {
+        message = &reflection->GetMessage(*message, (*fields)[i]);
+        reflection = message->GetReflection();
+    }
+    field = fields->back();
+    return true;
+}
+
+QVariant readRelative(const Chain &chain, const FieldPath &path)
+{
+    const Message *message = nullptr;
+    const Reflection *reflection = nullptr;
+    const FieldDescriptor *field = nullptr;
+    if (!reach(chain, path, message, reflection, field))
         return {};
-    const Message *message = chain.at(level).message;
-    while (true) {
-        const qsizetype dot = path.indexOf(u'.');
-        const FieldDescriptor *field =
-                ProtobufReflection::findField(*message, dot < 0 ? path : path.first(dot));
-        if (!field || field->is_repeated())
-            return {};
-        if (dot < 0)
-            return ProtobufReflection::fieldToVariant(*message, field);
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
-            return {};
-        message = &message->GetReflection()->GetMessage(*message, field);
-        path = path.sliced(dot + 1);
+    return ProtobufReflection::fieldToVariant(*message, field);
+}
+
+// A number field's value as numberOf reads it from fieldToVariant's value; false for a field that
+// holds no number.
+bool readNumber(const Message &message, const Reflection *r, const FieldDescriptor *field,
+                double *number)
+{
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        *number = r->GetDouble(message, field);
+        return true;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        *number = r->GetFloat(message, field);
+        return true;
+    case FieldDescriptor::CPPTYPE_INT64:
+        *number = double(r->GetInt64(message, field));
+        return true;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        *number = double(r->GetUInt64(message, field));
+        return true;
+    case FieldDescriptor::CPPTYPE_INT32:
+        *number = r->GetInt32(message, field);
+        return true;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        *number = r->GetUInt32(message, field);
+        return true;
+    case FieldDescriptor::CPPTYPE_BOOL:
+        *number = r->GetBool(message, field) ? 1 : 0;
+        return true;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        *number = r->GetEnumValue(message, field);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -170,10 +326,31 @@ struct Condition
 {
     enum Test { Equals, NotEquals, In, NotIn, NonZero, Zero };
     QString field;
+    FieldPath path;
     Test test = Equals;
     QVariant operand;
     QVariantList operands;
+    // The operands as a number field's value meets them: nothing, a number, or something only
+    // the general comparison answers (a text, say).
+    struct Operand
+    {
+        enum { Nothing, Number, Other } kind;
+        double number;
+    };
+    std::vector<Operand> numeric;
+    bool numericOnly = true;
 };
+
+Condition::Operand operandOf(const QVariant &value)
+{
+    if (isZero(value))
+        return { Condition::Operand::Nothing, 0 };
+    if (isNumber(value)) {
+        bool ok = false;
+        return { Condition::Operand::Number, numberOf(value, &ok) };
+    }
+    return { Condition::Operand::Other, 0 };
+}
 // A rule holds when each of its tests does: a list of rules is one rule with all their tests.
 using Rule = std::vector<Condition>;
 
@@ -209,6 +386,16 @@ void compile(const QVariant &rule, Rule &into)
     } else {
         return; // a rule that tests nothing always holds
     }
+    condition.path = FieldPath(condition.field);
+    const QVariantList operands = condition.test == Condition::Equals
+                    || condition.test == Condition::NotEquals
+            ? QVariantList { condition.operand }
+            : condition.operands;
+    for (const QVariant &operand : operands) {
+        condition.numeric.push_back(operandOf(operand));
+        condition.numericOnly =
+                condition.numericOnly && condition.numeric.back().kind != Condition::Operand::Other;
+    }
     into.push_back(std::move(condition));
 }
 
@@ -242,11 +429,46 @@ bool holds(const Condition &condition, const QVariant &value)
     return true;
 }
 
+// `holds` for the value of a number field, without making a QVariant of it.
+bool holdsNumber(const Condition &condition, double value)
+{
+    const auto same = [value](const Condition::Operand &operand) {
+        if (value == 0 || operand.kind == Condition::Operand::Nothing)
+            return value == 0 && operand.kind == Condition::Operand::Nothing;
+        return value == operand.number;
+    };
+    switch (condition.test) {
+    case Condition::Equals:
+    case Condition::In:
+        return std::any_of(condition.numeric.cbegin(), condition.numeric.cend(), same);
+    case Condition::NotEquals:
+    case Condition::NotIn:
+        return std::none_of(condition.numeric.cbegin(), condition.numeric.cend(), same);
+    case Condition::NonZero:
+        return value != 0;
+    case Condition::Zero:
+        return value == 0;
+    }
+    return true;
+}
+
+bool holds(const Condition &condition, const Chain &chain)
+{
+    const Message *message = nullptr;
+    const Reflection *reflection = nullptr;
+    const FieldDescriptor *field = nullptr;
+    if (!reach(chain, condition.path, message, reflection, field))
+        return holds(condition, QVariant());
+    double number = 0;
+    if (condition.numericOnly && readNumber(*message, reflection, field, &number))
+        return holdsNumber(condition, number);
+    return holds(condition, ProtobufReflection::fieldToVariant(*message, field));
+}
+
 bool holds(const Rule &rule, const Chain &chain)
 {
-    return std::all_of(rule.cbegin(), rule.cend(), [&chain](const Condition &condition) {
-        return holds(condition, readRelative(chain, condition.field));
-    });
+    return std::all_of(rule.cbegin(), rule.cend(),
+                       [&chain](const Condition &condition) { return holds(condition, chain); });
 }
 
 // What the rules ask of a field for every element they visit, read from its hints once.
@@ -267,12 +489,14 @@ struct FieldFacts
     // "rangeBy": the field that chooses the range, and the ranges by its value.
     bool rangeBy = false;
     QString rangeField;
+    FieldPath rangePath;
     QVariantMap ranges;
     bool whole = false; ///< "decimals" of 0
     // Fields beside this one that bound it: "minField", "notBelow", "maxField", "notAbove".
     struct Bound
     {
         QString sibling;
+        FieldPath path;
         bool below;
     };
     std::vector<Bound> bounds;
@@ -305,6 +529,7 @@ FieldFacts factsFrom(const FieldDescriptor *field)
     if (!rangeBy.isEmpty()) {
         facts.rangeBy = true;
         facts.rangeField = rangeBy.value(QStringLiteral("field")).toString();
+        facts.rangePath = FieldPath(facts.rangeField);
         facts.ranges = rangeBy.value(QStringLiteral("ranges")).toMap();
     }
     const QVariant decimals = hints.value(QStringLiteral("decimals"));
@@ -313,7 +538,7 @@ FieldFacts factsFrom(const FieldDescriptor *field)
                                       { "maxField", false }, { "notAbove", false } }) {
         const QString sibling = hints.value(QLatin1String(key)).toString();
         if (!sibling.isEmpty())
-            facts.bounds.push_back({ sibling, below });
+            facts.bounds.push_back({ sibling, FieldPath(sibling), below });
     }
     facts.unique = hints.value(QStringLiteral("unique")).toBool();
     facts.unsetAllowed = hints.value(QStringLiteral("unsetAllowed")).toBool();
@@ -410,7 +635,7 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
     QVariant min = facts.min;
     QVariant max = facts.max;
     if (facts.rangeBy) {
-        const QVariant by = readRelative(chain, facts.rangeField);
+        const QVariant by = readRelative(chain, facts.rangePath);
         const QVariantList range =
                 facts.ranges.value(QString::number(isZero(by) ? 0 : by.toInt())).toList();
         if (range.size() == 2) {
@@ -429,7 +654,7 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
     // A bound set by the field beside it: the editor refuses what crosses a "minField" or
     // "maxField" and shows what crosses a "notBelow" or "notAbove".
     for (const FieldFacts::Bound &bound : facts.bounds) {
-        const QVariant other = readRelative(chain, bound.sibling);
+        const QVariant other = readRelative(chain, bound.path);
         if (!isNumber(other))
             continue;
         if (bound.below && number < other.toDouble())
@@ -599,8 +824,8 @@ bool chainInUse(const Chain &chain)
 void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
 {
     const Message &message = *chain.constLast().message;
-    const Descriptor *type = message.GetDescriptor();
-    const Reflection *reflection = message.GetReflection();
+    const Descriptor *type = typeOf(chain.constLast());
+    const Reflection *reflection = reflectionOf(chain.constLast());
     const std::vector<FieldFacts> &facts = factsOf(type);
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor *field = type->field(i);
@@ -620,9 +845,12 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
             continue;
         if (field->is_repeated()) {
             const int size = reflection->FieldSize(message, field);
+            const Reflection *inner = nullptr;
             for (int j = 0; j < size; ++j) {
-                chain.append(Frame { &reflection->GetRepeatedMessage(message, field, j), {},
-                                     field, j, false });
+                const Message &element = reflection->GetRepeatedMessage(message, field, j);
+                if (!inner)
+                    inner = element.GetReflection();
+                chain.append(Frame { &element, {}, field, j, false, inner });
                 walk(chain, found, tally);
                 chain.removeLast();
             }
