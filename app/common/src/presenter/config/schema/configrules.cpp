@@ -73,6 +73,13 @@ QString childPath(const QString &base, const QString &segment)
     return base.isEmpty() ? segment : base + u'.' + segment;
 }
 
+// A field's name as a path segment: field names are ASCII.
+QLatin1StringView nameOf(const FieldDescriptor *field)
+{
+    const std::string &name = field->name();
+    return QLatin1StringView(name.data(), qsizetype(name.size()));
+}
+
 // The path of the message at the end of the chain.
 QString pathOf(const Chain &chain)
 {
@@ -82,9 +89,14 @@ QString pathOf(const Chain &chain)
     QString path = chain.at(named).path;
     for (qsizetype i = named + 1; i < chain.size(); ++i) {
         const Frame &frame = chain.at(i);
-        path = childPath(path, QString::fromStdString(frame.field->name()));
-        if (frame.index >= 0)
-            path += u'[' + QString::number(frame.index) + u']';
+        if (!path.isEmpty())
+            path += u'.';
+        path += nameOf(frame.field);
+        if (frame.index >= 0) {
+            path += u'[';
+            path += QString::number(frame.index);
+            path += u']';
+        }
     }
     return path;
 }
@@ -605,12 +617,8 @@ QString shown(const QString &text)
     return QCoreApplication::translate("SchemaHints", text.toUtf8().constData());
 }
 
-QString rangeProblem(const QString &field, double number, const QVariant &min, const QVariant &max)
+QString rangeReason(const QString &field, const QVariant &min, const QVariant &max)
 {
-    const bool low = min.isValid() && number < min.toDouble();
-    const bool high = max.isValid() && number > max.toDouble();
-    if (!low && !high)
-        return {};
     const QString label = shown(field);
     if (min.isValid() && max.isValid() && min.toDouble() == max.toDouble())
         return ConfigRules::tr("%1 must be %2").arg(label, numberText(min.toDouble()));
@@ -622,6 +630,51 @@ QString rangeProblem(const QString &field, double number, const QVariant &min, c
     return ConfigRules::tr("%1 must be %2 or less").arg(label, numberText(max.toDouble()));
 }
 
+double toNumber(const QVariant &value)
+{
+    bool ok = false;
+    const double number = numberOf(value, &ok);
+    return ok ? number : 0;
+}
+
+// The reasons one check has made, by what they say: a large document holds the same value out of
+// range in many elements, and making the text (translated, numbers written out) is most of a
+// problem's cost.
+class Reasons
+{
+public:
+    template<typename Make>
+    const QString &of(const QString &label, int form, double a, double b, const Make &make)
+    {
+        if (std::isnan(a) || std::isnan(b)) {
+            m_odd = make();
+            return m_odd;
+        }
+        auto [entry, added] = m_made.try_emplace({ &label, form, a, b });
+        if (added)
+            entry->second = make();
+        return entry->second;
+    }
+
+private:
+    std::map<std::tuple<const QString *, int, double, double>, QString> m_made;
+    QString m_odd;
+};
+
+QString rangeProblem(const QString &field, double number, const QVariant &min, const QVariant &max,
+                     Reasons &reasons)
+{
+    const double lowest = min.isValid() ? toNumber(min) : 0;
+    const double highest = max.isValid() ? toNumber(max) : 0;
+    const bool low = min.isValid() && number < lowest;
+    const bool high = max.isValid() && number > highest;
+    if (!low && !high)
+        return {};
+    const int form = (min.isValid() ? 1 : 0) | (max.isValid() ? 2 : 0);
+    return reasons.of(field, form, lowest, highest,
+                      [&] { return rangeReason(field, min, max); });
+}
+
 QString siblingLabel(const Chain &chain, const QString &name)
 {
     const FieldDescriptor *sibling = ProtobufReflection::findField(*chain.constLast().message, name);
@@ -629,7 +682,7 @@ QString siblingLabel(const Chain &chain, const QString &name)
 }
 
 QString numberProblem(const Chain &chain, const FieldDescriptor *field, const FieldFacts &facts,
-                      double number)
+                      double number, Reasons &reasons)
 {
     const QString &label = facts.label;
     QVariant min = facts.min;
@@ -643,7 +696,7 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
             max = range.at(1);
         }
     }
-    const QString outside = rangeProblem(label, number, min, max);
+    const QString outside = rangeProblem(label, number, min, max, reasons);
     if (!outside.isEmpty())
         return outside;
     const bool real = field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE
@@ -673,6 +726,8 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
 class Tally
 {
 public:
+    Reasons reasons;
+
     // Whether another element of the list that holds the message at the end of the chain has
     // the same value in the field.
     bool heldTwice(const Chain &chain, const FieldDescriptor *field, const QVariant &value)
@@ -724,7 +779,7 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
     const QString &label = facts.label;
     if (field->is_repeated()) {
         const int count = message.GetReflection()->FieldSize(message, field);
-        return rangeProblem(label, count, facts.min, facts.max);
+        return rangeProblem(label, count, facts.min, facts.max, tally.reasons);
     }
     const QVariant value = ProtobufReflection::fieldToVariant(message, field);
 
@@ -761,7 +816,7 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
     // Some fields read 0 as "not set", which the display takes as its default.
     if (facts.unsetAllowed && isZero(value))
         return {};
-    return numberProblem(chain, field, facts, value.toDouble());
+    return numberProblem(chain, field, facts, toNumber(value), tally.reasons);
 }
 
 Target resolve(const Message &root, const QString &path)
@@ -838,7 +893,7 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
         if (ruled) {
             const QString reason = check(chain, field, facts[size_t(i)], tally);
             if (!reason.isEmpty())
-                found.append({ childPath(pathOf(chain), QString::fromStdString(field->name())),
+                found.append({ childPath(pathOf(chain), nameOf(field)),
                                facts[size_t(i)].label, reason });
         }
         if (!holdsMessages)
