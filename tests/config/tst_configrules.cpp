@@ -4,9 +4,14 @@
 #include "configrules.h"
 #include "defaultdevice.h"
 #include "messages_dash.pb.h"
+#include "protobufreflection.h"
 #include "protofill.h"
 #include "sampleconfig.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <limits>
 #include <memory>
 
 #include <QCoreApplication>
@@ -34,6 +39,135 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::FieldDescriptorProto;
+using google::protobuf::Message;
+
+// A message with a field of every number type, an enumeration, a text, a message and a list, for
+// rules to read.
+const Descriptor *numbersType()
+{
+    static google::protobuf::DescriptorPool pool;
+    static const Descriptor *type = [] {
+        google::protobuf::FileDescriptorProto file;
+        file.set_name("numbers.proto");
+        file.set_package("numbers");
+        file.set_syntax("proto3");
+        auto *kind = file.add_enum_type();
+        kind->set_name("Kind");
+        for (const auto &[name, number] :
+             { std::pair { "ZERO", 0 }, { "TWO", 2 }, { "BELOW", -5 } }) {
+            auto *value = kind->add_value();
+            value->set_name(name);
+            value->set_number(number);
+        }
+        auto *inner = file.add_message_type();
+        inner->set_name("Inner");
+        auto *x = inner->add_field();
+        x->set_name("x");
+        x->set_number(1);
+        x->set_type(FieldDescriptorProto::TYPE_INT32);
+        auto *numbers = file.add_message_type();
+        numbers->set_name("Numbers");
+        const std::pair<const char *, FieldDescriptorProto::Type> fields[] = {
+            { "d", FieldDescriptorProto::TYPE_DOUBLE },
+            { "f", FieldDescriptorProto::TYPE_FLOAT },
+            { "i32", FieldDescriptorProto::TYPE_SINT32 },
+            { "i64", FieldDescriptorProto::TYPE_INT64 },
+            { "u32", FieldDescriptorProto::TYPE_UINT32 },
+            { "u64", FieldDescriptorProto::TYPE_FIXED64 },
+            { "b", FieldDescriptorProto::TYPE_BOOL },
+            { "e", FieldDescriptorProto::TYPE_ENUM },
+            { "s", FieldDescriptorProto::TYPE_STRING },
+            { "inner", FieldDescriptorProto::TYPE_MESSAGE },
+            { "list", FieldDescriptorProto::TYPE_INT32 },
+        };
+        int number = 0;
+        for (const auto &[name, fieldType] : fields) {
+            auto *field = numbers->add_field();
+            field->set_name(name);
+            field->set_number(++number);
+            field->set_type(fieldType);
+            if (fieldType == FieldDescriptorProto::TYPE_ENUM)
+                field->set_type_name(".numbers.Kind");
+            if (fieldType == FieldDescriptorProto::TYPE_MESSAGE)
+                field->set_type_name(".numbers.Inner");
+            field->set_label(qstrcmp(name, "list") == 0 ? FieldDescriptorProto::LABEL_REPEATED
+                                                        : FieldDescriptorProto::LABEL_OPTIONAL);
+        }
+        const google::protobuf::FileDescriptor *built = pool.BuildFile(file);
+        return built ? built->FindMessageTypeByName("Numbers") : nullptr;
+    }();
+    return type;
+}
+
+// Sets the field at a dotted path to the value, in the field's own type.
+void setField(Message &message, const QString &path, const QVariant &value)
+{
+    Message *at = &message;
+    const QStringList names = path.split(u'.');
+    for (qsizetype i = 0; i + 1 < names.size(); ++i)
+        at = at->GetReflection()->MutableMessage(at, ProtobufReflection::findField(*at, names[i]));
+    const FieldDescriptor *field = ProtobufReflection::findField(*at, names.constLast());
+    QVERIFY2(field, qPrintable(path));
+    const google::protobuf::Reflection *r = at->GetReflection();
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        return r->SetDouble(at, field, value.toDouble());
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return r->SetFloat(at, field, value.toFloat());
+    case FieldDescriptor::CPPTYPE_INT32:
+        return r->SetInt32(at, field, value.toInt());
+    case FieldDescriptor::CPPTYPE_INT64:
+        return r->SetInt64(at, field, value.toLongLong());
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return r->SetUInt32(at, field, value.toUInt());
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return r->SetUInt64(at, field, value.toULongLong());
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return r->SetBool(at, field, value.toBool());
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return r->SetEnumValue(at, field, value.toInt());
+    case FieldDescriptor::CPPTYPE_STRING:
+        return r->SetString(at, field, value.toString().toStdString());
+    default:
+        QFAIL(qPrintable("cannot set " + path));
+    }
+}
+
+// A field's value as the general reading gives it: unset where the path leaves the message or
+// names no single field.
+QVariant readField(const Message &message, const QString &path)
+{
+    if (path.startsWith(QLatin1String("../")))
+        return {};
+    const Message *at = &message;
+    const QStringList names = path.split(u'.');
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const FieldDescriptor *field = ProtobufReflection::findField(*at, names[i]);
+        if (!field || field->is_repeated())
+            return {};
+        if (i + 1 == names.size())
+            return ProtobufReflection::fieldToVariant(*at, field);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+            return {};
+        at = &at->GetReflection()->GetMessage(*at, field);
+    }
+    return {};
+}
+
+// A test of a rule: { field, test: operand }.
+QVariantMap when(const QString &field, const char *test, const QVariant &operand)
+{
+    return { { QStringLiteral("field"), field }, { QString::fromLatin1(test), operand } };
+}
+
+QVariantMap flag(const QString &field, const char *test)
+{
+    return when(field, test, true);
+}
+
 }
 
 class TestConfigRules : public QObject
@@ -49,6 +183,8 @@ private slots:
     void reasonsSpeakTheLanguage();
     void samplesAreUsable_data();
     void samplesAreUsable();
+    void numberFieldsMeetRulesAsTheirValuesDo_data();
+    void numberFieldsMeetRulesAsTheirValuesDo();
 };
 
 void TestConfigRules::problemOfAField_data()
@@ -325,6 +461,197 @@ void TestConfigRules::samplesAreUsable()
     for (const ConfigRules::Problem &problem : ConfigRules::problems(*document, { QString() }))
         found.append(problem.path + QStringLiteral(": ") + problem.reason);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TestConfigRules::numberFieldsMeetRulesAsTheirValuesDo_data()
+{
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QVariant>("rule");
+    QTest::addColumn<bool>("expected");
+
+    using I32 = std::numeric_limits<qint32>;
+    using I64 = std::numeric_limits<qint64>;
+    using U32 = std::numeric_limits<quint32>;
+    using U64 = std::numeric_limits<quint64>;
+    using F = std::numeric_limits<float>;
+    using D = std::numeric_limits<double>;
+    const double nan = D::quiet_NaN();
+    const auto one = [](const char *field, const QVariant &value) {
+        return QVariantMap { { QString::fromLatin1(field), value } };
+    };
+    const auto list = [](std::initializer_list<QVariant> items) {
+        return QVariant(QVariantList(items));
+    };
+
+    QTest::newRow("int32 max, its double")
+            << one("i32", I32::max()) << QVariant(when("i32", "equals", double(I32::max())))
+            << true;
+    QTest::newRow("int32 min, in a list")
+            << one("i32", I32::min())
+            << QVariant(when("i32", "in", list({ 0, double(I32::min()) }))) << true;
+    QTest::newRow("int32 min, not its max")
+            << one("i32", I32::min()) << QVariant(when("i32", "notEquals", I32::max())) << true;
+    QTest::newRow("int32 -1, not in -1")
+            << one("i32", -1) << QVariant(when("i32", "notIn", list({ -1.0 }))) << false;
+    QTest::newRow("int32 0, unset")
+            << one("i32", 0) << QVariant(when("i32", "equals", QVariant())) << true;
+    QTest::newRow("int32 0, empty text")
+            << one("i32", 0) << QVariant(when("i32", "equals", QString())) << true;
+    QTest::newRow("int32 0, false")
+            << one("i32", 0) << QVariant(when("i32", "equals", false)) << true;
+    QTest::newRow("int32 1, true")
+            << one("i32", 1) << QVariant(when("i32", "equals", true)) << true;
+    QTest::newRow("int32 5, the text 5")
+            << one("i32", 5) << QVariant(when("i32", "equals", QStringLiteral("5"))) << true;
+    QTest::newRow("int32 5, the text 5.0")
+            << one("i32", 5) << QVariant(when("i32", "equals", QStringLiteral("5.0"))) << false;
+    QTest::newRow("int32 5, in texts and numbers")
+            << one("i32", 5) << QVariant(when("i32", "in", list({ QStringLiteral("x"), 5.0 })))
+            << true;
+
+    QTest::newRow("int64 max, itself")
+            << one("i64", I64::max()) << QVariant(when("i64", "equals", I64::max())) << true;
+    QTest::newRow("int64 min, its double")
+            << one("i64", I64::min()) << QVariant(when("i64", "equals", double(I64::min())))
+            << true;
+    QTest::newRow("int64 max, not uint64 max")
+            << one("i64", I64::max()) << QVariant(when("i64", "in", list({ U64::max() }))) << false;
+    QTest::newRow("int64 beyond 2^53, as doubles")
+            << one("i64", (qint64(1) << 53) + 1)
+            << QVariant(when("i64", "equals", double(qint64(1) << 53))) << true;
+
+    QTest::newRow("uint32 max, its double")
+            << one("u32", U32::max()) << QVariant(when("u32", "equals", double(U32::max())))
+            << true;
+    QTest::newRow("uint32 max, not -1")
+            << one("u32", U32::max()) << QVariant(when("u32", "equals", -1)) << false;
+    QTest::newRow("uint32 max, not equal -1")
+            << one("u32", U32::max()) << QVariant(when("u32", "notEquals", -1.0)) << true;
+    QTest::newRow("uint64 max, itself")
+            << one("u64", U64::max()) << QVariant(when("u64", "equals", U64::max())) << true;
+    QTest::newRow("uint64 max, not -1")
+            << one("u64", U64::max()) << QVariant(when("u64", "equals", qlonglong(-1))) << false;
+    QTest::newRow("uint64 max, not int64 max")
+            << one("u64", U64::max()) << QVariant(when("u64", "equals", I64::max())) << false;
+
+    QTest::newRow("float 0.1, not the double 0.1")
+            << one("f", 0.1f) << QVariant(when("f", "equals", 0.1)) << false;
+    QTest::newRow("float 0.1, the float 0.1")
+            << one("f", 0.1f) << QVariant(when("f", "equals", 0.1f)) << true;
+    QTest::newRow("float 0.5, the double 0.5")
+            << one("f", 0.5f) << QVariant(when("f", "equals", 0.5)) << true;
+    QTest::newRow("float max, its double")
+            << one("f", F::max()) << QVariant(when("f", "equals", double(F::max()))) << true;
+    QTest::newRow("float lowest, in a list")
+            << one("f", F::lowest()) << QVariant(when("f", "in", list({ double(F::lowest()) })))
+            << true;
+    QTest::newRow("float NaN, not NaN")
+            << one("f", F::quiet_NaN()) << QVariant(when("f", "equals", nan)) << false;
+    QTest::newRow("float -0, falsy") << one("f", -0.0f) << QVariant(flag("f", "falsy")) << true;
+    QTest::newRow("float least, nonZero")
+            << one("f", F::denorm_min()) << QVariant(flag("f", "nonZero")) << true;
+
+    QTest::newRow("double -0, 0") << one("d", -0.0) << QVariant(when("d", "equals", 0)) << true;
+    QTest::newRow("double 0, -0") << one("d", 0.0) << QVariant(when("d", "equals", -0.0)) << true;
+    QTest::newRow("double -0, unset")
+            << one("d", -0.0) << QVariant(when("d", "equals", QVariant())) << true;
+    QTest::newRow("double -0, nonZero")
+            << one("d", -0.0) << QVariant(flag("d", "nonZero")) << false;
+    QTest::newRow("double -0, truthy") << one("d", -0.0) << QVariant(flag("d", "truthy")) << false;
+    QTest::newRow("double NaN, not NaN")
+            << one("d", nan) << QVariant(when("d", "equals", nan)) << false;
+    QTest::newRow("double NaN, not equal NaN")
+            << one("d", nan) << QVariant(when("d", "notEquals", nan)) << true;
+    QTest::newRow("double NaN, nonZero") << one("d", nan) << QVariant(flag("d", "nonZero")) << true;
+    QTest::newRow("double NaN, falsy") << one("d", nan) << QVariant(flag("d", "falsy")) << false;
+    QTest::newRow("double NaN, not unset")
+            << one("d", nan) << QVariant(when("d", "equals", QVariant())) << false;
+    QTest::newRow("double NaN, in NaN")
+            << one("d", nan) << QVariant(when("d", "in", list({ 0, nan }))) << false;
+    QTest::newRow("double NaN, not in 0")
+            << one("d", nan) << QVariant(when("d", "notIn", list({ 0 }))) << true;
+    QTest::newRow("double max, itself")
+            << one("d", D::max()) << QVariant(when("d", "equals", D::max())) << true;
+    QTest::newRow("double lowest, not max")
+            << one("d", D::lowest()) << QVariant(when("d", "notEquals", D::max())) << true;
+    QTest::newRow("double infinity, itself")
+            << one("d", D::infinity()) << QVariant(when("d", "equals", D::infinity())) << true;
+    QTest::newRow("double -infinity, not infinity")
+            << one("d", -D::infinity()) << QVariant(when("d", "equals", D::infinity())) << false;
+    QTest::newRow("double least, not 0")
+            << one("d", D::denorm_min()) << QVariant(when("d", "equals", 0)) << false;
+    QTest::newRow("double 1, true") << one("d", 1.0) << QVariant(when("d", "equals", true)) << true;
+
+    QTest::newRow("bool true, 1") << one("b", true) << QVariant(when("b", "equals", 1)) << true;
+    QTest::newRow("bool true, true")
+            << one("b", true) << QVariant(when("b", "equals", true)) << true;
+    QTest::newRow("bool true, the text true")
+            << one("b", true) << QVariant(when("b", "equals", QStringLiteral("true"))) << true;
+    QTest::newRow("bool true, not the text 1")
+            << one("b", true) << QVariant(when("b", "equals", QStringLiteral("1"))) << false;
+    QTest::newRow("bool false, empty text")
+            << one("b", false) << QVariant(when("b", "equals", QString())) << true;
+    QTest::newRow("bool true, not in 2, 3")
+            << one("b", true) << QVariant(when("b", "in", list({ 2, 3 }))) << false;
+    QTest::newRow("bool true, truthy") << one("b", true) << QVariant(flag("b", "truthy")) << true;
+    QTest::newRow("bool false, falsy") << one("b", false) << QVariant(flag("b", "falsy")) << true;
+
+    QTest::newRow("enum TWO, 2") << one("e", 2) << QVariant(when("e", "equals", 2.0)) << true;
+    QTest::newRow("enum BELOW, -5") << one("e", -5) << QVariant(when("e", "equals", -5)) << true;
+    QTest::newRow("enum ZERO, unset")
+            << one("e", 0) << QVariant(when("e", "equals", QVariant())) << true;
+    QTest::newRow("enum TWO, not its name")
+            << one("e", 2) << QVariant(when("e", "equals", QStringLiteral("TWO"))) << false;
+    QTest::newRow("enum TWO, in 1, 2")
+            << one("e", 2) << QVariant(when("e", "in", list({ 1, 2 }))) << true;
+    QTest::newRow("enum TWO, not in 1, 2")
+            << one("e", 2) << QVariant(when("e", "notIn", list({ 1, 2 }))) << false;
+
+    QTest::newRow("a field of a message")
+            << one("inner.x", 7) << QVariant(when("inner.x", "equals", 7)) << true;
+    QTest::newRow("a field of an unset message")
+            << QVariantMap() << QVariant(when("inner.x", "equals", QVariant())) << true;
+    QTest::newRow("no such field, unset")
+            << one("i32", 3) << QVariant(when("nothing", "equals", QVariant())) << true;
+    QTest::newRow("no such field, nonZero")
+            << one("i32", 3) << QVariant(flag("nothing", "nonZero")) << false;
+    QTest::newRow("through a number")
+            << one("i32", 3) << QVariant(flag("i32.x", "nonZero")) << false;
+    QTest::newRow("a list, falsy") << QVariantMap() << QVariant(flag("list", "falsy")) << true;
+    QTest::newRow("above the message, falsy")
+            << one("i32", 3) << QVariant(flag("../i32", "falsy")) << true;
+    QTest::newRow("a text, itself") << one("s", QStringLiteral("abc"))
+                                    << QVariant(when("s", "equals", QStringLiteral("abc"))) << true;
+    QTest::newRow("a text, not a number")
+            << one("s", QStringLiteral("5")) << QVariant(when("s", "equals", 5)) << true;
+    QTest::newRow("every test of a list")
+            << QVariantMap { { QStringLiteral("i32"), 5 }, { QStringLiteral("d"), 0.0 } }
+            << QVariant(QVariantList { when("i32", "equals", 5), flag("d", "nonZero") }) << false;
+    QTest::newRow("every test of a list, all held")
+            << QVariantMap { { QStringLiteral("i32"), 5 }, { QStringLiteral("u64"), U64::max() } }
+            << QVariant(QVariantList { when("i32", "equals", 5), flag("u64", "nonZero") }) << true;
+}
+
+// A check reads the number fields that rules name without making values of them: it must answer
+// as the general comparison of their values does, at the edges of every type too.
+void TestConfigRules::numberFieldsMeetRulesAsTheirValuesDo()
+{
+    QFETCH(QVariantMap, values);
+    QFETCH(QVariant, rule);
+    QFETCH(bool, expected);
+    const Descriptor *type = numbersType();
+    QVERIFY(type);
+    static google::protobuf::DynamicMessageFactory factory;
+    const std::unique_ptr<Message> message(factory.GetPrototype(type)->New());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        setField(*message, it.key(), it.value());
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const bool general = ConfigRules::holds(
+            rule, [&message](const QString &field) { return readField(*message, field); });
+    QCOMPARE(ConfigRules::holds(rule, *message), general);
+    QCOMPARE(general, expected);
 }
 
 QTEST_GUILESS_MAIN(TestConfigRules)

@@ -1197,3 +1197,9 @@ bool ConfigRules::holds(const QVariant &rule,
                            return ::holds(condition, read(condition.field));
                        });
 }
+
+bool ConfigRules::holds(const QVariant &rule, const Message &message)
+{
+    const Chain chain { Frame { &message, QString(), nullptr, -1 } };
+    return ::holds(compiled(rule), chain);
+}

@@ -40,6 +40,9 @@ public:
     /// holds for the values `read` gives for the fields it names. No rule always holds.
     static bool holds(const QVariant &rule,
                       const std::function<QVariant(const QString &field)> &read);
+    /// The same for the fields of `message` that the rule names, read as a check of the document
+    /// reads them: number fields compared without making values of them.
+    static bool holds(const QVariant &rule, const google::protobuf::Message &message);
     /// Whether the field has a rule to keep.
     static bool hasRule(const google::protobuf::FieldDescriptor *field);
     /// Why the display cannot use the value at the path (a field or element of the document);
