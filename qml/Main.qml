@@ -6,7 +6,7 @@ import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Views
 import Tavrel.Misc
-import "views"
+import Lumaret.Views
 import "pages"
 
 // The main window's frame: title bar, menus and tool bar, the page area beside the live data
@@ -230,7 +230,7 @@ Rectangle {
     TvLateLoader {
         id: configDialogs
         windowShown: root.firstFrameShown
-        source: "views/ConfigFileDialogs.qml"
+        source: "../modules/Lumaret/Views/ConfigFileDialogs.qml"
     }
 
     ColumnLayout {
@@ -542,7 +542,7 @@ Rectangle {
                     }
                     Component.onCompleted: active = liveDrawer.visible
 
-                    source: "views/LiveDrawerContent.qml"
+                    source: "../modules/Lumaret/Views/LiveDrawerContent.qml"
                 }
             }
         }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
-import "../views"
+import Lumaret.Views
 
 // The CAN buses of the configuration, one tab each, and the traffic the display sees on them.
 TvPage {

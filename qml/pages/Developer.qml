@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
-import "../views"
+import Lumaret.Views
 
 // Tools for the people who build the interface and the channel catalogue; no menu opens this
 // page.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tavrel.UIComponents
-import "../views"
+import Lumaret.Views
 
 TvPage {
     id: page

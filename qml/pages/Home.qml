@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrel.UIComponents
 import Tavrel.Views
-import "../views"
+import Lumaret.Views
 
 TvPage {
     title: qsTr("Home")
@@ -84,7 +84,7 @@ TvPage {
 
                 function make() {
                     if (wanted && String(source) === "")
-                        setSource("../views/SystemSummary.qml", { objectName: "systemSummary" })
+                        setSource("../../modules/Lumaret/Views/SystemSummary.qml", { objectName: "systemSummary" })
                 }
 
                 Layout.fillWidth: true

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
-import "../views"
+import Lumaret.Views
 
 TvPage {
     title: "LIN"

@@ -1,6 +1,6 @@
 import QtQuick
 import Tavrel.UIComponents
-import "../views"
+import Lumaret.Views
 
 // The device on the display's RS-232 port: what it sends, and lines to send it.
 TvPage {
