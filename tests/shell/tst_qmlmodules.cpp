@@ -127,12 +127,13 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
     QTest::newRow("ConfigurationPresenter") << QStringLiteral("Tavrel")
                                             << QStringLiteral("ConfigurationPresenter")
                                             << QStringLiteral("Type cannot be created in QML");
-    for (const char *name :
-         { "GaugeItem", "BarGauge", "CameraGauge", "DialGauge", "ImageGauge", "ValueGauge",
-           "TextGauge", "TimeGauge", "CroppedImageGauge", "ColourFadeGauge", "MultiImageGauge",
-           "StatusGauge", "CroppedCircularImageGauge", "LayerGroupGauge" })
-        QTest::newRow(name) << QStringLiteral("Tavrel.Gauges") << QString::fromLatin1(name)
-                            << QStringLiteral("Made by a GaugeScene");
+    // The item class of every gauge type the scene draws, under the name of its row.
+    QTest::newRow("GaugeItem") << QStringLiteral("Tavrel.Gauges") << QStringLiteral("GaugeItem")
+                               << QStringLiteral("Made by a GaugeScene");
+    for (const GaugeKind &kind : gaugeKinds)
+        QTest::newRow(kind.qmlName) << QStringLiteral("Tavrel.Gauges")
+                                    << QString::fromLatin1(kind.qmlName)
+                                    << QStringLiteral("Made by a GaugeScene");
 }
 
 void TestQmlModules::uncreatableTypeSaysWhy()
@@ -179,26 +180,32 @@ void TestQmlModules::singletonIsTheApplicationsObject()
 
 void TestQmlModules::enumerationsReadByName_data()
 {
+    QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("expression");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("AccessLevel") << QStringLiteral("AccessLevel.Developer")
+    QTest::newRow("AccessLevel") << QStringLiteral("Tavrel") << QStringLiteral("AccessLevel.Developer")
                                  << int(AccessLevel::Level::Developer);
-    QTest::newRow("ConfigurationCommand") << QStringLiteral("ConfigurationCommand.Edit")
+    QTest::newRow("ConfigurationCommand") << QStringLiteral("Tavrel")
+                                          << QStringLiteral("ConfigurationCommand.Edit")
                                           << int(ConfigurationCommand::Edit);
     QTest::newRow("ConfigurationPresenter")
-            << QStringLiteral("ConfigurationPresenter.Device")
+            << QStringLiteral("Tavrel") << QStringLiteral("ConfigurationPresenter.Device")
             << int(ConfigurationPresenter::Device);
+    QTest::newRow("GaugeType") << QStringLiteral("Tavrel.Gauges")
+                               << QStringLiteral("GaugeType.CroppedCircularImage")
+                               << int(api::CroppedCircularImage);
 }
 
 void TestQmlModules::enumerationsReadByName()
 {
+    QFETCH(QString, module);
     QFETCH(QString, expression);
     QFETCH(int, value);
 
     QString errors;
     const std::unique_ptr<QObject> object = create(
-            QStringLiteral("Tavrel"),
+            module,
             QStringLiteral("QtObject { property int value: %1 }").arg(expression), &errors);
     QVERIFY2(object, qPrintable(errors));
     QCOMPARE(object->property("value").toInt(), value);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Gauges
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
@@ -39,8 +40,8 @@ ColumnLayout {
         property var seenName
 
         root: config.root
-        path: settings.type === 3 ? settings.path + ".dialConfig.fileName"
-            : settings.type === 12 ? settings.path + ".croppedCircularImageConfig.fileName" : ""
+        path: settings.type === GaugeType.Dial ? settings.path + ".dialConfig.fileName"
+            : settings.type === GaugeType.CroppedCircularImage ? settings.path + ".croppedCircularImageConfig.fileName" : ""
         onValueChanged: (name) => {
             if (settings.path === seenGauge && name !== seenName && name)
                 settings.fitToImage(name)

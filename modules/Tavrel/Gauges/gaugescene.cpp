@@ -1,23 +1,12 @@
 #include "gaugescene.h"
 
-#include "bargauge.h"
-#include "cameragauge.h"
-#include "colourfadegauge.h"
 #include "configroot.h"
-#include "croppedcirculargauge.h"
-#include "croppedimagegauge.h"
-#include "dialgauge.h"
 #include "gaugeitem.h"
+#include "gaugekinds.h"
 #include "gaugetextures.h"
-#include "imagegauge.h"
 #include "layergroupgauge.h"
 #include "messages.pb.h"
-#include "multiimagegauge.h"
 #include "protobufreflection.h"
-#include "statusgauge.h"
-#include "textgauge.h"
-#include "timegauge.h"
-#include "valuegauge.h"
 
 #include <algorithm>
 
@@ -220,38 +209,9 @@ const api::GaugeConfig *GaugeScene::gaugeConfig(int index) const
 
 GaugeItem *GaugeScene::makeItem(int type)
 {
-    switch (type) {
-    case api::Bar:
-        return new BarGauge(this, m_content);
-    case api::Camera:
-        return new CameraGauge(this, m_content);
-    case api::Dial:
-        return new DialGauge(this, m_content);
-    case api::Image:
-        return new ImageGauge(this, m_content);
-    case api::Value:
-        return new ValueGauge(this, m_content);
-    case api::Text:
-        return new TextGauge(this, m_content);
-    case api::Time:
-        return new TimeGauge(this, m_content);
-    case api::CroppedImage:
-        return new CroppedImageGauge(this, m_content);
-    case api::ColourFade:
-        return new ColourFadeGauge(this, m_content);
-    case api::MultiImage:
-        return new MultiImageGauge(this, m_content);
-    case api::Status:
-        return new StatusGauge(this, m_content);
-    case api::CroppedCircularImage:
-        return new CroppedCircularGauge(this, m_content);
-    case api::LayerGroup:
-        if (m_showsLayerGroups)
-            return new LayerGroupGauge(this, m_content);
-        break;
-    default:
-        break;
-    }
+    const GaugeKind *kind = gaugeKind(type);
+    if (kind && (type != api::LayerGroup || m_showsLayerGroups))
+        return kind->make(this, m_content);
     return new GaugeItem(api::NoGauge, this, m_content);
 }
 

@@ -11,6 +11,7 @@
 #include "croppedimagegauge.h"
 #include "dialgauge.h"
 #include "gaugeitem.h"
+#include "gaugekinds.h"
 #include "gaugescene.h"
 #include "imagegauge.h"
 #include "layergroupgauge.h"
@@ -143,3 +144,10 @@ struct LayerGroupGaugeForeign
     QML_NAMED_ELEMENT(LayerGroupGauge)
     QML_UNCREATABLE("Made by a GaugeScene")
 };
+
+// The gauge types under the schema's names, which QML compares them by (`GaugeType.Dial`).
+namespace GaugeTypeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(GaugeType)
+QML_NAMED_ELEMENT(GaugeType)
+}

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Gauges
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
@@ -113,7 +114,7 @@ TvPage {
                         areaWidth: layerWidth.value || 600
                         view: scrollArea
                         areaHeight: layerHeight.value || 600
-                        excludedTypes: [ 13 ]
+                        excludedTypes: [ GaugeType.LayerGroup ]
                     }
                 }
             }

@@ -23,7 +23,9 @@ GridLayout {
     // view's margin and scroll bar, and low enough to show with the test slider at once.
     property Item view: null
     // The types drawn from a value, which the test slider moves.
-    readonly property var valueTypes: [ 1, 3, 5, 7, 8, 9, 10, 11, 12 ]
+    readonly property var valueTypes: [ GaugeType.Bar, GaugeType.Dial, GaugeType.Value, GaugeType.Time,
+                                         GaugeType.CroppedImage, GaugeType.ColourFade, GaugeType.MultiImage,
+                                         GaugeType.Status, GaugeType.CroppedCircularImage ]
     // The width of the list and settings beside the area.
     readonly property real settingsWidth: 460
     // The settings stand beside the area where that leaves it at least 400 wide. Before the view
@@ -48,23 +50,23 @@ GridLayout {
     function gaugeTitle(read, row) {
         const type = read("type") || 0
         const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
-        if (type === 0)
+        if (type === GaugeType.NoGauge)
             return typeText
-        if (type === 4)
+        if (type === GaugeType.Image)
             return typeText + " - " + (read("imageConfig_fileName") || "")
-        if (type === 13)
+        if (type === GaugeType.LayerGroup)
             return typeText + " - " + (read("layerGroupConfig_name") || "")
         const channel = read("channelId") || 0
         if (channel === 0 || !channelManager.hasChannel(channel))
-            return type === 6 ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
+            return type === GaugeType.Text ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
         return typeText + " - " + channelManager.name(channel)
     }
 
     // The menu of a gauge type, or null when the type has none.
     function menuOf(type) {
-        if (type === 3)
+        if (type === GaugeType.Dial)
             return pivotMenu
-        if (type === 4 || type === 10 || type === 13)
+        if (type === GaugeType.Image || type === GaugeType.MultiImage || type === GaugeType.LayerGroup)
             return sizeMenu
         return null
     }
@@ -125,11 +127,11 @@ GridLayout {
     // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Null when unknown.
     function naturalSize() {
         const type = readGauge("type") || 0
-        if (type === 4) {
+        if (type === GaugeType.Image) {
             const size = files.readImageSize(readGauge("imageConfig.fileName") || "")
             return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
         }
-        if (type === 10) {
+        if (type === GaugeType.MultiImage) {
             let found = null
             for (const entry of (readGauge("multiImageConfig.images") || [])) {
                 const size = files.readImageSize(entry.fileName || "")
@@ -140,7 +142,7 @@ GridLayout {
             }
             return found
         }
-        if (type === 13) {
+        if (type === GaugeType.LayerGroup) {
             const layers = ConfigSchema.value(config.root, "screens.layers") || []
             let found = null
             for (const entry of (readGauge("layerGroupConfig.layerConfigs") || [])) {

@@ -37,7 +37,7 @@ Rectangle {
 
     readonly property string currentPath: canvas.currentIndex >= 0
                                           ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
-    readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : 0
+    readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : GaugeType.NoGauge
     function snap(v) {
         return canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
     }
@@ -88,7 +88,7 @@ Rectangle {
         // Each edge of the selected gauge: a strip along it that sizes the gauge when dragged.
         // Dials and cropped circular images are as large as their image.
         Repeater {
-            model: canvas.currentType === 3 || canvas.currentType === 12 ? [] : [ "left", "right", "top", "bottom" ]
+            model: canvas.currentType === GaugeType.Dial || canvas.currentType === GaugeType.CroppedCircularImage ? [] : [ "left", "right", "top", "bottom" ]
             delegate: Item {
                 id: grip
 
@@ -176,7 +176,7 @@ Rectangle {
         property point start
         property bool grouping: false
 
-        visible: canvas.currentType === 3
+        visible: canvas.currentType === GaugeType.Dial
         x: outline.x + 1 + (origin.x + pivotX) * view.scaleFactor - width / 2
         y: outline.y + 1 + (origin.y + pivotY) * view.scaleFactor - height / 2
         width: 14
@@ -185,12 +185,12 @@ Rectangle {
         ConfigField {
             id: pivotXField
             root: config.root
-            path: canvas.currentType === 3 ? canvas.currentPath + ".dialConfig.pivotX" : ""
+            path: canvas.currentType === GaugeType.Dial ? canvas.currentPath + ".dialConfig.pivotX" : ""
         }
         ConfigField {
             id: pivotYField
             root: config.root
-            path: canvas.currentType === 3 ? canvas.currentPath + ".dialConfig.pivotY" : ""
+            path: canvas.currentType === GaugeType.Dial ? canvas.currentPath + ".dialConfig.pivotY" : ""
         }
         Rectangle {
             anchors.centerIn: parent
