@@ -1,8 +1,10 @@
 #pragma once
 
-// The gauge types in one place: their names for QML and, for each, the item class that draws it.
-// A new gauge type is a name in the enumeration and a row in the table, beside its item class, and
-// the class's declaration in gaugetypes.h.
+// The gauge types in one place. A gauge type that has an item of its own is one line of
+// LUMARET_GAUGE_KINDS: the schema's name of the type, the item class that draws it and the class's
+// name in QML. From that line come the type's name in the enumeration GaugeType, its row in
+// gaugeKinds, from which the scene makes the item, and the class's declaration in the module
+// Tavrel.Gauges (gaugetypes.h; moc expands the list as the compiler does).
 
 #include "bargauge.h"
 #include "cameragauge.h"
@@ -24,27 +26,33 @@
 
 #include <QObject>
 
+// Every gauge type that has an item of its own; the scene draws any other as an empty frame.
+#define LUMARET_GAUGE_KINDS(KIND)                                                                  \
+    KIND(Bar, BarGauge, BarGauge)                                                                  \
+    KIND(Camera, CameraGauge, CameraGauge)                                                         \
+    KIND(Dial, DialGauge, DialGauge)                                                               \
+    KIND(Image, ImageGauge, ImageGauge)                                                            \
+    KIND(Value, ValueGauge, ValueGauge)                                                            \
+    KIND(Text, TextGauge, TextGauge)                                                               \
+    KIND(Time, TimeGauge, TimeGauge)                                                               \
+    KIND(CroppedImage, CroppedImageGauge, CroppedImageGauge)                                       \
+    KIND(ColourFade, ColourFadeGauge, ColourFadeGauge)                                             \
+    KIND(MultiImage, MultiImageGauge, MultiImageGauge)                                             \
+    KIND(Status, StatusGauge, StatusGauge)                                                         \
+    KIND(CroppedCircularImage, CroppedCircularGauge, CroppedCircularImageGauge)                    \
+    KIND(LayerGroup, LayerGroupGauge, LayerGroupGauge)
+
 /// The gauge types under the schema's names, for QML (`GaugeType.Dial`): each value is taken from
 /// the schema, so the numbers cannot drift from what the configuration stores.
 namespace GaugeType {
 Q_NAMESPACE
 
+#define LUMARET_GAUGE_TYPE_NAME(type, Item, qmlName) type = api::type,
 enum Type {
     NoGauge = api::NoGauge,
-    Bar = api::Bar,
-    Camera = api::Camera,
-    Dial = api::Dial,
-    Image = api::Image,
-    Value = api::Value,
-    Text = api::Text,
-    Time = api::Time,
-    CroppedImage = api::CroppedImage,
-    ColourFade = api::ColourFade,
-    MultiImage = api::MultiImage,
-    Status = api::Status,
-    CroppedCircularImage = api::CroppedCircularImage,
-    LayerGroup = api::LayerGroup,
+    LUMARET_GAUGE_KINDS(LUMARET_GAUGE_TYPE_NAME)
 };
+#undef LUMARET_GAUGE_TYPE_NAME
 Q_ENUM_NS(Type)
 
 }
@@ -67,22 +75,10 @@ struct GaugeKind
     }
 };
 
-/// Every gauge type that has an item of its own; the scene draws any other as an empty frame.
-inline constexpr GaugeKind gaugeKinds[] = {
-    GaugeKind::of<BarGauge>(GaugeType::Bar, "BarGauge"),
-    GaugeKind::of<CameraGauge>(GaugeType::Camera, "CameraGauge"),
-    GaugeKind::of<DialGauge>(GaugeType::Dial, "DialGauge"),
-    GaugeKind::of<ImageGauge>(GaugeType::Image, "ImageGauge"),
-    GaugeKind::of<ValueGauge>(GaugeType::Value, "ValueGauge"),
-    GaugeKind::of<TextGauge>(GaugeType::Text, "TextGauge"),
-    GaugeKind::of<TimeGauge>(GaugeType::Time, "TimeGauge"),
-    GaugeKind::of<CroppedImageGauge>(GaugeType::CroppedImage, "CroppedImageGauge"),
-    GaugeKind::of<ColourFadeGauge>(GaugeType::ColourFade, "ColourFadeGauge"),
-    GaugeKind::of<MultiImageGauge>(GaugeType::MultiImage, "MultiImageGauge"),
-    GaugeKind::of<StatusGauge>(GaugeType::Status, "StatusGauge"),
-    GaugeKind::of<CroppedCircularGauge>(GaugeType::CroppedCircularImage, "CroppedCircularImageGauge"),
-    GaugeKind::of<LayerGroupGauge>(GaugeType::LayerGroup, "LayerGroupGauge"),
-};
+/// The row of each line of LUMARET_GAUGE_KINDS.
+#define LUMARET_GAUGE_KIND_ROW(type, Item, qmlName) GaugeKind::of<Item>(GaugeType::type, #qmlName),
+inline constexpr GaugeKind gaugeKinds[] = { LUMARET_GAUGE_KINDS(LUMARET_GAUGE_KIND_ROW) };
+#undef LUMARET_GAUGE_KIND_ROW
 
 /// The row of a gauge type, or null for a type that no item of its own draws.
 inline const GaugeKind *gaugeKind(int type)
