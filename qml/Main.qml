@@ -735,7 +735,7 @@ Rectangle {
         objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
-        held: releaseNotesPopup.item !== null && releaseNotesPopup.item.visible
+        held: releaseNotesPopup.item !== null && (releaseNotesPopup.item as T.Popup).visible
     }
 
     Component.onCompleted: releaseNotesPresenter.refresh()

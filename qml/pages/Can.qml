@@ -44,7 +44,7 @@ TvPage {
                     required property var address
                     required property var name
                     required property int index
-                    text: busTitle(address, name, index)
+                    text: page.busTitle(address, name, index)
                     onClicked: page.selectedTab = index
                 }
             }

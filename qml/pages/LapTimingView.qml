@@ -266,18 +266,19 @@ TvPage {
                     Repeater {
                         model: page.record && page.record.valid ? page.record.sectorTimes : []
                         delegate: RowLayout {
+                            id: sector
                             required property var modelData
                             required property int index
                             Layout.columnSpan: 2
                             spacing: Style.dimensionSpacing * 4
                             TvText {
                                 Layout.preferredWidth: Math.max(implicitWidth, recordGrid.labelWidth)
-                                text: qsTr("Sector #") + (index + 1)
+                                text: qsTr("Sector #") + (sector.index + 1)
                             }
                             TvText {
                                 objectName: "recordSector"
                                 color: Style.colorForegroundActive
-                                text: Number(modelData).toFixed(3)
+                                text: Number(sector.modelData).toFixed(3)
                             }
                         }
                     }

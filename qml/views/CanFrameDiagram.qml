@@ -46,20 +46,21 @@ ColumnLayout {
     Repeater {
         model: diagram.shownBytes
         delegate: RowLayout {
+            id: byteRow
             required property int index
             readonly property int byteIndex: index
             spacing: 1
             TvText {
                 Layout.preferredWidth: 54
                 color: Style.colorForegroundDisabled
-                text: qsTr("Byte %1").arg(byteIndex)
+                text: qsTr("Byte %1").arg(byteRow.byteIndex)
             }
             Repeater {
                 model: 8
                 delegate: Rectangle {
                     required property int index
                     // Bit 7 of the byte stands on the left.
-                    readonly property int bit: byteIndex * 8 + 7 - index
+                    readonly property int bit: byteRow.byteIndex * 8 + 7 - index
                     // A byte made for a longer frame is drawn before the owners are counted anew.
                     readonly property int owner: bit < diagram.owners.length ? diagram.owners[bit] : -1
                     implicitWidth: 26

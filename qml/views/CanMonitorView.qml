@@ -132,7 +132,8 @@ Item {
                 required property bool changed
                 required property bool isNumber
                 required property int column
-                property real glow: 0
+                // Starts at 0; the animation alone moves it.
+                property real glow
 
                 color: Qt.rgba(Style.colorPrimary.r, Style.colorPrimary.g, Style.colorPrimary.b,
                                glow * 0.6)
