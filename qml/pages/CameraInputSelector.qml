@@ -8,7 +8,7 @@ TvPage {
     sections: [ "camera" ]
 
     // The display changes its input on these events at run time.
-    readonly property var selectEvents: [ TavrelIds.idSelectCameraInput1, TavrelIds.idSelectCameraInput2,
+    readonly property list<int> selectEvents: [ TavrelIds.idSelectCameraInput1, TavrelIds.idSelectCameraInput2,
                                           TavrelIds.idSelectCameraInput3, TavrelIds.idSelectCameraInput4 ]
 
     ConfigScrollArea {

@@ -41,8 +41,8 @@ TvPage {
                 // stands, the first bus at first.
                 onItemAdded: Qt.callLater(() => { if (page) tabs.setCurrentIndex(page.selectedTab) })
                 delegate: TvTabButton {
-                    required property var address
-                    required property var name
+                    required property string address
+                    required property string name
                     required property int index
                     text: page.busTitle(address, name, index)
                     onClicked: page.selectedTab = index

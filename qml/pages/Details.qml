@@ -61,7 +61,7 @@ TvPage {
                 required property var channelId
                 required property string name
                 required property bool isString
-                required property var units
+                required property string units
                 width: ListView.view.width - 16
                 spacing: Style.dimensionSpacing * 3
 

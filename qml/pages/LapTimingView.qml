@@ -267,7 +267,7 @@ TvPage {
                         model: page.record && page.record.valid ? page.record.sectorTimes : []
                         delegate: RowLayout {
                             id: sector
-                            required property var modelData
+                            required property real modelData
                             required property int index
                             Layout.columnSpan: 2
                             spacing: Style.dimensionSpacing * 4

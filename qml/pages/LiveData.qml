@@ -16,8 +16,8 @@ TvPage {
         id: livePlot
 
         required property int number
-        readonly property var keys: ["ids", "valueMin", "valueMax", "autoscaleIndex"]
-        readonly property var members: ["plottedIds", "valueMin", "valueMax", "autoscaleIndex"]
+        readonly property list<string> keys: ["ids", "valueMin", "valueMax", "autoscaleIndex"]
+        readonly property list<string> members: ["plottedIds", "valueMin", "valueMax", "autoscaleIndex"]
 
         presenter: dataLoggerPresenter
         hasSettings: true

@@ -63,7 +63,7 @@ TvPage {
                      TavrelIds.idTextChatMessage5, TavrelIds.idTextChatMessage6,
                      TavrelIds.idTextChatMessage7, TavrelIds.idTextChatMessage8 ]
             delegate: LiveChannelValue {
-                required property var modelData
+                required property int modelData
                 required property int index
                 label: String(index + 1)
                 labelWidth: 30

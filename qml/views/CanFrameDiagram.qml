@@ -13,7 +13,7 @@ ColumnLayout {
     property int bytes: 8
     // A frame holds 1 to 8 bytes; a length beyond that (a damaged document) draws the nearest.
     readonly property int shownBytes: Math.max(1, Math.min(8, bytes))
-    readonly property var palette: [ "#3d8bfd", "#3fb950", "#d29922", "#e5534b", "#a371f7", "#39c5cf",
+    readonly property list<string> palette: [ "#3d8bfd", "#3fb950", "#d29922", "#e5534b", "#a371f7", "#39c5cf",
                                      "#db61a2", "#8b949e" ]
 
     spacing: 1
@@ -25,7 +25,7 @@ ColumnLayout {
     }
 
     // The signal index of every bit of the frame, -1 for a free one.
-    readonly property var owners: {
+    readonly property list<int> owners: {
         const owners = new Array(diagram.shownBytes * 8).fill(-1)
         const list = signalList.list
         for (let s = 0; s < list.length; ++s) {

@@ -62,7 +62,7 @@ Rectangle {
                 id: row
                 required property string name
                 required property int channelID
-                required property var timeStamp
+                required property real timeStamp
                 width: ListView.view.width
                 height: 22
 

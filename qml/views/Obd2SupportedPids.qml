@@ -12,7 +12,7 @@ ColumnLayout {
     property int position: -1
     property var serviceChannel: function (firstId, position) { return 0 }
 
-    readonly property var firstIds: [ TavrelIds.idOBD2SupportedPIDs002, TavrelIds.idOBD2SupportedPIDs202,
+    readonly property list<int> firstIds: [ TavrelIds.idOBD2SupportedPIDs002, TavrelIds.idOBD2SupportedPIDs202,
                                       TavrelIds.idOBD2SupportedPIDs402, TavrelIds.idOBD2SupportedPIDs602,
                                       TavrelIds.idOBD2SupportedPIDs802, TavrelIds.idOBD2SupportedPIDsA02,
                                       TavrelIds.idOBD2SupportedPIDsC02 ]
@@ -21,7 +21,7 @@ ColumnLayout {
         id: masks
         model: supported.firstIds
         delegate: RealtimeChannelValueModel {
-            required property var modelData
+            required property int modelData
             realTimeDataSource: realtimeChannelData
             channelId: supported.serviceChannel(modelData, supported.position)
         }

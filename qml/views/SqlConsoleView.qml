@@ -13,7 +13,7 @@ FocusScope {
     readonly property bool failed: channelManager.sqlError !== "" && channelManager.sqlError !== "OK"
 
     // Each column at least as wide as its name.
-    property var headerWidths: []
+    property list<real> headerWidths: []
 
     function execute() {
         channelManager.sqlQuery(queryField.text)
