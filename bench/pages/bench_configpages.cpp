@@ -7,10 +7,13 @@
 // growth rows open the screen editor (the first screen, 100 gauges), edit one of its gauges and
 // open the alarm page on documents of 0.1, 1 and 10 MB: each shows the same whatever the size, so
 // each should cost the same; the edit also once with a value the display cannot use in every gauge.
+// The first open of the screen editor after File › Open of a document of each size is timed on
+// its own: it checks the whole screens section, which later opens find kept.
 
 #include "../config/largedocument.h"
 #include "colorpickertypes.h"
 #include "configurationpresenter.h"
+#include "devicepresenter.h"
 #include "objectgraph.h"
 #include "pagepresenter.h"
 #include "scenegraphbackend.h"
@@ -34,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
@@ -178,6 +182,59 @@ void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::M
     state.counters["firstMs"] = firstMs;
 }
 
+// Opens the configuration file as File › Open does once the user has chosen it, and runs events
+// until the window has drawn the document.
+bool openFile(const QString &file)
+{
+    QEventLoop loop;
+    bool mounted = false;
+    const auto connection =
+            QObject::connect(graph->config.get(), &ConfigurationPresenter::justAfterMountingConfig,
+                             &loop, [&] { mounted = true; loop.quit(); });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    graph->device->loadConfiguration(QUrl::fromLocalFile(file));
+    loop.exec();
+    QObject::disconnect(connection);
+    return mounted && graph->config->active() && waitForFrame();
+}
+
+// The user's first open of a page after File › Open: each iteration opens the document from its
+// file again, so that each open is the first on a document the window has just read. coldMs is
+// the first iteration alone, the first time the window makes the page at all where no row before
+// opened it.
+void openPageAfterFileOpen(benchmark::State &state,
+                           const std::shared_ptr<google::protobuf::Message> &document,
+                           const QString &key)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("large.vxconfig"));
+    mount(document);
+    graph->device->saveConfiguration(QUrl::fromLocalFile(file));
+    if (!QFile::exists(file)) {
+        state.SkipWithError("the document was not saved");
+        return;
+    }
+    double coldMs = -1;
+    for (auto _ : state) {
+        graph->pagePresenter->setPage(QStringLiteral("home"));
+        if (!waitForFrame() || !openFile(file)) {
+            state.SkipWithError("the file did not open");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        graph->pagePresenter->setPage(key);
+        if (!waitForFrame() || !currentPage()) {
+            state.SkipWithError("the page showed no frame");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (coldMs < 0)
+            coldMs = double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["coldMs"] = coldMs;
+}
+
 // Types a new value into the number field of `path` and ends the editing, as a user does; the
 // time runs until the frame that shows the change has been swapped.
 void editRoundTrip(benchmark::State &state,
@@ -307,6 +364,14 @@ void BM_OpenScreenEditorBySize(benchmark::State &state)
     state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
 }
 
+// Arg: the document's size in bytes.
+void BM_FirstOpenScreenEditorAfterFileOpen(benchmark::State &state)
+{
+    const auto document = documentOfSize(size_t(state.range(0)));
+    openPageAfterFileOpen(state, document, QStringLiteral("displayScreenSetup"));
+    state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
+}
+
 void BM_EditScreenEditorBySize(benchmark::State &state)
 {
     const auto document = documentOfSize(size_t(state.range(0)), state.range(1) != 0);
@@ -322,6 +387,9 @@ void BM_OpenAlarmsBySize(benchmark::State &state)
     state.counters["MB"] = double(document->ByteSizeLong()) / 1e6;
 }
 
+// First, so that its first iteration is the window's first open of the page.
+BENCHMARK(BM_FirstOpenScreenEditorAfterFileOpen)->Arg(10'000'000)->Arg(1'000'000)->Arg(100'000)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenScreenEditor)->Arg(1)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenScreenEditorMixed)->Arg(200)->Arg(800)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_OpenLargeDocumentPage, screens, "displayScreenSetup")

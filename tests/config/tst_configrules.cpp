@@ -366,6 +366,27 @@ void TestConfigRules::problemsOfASection_data()
                              "userEnums.enums[0].values[4].value: Value 2 is used more than once",
                              "logging.groups[0].channels[0].channelId: Channel is listed more than once",
                              "logging.groups[0].channels[2].channelId: Channel is listed more than once" };
+    QTest::newRow("one field") << mixed << QStringList { "userChannels.channels[0].decPlaces" }
+                               << QStringList { "userChannels.channels[0].decPlaces: Decimal Places must be 0 to 9" };
+    // A gauge's part is checked where the gauge's type uses it, and only where it is set.
+    const QString parts = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [
+        { "type": "Value", "opacity": 100, "valueConfig": { "pixelSize": 0 } },
+        { "type": "Bar", "opacity": 100, "valueConfig": { "pixelSize": 0 } },
+        { "type": "Value", "opacity": 100 },
+        { "type": "Value", "opacity": 120, "valueConfig": { "pixelSize": 20 } } ] } ] } })";
+    QTest::newRow("parts of gauges")
+            << parts << QStringList { "screens" }
+            << QStringList { "screens.screenConfigs[0].gaugeConfigs[0].valueConfig.pixelSize: Font Size must be 1 or more",
+                             "screens.screenConfigs[0].gaugeConfigs[3].opacity: Opacity (%) must be 0 to 100" };
+    QString many = R"({ "logging": { "groups": [ { "channels": [ %1 ] } ] } })";
+    QStringList channels;
+    for (int c = 0; c < 11; ++c)
+        channels.append(QStringLiteral(R"({ "channelId": %1 })").arg(16778217 + c));
+    channels.append(QStringLiteral(R"({ "channelId": 16778217 })"));
+    QTest::newRow("far in a list")
+            << many.arg(channels.join(u',')) << QStringList { "logging" }
+            << QStringList { "logging.groups[0].channels[0].channelId: Channel is listed more than once",
+                             "logging.groups[0].channels[11].channelId: Channel is listed more than once" };
     QTest::newRow("a section without") << mixed << QStringList { "screens" } << QStringList {};
     QTest::newRow("a path that leads nowhere") << mixed << QStringList { "nothing.here" }
                                                << QStringList {};
@@ -382,6 +403,16 @@ void TestConfigRules::problemsOfASection()
     for (const ConfigRules::Problem &problem : ConfigRules::problems(*root, sections))
         found.append(problem.path + QStringLiteral(": ") + problem.reason);
     QCOMPARE(found, expected);
+
+    // The check that also tells each problem's place finds the same, each where its path sorts.
+    std::vector<ConfigRules::OrderKey> keys;
+    const QList<ConfigRules::Problem> placed = ConfigRules::problems(*root, sections, keys);
+    QCOMPARE(placed.size(), found.size());
+    QCOMPARE(keys.size(), size_t(placed.size()));
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        QCOMPARE(placed.at(i).path + QStringLiteral(": ") + placed.at(i).reason, found.at(i));
+        QCOMPARE(keys.at(size_t(i)), ConfigRules::orderKey(root->GetDescriptor(), placed.at(i).path));
+    }
 }
 
 void TestConfigRules::reasonsSpeakTheLanguage_data()

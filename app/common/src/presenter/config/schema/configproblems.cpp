@@ -69,12 +69,8 @@ const QList<ConfigRules::Problem> &ConfigProblems::problems(const QString &secti
         return none;
     Section &held = m_sections[section];
     if (!held.checked) {
-        held.problems = ConfigRules::problems(*m_root->message(), { section });
         held.keys.clear();
-        held.keys.reserve(size_t(held.problems.size()));
-        const auto *type = m_root->message()->GetDescriptor();
-        for (const ConfigRules::Problem &problem : std::as_const(held.problems))
-            held.keys.push_back(ConfigRules::orderKey(type, problem.path));
+        held.problems = ConfigRules::problems(*m_root->message(), { section }, held.keys);
         held.checked = true;
     }
     return held.problems;
@@ -128,14 +124,12 @@ ConfigProblems::Replacement ConfigProblems::recheck(const QString &name, Section
         ++end;
     const int first = int(begin - section.keys.begin());
     const int count = int(end - begin);
-    const QList<ConfigRules::Problem> found = ConfigRules::problemsWithin(document, name, scope);
+    std::vector<ConfigRules::OrderKey> keys;
+    const QList<ConfigRules::Problem> found =
+            ConfigRules::problemsWithin(document, name, scope, keys);
     const auto [head, tail] = commonEnds(section.problems.mid(first, count), found);
     if (head == count && head == found.size())
         return { name, first, 0, 0 };
-    std::vector<ConfigRules::OrderKey> keys;
-    keys.reserve(size_t(found.size()));
-    for (const ConfigRules::Problem &problem : found)
-        keys.push_back(ConfigRules::orderKey(document.GetDescriptor(), problem.path));
     section.keys.erase(begin, end);
     section.keys.insert(section.keys.begin() + first, keys.begin(), keys.end());
     section.problems.remove(first, count);

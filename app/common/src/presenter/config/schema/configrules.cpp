@@ -6,6 +6,7 @@
 #include <cmath>
 #include <google/protobuf/descriptor.h>
 #include <atomic>
+#include <charconv>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -33,7 +34,7 @@ struct Frame
     const FieldDescriptor *field = nullptr;
     int index = -1; ///< the element index; -1 for a singular field or the document
     // A walk over thousands of elements names one only when it finds a problem: the frames it
-    // adds leave their path to pathOf.
+    // adds leave their path to fieldPathOf.
     bool named = true;
     // The message's reflection where the walk knows it already: the elements of one list share
     // theirs, and asking each message costs more than the rules' own work.
@@ -80,24 +81,38 @@ QLatin1StringView nameOf(const FieldDescriptor *field)
     return QLatin1StringView(name.data(), qsizetype(name.size()));
 }
 
-// The path of the message at the end of the chain.
-QString pathOf(const Chain &chain)
+// The path of a field of the message at the end of the chain, made in one piece: a walk names
+// only the fields where it finds a problem, and there may be one in every element of a long list.
+QString fieldPathOf(const Chain &chain, const FieldDescriptor *field)
 {
     qsizetype named = chain.size() - 1;
     while (named > 0 && !chain.at(named).named)
         --named;
-    QString path = chain.at(named).path;
-    for (qsizetype i = named + 1; i < chain.size(); ++i) {
-        const Frame &frame = chain.at(i);
+    const QString &base = chain.at(named).path;
+    // Up to 10 digits and the brackets for an index.
+    qsizetype size = base.size() + 1 + qsizetype(field->name().size());
+    for (qsizetype i = named + 1; i < chain.size(); ++i)
+        size += 1 + qsizetype(chain.at(i).field->name().size()) + 12;
+    QString path;
+    path.reserve(size);
+    path += base;
+    const auto append = [&path](const FieldDescriptor *segment) {
         if (!path.isEmpty())
             path += u'.';
-        path += nameOf(frame.field);
+        path += nameOf(segment);
+    };
+    for (qsizetype i = named + 1; i < chain.size(); ++i) {
+        const Frame &frame = chain.at(i);
+        append(frame.field);
         if (frame.index >= 0) {
+            char digits[12];
+            const auto end = std::to_chars(digits, digits + sizeof digits, frame.index).ptr;
             path += u'[';
-            path += QString::number(frame.index);
+            path += QLatin1StringView(digits, end - digits);
             path += u']';
         }
     }
+    append(field);
     return path;
 }
 
@@ -130,6 +145,14 @@ double numberOf(const QVariant &value, bool *ok)
     default:
         return value.toDouble(ok);
     }
+}
+
+// What QVariant::toDouble gives.
+double toNumber(const QVariant &value)
+{
+    bool ok = false;
+    const double number = numberOf(value, &ok);
+    return ok ? number : 0;
 }
 
 bool isZero(const QVariant &value)
@@ -488,6 +511,10 @@ struct FieldFacts
 {
     bool hidden = false;
     bool ruled = false;
+    // What a walk does with the field: check it (a ruled scalar, or a list's count), and enter
+    // the message or the messages it holds.
+    bool checked = false;
+    enum { NoMessage, OneMessage, Messages } messages = NoMessage;
     Rule when;
     Rule enabledWhen;
     Rule checkedWhen;
@@ -498,6 +525,8 @@ struct FieldFacts
     Rule requiredWhen;
     QVariant min;
     QVariant max;
+    double lowest = 0; ///< min as a number
+    double highest = 0; ///< max as a number
     // "rangeBy": the field that chooses the range, and the ranges by its value.
     bool rangeBy = false;
     QString rangeField;
@@ -524,6 +553,10 @@ FieldFacts factsFrom(const FieldDescriptor *field)
     facts.hints = ConfigSchema::hints(field);
     facts.hidden = ConfigSchema::kind(field) == QLatin1String("hidden");
     facts.ruled = ConfigRules::hasRule(field);
+    const bool message = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
+    facts.checked = facts.ruled && (field->is_repeated() || !message);
+    if (message)
+        facts.messages = field->is_repeated() ? FieldFacts::Messages : FieldFacts::OneMessage;
     facts.when = compiled(facts.hints.value(QStringLiteral("when")));
     facts.enabledWhen = compiled(facts.hints.value(QStringLiteral("enabledWhen")));
     facts.checkedWhen = compiled(facts.hints.value(QStringLiteral("checkedWhen")));
@@ -537,6 +570,8 @@ FieldFacts factsFrom(const FieldDescriptor *field)
     const QVariantMap &hints = facts.hints;
     facts.min = hints.value(QStringLiteral("min"));
     facts.max = hints.value(QStringLiteral("max"));
+    facts.lowest = facts.min.isValid() ? toNumber(facts.min) : 0;
+    facts.highest = facts.max.isValid() ? toNumber(facts.max) : 0;
     const QVariantMap rangeBy = hints.value(QStringLiteral("rangeBy")).toMap();
     if (!rangeBy.isEmpty()) {
         facts.rangeBy = true;
@@ -630,13 +665,6 @@ QString rangeReason(const QString &field, const QVariant &min, const QVariant &m
     return ConfigRules::tr("%1 must be %2 or less").arg(label, numberText(max.toDouble()));
 }
 
-double toNumber(const QVariant &value)
-{
-    bool ok = false;
-    const double number = numberOf(value, &ok);
-    return ok ? number : 0;
-}
-
 // The reasons one check has made, by what they say: a large document holds the same value out of
 // range in many elements, and making the text (translated, numbers written out) is most of a
 // problem's cost.
@@ -661,11 +689,10 @@ private:
     QString m_odd;
 };
 
+// `lowest` and `highest` are min and max as numbers.
 QString rangeProblem(const QString &field, double number, const QVariant &min, const QVariant &max,
-                     Reasons &reasons)
+                     double lowest, double highest, Reasons &reasons)
 {
-    const double lowest = min.isValid() ? toNumber(min) : 0;
-    const double highest = max.isValid() ? toNumber(max) : 0;
     const bool low = min.isValid() && number < lowest;
     const bool high = max.isValid() && number > highest;
     if (!low && !high)
@@ -673,6 +700,13 @@ QString rangeProblem(const QString &field, double number, const QVariant &min, c
     const int form = (min.isValid() ? 1 : 0) | (max.isValid() ? 2 : 0);
     return reasons.of(field, form, lowest, highest,
                       [&] { return rangeReason(field, min, max); });
+}
+
+QString rangeProblem(const QString &field, double number, const QVariant &min, const QVariant &max,
+                     Reasons &reasons)
+{
+    return rangeProblem(field, number, min, max, min.isValid() ? toNumber(min) : 0,
+                        max.isValid() ? toNumber(max) : 0, reasons);
 }
 
 QString siblingLabel(const Chain &chain, const QString &name)
@@ -685,18 +719,19 @@ QString numberProblem(const Chain &chain, const FieldDescriptor *field, const Fi
                       double number, Reasons &reasons)
 {
     const QString &label = facts.label;
-    QVariant min = facts.min;
-    QVariant max = facts.max;
+    QString outside;
     if (facts.rangeBy) {
         const QVariant by = readRelative(chain, facts.rangePath);
         const QVariantList range =
                 facts.ranges.value(QString::number(isZero(by) ? 0 : by.toInt())).toList();
-        if (range.size() == 2) {
-            min = range.at(0);
-            max = range.at(1);
-        }
+        outside = range.size() == 2
+                ? rangeProblem(label, number, range.at(0), range.at(1), reasons)
+                : rangeProblem(label, number, facts.min, facts.max, facts.lowest, facts.highest,
+                               reasons);
+    } else {
+        outside = rangeProblem(label, number, facts.min, facts.max, facts.lowest, facts.highest,
+                               reasons);
     }
-    const QString outside = rangeProblem(label, number, min, max, reasons);
     if (!outside.isEmpty())
         return outside;
     const bool real = field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE
@@ -776,16 +811,26 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
               Tally &tally)
 {
     const Message &message = *chain.constLast().message;
+    const Reflection *reflection = reflectionOf(chain.constLast());
     const QString &label = facts.label;
     if (field->is_repeated()) {
-        const int count = message.GetReflection()->FieldSize(message, field);
-        return rangeProblem(label, count, facts.min, facts.max, tally.reasons);
+        const int count = reflection->FieldSize(message, field);
+        return rangeProblem(label, count, facts.min, facts.max, facts.lowest, facts.highest,
+                            tally.reasons);
     }
-    const QVariant value = ProtobufReflection::fieldToVariant(message, field);
+    // Most ruled fields of a large document hold numbers, read as numbers: a value is made only
+    // where a rule needs one. Yes or no is no number to bound.
+    double number = 0;
+    const bool numeric = field->cpp_type() != FieldDescriptor::CPPTYPE_BOOL
+            && readNumber(message, reflection, field, &number);
+    const QVariant value = numeric && !facts.unique
+            ? QVariant()
+            : ProtobufReflection::fieldToVariant(message, field);
+    const bool zero = numeric ? number == 0 : isZero(value);
 
     const bool needed = facts.required == FieldFacts::Required
             || (facts.required == FieldFacts::RequiredWhen && holds(facts.requiredWhen, chain));
-    if (needed && isZero(value)) {
+    if (needed && zero) {
         const QString kind = ConfigSchema::kind(field);
         if (kind == QLatin1String("event"))
             return ConfigRules::tr("%1: no event chosen").arg(shown(label));
@@ -799,6 +844,13 @@ QString check(const Chain &chain, const FieldDescriptor *field, const FieldFacts
         if (kind == QLatin1String("channel") || kind == QLatin1String("event"))
             return ConfigRules::tr("%1 is listed more than once").arg(shown(label));
         return ConfigRules::tr("%1 %2 is used more than once").arg(shown(label), value.toString());
+    }
+
+    if (numeric) {
+        // Some fields read 0 as "not set", which the display takes as its default.
+        if (facts.unsetAllowed && zero)
+            return {};
+        return numberProblem(chain, field, facts, number, tally.reasons);
     }
 
     if (isText(value)) {
@@ -876,29 +928,62 @@ bool chainInUse(const Chain &chain)
     return true;
 }
 
-void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
+// What a check finds: the problems in document order and, where the caller sorts by them, the
+// place of each in that order (the `orderKey` of its path), taken from the chain that leads to it
+// rather than read back from the path.
+struct Found
+{
+    QList<ConfigRules::Problem> problems;
+    std::vector<ConfigRules::OrderKey> *keys = nullptr;
+
+    void add(const Chain &chain, const FieldDescriptor *field, ConfigRules::Problem problem)
+    {
+        if (keys) {
+            ConfigRules::OrderKey key;
+            key.reserve(size_t(2 * chain.size() + 1));
+            for (qsizetype i = 1; i < chain.size(); ++i) {
+                const Frame &frame = chain.at(i);
+                key.push_back(placeOf(frame.field));
+                if (frame.index >= 0)
+                    key.push_back(frame.index);
+            }
+            key.push_back(placeOf(field));
+            keys->push_back(std::move(key));
+        }
+        problems.append(std::move(problem));
+    }
+
+private:
+    // A field as a path names it: an extension is not found by its name.
+    static int placeOf(const FieldDescriptor *field)
+    {
+        return field->is_extension() ? -1 : field->index();
+    }
+};
+
+void walk(Chain &chain, Found &found, Tally &tally)
 {
     const Message &message = *chain.constLast().message;
     const Descriptor *type = typeOf(chain.constLast());
     const Reflection *reflection = reflectionOf(chain.constLast());
     const std::vector<FieldFacts> &facts = factsOf(type);
     for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor *field = type->field(i);
+        const FieldFacts &fact = facts[size_t(i)];
         // Most fields of a large document have no rule and hold no message.
-        const bool ruled = facts[size_t(i)].ruled
-                && (field->is_repeated() || field->message_type() == nullptr);
-        const bool holdsMessages = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
-        if ((!ruled && !holdsMessages) || !inUse(facts[size_t(i)], chain))
+        if (!fact.checked && fact.messages == FieldFacts::NoMessage)
             continue;
-        if (ruled) {
-            const QString reason = check(chain, field, facts[size_t(i)], tally);
+        const FieldDescriptor *field = type->field(i);
+        // A single message not set holds nothing to check, whether it is in use or not: most of
+        // a gauge's parts are not set, and each would ask its rule.
+        if ((fact.messages == FieldFacts::OneMessage && !reflection->HasField(message, field))
+            || !inUse(fact, chain))
+            continue;
+        if (fact.checked) {
+            const QString reason = check(chain, field, fact, tally);
             if (!reason.isEmpty())
-                found.append({ childPath(pathOf(chain), nameOf(field)),
-                               facts[size_t(i)].label, reason });
+                found.add(chain, field, { fieldPathOf(chain, field), fact.label, reason });
         }
-        if (!holdsMessages)
-            continue;
-        if (field->is_repeated()) {
+        if (fact.messages == FieldFacts::Messages) {
             const int size = reflection->FieldSize(message, field);
             const Reflection *inner = nullptr;
             for (int j = 0; j < size; ++j) {
@@ -909,7 +994,7 @@ void walk(Chain &chain, QList<ConfigRules::Problem> &found, Tally &tally)
                 walk(chain, found, tally);
                 chain.removeLast();
             }
-        } else if (reflection->HasField(message, field)) {
+        } else if (fact.messages == FieldFacts::OneMessage) {
             chain.append(Frame { &reflection->GetMessage(message, field), {}, field, -1, false });
             walk(chain, found, tally);
             chain.removeLast();
@@ -997,7 +1082,7 @@ QString listPathOf(const Chain &chain, qsizetype level)
 }
 
 // The problems of the target as `problems` finds them for it, appended to `found`.
-void checkTarget(Target &target, QList<ConfigRules::Problem> &found, Tally &tally)
+void checkTarget(Target &target, Found &found, Tally &tally)
 {
     Chain &chain = target.chain;
     const FieldDescriptor *field = target.field;
@@ -1012,7 +1097,7 @@ void checkTarget(Target &target, QList<ConfigRules::Problem> &found, Tally &tall
         const FieldFacts &facts = factsOf(field);
         const QString reason = check(chain, field, facts, tally);
         if (!reason.isEmpty())
-            found.append({ target.path, facts.label, reason });
+            found.add(chain, field, { target.path, facts.label, reason });
     }
     if (!field->message_type())
         return;
@@ -1034,6 +1119,49 @@ void checkTarget(Target &target, QList<ConfigRules::Problem> &found, Tally &tall
         chain.append(Frame { &reflection->GetMessage(message, field), target.path, field, -1 });
         walk(chain, found, tally);
     }
+}
+
+QList<ConfigRules::Problem> within(const Message &root, const QString &section,
+                                   const QString &scope, std::vector<ConfigRules::OrderKey> *keys)
+{
+    Found found { {}, keys };
+    const Target outer = resolve(root, section);
+    Target target = resolve(root, scope);
+    if (!outer.valid || !target.valid || !chainInUse(target.chain))
+        return {};
+    // The walk of the section enters a single message only where it is set; the section's own
+    // message it enters as it is.
+    const qsizetype entered = outer.chain.size() + (outer.field ? 1 : 0);
+    for (qsizetype i = entered; i < target.chain.size(); ++i) {
+        const Frame &frame = target.chain.at(i);
+        const Message &parent = *target.chain.at(i - 1).message;
+        if (frame.index < 0 && !parent.GetReflection()->HasField(parent, frame.field))
+            return {};
+    }
+    const FieldDescriptor *field = target.field;
+    if (field && field->message_type() && !field->is_repeated()
+        && target.chain.size() >= entered) {
+        const Message &holder = *target.chain.constLast().message;
+        if (!holder.GetReflection()->HasField(holder, field))
+            return {};
+    }
+    Tally tally;
+    checkTarget(target, found, tally);
+    return found.problems;
+}
+
+QList<ConfigRules::Problem> problemsOf(const Message &root, const QStringList &paths,
+                                       std::vector<ConfigRules::OrderKey> *keys)
+{
+    Found found { {}, keys };
+    Tally tally;
+    for (const QString &path : paths) {
+        Target target = resolve(root, path);
+        if (!target.valid || !chainInUse(target.chain))
+            continue;
+        checkTarget(target, found, tally);
+    }
+    return found.problems;
 }
 
 } // namespace
@@ -1085,31 +1213,16 @@ QString ConfigRules::recheckScope(const Message &root, const QString &path)
 QList<ConfigRules::Problem> ConfigRules::problemsWithin(const Message &root, const QString &section,
                                                         const QString &scope)
 {
-    QList<Problem> found;
-    const Target outer = resolve(root, section);
-    Target target = resolve(root, scope);
-    if (!outer.valid || !target.valid || !chainInUse(target.chain))
-        return found;
-    // The walk of the section enters a single message only where it is set; the section's own
-    // message it enters as it is.
-    const qsizetype entered = outer.chain.size() + (outer.field ? 1 : 0);
-    for (qsizetype i = entered; i < target.chain.size(); ++i) {
-        const Frame &frame = target.chain.at(i);
-        const Message &parent = *target.chain.at(i - 1).message;
-        if (frame.index < 0 && !parent.GetReflection()->HasField(parent, frame.field))
-            return found;
-    }
-    const FieldDescriptor *field = target.field;
-    if (field && field->message_type() && !field->is_repeated()
-        && target.chain.size() >= entered) {
-        const Message &holder = *target.chain.constLast().message;
-        if (!holder.GetReflection()->HasField(holder, field))
-            return found;
-    }
-    Tally tally;
-    checkTarget(target, found, tally);
-    return found;
+    return within(root, section, scope, nullptr);
 }
+
+QList<ConfigRules::Problem> ConfigRules::problemsWithin(const Message &root, const QString &section,
+                                                        const QString &scope,
+                                                        std::vector<OrderKey> &keys)
+{
+    return within(root, section, scope, &keys);
+}
+
 
 ConfigRules::OrderKey ConfigRules::orderKey(const Descriptor *type, const QString &path)
 {
@@ -1177,16 +1290,15 @@ QString ConfigRules::problem(const Message &root, const QString &path)
 
 QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths)
 {
-    QList<Problem> found;
-    Tally tally;
-    for (const QString &path : paths) {
-        Target target = resolve(root, path);
-        if (!target.valid || !chainInUse(target.chain))
-            continue;
-        checkTarget(target, found, tally);
-    }
-    return found;
+    return problemsOf(root, paths, nullptr);
 }
+
+QList<ConfigRules::Problem> ConfigRules::problems(const Message &root, const QStringList &paths,
+                                                  std::vector<OrderKey> &keys)
+{
+    return problemsOf(root, paths, &keys);
+}
+
 
 bool ConfigRules::holds(const QVariant &rule,
                         const std::function<QVariant(const QString &field)> &read)

@@ -35,6 +35,9 @@ public:
         QString label;
         QString reason;
     };
+    /// A path's place in document order: fields by their place in their message, elements by
+    /// index, a list's own path before its elements.
+    using OrderKey = std::vector<int>;
 
     /// Whether a "when" rule of the table (as the schema's hints give it, its values numbered)
     /// holds for the values `read` gives for the fields it names. No rule always holds.
@@ -51,6 +54,9 @@ public:
     /// Every value under the paths (messages, lists or fields of the document) that breaks a rule,
     /// in document order.
     static QList<Problem> problems(const google::protobuf::Message &root, const QStringList &paths);
+    /// The same, with the `orderKey` of each problem's path in `keys`, in the same order.
+    static QList<Problem> problems(const google::protobuf::Message &root, const QStringList &paths,
+                                   std::vector<OrderKey> &keys);
 
     /// What a change at the path (a field, element, list or message of the document) may change
     /// of the problems: the path under which every rule that reads what changed lies, by the
@@ -60,9 +66,11 @@ public:
     /// finds them, in document order.
     static QList<Problem> problemsWithin(const google::protobuf::Message &root,
                                          const QString &section, const QString &scope);
+    /// The same, with the `orderKey` of each problem's path in `keys`, in the same order.
+    static QList<Problem> problemsWithin(const google::protobuf::Message &root,
+                                         const QString &section, const QString &scope,
+                                         std::vector<OrderKey> &keys);
 
-    /// Sorts paths of a document of the type in document order: fields by their place in their
-    /// message, elements by index, a list's own path before its elements.
-    using OrderKey = std::vector<int>;
+    /// Sorts paths of a document of the type in document order.
     static OrderKey orderKey(const google::protobuf::Descriptor *type, const QString &path);
 };
