@@ -52,7 +52,7 @@ private:
 };
 
 /// A filter on the value of one named role.
-class RoleFilter : public Filter
+class RoleFilter : public sfpm::Filter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,7 +76,7 @@ private:
 };
 
 /// Accepts the rows whose role equals `value`.
-class ValueFilter : public RoleFilter
+class ValueFilter : public sfpm::RoleFilter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -100,7 +100,7 @@ private:
 
 /// Accepts the rows whose role, as text, matches the regular expression `pattern`; an empty
 /// pattern accepts every row.
-class RegExpFilter : public RoleFilter
+class RegExpFilter : public sfpm::RoleFilter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -133,7 +133,7 @@ private:
 
 /// Accepts the rows whose role lies between `minimumValue` and `maximumValue`; an unset bound
 /// does not limit.
-class RangeFilter : public RoleFilter
+class RangeFilter : public sfpm::RoleFilter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -176,7 +176,7 @@ private:
 
 /// Accepts the rows for which `expression` is true. The expression sees `index` (the source
 /// row), `model` (the row's roles by name) and each role under its own name.
-class ExpressionFilter : public Filter
+class ExpressionFilter : public sfpm::Filter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -201,7 +201,7 @@ private:
 
 /// Accepts the source rows from `minimumIndex` to `maximumIndex`; a negative index counts from
 /// the end (-1 is the last row) and an unset one does not limit.
-class IndexFilter : public Filter
+class IndexFilter : public sfpm::Filter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -231,7 +231,7 @@ private:
 };
 
 /// A filter made of the filters declared inside it.
-class FilterGroup : public Filter
+class FilterGroup : public sfpm::Filter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -249,7 +249,7 @@ protected:
 };
 
 /// Accepts the rows that at least one of its enabled filters accepts (every row when none is).
-class AnyOf : public FilterGroup
+class AnyOf : public sfpm::FilterGroup
 {
     Q_OBJECT
     QML_ELEMENT
@@ -262,7 +262,7 @@ protected:
 };
 
 /// Accepts the rows that all of its filters accept.
-class AllOf : public FilterGroup
+class AllOf : public sfpm::FilterGroup
 {
     Q_OBJECT
     QML_ELEMENT

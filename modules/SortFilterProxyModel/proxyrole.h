@@ -49,7 +49,7 @@ private:
 };
 
 /// The text of several roles joined by `separator`.
-class JoinRole : public ProxyRole
+class JoinRole : public sfpm::ProxyRole
 {
     Q_OBJECT
     QML_ELEMENT
@@ -98,7 +98,7 @@ private:
 
 /// Takes the attached value of the first of its filters that accepts the row; otherwise the
 /// value of the role `defaultRoleName`, or `defaultValue` when that is not set.
-class SwitchRole : public ProxyRole
+class SwitchRole : public sfpm::ProxyRole
 {
     Q_OBJECT
     QML_ELEMENT
@@ -135,7 +135,7 @@ private:
 };
 
 /// The value of a QML expression that sees `index`, `model` and each source role by name.
-class ExpressionRole : public ProxyRole
+class ExpressionRole : public sfpm::ProxyRole
 {
     Q_OBJECT
     QML_ELEMENT
@@ -159,7 +159,7 @@ private:
 };
 
 /// True for the rows that all of its filters accept.
-class FilterRole : public ProxyRole
+class FilterRole : public sfpm::ProxyRole
 {
     Q_OBJECT
     QML_ELEMENT

@@ -64,7 +64,7 @@ private:
 };
 
 /// Sorts by the value of one named role.
-class RoleSorter : public Sorter
+class RoleSorter : public sfpm::Sorter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -86,7 +86,7 @@ protected:
 };
 
 /// Sorts by a role's text the way people read it: letter case, punctuation and numbers as set.
-class StringSorter : public RoleSorter
+class StringSorter : public sfpm::RoleSorter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -125,7 +125,7 @@ private:
 
 /// Sorts by a QML expression that tells whether `modelLeft` comes before `modelRight`; each is
 /// the row's roles by name with its source row as `index`.
-class ExpressionSorter : public Sorter
+class ExpressionSorter : public sfpm::Sorter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -152,7 +152,7 @@ private:
 };
 
 /// Puts the rows that all of its filters accept before the others.
-class FilterSorter : public Sorter
+class FilterSorter : public sfpm::Sorter
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,6 +6,8 @@
 
 #include "accesslevel.h"
 #include "bossmodelfilter.h"
+#include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "channelproperty.h"
 #include "colorvalue.h"
 #include "configchannellistmodel.h"
@@ -268,6 +270,23 @@ public:
     static ToastManager *create(QQmlEngine *, QJSEngine *);
 };
 
+// Published objects that a page names by type, to reach their members.
+struct ChannelPreferencesPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChannelPreferencesPresenter)
+    QML_NAMED_ELEMENT(ChannelPreferencesPresenter)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct ChannelManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChannelManager)
+    QML_NAMED_ELEMENT(ChannelManager)
+    QML_UNCREATABLE("Published by the application")
+};
+
 struct HelpPresenterForeign
 {
     Q_GADGET
@@ -276,10 +295,12 @@ struct HelpPresenterForeign
     QML_UNCREATABLE("Can not create this class")
 };
 
+// The verbs, read as ConfigurationCommand.Edit: a namespace that takes the class's enumeration,
+// since qmllint looks no enumeration up by the name of a value type.
 namespace ConfigurationCommandForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(ConfigurationCommand)
 QML_NAMED_ELEMENT(ConfigurationCommand)
+QML_NAMESPACE_EXTENDED(ConfigurationCommand)
 }
 
 namespace TavrelEnumForeign {
@@ -288,12 +309,23 @@ QML_FOREIGN_NAMESPACE(TavrelEnum)
 QML_NAMED_ELEMENT(TavrelEnum)
 }
 
-// Types the pages only hand on between the published objects and the types above: known by
-// their properties, never named in QML.
+// A configuration document's root, which the editors hold to read and write its fields.
 struct ConfigRootForeign
 {
     Q_GADGET
     QML_FOREIGN(ConfigRoot)
+    QML_NAMED_ELEMENT(ConfigRoot)
+    QML_UNCREATABLE("Made by the configuration presenter")
+};
+
+// Types the pages only hand on between the published objects and the types above: known by
+// their properties, never named in QML.
+
+// The catalogue's list of every unit.
+struct QStringListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QStringListModel)
     QML_ANONYMOUS
 };
 

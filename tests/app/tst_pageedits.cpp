@@ -654,6 +654,8 @@ void TestPageEdits::unusableValuesAreShown()
     if (!list.isEmpty()) {
         QQuickItem *titled = itemNamed(page, list);
         QVERIFY(titled);
+        // The page that checks the list's section has found the problems: the list asks it.
+        QCOMPARE(titled->property("coveringPage").value<QQuickItem *>(), page);
         titled->setProperty("currentIndex", 1);
         QQuickItem *titles = itemNamed(titled, QStringLiteral("elementList"));
         QVERIFY(titles);

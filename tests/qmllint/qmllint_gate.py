@@ -36,6 +36,14 @@ SUPPRESSIONS = [
      "Qt 6.4's type information does not declare QQmlPropertyMap, the configuration models' map"),
     (r"", r'^Type "QLocale" of property "locale" not found',
      "Qt 6.4's type information does not declare QLocale, the controls' locale"),
+    (r"", r'^No type found for property "(channelId|plottedIds)"',
+     "Qt 6.4's type information has no unsigned integer, the type of a channel's id"),
+    (r"", r'^Property "(mousePressAndHoldInterval|startDragDistance)" not found on type "QObject"',
+     "Qt 6.4's type information gives Qt.styleHints as a plain QObject"),
+    (r"^modules/Tavrel/Helpers/TvCatalogueList\.qml$",
+     r'^Property "channelId" not found on type "QQuickItem"',
+     "the list's current row, known only as an Item; Qt 6.4's `as` gives null at run time for"
+     " the inline component that would type it"),
     (r"", r'QtWebSockets/plugins\.qmltypes:.*Meta object revision and export version differ'
           r'|^Warnings occurred while importing module "QtWebSockets"',
      "Qt 6.4's own type information of QtWebSockets is inconsistent"),

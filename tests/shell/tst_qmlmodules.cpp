@@ -123,6 +123,12 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
                                          << QStringLiteral("Can not create this class");
     QTest::newRow("HelpPresenter") << QStringLiteral("Tavrel") << QStringLiteral("HelpPresenter")
                                    << QStringLiteral("Can not create this class");
+    // Published objects and the document root that pages name by type.
+    for (const char *name : { "ChannelPreferencesPresenter", "ChannelManager" })
+        QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)
+                            << QStringLiteral("Published by the application");
+    QTest::newRow("ConfigRoot") << QStringLiteral("Tavrel") << QStringLiteral("ConfigRoot")
+                                << QStringLiteral("Made by the configuration presenter");
     // Named, without a reason of its own.
     QTest::newRow("ConfigurationPresenter") << QStringLiteral("Tavrel")
                                             << QStringLiteral("ConfigurationPresenter")

@@ -16,7 +16,7 @@ ColumnLayout {
     property var overrides: ({})
 
     // The field that holds each type's own settings, by type number.
-    readonly property var typeFields: [ "", "barConfig", "cameraConfig", "dialConfig", "imageConfig",
+    readonly property list<string> typeFields: [ "", "barConfig", "cameraConfig", "dialConfig", "imageConfig",
         "valueConfig", "textConfig", "timeConfig", "croppedImageConfig", "colourFadeConfig",
         "multiImageConfig", "statusConfig", "croppedCircularImageConfig", "layerGroupConfig" ]
     readonly property int type: typeField.value || 0
@@ -67,7 +67,10 @@ ColumnLayout {
         Layout.fillWidth: true
         path: settings.path
         configType: settings.configType
-        exclude: settings.typeFields.filter(f => f !== "")
+        exclude: {
+            const fields = settings.typeFields
+            return fields.filter(f => f !== "")
+        }
         overrides: settings.overrides
     }
 

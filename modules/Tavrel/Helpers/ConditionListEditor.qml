@@ -14,8 +14,8 @@ ColumnLayout {
     property string listPath
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
 
     spacing: Style.dimensionSpacing
 

@@ -18,7 +18,7 @@ ColumnLayout {
     property string path
     property var info: ({})
     property int configType: ConfigurationPresenter.Function
-    readonly property var root: config.root
+    readonly property ConfigRoot root: config.root
     readonly property string valuesPath: path + ".values"
     // The output channel is the sibling channel field of the input that holds the table.
     readonly property string outputPath: {

@@ -17,8 +17,8 @@ FocusScope {
     property int configType: ConfigurationPresenter.Function
     // The page's description of the field, as the section editors lay it out.
     property var settings: ({})
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                             : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                    : config.root
     readonly property var value: field.value
     readonly property var info: {
         const described = field.info

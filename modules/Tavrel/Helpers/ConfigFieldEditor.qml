@@ -19,12 +19,12 @@ Loader {
     property bool cell: false
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
-    readonly property bool block: [ "message", "conditionList", "list", "valueList", "channelList",
-                                    "table", "calibration", "mathInputs", "expression" ]
-                                  .indexOf(kind) >= 0
+    readonly property list<string> blockKinds: [ "message", "conditionList", "list", "valueList",
+        "channelList", "table", "calibration", "mathInputs", "expression" ]
+    readonly property bool block: blockKinds.indexOf(kind) >= 0
 
     // The controls of one value (ConfigControl): those take the page's settings of the field.
-    readonly property var controlSources: [ "ConfigSwitch.qml", "ConfigNumberField.qml",
+    readonly property list<string> controlSources: [ "ConfigSwitch.qml", "ConfigNumberField.qml",
         "ConfigOptionsPicker.qml", "ConfigTextField.qml", "ConfigEnumPicker.qml",
         "ConfigChannelPicker.qml", "ConfigEnumIdPicker.qml", "ConfigColourField.qml",
         "ConfigFilePicker.qml", "ConfigHexField.qml", "ConfigNamedIndexPicker.qml" ]
@@ -108,6 +108,8 @@ Loader {
     onFieldInfoChanged: load()
     onConfigTypeChanged: load()
     onWantedChanged: load()
-    onNotePlaceChanged: if (item && item.notePlace !== undefined) item.notePlace = notePlace
-    onNoteIndentChanged: if (item && item.noteIndent !== undefined) item.noteIndent = noteIndent
+    // Only the controls of one value have a note.
+    readonly property ConfigControl control: item as ConfigControl
+    onNotePlaceChanged: if (control) control.notePlace = notePlace
+    onNoteIndentChanged: if (control) control.noteIndent = noteIndent
 }

@@ -13,8 +13,8 @@ RowLayout {
     property int configType: ConfigurationPresenter.Function
     property string label
     property int labelWidth: 190
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
     property int revision: 0
     readonly property var fieldInfo: {
         revision
@@ -42,7 +42,7 @@ RowLayout {
 
     ConfigFieldEditor {
         objectName: "field_" + (row.fieldInfo.name || "")
-        readonly property real wantedWidth: item ? Math.max(item.implicitWidth, 220) : 220
+        readonly property real wantedWidth: item ? Math.max((item as Item).implicitWidth, 220) : 220
         Layout.fillWidth: true
         Layout.preferredWidth: wantedWidth
         Layout.maximumWidth: wantedWidth

@@ -19,16 +19,16 @@ Item {
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
 
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
     readonly property var hints: {
         elementsRevision
         return ConfigSchema.messageHints(list.root, list.listPath)
     }
     readonly property var elementFields: {
         elementsRevision
-        return ConfigSchema.fields(list.root, list.listPath + "[0]")
-                .map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
+        const fields = ConfigSchema.fields(list.root, list.listPath + "[0]")
+        return fields.map(f => list.fieldOverrides[f.name] ? Object.assign({}, f, list.fieldOverrides[f.name]) : f)
     }
     // Per-field changes of what the schema says of the elements' fields, by field name.
     property var fieldOverrides: ({})
@@ -40,7 +40,7 @@ Item {
     // row); by default rows for elements of at most six plain fields.
     property string layout: listInfo.layout
                             || (elementFields.length <= 6
-                                && elementFields.every(f => !isBlockKind(f.kind)) ? "rows" : "detail")
+                                && elementFields.every(f => !list.isBlockKind(f.kind)) ? "rows" : "detail")
     property string addText: ConfigPaths.text(listInfo.addText) || qsTr("Add")
     property string removeText: ConfigPaths.text(listInfo.removeText) || qsTr("Remove")
     property string exportText: qsTr("Export")
@@ -62,8 +62,8 @@ Item {
     property var titleOf: null
     // The editor of the selected element, given `path` and `configType`; the generic one if none.
     property Component detail: null
-    property var detailOnly: []
-    property var detailExclude: []
+    property list<string> detailOnly: []
+    property list<string> detailExclude: []
     // Shown under each element of the rows layout, given the element's `path`.
     property Component rowFooter: null
     // Called instead of a plain Remove, for pages that clean up what refers to the element.
@@ -79,7 +79,7 @@ Item {
     // The fields by which the display or the pages tell the elements apart (the hint table's
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
-    property var uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
+    property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -112,9 +112,10 @@ Item {
     // A duplicate or a pasted copy landed at the index, its unique fields already fresh.
     signal copied(int index)
 
+    readonly property list<string> blockKinds: [ "message", "conditionList", "list", "valueList",
+        "channelList", "table", "calibration", "mathInputs", "condition" ]
     function isBlockKind(kind) {
-        return [ "message", "conditionList", "list", "valueList", "channelList", "table",
-                 "calibration", "mathInputs", "condition" ].indexOf(kind) >= 0
+        return list.blockKinds.indexOf(kind) >= 0
     }
 
     function modify(command, path, value) {
@@ -133,16 +134,16 @@ Item {
     }
 
     function add() {
-        oneStep(() => {
+        list.oneStep(() => {
             const before = list.count
-            modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+            list.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
             if (list.count > before) {
                 // Lists of the new element that the display cannot use empty start with entries.
                 const lists = list.hints.newLists || {}
                 for (const name in lists) {
                     const path = ConfigPaths.element(list.listPath, before) + "." + name
                     for (const entry of lists[name])
-                        modify(ConfigurationCommand.Append, path, entry)
+                        list.modify(ConfigurationCommand.Append, path, entry)
                 }
                 list.currentIndex = list.count - 1
                 list.added(list.currentIndex)
@@ -154,7 +155,8 @@ Item {
     function freshen(index) {
         const elements = ConfigSchema.value(list.root, list.listPath) || []
         const copy = elements[index] || {}
-        const fresh = list.uniqueFields.length > 0 ? list.newElement(list.count - 1) : {}
+        const newElement = list.newElement
+        const fresh = list.uniqueFields.length > 0 ? newElement(list.count - 1) : {}
         // A value left at its default reads as missing.
         const read = (element, name) => element[name] === undefined ? null : element[name]
         for (const name of list.uniqueFields) {
@@ -163,11 +165,11 @@ Item {
                 continue
             const path = ConfigPaths.element(list.listPath, index) + "." + name
             if (fresh[name] !== undefined)
-                modify(ConfigurationCommand.Edit, path, fresh[name])
+                list.modify(ConfigurationCommand.Edit, path, fresh[name])
             else if (value !== null)
                 // A new element leaves the field at its default.
-                modify(ConfigurationCommand.Edit, path,
-                       typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
+                list.modify(ConfigurationCommand.Edit, path,
+                            typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
         }
         list.copied(index)
     }
@@ -175,9 +177,9 @@ Item {
     function duplicate() {
         if (list.currentIndex < 0)
             return
-        oneStep(() => {
+        list.oneStep(() => {
             const before = list.count
-            modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+            list.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
             if (list.count > before) {
                 list.currentIndex = list.count - 1
                 list.freshen(list.currentIndex)
@@ -189,45 +191,45 @@ Item {
         if (list.currentIndex < 0)
             return
         const index = list.currentIndex
-        oneStep(() => {
+        list.oneStep(() => {
             if (list.removeElement)
                 list.removeElement(index)
             else
-                modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+                list.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
         })
         list.currentIndex = Math.min(index, list.count - 1)
     }
 
     function move(step) {
-        moveTo(list.currentIndex, list.currentIndex + step)
+        list.moveTo(list.currentIndex, list.currentIndex + step)
     }
 
     // One move of one element, wherever it lands: a single step of the page's undo history.
     function moveTo(from, to) {
         if (from < 0 || from >= list.count || to < 0 || to >= list.count || from === to)
             return
-        modify(ConfigurationCommand.Move, ConfigPaths.element(list.listPath, from), to)
+        list.modify(ConfigurationCommand.Move, ConfigPaths.element(list.listPath, from), to)
         list.currentIndex = to
     }
 
     function copy() {
         if (list.currentIndex >= 0)
-            modify(ConfigurationCommand.Copy, list.currentPath)
+            list.modify(ConfigurationCommand.Copy, list.currentPath)
     }
 
     // Cut is a copy, then a remove.
     function cut() {
         if (list.currentIndex < 0)
             return
-        copy()
-        remove()
+        list.copy()
+        list.remove()
     }
 
     function paste() {
-        oneStep(() => {
+        list.oneStep(() => {
             const before = list.count
             const at = list.pasteAtEnd ? -1 : list.currentIndex
-            modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+            list.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
             if (list.count > before) {
                 list.currentIndex = at >= 0 ? at + 1 : list.count - 1
                 list.freshen(list.currentIndex)
@@ -237,8 +239,9 @@ Item {
     }
 
     function titleFor(read, row) {
-        if (list.titleOf)
-            return list.titleOf(read, row)
+        const titleOf = list.titleOf
+        if (titleOf)
+            return titleOf(read, row)
         const template = list.hints.title
         if (!template)
             return qsTr("Item %1").arg(row + 1)
@@ -272,13 +275,14 @@ Item {
     // The elements that hold values the display cannot use: their titles show in the error colour.
     // A page that checks a section holding the list has found them already; a list on no such
     // page checks its own elements.
-    readonly property Item coveringPage: {
+    readonly property TvPage coveringPage: {
         for (let item = list.parent; item; item = item.parent) {
-            if (item.problems !== undefined && item.sections !== undefined) {
-                const covered = item.root === list.root && item.sections.some(section =>
+            const page = item as TvPage
+            if (page) {
+                const covered = page.root === list.root && page.sections.some(section =>
                         list.listPath === section || list.listPath.startsWith(section + ".")
                         || list.listPath.startsWith(section + "["))
-                return covered ? item : null
+                return covered ? page : null
             }
         }
         return null
@@ -442,7 +446,7 @@ Item {
                     z: list.count - index
                     width: rowsView.width
                     implicitHeight: rowFields.implicitHeight + 6
-                                    + (footer.item && footer.item.visible ? footer.item.implicitHeight + 2 : 0)
+                                    + (footer.shown ? footer.shown.implicitHeight + 2 : 0)
                     height: implicitHeight
                     radius: Style.dimensionControlRadius
                     // Banded, so that elements whose fields wrap onto several lines stay apart.
@@ -464,6 +468,7 @@ Item {
                                                       .filter(f => f !== undefined)
                                     : list.elementFields).filter(f => list.detailExclude.indexOf(f.name) < 0)
                             delegate: RowLayout {
+                                id: fieldRow
                                 required property var modelData
                                 required property int index
                                 z: 100 - index
@@ -475,19 +480,19 @@ Item {
                                     id: rowRule
                                     root: list.root
                                     messagePath: rowItem.path
-                                    condition: modelData.when
+                                    condition: fieldRow.modelData.when
                                 }
-                                TvText { text: ConfigPaths.text(modelData.label) }
+                                TvText { text: ConfigPaths.text(fieldRow.modelData.label) }
                                 ConfigFieldEditor {
-                                    objectName: "rowField_" + modelData.name
+                                    objectName: "rowField_" + fieldRow.modelData.name
                                     // The next field of the row sits right of this one.
                                     notePlace: "below"
                                     // The rows are a table: typing after a click replaces a value.
                                     cell: true
-                                    Layout.preferredWidth: item ? Math.min(item.implicitWidth, 240) : 100
+                                    Layout.preferredWidth: item ? Math.min((item as Item).implicitWidth, 240) : 100
                                     wanted: rowRule.holds
                                     configType: list.configType
-                                    fieldInfo: info
+                                    fieldInfo: fieldRow.info
                                 }
                             }
                         }
@@ -500,6 +505,8 @@ Item {
                         width: parent.width - 8
                         active: list.rowFooter !== null
                         sourceComponent: list.rowFooter
+                        // The footer while it shows.
+                        readonly property Item shown: item && (item as Item).visible ? item as Item : null
                         onLoaded: item.path = Qt.binding(() => rowItem.path)
                     }
                 }
@@ -688,7 +695,7 @@ Item {
                 Layout.fillWidth: true
                 // As tall as the editor wants: stretched to the list's height, a layout would
                 // spread its rows apart.
-                Layout.preferredHeight: item ? item.implicitHeight : 0
+                Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
                 Layout.alignment: Qt.AlignTop
                 active: list.layout === "detail" && list.currentPath !== ""
                 sourceComponent: list.detail ? list.detail : genericDetail

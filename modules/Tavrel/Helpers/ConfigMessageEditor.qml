@@ -13,16 +13,16 @@ ColumnLayout {
 
     property string path
     property int configType: ConfigurationPresenter.Function
-    property var only: []
-    property var exclude: []
+    property list<string> only: []
+    property list<string> exclude: []
     // Per-field labels of a page that shows the same message in several places.
     property var labels: ({})
     // Per-field changes of what the schema says, by field name ({ "canId": { "kind": "hex" } }).
     property var overrides: ({})
     property int labelWidth: 190
 
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
     // The layout follows the schema and the document being there, not the values.
     property int revision: 0
     readonly property var fields: {
@@ -121,11 +121,11 @@ ColumnLayout {
                 ConfigFieldEditor {
                     id: fieldEditor
                     objectName: "field_" + row.modelData.name
-                    readonly property real wantedWidth: Math.min(item ? Math.max(item.implicitWidth, 220) : 220, 420)
+                    readonly property real wantedWidth: Math.min(item ? Math.max((item as Item).implicitWidth, 220) : 220, 420)
                     Layout.fillWidth: true
                     Layout.leftMargin: block && kind === "message" ? Style.dimensionSpacing * 4 : 0
                     Layout.preferredWidth: block ? -1 : wantedWidth
-                    Layout.maximumWidth: block ? Number.POSITIVE_INFINITY : wantedWidth
+                    Layout.maximumWidth: block ? Infinity : wantedWidth
                     Layout.minimumWidth: block ? 0 : Math.min(wantedWidth, 100)
                     enabled: enabledRule.holds
                     wanted: shownRule.holds

@@ -7,10 +7,10 @@ import "ConfigPaths.js" as ConfigPaths
 QtObject {
     id: rule
 
-    property var root
+    property ConfigRoot root
     property string messagePath
     property var condition
-    readonly property var fieldNames: ConfigPaths.ruleFields(condition)
+    readonly property list<string> fieldNames: ConfigPaths.ruleFields(condition)
 
     readonly property bool holds: {
         if (condition === undefined || condition === null)

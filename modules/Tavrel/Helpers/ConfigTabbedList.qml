@@ -25,8 +25,8 @@ ColumnLayout {
     readonly property int count: model.length
     readonly property string currentPath: currentIndex >= 0 && currentIndex < count
                                           ? ConfigPaths.element(listPath, currentIndex) : ""
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
 
     signal added(int index)
 

@@ -15,8 +15,8 @@ ColumnLayout {
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
 
-    readonly property var root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                            : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
+                                                                                   : config.root
     readonly property bool channels: listInfo.kind === "channelList"
     readonly property int maxCount: listInfo.maxCount !== undefined ? listInfo.maxCount : -1
     readonly property bool full: maxCount >= 0 && items.count >= maxCount

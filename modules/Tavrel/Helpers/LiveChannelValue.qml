@@ -32,8 +32,11 @@ RowLayout {
         objectName: "liveValue"
         Layout.fillWidth: true
         color: Style.colorForegroundActive
-        text: !model.valid ? live.missing
-                           : live.format ? live.format(model.value)
+        text: {
+            const format = live.format
+            return !model.valid ? live.missing
+                                : format ? format(model.value)
                                          : model.displayValue + (model.units !== "" ? " " + model.units : "")
+        }
     }
 }

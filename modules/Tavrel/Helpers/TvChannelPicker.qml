@@ -179,7 +179,9 @@ Item {
                     pattern: search.text
                     filterDelayMs: 150
                 }
-                ScrollBar.vertical: TvScrollBar { id: listScrollBar }
+                ScrollBar.vertical: TvScrollBar {
+                    id: listScrollBar
+                }
                 currentIndex: -1
                 keyNavigationEnabled: false
 

@@ -146,17 +146,18 @@ Dialog {
                     }
                     ScrollBar.vertical: TvScrollBar { }
                     delegate: RowLayout {
+                        id: breakpointRow
                         required property int index
                         TvText {
                             Layout.preferredWidth: 30
-                            text: (index + 1) + "."
+                            text: (breakpointRow.index + 1) + "."
                         }
                         ConfigNumberField {
                             objectName: "axisBreakpoint"
                             Layout.preferredWidth: 100
                             cell: true
                             configType: setup.configType
-                            path: setup.path + "." + axis.modelData.headers + "[" + index + "]"
+                            path: setup.path + "." + axis.modelData.headers + "[" + breakpointRow.index + "]"
                             onEdited: setup.sortAxis(axis.modelData.columns)
                         }
                     }

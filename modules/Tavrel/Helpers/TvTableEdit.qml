@@ -19,7 +19,7 @@ ColumnLayout {
     property int configType: ConfigurationPresenter.Function
     // Decimal places of the cells, such as the output channel's.
     property int decimals: 2
-    readonly property var root: config.root
+    readonly property ConfigRoot root: config.root
     // Whether the surface is shown beside the cells.
     property bool surfaceShown: true
     // The selected cells: the first column and row and one past the last, -1 with nothing selected.

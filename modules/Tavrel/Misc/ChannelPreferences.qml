@@ -12,8 +12,8 @@ import Tavrel.UIComponents
 FocusScope {
     id: root
 
-    property QtObject presenter: channelPreferencesPresenter
-    property QtObject catalogue: channelManager
+    property ChannelPreferencesPresenter presenter: channelPreferencesPresenter
+    property ChannelManager catalogue: channelManager
 
     // Column widths shared by the headings, the filter fields and the rows.
     readonly property int nameWidth: 280

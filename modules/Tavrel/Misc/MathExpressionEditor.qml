@@ -13,7 +13,7 @@ ColumnLayout {
     id: editor
 
     property string path
-    property var countTexts: []
+    property list<string> countTexts: []
     property var compileErrorChannel: function (index) { return 0 }
 
     spacing: Style.dimensionSpacing * 2
@@ -63,24 +63,25 @@ ColumnLayout {
     Repeater {
         model: inputs
         delegate: RowLayout {
+            id: inputRow
             required property string path
             required property int index
             spacing: Style.dimensionSpacing * 2
             TvText {
                 Layout.preferredWidth: 24
                 color: Style.colorForegroundDisabled
-                text: (index + 1) + "."
+                text: (inputRow.index + 1) + "."
             }
             ConfigChannelPicker {
                 Layout.preferredWidth: 240
-                path: parent.path + ".channelId"
+                path: inputRow.path + ".channelId"
             }
             ConfigTextField {
                 Layout.preferredWidth: 160
-                path: parent.path + ".name"
+                path: inputRow.path + ".name"
             }
             ConfigSwitch {
-                path: parent.path + ".generateDerivative"
+                path: inputRow.path + ".generateDerivative"
                 text: qsTr("Derivative")
             }
         }
@@ -190,7 +191,10 @@ ColumnLayout {
     LiveChannelValue {
         objectName: "compilerOutput"
         label: qsTr("Compiler Output [%1]:").arg(errorIndex.value || 0)
-        channelId: editor.compileErrorChannel(errorIndex.value || 0)
+        channelId: {
+            const channelOf = editor.compileErrorChannel
+            return channelOf(errorIndex.value || 0)
+        }
         missing: ""
         format: value => String(value)
     }
@@ -198,6 +202,9 @@ ColumnLayout {
     // The result with the inputs that make it.
     ConfigTimePlot {
         objectName: "mathPlot"
-        channels: [ output.value || 0 ].concat(inputValues.list.map(input => input.channelId || 0))
+        channels: {
+            const values = inputValues.list
+            return [ output.value || 0 ].concat(values.map(input => input.channelId || 0))
+        }
     }
 }

@@ -10,7 +10,7 @@ TvPage {
     title: qsTr("Math")
     sections: [ "math" ]
 
-    readonly property var countTexts: [ qsTr("None"), qsTr("One"), qsTr("Two"), qsTr("Three"),
+    readonly property list<string> countTexts: [ qsTr("None"), qsTr("One"), qsTr("Two"), qsTr("Three"),
                                         qsTr("Four"), qsTr("Five"), qsTr("Six"), qsTr("Seven"),
                                         qsTr("Eight"), qsTr("Nine"), qsTr("Ten") ]
 

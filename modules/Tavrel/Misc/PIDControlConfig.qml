@@ -9,10 +9,10 @@ TvPage {
     title: qsTr("PID Control")
     sections: [ "pidControllers" ]
 
-    readonly property var tableFields: [ "feedForwardTable", "pGainTable", "iGainTable", "dGainTable",
+    readonly property list<string> tableFields: [ "feedForwardTable", "pGainTable", "iGainTable", "dGainTable",
                                          "awGainTable" ]
     // The channels that receive the terms and gains, shown below the plots.
-    readonly property var diagnosticFields: [ "diagnosticFFOutputChannelId", "diagnosticPOutputChannelId",
+    readonly property list<string> diagnosticFields: [ "diagnosticFFOutputChannelId", "diagnosticPOutputChannelId",
                                               "diagnosticIOutputChannelId", "diagnosticDOutputChannelId",
                                               "diagnosticPGainChannelId", "diagnosticIGainChannelId",
                                               "diagnosticDGainChannelId", "diagnosticAWOutputChannelId",
