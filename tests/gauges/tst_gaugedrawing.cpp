@@ -106,6 +106,8 @@ private slots:
     void layerGroup();
     void stackingAndOpacity_data();
     void stackingAndOpacity();
+    void seenThroughWhereClear_data();
+    void seenThroughWhereClear();
     void oneEditRedrawsItsGauge();
     void sharedImageOutlivesOneOfItsGauges();
     void redrawMatchesFreshDraw_data();
@@ -140,6 +142,14 @@ void TestGaugeDrawing::initTestCase()
     saveImage(QStringLiteral("red.png"), QSize(20, 20), Qt::red);
     saveImage(QStringLiteral("blue.png"), QSize(20, 20), Qt::blue);
     saveImage(QStringLiteral("square.png"), QSize(100, 100), Qt::green);
+    // Red, but for a clear bottom-right quarter; and red at half alpha throughout.
+    QImage corner(20, 20, QImage::Format_ARGB32);
+    corner.fill(Qt::red);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            corner.setPixelColor(x, y, Qt::transparent);
+    QVERIFY(corner.save(m_images.filePath(QStringLiteral("corner.png"))));
+    saveImage(QStringLiteral("veil.png"), QSize(20, 20), QColor(255, 0, 0, 128));
 
     m_config = std::make_unique<ConfigurationPresenter>(nullptr, QStringLiteral("api"),
                                                         api::EnumReflectionAnchor_descriptor());
@@ -732,6 +742,54 @@ void TestGaugeDrawing::stackingAndOpacity()
     const QImage image = draw(gauges);
     QVERIFY(!image.isNull());
     QVERIFY2(near(image.pixelColor(150, 150), colour, 3), qPrintable(describe(image.pixelColor(150, 150))));
+}
+
+void TestGaugeDrawing::seenThroughWhereClear_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("fill"); ///< the image's file, or the bar's colour
+    QTest::addColumn<float>("opacity");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    // Over a blue bar filling 100, 100 to 200, 200.
+    QTest::newRow("opaque image") << int(api::Image) << "red.png" << 100.f << QPoint(175, 175)
+                                  << QColor(255, 0, 0);
+    QTest::newRow("opaque image, half opaque gauge")
+            << int(api::Image) << "red.png" << 50.f << QPoint(150, 150) << QColor(128, 0, 127);
+    QTest::newRow("image's opaque part") << int(api::Image) << "corner.png" << 100.f
+                                         << QPoint(125, 125) << QColor(255, 0, 0);
+    QTest::newRow("image's clear part") << int(api::Image) << "corner.png" << 100.f
+                                        << QPoint(175, 175) << QColor(0, 0, 255);
+    QTest::newRow("translucent image") << int(api::Image) << "veil.png" << 100.f
+                                       << QPoint(150, 150) << QColor(128, 0, 127);
+    QTest::newRow("opaque colour") << int(api::Bar) << "#ff0000" << 100.f << QPoint(150, 150)
+                                   << QColor(255, 0, 0);
+    QTest::newRow("translucent colour") << int(api::Bar) << "#80ff0000" << 100.f
+                                        << QPoint(150, 150) << QColor(128, 0, 127);
+}
+
+// What lies beneath shows through the clear and translucent parts of what is drawn over it,
+// and nowhere else.
+void TestGaugeDrawing::seenThroughWhereClear()
+{
+    QFETCH(int, type);
+    QFETCH(QString, fill);
+    QFETCH(float, opacity);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    api::GaugeConfig under = gauge(api::Bar, 100, 100, 100, 100, 1);
+    under.mutable_barconfig()->set_maxvalue(1);
+    under.mutable_barconfig()->set_direction(api::Right);
+    under.mutable_barconfig()->set_colour("#0000ff");
+    api::GaugeConfig over = under;
+    over.set_type(api::GaugeType(type));
+    over.set_zlayer(1);
+    over.set_opacity(opacity);
+    over.mutable_barconfig()->set_colour(fill.toStdString());
+    over.mutable_imageconfig()->set_filename(fill.toStdString());
+    const QImage image = draw({ under, over });
+    QVERIFY(!image.isNull());
+    QVERIFY2(near(image.pixelColor(at), colour, 3), qPrintable(describe(image.pixelColor(at))));
 }
 
 // An edit of one gauge's test value redraws that gauge and leaves the others' items alone.

@@ -15,18 +15,25 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
+#include <QSGSimpleRectNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
 
 namespace {
 
-// How a piece is shown: a rectangle, an image, or an image under a transform.
-enum class NodeKind { Fill, Image, TurnedImage };
+// How a piece is shown: a rectangle, an opaque rectangle, an image, or an image under a
+// transform.
+enum class NodeKind { Fill, OpaqueFill, Image, TurnedImage };
 
-NodeKind kindOf(const GaugeItem::Piece &piece)
+// The window's rectangle node always blends, so the renderer draws every one of them back to
+// front over all that lies beneath; a plain opaque colour node is drawn front to back instead,
+// and hides what lies beneath it from the rest of the frame. The software scene graph draws
+// only its own kinds of node.
+NodeKind kindOf(const GaugeItem::Piece &piece, bool rhi)
 {
     if (piece.image.isNull())
-        return NodeKind::Fill;
+        return rhi && piece.colour.alpha() == 255 ? NodeKind::OpaqueFill : NodeKind::Fill;
     return piece.transform.isIdentity() ? NodeKind::Image : NodeKind::TurnedImage;
 }
 
@@ -217,6 +224,8 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     else if (!m_piecesChanged)
         return root;
     m_piecesChanged = false;
+    const bool rhi =
+            QSGRendererInterface::isApiRhiBased(window()->rendererInterface()->graphicsApi());
 
     QHash<qint64, std::shared_ptr<QSGTexture>> kept;
     const auto textureOf = [&](const QImage &image) {
@@ -236,11 +245,19 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
                                                     : piece.source);
     };
     const auto show = [&](QSGNode *shown, const Piece &piece) {
-        switch (kindOf(piece)) {
+        switch (kindOf(piece, rhi)) {
         case NodeKind::Fill: {
             auto *rectangle = static_cast<QSGRectangleNode *>(shown);
             rectangle->setRect(piece.rect);
             rectangle->setColor(piece.colour);
+            break;
+        }
+        case NodeKind::OpaqueFill: {
+            auto *rectangle = static_cast<QSGSimpleRectNode *>(shown);
+            if (rectangle->rect() != piece.rect)
+                rectangle->setRect(piece.rect);
+            if (rectangle->color() != piece.colour)
+                rectangle->setColor(piece.colour);
             break;
         }
         case NodeKind::Image:
@@ -257,6 +274,8 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     const auto make = [&](NodeKind kind) -> QSGNode * {
         if (kind == NodeKind::Fill)
             return window()->createRectangleNode();
+        if (kind == NodeKind::OpaqueFill)
+            return new QSGSimpleRectNode;
         QSGImageNode *image = window()->createImageNode();
         image->setOwnsTexture(false);
         image->setFiltering(QSGTexture::Linear);
@@ -271,7 +290,8 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     // once the new ones exist.
     QSGNode *child = root->firstChild();
     qsizetype reused = 0;
-    while (child && reused < m_pieces.size() && root->kinds.at(reused) == kindOf(m_pieces.at(reused))) {
+    while (child && reused < m_pieces.size()
+           && root->kinds.at(reused) == kindOf(m_pieces.at(reused), rhi)) {
         show(child, m_pieces.at(reused));
         child = child->nextSibling();
         ++reused;
@@ -285,7 +305,7 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     }
     root->kinds.resize(reused);
     for (qsizetype i = reused; i < m_pieces.size(); ++i) {
-        const NodeKind kind = kindOf(m_pieces.at(i));
+        const NodeKind kind = kindOf(m_pieces.at(i), rhi);
         QSGNode *made = make(kind);
         show(made, m_pieces.at(i));
         root->appendChildNode(made);
