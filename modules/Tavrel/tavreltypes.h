@@ -29,13 +29,19 @@
 #include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
+#include "logdownloadlistmodel.h"
+#include "logdownloadpresenter.h"
 #include "maptilecache.h"
+#include "objectserializer.h"
 #include "plotaxisconfig.h"
 #include "plotconfig.h"
 #include "plotseriesconfig.h"
 #include "plotxyview.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
+#include "releasenotesmodel.h"
+#include "releasenotespresenter.h"
+#include "settingspresenter.h"
 #include "staticplotpresenter.h"
 #include "tablesurfaceplot.h"
 #include "tavrelenum.h"
@@ -333,5 +339,53 @@ struct RealtimeChannelDataForeign
 {
     Q_GADGET
     QML_FOREIGN(RealtimeChannelData)
+    QML_ANONYMOUS
+};
+
+// Published objects that the views take as typed properties: known by name and members, made
+// only by the application.
+struct LogDownloadPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LogDownloadPresenter)
+    QML_NAMED_ELEMENT(LogDownloadPresenter)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct ReleaseNotesPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReleaseNotesPresenter)
+    QML_NAMED_ELEMENT(ReleaseNotesPresenter)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct ObjectSerializerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ObjectSerializer)
+    QML_NAMED_ELEMENT(ObjectSerializer)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct SettingsPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsPresenter)
+    QML_NAMED_ELEMENT(SettingsPresenter)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct LogDownloadListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LogDownloadListModel)
+    QML_ANONYMOUS
+};
+
+struct ReleaseNotesModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReleaseNotesModel)
     QML_ANONYMOUS
 };

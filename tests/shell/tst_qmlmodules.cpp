@@ -124,7 +124,9 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
     QTest::newRow("HelpPresenter") << QStringLiteral("Tavrel") << QStringLiteral("HelpPresenter")
                                    << QStringLiteral("Can not create this class");
     // Published objects and the document root that pages name by type.
-    for (const char *name : { "ChannelPreferencesPresenter", "ChannelManager" })
+    for (const char *name :
+         { "ChannelPreferencesPresenter", "ChannelManager", "LogDownloadPresenter",
+           "ReleaseNotesPresenter", "ObjectSerializer", "SettingsPresenter" })
         QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)
                             << QStringLiteral("Published by the application");
     QTest::newRow("ConfigRoot") << QStringLiteral("Tavrel") << QStringLiteral("ConfigRoot")

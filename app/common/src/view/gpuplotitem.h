@@ -8,7 +8,10 @@
 #include <QList>
 #include <QPointer>
 
+#include <type_traits>
+
 using IdList = QList<TavrelId::Raw>;
+static_assert(std::is_same_v<IdList, QList<quint32>>, "the plottedIds property names the type");
 using ColorList = QList<QColor>;
 
 /// What the GPU plots share: the data logger presenter they draw from, their colours, the
@@ -24,8 +27,10 @@ class GpuPlotItem : public RhiItem
                        backgroundColorChanged)
     Q_PROPERTY(QColor gridlineColor READ gridlineColor WRITE set_gridlineColor NOTIFY
                        gridlineColorChanged)
-    Q_PROPERTY(IdList plottedIds READ plottedIds WRITE set_plottedIds NOTIFY plottedIdsChanged)
-    Q_PROPERTY(ColorList plottedColors READ plottedColors WRITE set_plottedColors NOTIFY
+    // The lists spelt out, not by their aliases, so that the QML tools know the element types.
+    Q_PROPERTY(QList<quint32> plottedIds READ plottedIds WRITE set_plottedIds NOTIFY
+                       plottedIdsChanged)
+    Q_PROPERTY(QList<QColor> plottedColors READ plottedColors WRITE set_plottedColors NOTIFY
                        plottedColorsChanged)
     Q_PROPERTY(double valueMin READ valueMin WRITE set_valueMin NOTIFY valueMinChanged)
     Q_PROPERTY(double valueMax READ valueMax WRITE set_valueMax NOTIFY valueMaxChanged)
