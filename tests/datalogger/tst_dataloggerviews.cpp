@@ -4,7 +4,8 @@
 #include "dataloggerpresenter.h"
 #include "loggerfixture.h"
 #include "logcapture.h"
-#include "toastmanager.h"
+#include "settingspresenter.h"
+#include "tavreltypes.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,7 +14,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
@@ -46,21 +50,6 @@ bool typeIntoFileDialog(const QString &path)
     return true;
 }
 
-/// The free settings the panel keeps its dialogs' folder in.
-class MiscSettings : public QObject
-{
-    Q_OBJECT
-
-public:
-    QVariantMap values;
-
-public slots:
-    QVariant read(const QString &key) const { return values.value(key); }
-    void write(const QString &key, const QVariant &value) { values.insert(key, value); }
-    // The test's folders all exist.
-    QUrl dialogFolder(const QUrl &folder) const { return folder; }
-};
-
 }
 
 class TestDataLoggerViews : public QObject
@@ -71,7 +60,9 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<DataLogger> m_logger;
     std::unique_ptr<DataLoggerPresenter> m_presenter;
-    MiscSettings m_settings;
+    // The settings the panel keeps its dialogs' folder in, stored in a folder of the test's own.
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<SettingsPresenter> m_settings;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 
@@ -120,7 +111,11 @@ private:
 private slots:
     void initTestCase()
     {
-        qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
+        qml_register_types_Tavrel();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/modules"));
     }
@@ -133,7 +128,8 @@ private slots:
         m_logger = std::make_unique<DataLogger>(m_catalogue->manager.get());
         m_presenter =
                 std::make_unique<DataLoggerPresenter>(m_logger.get(), m_catalogue->manager.get());
-        m_settings.values.clear();
+        QSettings().clear();
+        m_settings = std::make_unique<SettingsPresenter>();
         QQmlComponent component(m_engine.get());
         component.setData(
                 "import QtQuick\nimport Tavrel.Views\n"
@@ -154,7 +150,7 @@ private slots:
         QObject *created = component.createWithInitialProperties(
                 { { QStringLiteral("presenter"),
                     QVariant::fromValue<QObject *>(m_presenter.get()) },
-                  { QStringLiteral("settings"), QVariant::fromValue<QObject *>(&m_settings) } });
+                  { QStringLiteral("settings"), QVariant::fromValue<QObject *>(m_settings.get()) } });
         QVERIFY2(created, qPrintable(component.errorString()));
         m_window.reset(qobject_cast<QQuickWindow *>(created));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -163,6 +159,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
+        m_settings.reset();
         m_presenter.reset();
         m_logger.reset();
         m_catalogue.reset();
@@ -206,7 +203,7 @@ private slots:
     {
         recordAt({ 1000, 1100, 1200 });
         const QString folder = m_catalogue->folder();
-        m_settings.values.insert(QStringLiteral("logpath"), QUrl::fromLocalFile(folder));
+        m_settings->write(QStringLiteral("logpath"), QUrl::fromLocalFile(folder).toString());
         QObject *dialog = object("dataLogSaveDialog");
         QVERIFY(dialog);
 
@@ -235,7 +232,7 @@ private slots:
         DataLogger check(nullptr);
         QTRY_VERIFY(check.loadDataLogFile(part.toLocalFile()));
         QCOMPARE(check.timestamps(), QList<TimestampMs>({ 1100, 1200 }));
-        QCOMPARE(m_settings.values.value(QStringLiteral("logpath")).toString(),
+        QCOMPARE(m_settings->read(QStringLiteral("logpath")).toString(),
                  QUrl::fromLocalFile(folder + QStringLiteral("/home")).toString());
         QObject *readDialog = object("dataLogReadDialog");
         click("dataLogReadButton");

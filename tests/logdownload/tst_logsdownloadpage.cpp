@@ -3,6 +3,7 @@
 #include "settingspresenter.h"
 #include "messagehandler.h"
 #include "statuspresenter.h"
+#include "tavreltypes.h"
 #include "toastmanager.h"
 #include "webbrowser.h"
 #include "visibleitems.h"
@@ -97,7 +98,7 @@ void TestLogsDownloadPage::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumaret"));
-    qmlRegisterSingletonInstance("Tavrel", 1, 0, "ToastManager", ToastManager::instance());
+    qml_register_types_Tavrel();
     // Durations read as an English user reads them ("1 second", "30 seconds").
     m_english = TestSupport::installEnglishCatalogue();
     QVERIFY(m_english);

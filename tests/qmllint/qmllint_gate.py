@@ -36,14 +36,23 @@ SUPPRESSIONS = [
      "Qt 6.4's type information does not declare QQmlPropertyMap, the configuration models' map"),
     (r"", r'^Type "QLocale" of property "locale" not found',
      "Qt 6.4's type information does not declare QLocale, the controls' locale"),
-    (r"", r'^No type found for property "(channelId|plottedIds)"',
-     "Qt 6.4's type information has no unsigned integer, the type of a channel's id"),
+    (r"", r'^(Type "" of property|No type found for property|Cannot deduce type of alias)'
+          r' "(channelId|plottedIds)"',
+     "Qt 6.4's type information has no unsigned integer, the type of a channel's id (a plot's"
+     " channel ids are a list of them)"),
     (r"", r'^Property "(mousePressAndHoldInterval|startDragDistance)" not found on type "QObject"',
      "Qt 6.4's type information gives Qt.styleHints as a plain QObject"),
     (r"^modules/Tavrel/Helpers/TvCatalogueList\.qml$",
      r'^Property "channelId" not found on type "QQuickItem"',
      "the list's current row, known only as an Item; Qt 6.4's `as` gives null at run time for"
      " the inline component that would type it"),
+    (r"", r'^Unqualified access to "StandardKey"$',
+     "Qt 6.4's qmllint does not know StandardKey, which QtQuick exports as the enumeration of a"
+     " value type"),
+    (r"", r'^Type "qlonglong" of property "[^"]*" not found',
+     "Qt 6.4's type information has no 64-bit integer (byte counts, sizes)"),
+    (r"", r'^Property "toString" not found on type "QUrl"',
+     "Qt 6.4's type information lists no methods of url values"),
     (r"", r'QtWebSockets/plugins\.qmltypes:.*Meta object revision and export version differ'
           r'|^Warnings occurred while importing module "QtWebSockets"',
      "Qt 6.4's own type information of QtWebSockets is inconsistent"),
@@ -119,6 +128,7 @@ def lint(qmllint, import_dirs, resource_dir, source_dir):
                 if name in ids:
                     own_ids += 1
                     continue
+                message = 'Unqualified access to "%s"' % name
             if any(re.search(f, rel) and re.search(m, message, re.DOTALL)
                    for f, m, _ in SUPPRESSIONS):
                 continue

@@ -22,7 +22,8 @@ Item {
     Image {
         anchors.fill: parent
         source: "qrc:/assets/notification.png"
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
     }
 
     Rectangle {

@@ -43,7 +43,10 @@ ComboBox {
         font: box.font
         text: box.displayText
         elide: Text.ElideRight
-        elideWidth: box.contentItem.width - box.contentItem.leftPadding - box.contentItem.rightPadding
+        elideWidth: {
+            const field = box.contentItem as T.TextField
+            return field ? field.width - field.leftPadding - field.rightPadding : 0
+        }
     }
 
     contentItem: T.TextField {

@@ -5,17 +5,8 @@ import Tavrel
 // A time plot of the data logger's window: up to eight channel slots in the style's plot
 // colours, the time per division, a legend with each channel's value at the cursor, channels
 // dropped from the live lists, and a settings pop-up behind the edit button.
-Item {
+TvTimePlotCore {
     id: root
-
-    property alias presenter: plot.presenter
-    property alias plottedIds: plot.plottedIds
-    property alias plottedColors: plot.plottedColors
-    property alias valueMin: plot.valueMin
-    property alias valueMax: plot.valueMax
-    property alias autoscaleIndex: plot.autoscaleIndex
-    property alias backgroundColor: plot.backgroundColor
-    property alias gridlineColor: plot.gridlineColor
 
     // The compact pop-up that adds channels from a list, in place of the one with a row per slot.
     property bool quickAddMode: false
@@ -29,77 +20,11 @@ Item {
     // A settings pop-up was closed; the page stores the settings.
     signal settingsChanged()
 
-    // Eight channel slots, or more where a page plots more channels.
-    property int slotCount: 8
-
-    // Takes the members "plottedIds", "valueMin", "valueMax" and "autoscaleIndex" that the object
-    // has; the ids always fill the slots.
-    function loadSettings(settings) {
-        if (!settings)
-            return
-        if (Array.isArray(settings.plottedIds))
-            plottedIds = slotsOf(settings.plottedIds)
-        if (typeof settings.valueMin === "number")
-            valueMin = settings.valueMin
-        if (typeof settings.valueMax === "number")
-            valueMax = settings.valueMax
-        if (typeof settings.autoscaleIndex === "number")
-            autoscaleIndex = settings.autoscaleIndex
-    }
-
-    function getSettings() {
-        return {
-            "plottedIds": Array.from(plottedIds),
-            "valueMin": valueMin,
-            "valueMax": valueMax,
-            "autoscaleIndex": autoscaleIndex
-        }
-    }
-
-    function slotsOf(ids) {
-        const slots = []
-        for (let i = 0; i < slotCount; ++i) {
-            const id = i < ids.length ? Number(ids[i]) : 0
-            slots.push(Number.isInteger(id) && id > 0 ? id : 0)
-        }
-        return slots
-    }
-
-    function setSlot(slot, id) {
-        const ids = slotsOf(plottedIds)
-        ids[slot] = id
-        plottedIds = ids
-    }
-
-    // Puts a channel into the first empty slot; false when every slot is taken.
-    function addChannel(id) {
-        const ids = slotsOf(plottedIds)
-        const slot = ids.indexOf(0)
-        if (slot < 0 || !id)
-            return false
-        ids[slot] = id
-        plottedIds = ids
-        return true
-    }
-
     function openSettings() {
         if (quickAddMode)
             quickAddPopup.open()
         else
             settingsPopup.open()
-    }
-
-    GpuTimePlot {
-        id: plot
-        objectName: "gpuTimePlot"
-        anchors.fill: parent
-        plottedIds: [0, 0, 0, 0, 0, 0, 0, 0]
-        plottedColors: [Style.colorOnPlot1, Style.colorOnPlot2, Style.colorOnPlot3,
-                        Style.colorOnPlot4, Style.colorOnPlot5, Style.colorOnPlot6,
-                        Style.colorOnPlot7, Style.colorOnPlot8]
-        gridlineColor: Style.colorLayer2
-        valueMin: 0
-        valueMax: 16000
     }
 
     // Bumped at every update of the presenter, so the legend's values follow the cursor.

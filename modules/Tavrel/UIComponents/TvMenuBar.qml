@@ -43,7 +43,7 @@ MenuBar {
         const index = indexOf(menu)
         if (index < 0 || !menu.enabled || menu.opened)
             return
-        itemAt(index).triggered()
+        (itemAt(index) as MenuBarItem).triggered()
     }
 
     function populateInBackground() {
@@ -67,7 +67,7 @@ MenuBar {
         const to = from + step
         if (to < 0 || to >= count || !menuAt(to).enabled)
             return
-        itemAt(to).triggered()
+        (itemAt(to) as MenuBarItem).triggered()
     }
 
     palette.window: Style.colorBackground

@@ -17,7 +17,8 @@ SpinBox {
     signal textEdited()
     // The number the box shows, typed or taken.
     readonly property real shownValue: {
-        const number = box.contentItem ? box.valueFromText(box.contentItem.text, box.locale) : NaN
+        const field = box.contentItem as TextInput
+        const number = field ? box.valueFromText(field.text, box.locale) : NaN
         return isNaN(number) ? box.value : number
     }
 
@@ -46,8 +47,9 @@ SpinBox {
     // Takes a number typed and not taken yet, as leaving the box does, so that a button beside the
     // box acts on what the box shows.
     function commit() {
-        const typed = box.contentItem.text
-        if (typed === box.displayText || !box.contentItem.acceptableInput)
+        const field = box.contentItem as TextInput
+        const typed = field.text
+        if (typed === box.displayText || !field.acceptableInput)
             return
         const number = box.valueFromText(typed, box.locale)
         if (isNaN(number))
@@ -57,7 +59,7 @@ SpinBox {
             box.value = bounded
             box.valueModified()
         }
-        box.contentItem.text = Qt.binding(() => box.displayText)
+        field.text = Qt.binding(() => box.displayText)
     }
 
     contentItem: TextInput {

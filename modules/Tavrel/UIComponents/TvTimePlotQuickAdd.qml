@@ -8,7 +8,7 @@ import QtQuick.Layouts
 TvPopup {
     id: settings
 
-    required property Item plot
+    required property TvTimePlotCore plot
 
     title: qsTr("Add Channels")
     width: column.implicitWidth + 24

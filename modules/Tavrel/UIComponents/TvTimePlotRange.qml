@@ -6,7 +6,7 @@ import QtQuick.Layouts
 RowLayout {
     id: row
 
-    required property Item plot
+    required property TvTimePlotCore plot
 
     spacing: 2 * Style.dimensionSpacing
 
@@ -45,8 +45,8 @@ RowLayout {
     TvComboBox {
         objectName: "autoscaleChoice"
         Layout.preferredWidth: 120
-        model: [qsTr("Off")].concat(Array.from({ length: row.plot.slotCount },
-                                               (_, i) => qsTr("Channel %1").arg(i + 1)))
+        model: Array.from({ length: row.plot.slotCount + 1 },
+                          (_, i) => i === 0 ? qsTr("Off") : qsTr("Channel %1").arg(i))
         currentIndex: row.plot.autoscaleIndex >= 0 && row.plot.autoscaleIndex < row.plot.slotCount
                       ? row.plot.autoscaleIndex + 1 : 0
         onActivated: index => row.plot.autoscaleIndex = index - 1

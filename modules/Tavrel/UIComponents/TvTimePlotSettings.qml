@@ -7,7 +7,7 @@ import QtQuick.Layouts
 TvPopup {
     id: settings
 
-    required property Item plot
+    required property TvTimePlotCore plot
 
     title: qsTr("Plot Settings")
     width: column.implicitWidth + 24
@@ -50,10 +50,11 @@ TvPopup {
                     onActivated: settings.plot.setSlot(slotRow.index, Number(currentValue))
                     // The catalogue's entry of no channel reads as the choice it is.
                     delegate: ItemDelegate {
-                        required property var model
+                        required property string name
+                        required property int channelId
                         required property int index
                         width: ListView.view.width
-                        text: model.channelId === 0 ? qsTr("None") : model.name
+                        text: channelId === 0 ? qsTr("None") : name
                         font.weight: channelChoice.currentIndex === index ? Font.DemiBold : Font.Normal
                         highlighted: channelChoice.highlightedIndex === index
                         hoverEnabled: channelChoice.hoverEnabled

@@ -36,7 +36,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             height: Math.min(18, titleBar.height - 4)
             width: height
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
             fillMode: Image.PreserveAspectFit
         }
         Loader { id: hamburgerLoader; anchors.verticalCenter: parent.verticalCenter }

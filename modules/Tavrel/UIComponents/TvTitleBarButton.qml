@@ -17,7 +17,8 @@ Rectangle {
         anchors.centerIn: parent
         width: 12
         height: 12
-        sourceSize: Qt.size(12, 12)
+        sourceSize.width: 12
+        sourceSize.height: 12
     }
 
     MouseArea {

@@ -90,10 +90,11 @@ Item {
         Repeater {
             model: toastModel
             delegate: TvToast {
-                message: model.message
-                type: model.type
-                durationMs: model.durationMs
-                onDismissed: overlay.removeToast(model.toastId)
+                required message
+                required type
+                required durationMs
+                required property int toastId
+                onDismissed: overlay.removeToast(toastId)
             }
         }
     }

@@ -13,8 +13,8 @@ Item {
 
     /// "images", "media" or "fonts": the category folder of the files shown.
     property string category: "images"
-    property var displayFiles: []
-    property var libraryFiles: []
+    property list<string> displayFiles: []
+    property list<string> libraryFiles: []
     /// The file dialog's filter, such as "Images (*.png *.jpg *.jpeg)".
     property string nameFilter
     /// Further controls of the page, placed beside the display files' buttons.
@@ -50,7 +50,7 @@ Item {
     component FileList: ColumnLayout {
         id: column
         property string heading
-        property var names: []
+        property list<string> names: []
         property string collectionPath
         property alias currentIndex: list.currentIndex
         readonly property string currentName: list.currentIndex >= 0

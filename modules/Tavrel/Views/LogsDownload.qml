@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrel
+import Tavrel.Dialogs as Dialogs
 import Tavrel.UIComponents
 
 // The display's log files: how much of its log storage is used, each log with its start,
@@ -10,7 +11,7 @@ import Tavrel.UIComponents
 FocusScope {
     id: root
 
-    readonly property QtObject presenter: logDownloadPresenter
+    readonly property LogDownloadPresenter presenter: logDownloadPresenter
 
     // Runs a call into the presenter; a script error becomes a notice instead of a broken page.
     function attempt(action, failure) {
@@ -209,15 +210,15 @@ FocusScope {
                 id: row
 
                 required property string name
-                required property var size
+                required property double size
                 required property string syncStatus
                 required property string logDate
                 required property string logTime
                 required property int logDuration
                 required property string downloadId
                 required property double progress
-                required property var received
-                required property var total
+                required property double received
+                required property double total
 
                 readonly property bool downloading: downloadId !== ""
 
@@ -344,7 +345,7 @@ FocusScope {
     // dialogs' module out.
     function folderDialog() {
         folderDialogLoader.active = true
-        return folderDialogLoader.item
+        return folderDialogLoader.item as Dialogs.TvFolderDialog
     }
 
     Loader {
@@ -359,7 +360,7 @@ FocusScope {
     Connections {
         target: folderDialogLoader.item
         function onAccepted() {
-            const dialog = folderDialogLoader.item
+            const dialog = folderDialogLoader.item as Dialogs.TvFolderDialog
             // The folder the user picked; the folder on show when nothing was picked in it.
             const folder = dialog.folder.toString() !== "" ? dialog.folder : dialog.currentFolder
             if (folder.toString() !== "") {

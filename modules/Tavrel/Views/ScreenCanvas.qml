@@ -19,9 +19,9 @@ Rectangle {
     property int currentIndex: -1
     property bool snapToGrid: false
     // The item that draws the selected gauge.
-    readonly property Item currentItem: {
+    readonly property GaugeItem currentItem: {
         view.itemsRevision
-        return view.gaugeItem(canvas.currentIndex)
+        return view.gaugeItem(canvas.currentIndex) as GaugeItem
     }
     // The gauge being dragged, and where it stood when the drag began.
     property int dragIndex: -1
@@ -172,7 +172,8 @@ Rectangle {
         readonly property real pivotX: pivotXField.value || 0
         readonly property real pivotY: pivotYField.value || 0
         // The pivot is measured from the needle image's corner, which the dial centres in itself.
-        readonly property point origin: visible ? canvas.currentItem.imageOrigin : Qt.point(0, 0)
+        readonly property point origin: visible ? (canvas.currentItem as DialGauge).imageOrigin
+                                                : Qt.point(0, 0)
         property point start
         property bool grouping: false
 

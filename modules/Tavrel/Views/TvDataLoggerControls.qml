@@ -11,8 +11,8 @@ Rectangle {
     id: root
 
     // The data logger presenter and the settings presenter (for the dialogs' folder).
-    required property QtObject presenter
-    required property QtObject settings
+    required property DataLoggerPresenter presenter
+    required property SettingsPresenter settings
 
     visible: presenter.paused
     implicitHeight: row.implicitHeight + 2 * Style.dimensionSpacing

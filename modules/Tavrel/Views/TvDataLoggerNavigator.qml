@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
 
 // The logged span as a bar with the visible window on it. While the view does not follow the
@@ -7,7 +8,7 @@ import Tavrel.UIComponents
 Item {
     id: root
 
-    required property QtObject presenter
+    required property DataLoggerPresenter presenter
 
     readonly property real loggedStart: presenter.loggedStartTimeMs
     readonly property real loggedSpan: Math.max(presenter.loggedTotalTimeMs, 1)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // The product's release history: each release with its date, a badge for beta releases, its
@@ -9,7 +10,7 @@ Item {
     id: view
 
     // The release-notes presenter: loading, errorString, model and refresh().
-    property QtObject presenter
+    property ReleaseNotesPresenter presenter
 
     readonly property bool loading: presenter ? presenter.loading : false
     readonly property string errorString: presenter ? presenter.errorString : ""

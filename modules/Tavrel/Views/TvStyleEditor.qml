@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // Edits the colours of the interface style: each colour by name with its swatch, picked in the
@@ -9,8 +10,8 @@ Item {
     id: editor
 
     // The object serializer: save(object, name) and clear(name).
-    property QtObject objectSerializer
-    readonly property var colorNames: [
+    property ObjectSerializer objectSerializer
+    readonly property list<string> colorNames: [
         "colorBackground", "colorBackgroundAlt", "colorBorder", "colorBorderAlt", "colorControl",
         "colorForeground", "colorForegroundActive", "colorForegroundHighlight",
         "colorForegroundHover", "colorForegroundDisabled", "colorPrimary", "colorSecondary",
