@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSettings>
@@ -89,6 +90,7 @@ private slots:
     void redoKeysInTheEditors();
     void pastedGaugeIsOneStep();
     void selectingGaugesWritesNothing();
+    void everyTypeShowsItsOwnSettings();
     void edgeDrags_data();
     void edgeDrags();
     void pivotDragsOnTheHalfPixelGrid();
@@ -413,6 +415,64 @@ void TestScreenEditor::selectingGaugesWritesNothing()
             config->functionConfiguration().get());
     QVERIFY(!held->screens().screenconfigs(0).gaugeconfigs(1).has_layergroupconfig());
     QVERIFY(!held->screens().screenconfigs(0).gaugeconfigs(3).has_multiimageconfig());
+}
+
+// Each gauge type's own settings stand apart, under the type's name: selecting a gauge of every
+// type of the schema in turn shows its settings message (`barConfig` for a bar), and the
+// properties every gauge has show no type's settings.
+void TestScreenEditor::everyTypeShowsItsOwnSettings()
+{
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    const google::protobuf::EnumDescriptor *types = api::GaugeType_descriptor();
+    QStringList settingsFields;
+    for (int i = 0; i < types->value_count(); ++i) {
+        const google::protobuf::EnumValueDescriptor *type = types->value(i);
+        if (type->number() == api::NoGauge)
+            continue;
+        QString field = QString::fromStdString(type->name()) + QStringLiteral("Config");
+        field[0] = field[0].toLower();
+        QVERIFY2(api::GaugeConfig::descriptor()->FindFieldByName(field.toStdString()),
+                 qPrintable(field));
+        settingsFields.append(field);
+        api::GaugeConfig gauge = bar(20 * i, 20 * i, 0);
+        gauge.clear_barconfig();
+        gauge.set_type(api::GaugeType(type->number()));
+        *screen->add_gaugeconfigs() = gauge;
+    }
+    mount(document);
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QQuickItem *settings = nullptr;
+    QQuickItem *properties = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    QTRY_VERIFY((properties = itemNamed(page, QStringLiteral("gaugeProperties"))));
+    const auto shownPath = [settings] {
+        QObject *editor = settings->property("item").value<QObject *>();
+        return editor ? editor->property("path").toString() : QString();
+    };
+    const auto propertyNames = [properties] {
+        QVariant fields = properties->property("fields");
+        if (fields.metaType() == QMetaType::fromType<QJSValue>())
+            fields = fields.value<QJSValue>().toVariant();
+        QStringList names;
+        for (const QVariant &field : fields.toList())
+            names += field.toMap().value(QStringLiteral("name")).toString();
+        return names;
+    };
+    for (int index = 0; index < settingsFields.size(); ++index) {
+        gauges->setProperty("currentIndex", index);
+        const QString gauge = QStringLiteral("%1[%2]").arg(screenGauges).arg(index);
+        QTRY_COMPARE(shownPath(), gauge + u'.' + settingsFields.at(index));
+        QTRY_VERIFY(propertyNames().contains(QStringLiteral("xPos")));
+        const QStringList names = propertyNames();
+        for (const QString &field : settingsFields)
+            QVERIFY2(!names.contains(field), qPrintable(gauge + QStringLiteral(": ") + field));
+    }
 }
 
 void TestScreenEditor::edgeDrags_data()

@@ -15,13 +15,21 @@ ColumnLayout {
     // Per-field changes of the gauge properties, such as the types a place does not offer.
     property var overrides: ({})
 
-    // The field that holds each type's own settings, by type number.
-    readonly property list<string> typeFields: [ "", "barConfig", "cameraConfig", "dialConfig", "imageConfig",
-        "valueConfig", "textConfig", "timeConfig", "croppedImageConfig", "colourFadeConfig",
-        "multiImageConfig", "statusConfig", "croppedCircularImageConfig", "layerGroupConfig" ]
+    // The gauge's messages that the hint table shows for one type only: the types' own settings,
+    // kept apart from the properties every gauge has.
+    function typeSettingsFields() {
+        return (settings.path !== "" ? ConfigSchema.fields(config.root, settings.path) : [])
+            .filter(f => f.kind === "message" && f.when !== undefined && f.when.field === "type"
+                         && f.when.equals !== undefined)
+    }
     readonly property int type: typeField.value || 0
-    readonly property string typePath: path !== "" && (typeFields[type] || "") !== ""
-                                       ? path + "." + typeFields[type] : ""
+    // Their names as one text, which changes only when the names do: the properties' editor then
+    // lays out its fields once per gauge shown, not once more for a new but equal list.
+    readonly property string typeFieldNames: typeSettingsFields().map(f => f.name).join(" ")
+    readonly property string typePath: {
+        const shown = typeSettingsFields().find(f => f.when.equals === settings.type)
+        return shown ? settings.path + "." + shown.name : ""
+    }
 
     spacing: Style.dimensionSpacing * 2
 
@@ -67,10 +75,7 @@ ColumnLayout {
         Layout.fillWidth: true
         path: settings.path
         configType: settings.configType
-        exclude: {
-            const fields = settings.typeFields
-            return fields.filter(f => f !== "")
-        }
+        exclude: settings.typeFieldNames.split(" ")
         overrides: settings.overrides
     }
 
