@@ -145,7 +145,7 @@ void TestConfigEnumListModel::whatResetsTheList()
     QCOMPARE(model.textToNumber("Bar"), -1);
     QVERIFY(model.set_root(config.root()));
     QVERIFY(!model.set_root(config.root()));
-    QCOMPARE(model.rowCount(), 14);
+    QCOMPARE(model.rowCount(), api::GaugeType_descriptor()->value_count());
     QCOMPARE(model.numberToText(12), QStringLiteral("Cropped Circular Image"));
     resets.clear();
 
