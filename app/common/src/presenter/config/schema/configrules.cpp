@@ -512,7 +512,7 @@ struct FieldFacts
     bool hidden = false;
     bool ruled = false;
     // What a walk does with the field: check it (a ruled scalar, or a list's count), and enter
-    // the message or the messages it holds.
+    // the message or the messages it holds where a rule lies inside them.
     bool checked = false;
     enum { NoMessage, OneMessage, Messages } messages = NoMessage;
     Rule when;
@@ -547,6 +547,24 @@ struct FieldFacts
     QString patternText;
 };
 
+// Whether a message of the type holds a field with a rule, itself or in a message inside it: a
+// walk need not enter one that holds none, and half the parts of a gauge hold none.
+bool rulesWithin(const Descriptor *type, QSet<const Descriptor *> &seen)
+{
+    if (!type || seen.contains(type))
+        return false;
+    seen.insert(type);
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        const bool message = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
+        if (ConfigRules::hasRule(field) && (field->is_repeated() || !message))
+            return true;
+        if (message && rulesWithin(field->message_type(), seen))
+            return true;
+    }
+    return false;
+}
+
 FieldFacts factsFrom(const FieldDescriptor *field)
 {
     FieldFacts facts;
@@ -555,7 +573,8 @@ FieldFacts factsFrom(const FieldDescriptor *field)
     facts.ruled = ConfigRules::hasRule(field);
     const bool message = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
     facts.checked = facts.ruled && (field->is_repeated() || !message);
-    if (message)
+    QSet<const Descriptor *> seen;
+    if (message && rulesWithin(field->message_type(), seen))
         facts.messages = field->is_repeated() ? FieldFacts::Messages : FieldFacts::OneMessage;
     facts.when = compiled(facts.hints.value(QStringLiteral("when")));
     facts.enabledWhen = compiled(facts.hints.value(QStringLiteral("enabledWhen")));
