@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +100,8 @@ private slots:
     void croppedImage();
     void croppedCircularImage_data();
     void croppedCircularImage();
+    void croppedCircularExtremes_data();
+    void croppedCircularExtremes();
     void drawnAtTheImageSize_data();
     void drawnAtTheImageSize();
     void imageOrItsOutline();
@@ -565,6 +569,65 @@ void TestGaugeDrawing::croppedCircularImage()
     QVERIFY(!image.isNull());
     QVERIFY2(near(image.pixelColor(shown), Qt::green), qPrintable(describe(image.pixelColor(shown))));
     QVERIFY2(near(image.pixelColor(covered), Qt::black), qPrintable(describe(image.pixelColor(covered))));
+}
+
+void TestGaugeDrawing::croppedCircularExtremes_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<QPoint>("shown");
+    QTest::addColumn<QPoint>("covered");
+    const double most = std::numeric_limits<double>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // A null shown point: no part of the image shows. The image fills the gauge at (100, 100).
+    QTest::newRow("empty range") << 50.0 << 50.0 << 80.0 << 0.0 << 180.0 << QPoint() << QPoint();
+    QTest::newRow("middle of a double's whole range")
+            << -most << most << 0.0 << 0.0 << 180.0 << QPoint(175, 125) << QPoint(175, 175);
+    QTest::newRow("value near a double's limit")
+            << -most << most << 1e308 << 0.0 << 180.0 << QPoint(175, 150) << QPoint(125, 150);
+    QTest::newRow("maximum not a number") << 0.0 << nan << 50.0 << 0.0 << 180.0 << QPoint() << QPoint();
+    QTest::newRow("minimum infinite") << -inf << 100.0 << 50.0 << 0.0 << 180.0 << QPoint() << QPoint();
+    QTest::newRow("value not a number") << 0.0 << 100.0 << nan << 0.0 << 180.0 << QPoint() << QPoint();
+    QTest::newRow("sweep infinite") << 0.0 << 100.0 << 50.0 << 0.0 << inf << QPoint() << QPoint();
+    QTest::newRow("sweep at a double's limit")
+            << 0.0 << 100.0 << 100.0 << 0.0 << most << QPoint(125, 150) << QPoint();
+    QTest::newRow("start not a number") << 0.0 << 100.0 << 100.0 << nan << 180.0 << QPoint() << QPoint();
+    QTest::newRow("start many turns on")
+            << 0.0 << 100.0 << 50.0 << 3.6e12 + 90 << 180.0 << QPoint(175, 175) << QPoint(175, 125);
+}
+
+// Stored values at or beyond a double's limits draw a sound arc or none, and never an arc the
+// painter refuses.
+void TestGaugeDrawing::croppedCircularExtremes()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, value);
+    QFETCH(double, start);
+    QFETCH(double, sweep);
+    QFETCH(QPoint, shown);
+    QFETCH(QPoint, covered);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainterPath")));
+    api::GaugeConfig g = gauge(api::CroppedCircularImage, 100, 100, 100, 100, value);
+    api::GaugeConfigCroppedCircularImage *circular = g.mutable_croppedcircularimageconfig();
+    circular->set_filename("square.png");
+    circular->set_minvalue(min);
+    circular->set_maxvalue(max);
+    circular->set_startangle(start);
+    circular->set_sweepangle(sweep);
+    const QImage image = draw({ g });
+    QVERIFY(!image.isNull());
+    if (shown.isNull()) {
+        QCOMPARE(countNear(image, QRect(100, 100, 100, 100), Qt::green), 0);
+        return;
+    }
+    QVERIFY2(near(image.pixelColor(shown), Qt::green), qPrintable(describe(image.pixelColor(shown))));
+    if (!covered.isNull())
+        QVERIFY2(near(image.pixelColor(covered), Qt::black), qPrintable(describe(image.pixelColor(covered))));
 }
 
 void TestGaugeDrawing::drawnAtTheImageSize_data()

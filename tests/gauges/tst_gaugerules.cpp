@@ -22,6 +22,8 @@ private slots:
     void fillFraction();
     void mappedAngle_data();
     void mappedAngle();
+    void mappedAngleExtremes_data();
+    void mappedAngleExtremes();
     void fadeColour_data();
     void fadeColour();
     void colour_data();
@@ -155,6 +157,47 @@ void TestGaugeRules::mappedAngle()
     QFETCH(bool, nonLinear);
     QFETCH(double, angle);
     QCOMPARE(GaugeRules::mappedAngle(value, { 0, -90 }, { 100, 90 }, points, nonLinear), angle);
+}
+
+void TestGaugeRules::mappedAngleExtremes_data()
+{
+    using Point = GaugeRules::AnglePoint;
+    using Points = QList<GaugeRules::AnglePoint>;
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Point>("first");
+    QTest::addColumn<Point>("last");
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<double>("angle");
+    const double most = std::numeric_limits<double>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("empty range below") << 5.0 << Point { 10, 30 } << Point { 10, 180 } << Points() << 30.0;
+    QTest::newRow("empty range above") << 50.0 << Point { 10, 30 } << Point { 10, 180 } << Points() << 30.0;
+    QTest::newRow("middle of a double's whole range")
+            << 0.0 << Point { -most, 0 } << Point { most, 180 } << Points() << 90.0;
+    QTest::newRow("quarter of a double's whole range")
+            << -most / 2 << Point { -most, 0 } << Point { most, 180 } << Points() << 45.0;
+    QTest::newRow("angles at a double's limits")
+            << 50.0 << Point { 0, -most } << Point { 100, most } << Points() << 0.0;
+    QTest::newRow("minimum not a number") << 50.0 << Point { nan, 10 } << Point { 100, 180 } << Points() << 10.0;
+    QTest::newRow("maximum not a number") << 50.0 << Point { 0, 10 } << Point { nan, 180 } << Points() << 10.0;
+    QTest::newRow("minimum infinite") << 50.0 << Point { -inf, 10 } << Point { 100, 180 } << Points() << 10.0;
+    QTest::newRow("last angle not a number") << 50.0 << Point { 0, 10 } << Point { 100, nan } << Points() << 10.0;
+    QTest::newRow("first angle infinite") << 50.0 << Point { 0, inf } << Point { 100, 180 } << Points() << 0.0;
+    QTest::newRow("a point not a number is left out")
+            << 25.0 << Point { 0, 0 } << Point { 100, 180 } << Points { { nan, 90 }, { 50, nan } } << 45.0;
+}
+
+void TestGaugeRules::mappedAngleExtremes()
+{
+    using Point = GaugeRules::AnglePoint;
+    using Points = QList<GaugeRules::AnglePoint>;
+    QFETCH(double, value);
+    QFETCH(Point, first);
+    QFETCH(Point, last);
+    QFETCH(Points, points);
+    QFETCH(double, angle);
+    QCOMPARE(GaugeRules::mappedAngle(value, first, last, points, true), angle);
 }
 
 void TestGaugeRules::fadeColour_data()

@@ -5,6 +5,7 @@
 #include "messages.pb.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +35,11 @@ void CroppedCircularGauge::draw(QList<Piece> &pieces) const
     // Painter angles run anticlockwise from three o'clock; the gauge's from twelve o'clock in
     // its own direction.
     const bool clockwise = config.direction() != api::AntiClockwise;
-    const double start = clockwise ? 90 - config.startangle() : 90 + config.startangle();
+    // Within one turn, so that the arc's segments stay countable for any stored angle.
+    const double turned = std::fmod(config.startangle(), 360.0);
+    if (!std::isfinite(turned))
+        return;
+    const double start = clockwise ? 90 - turned : 90 + turned;
     const double span = clockwise ? -sweep : sweep;
     // The image at its own size, centred, and the sector's radius the image's: a file may hold
     // another size than the image's, which the gauge otherwise follows.

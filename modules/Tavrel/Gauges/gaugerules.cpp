@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 QColor GaugeRules::colour(const QString &text)
 {
@@ -115,9 +116,16 @@ QColor GaugeRules::fadeColour(double value, double minValue, double midLower, do
 double GaugeRules::mappedAngle(double value, const AnglePoint &first, const AnglePoint &last,
                                const QList<AnglePoint> &points, bool nonLinear)
 {
+    const auto usable = [](const AnglePoint &p) {
+        return std::isfinite(p.value) && std::isfinite(p.angle);
+    };
+    // A damaged or empty range leaves the gauge at rest, as an empty range leaves a bar empty.
+    const double rest = std::isfinite(first.angle) ? first.angle : 0.0;
+    if (!usable(first) || !usable(last) || first.value == last.value)
+        return rest;
     QList<AnglePoint> all { first, last };
     if (nonLinear)
-        all.append(points);
+        std::copy_if(points.cbegin(), points.cend(), std::back_inserter(all), usable);
     std::stable_sort(all.begin(), all.end(),
                      [](const AnglePoint &a, const AnglePoint &b) { return a.value < b.value; });
     if (std::isnan(value) || value <= all.first().value)
@@ -128,7 +136,10 @@ double GaugeRules::mappedAngle(double value, const AnglePoint &first, const Angl
                                     [value](const AnglePoint &p) { return p.value > value; });
     const AnglePoint &high = *above;
     const AnglePoint &low = *(above - 1);
-    return low.angle + (high.angle - low.angle) * (value - low.value) / (high.value - low.value);
+    // Halved so that neither difference overflows across the whole range of a double; lerp
+    // keeps the angle finite between angles of opposite sign at the limits.
+    const double part = (value / 2 - low.value / 2) / (high.value / 2 - low.value / 2);
+    return std::lerp(low.angle, high.angle, std::clamp(part, 0.0, 1.0));
 }
 
 QRectF GaugeRules::croppedImagePlace(int direction, const QRectF &uncovered,

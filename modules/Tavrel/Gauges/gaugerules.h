@@ -54,7 +54,9 @@ public:
                              const QColor &max);
 
     /// The angle the mapping gives the value: the end points, and the further points when
-    /// `nonLinear`, sorted by value; flat beyond the outermost points, linear between.
+    /// `nonLinear`, sorted by value; flat beyond the outermost points, linear between. End
+    /// points that are not finite or span no range give the first angle; such further points are
+    /// left out.
     static double mappedAngle(double value, const AnglePoint &first, const AnglePoint &last,
                               const QList<AnglePoint> &points, bool nonLinear);
 
