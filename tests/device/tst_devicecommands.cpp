@@ -16,6 +16,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QMetaMethod>
@@ -35,7 +36,9 @@ struct Rig
         : channels(QStringLiteral("display_"), QStringLiteral("en_GB")),
           config(&channels, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor()),
           harness(makeService(pings)),
-          device(nullptr, &config, harness.comms, &collections.files, &channels)
+          owned(std::make_unique<DevicePresenter>(nullptr, &config, harness.comms,
+                                                  &collections.files, &channels)),
+          device(*owned)
     {
         harness.sim.setLockCode(QStringLiteral("2468"));
         harness.sim.setOdometerKm(1000);
@@ -64,7 +67,8 @@ struct Rig
     ChannelManager channels;
     ConfigurationPresenter config;
     CommsHarness harness;
-    DevicePresenter device;
+    std::unique_ptr<DevicePresenter> owned;
+    DevicePresenter &device;
 };
 
 /// Calls a slot by name with arguments converted to its parameter types, as the pages do.
@@ -102,6 +106,8 @@ private slots:
     void eventOutcomeReachesThePage();
     void noticeWhenTheDisplayTookIt_data();
     void noticeWhenTheDisplayTookIt();
+    void answerAfterThePresenterIsGone_data();
+    void answerAfterThePresenterIsGone();
     void diagnosticsOpenInTheBrowser();
     void crashReportStartsFromTheMonitorHost();
 
@@ -327,6 +333,66 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt()
         QCOMPARE(toasts.size(), 0);
         QCOMPARE(log.userFailures(), QStringList { notice });
     }
+}
+
+void TestDeviceCommands::answerAfterThePresenterIsGone_data()
+{
+    // What is asked for, and the call the display answers once the presenter is gone.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("event with a notice") << "event" << "BroadcastEvent";
+    QTest::newRow("device settings") << "settings" << "WriteDeviceConfig";
+    QTest::newRow("configuration read") << "read" << "GetConfig";
+}
+
+// The presenter goes while its request waits on the communications thread: the answer that
+// comes afterwards reaches nothing and tells the user nothing.
+void TestDeviceCommands::answerAfterThePresenterIsGone()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, method);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    if (action == QLatin1String("settings")) {
+        communications *comms = rig.harness.comms;
+        rig.harness.call([comms] { comms->readDeviceConfig(); });
+        QCoreApplication::processEvents();
+        QVERIFY(rig.config.deviceConfiguration());
+    }
+
+    // The communications thread is held until the presenter is gone.
+    QSemaphore holding;
+    QSemaphore gate;
+    QMetaObject::invokeMethod(
+            rig.harness.comms,
+            [&holding, &gate] {
+                holding.release();
+                gate.acquire();
+            },
+            Qt::QueuedConnection);
+    QVERIFY(holding.tryAcquire(1, 10000));
+
+    QSignalSpy toasts(ToastManager::instance(), &ToastManager::toastRequested);
+    LogCapture log;
+    if (action == QLatin1String("event"))
+        rig.device.broadcastEventWithNotice(0x20000005, 0, QStringLiteral("Zero calibration sent"));
+    else if (action == QLatin1String("settings"))
+        rig.device.writeDeviceConfiguration();
+    else
+        rig.device.readConfiguration();
+    const int toastsBefore = int(toasts.size());
+    const QStringList failuresBefore = log.userFailures();
+    rig.owned.reset();
+    gate.release();
+
+    QVERIFY(rig.harness.sim.waitForRequests(method, 1, 10000));
+    // Runs on the communications thread after the request's own work, and returns once what
+    // that work posted back to this thread is delivered.
+    rig.settle();
+    QCOMPARE(toasts.size(), toastsBefore);
+    QCOMPARE(log.userFailures(), failuresBefore);
 }
 
 void TestDeviceCommands::diagnosticsOpenInTheBrowser()

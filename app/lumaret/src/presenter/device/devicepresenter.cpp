@@ -335,18 +335,16 @@ void DevicePresenter::readConfiguration()
     std::weak_ptr<int> readsRunning = m_readsRunning;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms.data(), files = m_filesPresenter, readsRunning] {
+            [comms = m_comms.data(), files = m_filesPresenter, readsRunning,
+             presenter = QPointer<DevicePresenter>(this)] {
                 comms->readFunctionConfig(files);
                 // Posted after whatever the configuration's read emitted: it has ended, however
                 // it went, even where it could not start and emitted nothing. The device
                 // settings that follow touch neither the configuration nor its files.
-                QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [readsRunning] {
-                            if (const auto reads = readsRunning.lock(); reads && *reads > 0)
-                                --*reads;
-                        },
-                        Qt::QueuedConnection);
+                handBack(presenter, [readsRunning] {
+                    if (const auto reads = readsRunning.lock(); reads && *reads > 0)
+                        --*reads;
+                });
                 comms->readDeviceConfig();
             },
             Qt::AutoConnection);
@@ -394,18 +392,15 @@ void DevicePresenter::writeConfiguration()
     std::weak_ptr<QList<quint64>> pendingWrites = m_pendingWrites;
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms.data(), files = m_filesPresenter, snapshot, pendingWrites] {
+            [comms = m_comms.data(), files = m_filesPresenter, snapshot, pendingWrites,
+             presenter = QPointer<DevicePresenter>(this)] {
                 comms->sendConfiguration(snapshot, files);
                 // Posted after whatever the transfer emitted, so it reaches the GUI thread after
                 // the success signal, if there was one.
-                QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [pendingWrites] {
-                            if (const auto writes = pendingWrites.lock();
-                                writes && !writes->isEmpty())
-                                writes->removeFirst();
-                        },
-                        Qt::QueuedConnection);
+                handBack(presenter, [pendingWrites] {
+                    if (const auto writes = pendingWrites.lock(); writes && !writes->isEmpty())
+                        writes->removeFirst();
+                });
             },
             Qt::AutoConnection);
 
@@ -429,13 +424,10 @@ void DevicePresenter::writeDeviceConfiguration()
             [comms = m_comms.data(), snapshot, presenter = QPointer<DevicePresenter>(this),
              changeCount = m_settingsChangeCount] {
                 const bool written = comms->writeDeviceConfig(snapshot);
-                QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [presenter, written, changeCount] {
-                            if (presenter)
-                                presenter->onDeviceSettingsWritten(written, changeCount);
-                        },
-                        Qt::QueuedConnection);
+                handBack(presenter, [presenter, written, changeCount] {
+                    if (presenter)
+                        presenter->onDeviceSettingsWritten(written, changeCount);
+                });
             },
             Qt::AutoConnection);
 }

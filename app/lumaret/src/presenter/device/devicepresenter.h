@@ -9,6 +9,7 @@
 #include "textparts.h"
 
 #include <memory>
+#include <utility>
 
 #include <QList>
 #include <QObject>
@@ -283,6 +284,16 @@ private:
     void mirror(void (Service::*serviceChanged)(Argument), T DevicePresenter::*member,
                 void (DevicePresenter::*changed)(Argument),
                 T (communications::*read)() const = nullptr);
+
+    /// Runs `work` on the presenter's thread, from the communications thread once it has done
+    /// its part. Posted to the presenter itself, so that it is dropped when the presenter is gone
+    /// first (at exit the application object may be gone too).
+    template<typename Work>
+    static void handBack(const QPointer<DevicePresenter> &presenter, Work &&work)
+    {
+        if (DevicePresenter *alive = presenter.data())
+            QMetaObject::invokeMethod(alive, std::forward<Work>(work), Qt::QueuedConnection);
+    }
 
     void setSync(bool sync);
     void setHasSaveablePath(bool hasSaveablePath);

@@ -99,18 +99,15 @@ void DevicePresenter::broadcastEventWithNotice(int id, double value, const QStri
 {
     QMetaObject::invokeMethod(
             m_comms,
-            [comms = m_comms.data(), id, value, notice] {
+            [comms = m_comms.data(), id, value, notice, presenter = QPointer<DevicePresenter>(this)] {
                 const bool taken = comms->broadcastEvent(id, value);
-                QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [taken, notice] {
-                            if (taken)
-                                ToastManager::instance()->show(notice, ToastManager::Success, 3000);
-                            else
-                                qCWarning(displayToUser).noquote()
-                                        << tr("The display did not answer; nothing was done.");
-                        },
-                        Qt::QueuedConnection);
+                handBack(presenter, [taken, notice] {
+                    if (taken)
+                        ToastManager::instance()->show(notice, ToastManager::Success, 3000);
+                    else
+                        qCWarning(displayToUser).noquote()
+                                << tr("The display did not answer; nothing was done.");
+                });
             },
             Qt::AutoConnection);
 }
