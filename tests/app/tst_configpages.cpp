@@ -157,6 +157,7 @@ private slots:
     void compileErrorChannel_data();
     void compileErrorChannel();
     void tableSurface();
+    void tableOfDamagedCounts();
 
 private:
     QObject *find(const char *objectName) const;
@@ -925,6 +926,30 @@ void TestConfigPages::compileErrorChannel()
     }
     QCOMPARE((id >> 16) & 0xFF, quint32(index));
     QCOMPARE(id & ~0x00FF0000u, first.toUInt() & ~0x00FF0000u);
+}
+
+// A file whose table declares far more columns and rows than an axis holds, with live axis
+// channels: the page still shows and marks the live cell among the cells the axes hold.
+void TestConfigPages::tableOfDamagedCounts()
+{
+    ConfigurationPresenter *config = m_graph->config.get();
+    m_app.mount(TestSupport::sampleFunctionConfig());
+    const QString table = QStringLiteral("tableChannels.tableChannels[0].table");
+    config->modify(ConfigurationCommand::Edit, table + ".columnCount", 0x7fffffffu);
+    config->modify(ConfigurationCommand::Edit, table + ".rowCount", 0x7ffffffeu);
+    QCOMPARE(config->read(table + ".columnCount").toUInt(), 0x7fffffffu);
+    config->modify(ConfigurationCommand::Edit, table + ".columnChannelId", DefaultDevice::EngineSpeed);
+    config->modify(ConfigurationCommand::Edit, table + ".rowChannelId", DefaultDevice::Gear);
+    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
+    QVERIFY(page);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    // The simulator streams both channels.
+    QTRY_VERIFY_WITH_TIMEOUT(editor->property("liveColumn").toInt() >= 0
+                                     && editor->property("liveRow").toInt() >= 0,
+                             20000);
+    QVERIFY(editor->property("liveColumn").toInt() < 256);
+    QVERIFY(editor->property("liveRow").toInt() < 256);
 }
 
 // The table editor's surface: it draws the editor's table with the axis channels as captions and

@@ -138,6 +138,8 @@ private slots:
     void pathsThatNameNoTable();
     void followsMountAndClose();
     void axis();
+    void countsBoundedByAnAxis_data();
+    void countsBoundedByAnAxis();
     void differencePaths();
 };
 
@@ -390,6 +392,55 @@ void TestConfigTableModel::followsMountAndClose()
     presenter.close();
     QVERIFY(!model.valid());
     QCOMPARE(model.rowCount(), 0);
+}
+
+void TestConfigTableModel::countsBoundedByAnAxis_data()
+{
+    // The counts a file declares, and the columns and rows the views are given.
+    QTest::addColumn<quint32>("declaredColumns");
+    QTest::addColumn<quint32>("declaredRows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("as declared") << 3u << 2u << 3 << 2;
+    QTest::newRow("a full axis") << 256u << 256u << 256 << 256;
+    QTest::newRow("one past a full axis") << 257u << 5u << 256 << 5;
+    QTest::newRow("the largest int") << 0x7fffffffu << 0x7ffffffeu << 256 << 256;
+    QTest::newRow("beyond an int") << 0xffffffffu << 0x80000000u << 256 << 256;
+    QTest::newRow("none") << 0u << 0u << 0 << 0;
+}
+
+// A damaged file may declare any count: the views are given no more cells than an axis holds,
+// and never a negative count.
+void TestConfigTableModel::countsBoundedByAnAxis()
+{
+    QFETCH(quint32, declaredColumns);
+    QFETCH(quint32, declaredRows);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    auto config = document();
+    api::Table *table = config->mutable_tablechannels()->mutable_tablechannels(0)->mutable_table();
+    table->set_columncount(declaredColumns);
+    table->set_rowcount(declaredRows);
+    ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+    presenter.setBinaryConfiguration(config);
+    const QString path = "tableChannels.tableChannels[0].table";
+    ConfigTableModel model;
+    model.setRoot(presenter.root());
+    model.set_path(path);
+    QCOMPARE(model.columnCount(), columns);
+    QCOMPARE(model.rowCount(), rows);
+    // Cells past the arrays read as nothing.
+    if (columns > 3 && rows > 2)
+        QCOMPARE(model.data(model.index(rows - 1, columns - 1)), QVariant());
+    ConfigTableAxisModel columnAxis;
+    columnAxis.setRoot(presenter.root());
+    columnAxis.set_path(path);
+    QCOMPARE(columnAxis.columnCount(), columns);
+    ConfigTableAxisModel rowAxis;
+    rowAxis.set_axis(ConfigTableAxisModel::AxisY);
+    rowAxis.setRoot(presenter.root());
+    rowAxis.set_path(path);
+    QCOMPARE(rowAxis.columnCount(), rows);
 }
 
 void TestConfigTableModel::axis()

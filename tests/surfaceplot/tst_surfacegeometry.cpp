@@ -53,6 +53,8 @@ class TestSurfaceGeometry : public QObject
 private slots:
     void readsTheModel();
     void emptyModelsHaveNoData();
+    void extremeValuesLieWithinTheSurface_data();
+    void extremeValuesLieWithinTheSurface();
     void oversizedTables_data();
     void oversizedTables();
     void gridCompletion_data();
@@ -107,6 +109,46 @@ void TestSurfaceGeometry::readsTheModel()
     QCOMPARE(level.zMin, 7.5f);
     QCOMPARE(level.zMax, 8.5f);
     QCOMPARE(SurfaceGrid(level).nz(1, 1), 0.0f);
+}
+
+void TestSurfaceGeometry::extremeValuesLieWithinTheSurface_data()
+{
+    // One value put in turn as a column header, a row header and a cell of a 3 x 2 table.
+    QTest::addColumn<double>("value");
+    const double most = std::numeric_limits<double>::max();
+    QTest::newRow("largest double") << most;
+    QTest::newRow("lowest double") << -most;
+    QTest::newRow("beyond a float") << 1e39;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// A table holding values no float holds, or no number, is laid out on finite coordinates, its
+// heights within the unit range, so that what is drawn from them is drawn.
+void TestSurfaceGeometry::extremeValuesLieWithinTheSurface()
+{
+    QFETCH(double, value);
+    QStandardItemModel model(2, 3);
+    for (int c = 0; c < 3; ++c)
+        model.setHeaderData(c, Qt::Horizontal, 10.0 * c);
+    for (int r = 0; r < 2; ++r) {
+        model.setHeaderData(r, Qt::Vertical, 5.0 * r);
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), double(r + c));
+    }
+    model.setHeaderData(2, Qt::Horizontal, value);
+    model.setHeaderData(0, Qt::Vertical, -value);
+    model.setData(model.index(1, 1), value);
+    model.setData(model.index(0, 2), -value);
+    const SurfaceGrid grid(SurfaceTable::fromModel(&model));
+    const auto within = [](float v) { return std::isfinite(v) && v >= 0.0f && v <= 1.0f; };
+    for (int c = 0; c < 3; ++c) {
+        QVERIFY2(std::isfinite(grid.nx(c)), qPrintable(QString::number(grid.nx(c))));
+        for (int r = 0; r < 2; ++r) {
+            QVERIFY2(std::isfinite(grid.ny(r)), qPrintable(QString::number(grid.ny(r))));
+            QVERIFY2(within(grid.nz(c, r)), qPrintable(QString::number(grid.nz(c, r))));
+        }
+    }
 }
 
 void TestSurfaceGeometry::emptyModelsHaveNoData()

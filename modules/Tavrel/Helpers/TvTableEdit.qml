@@ -68,6 +68,12 @@ ColumnLayout {
         ChannelProperty on row { channelId: cells.rowChannelId }
     }
 
+    // A value in fixed notation; one too large for it (from a file) in the number's own form.
+    function fixedText(value, decimals) {
+        const number = Number(value)
+        return Math.abs(number) < 1e21 ? number.toFixed(decimals) : String(number)
+    }
+
     // The header interval that holds a live value: the last breakpoint at or below it.
     function liveIndex(model, orientation, count, live) {
         if (!live.valid || count === 0)
@@ -165,7 +171,7 @@ ColumnLayout {
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: Number(parent.display).toFixed(2)
+                        text: table.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -186,7 +192,7 @@ ColumnLayout {
                     TvText {
                         anchors.centerIn: parent
                         color: Style.colorForegroundActive
-                        text: Number(parent.display).toFixed(2)
+                        text: table.fixedText(parent.display, 2)
                     }
                 }
             }
@@ -238,7 +244,7 @@ ColumnLayout {
                             Qt.callLater(input.selectAll)
                         }
                         readonly property string shown: cell.display === undefined ? ""
-                                                        : Number(cell.display).toFixed(table.decimals)
+                                                        : table.fixedText(cell.display, table.decimals)
                         text: shown
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {

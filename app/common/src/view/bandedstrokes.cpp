@@ -112,7 +112,8 @@ void strokePolylines(QPainter &painter, const QPen &pen, const QList<QPolygonF> 
         for (qsizetype k = 0; k < line.size(); ++k) {
             const QPointF point = toDevice.map(line.at(k));
             y.append(point.y());
-            if (k > 0) {
+            // A point that is no number weighs on no row.
+            if (k > 0 && !std::isnan(previous.y()) && !std::isnan(point.y())) {
                 const int from =
                         int(std::clamp(std::min(previous.y(), point.y()), 0.0, height - 1.0));
                 const int to =

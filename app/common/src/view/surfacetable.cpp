@@ -1,5 +1,7 @@
 #include "surfacetable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QAbstractItemModel>
@@ -7,11 +9,17 @@
 
 namespace {
 
+// Values beyond what a float holds, or that are no number, would lay the surface out over an
+// infinite span: they lie at the surface's limits instead, half a float's range each way so that
+// every span between two of them stays finite.
 float toFloat(const QVariant &value)
 {
     bool ok = false;
-    const float number = value.toFloat(&ok);
-    return ok ? number : 0.0f;
+    const double number = value.toDouble(&ok);
+    if (!ok || std::isnan(number))
+        return 0.0f;
+    constexpr double limit = std::numeric_limits<float>::max() / 2;
+    return float(std::clamp(number, -limit, limit));
 }
 
 // Breakpoints given in descending or constant order are laid out over a span of 1 rather than a

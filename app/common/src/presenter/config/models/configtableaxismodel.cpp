@@ -53,9 +53,9 @@ int ConfigTableAxisModel::columnCount(const QModelIndex &parent) const
         return 0;
     switch (m_axis) {
     case AxisX:
-        return int(shownTable().columncount());
+        return axisCells(shownTable().columncount());
     case AxisY:
-        return int(shownTable().rowcount());
+        return axisCells(shownTable().rowcount());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "colorscale.h"
 #include "configchange.h"
 #include "configdifferencereporter.h"
+#include "configurationpresenter.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 
@@ -156,14 +157,19 @@ const api::Table &ConfigTableModel::shownTable() const
     return *m_shownTable;
 }
 
+int ConfigTableModel::axisCells(quint32 declared)
+{
+    return int(std::min<quint32>(declared, ConfigurationPresenter::maximumTableAxisCells));
+}
+
 int ConfigTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shownTable->rowcount());
+    return parent.isValid() ? 0 : axisCells(m_shownTable->rowcount());
 }
 
 int ConfigTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shownTable->columncount());
+    return parent.isValid() ? 0 : axisCells(m_shownTable->columncount());
 }
 
 QVariant ConfigTableModel::data(const QModelIndex &index, int role) const

@@ -48,6 +48,10 @@ public:
     QColor textColorDark() const;
     QList<QColor> tableColors() const;
 
+    /// The cells an axis the table declares `declared` cells for shows: no more than an axis
+    /// holds, whatever a damaged file declares.
+    static int axisCells(quint32 declared);
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
