@@ -507,7 +507,11 @@ void TestPageEdits::logDownloadFolderAndDeletion()
     // Nothing is deleted until the user says yes.
     QVERIFY(invoke(confirm, "reject"));
     QTRY_VERIFY(!confirm->property("visible").toBool());
-    QTest::qWait(100);
+    // A delete would have gone to the display at once: a list asked for afterwards, from the
+    // same presenter, is answered after it.
+    logs->refreshAvailableLogs();
+    QVERIFY(logs->refreshing());
+    QTRY_VERIFY_WITH_TIMEOUT(!logs->refreshing(), 10000);
     QVERIFY(m_sim.logNames().contains(name));
     QTRY_VERIFY(deleteButton());
     QVERIFY(invoke(deleteButton(), "clicked"));

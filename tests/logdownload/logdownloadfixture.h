@@ -41,10 +41,7 @@ struct LogDownloadFixture
 
     bool waitForHashes()
     {
-        QDeadlineTimer deadline(20000);
-        while (presenter->fileHasher()->busy() && !deadline.hasExpired())
-            QTest::qWait(5);
-        return !presenter->fileHasher()->busy();
+        return QTest::qWaitFor([this] { return !presenter->fileHasher()->busy(); }, 20000);
     }
 
     /// Asks for the list and waits for it to arrive, and for the hashes it asks for.

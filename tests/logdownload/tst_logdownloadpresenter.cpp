@@ -1,5 +1,6 @@
 #include "logdownloadfixture.h"
 #include "logcapture.h"
+#include "queuedbarrier.h"
 #include "logfilehasher.h"
 #include "randombytes.h"
 #include "rawfile.h"
@@ -684,11 +685,13 @@ void TestLogDownloadPresenter::failedDownloadKeepsTheCopy()
     QCOMPARE(args.at(2).toBool(), false);
     QVERIFY2(args.at(3).toString().startsWith(error) && !args.at(3).toString().isEmpty(),
              qPrintable(args.at(3).toString()));
-    QTest::qWait(100);
-    QCOMPARE(finished.size(), 1);
 
-    // The copy there was is there still, whole, and nothing half-written lies beside it.
+    // The copy there was is there still, whole, and nothing half-written lies beside it. Once
+    // what the end of the download queued has run and the folder is hashed, nothing more is
+    // said of the download.
+    QVERIFY(TestSupport::queuedWorkDone(f->presenter.get()));
     QVERIFY(f->waitForHashes());
+    QCOMPARE(finished.size(), 1);
     const QStringList expected = hadCopy ? QStringList { LogA } : QStringList();
     QCOMPARE(QDir(f->folder()).entryList(QDir::Files | QDir::Hidden), expected);
     if (hadCopy) {

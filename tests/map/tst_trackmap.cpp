@@ -8,9 +8,11 @@
 #include "trackmap.h"
 #include "webmercator.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -31,6 +33,14 @@ bool near(QRgb pixel, const QColor &colour, int tolerance = 12)
     return std::abs(qRed(pixel) - colour.red()) <= tolerance
             && std::abs(qGreen(pixel) - colour.green()) <= tolerance
             && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+/// Requests of the cache still under way: a tile's request is made as the tile is asked for.
+int requestsUnderWay(const QObject *cache)
+{
+    const QList<QNetworkReply *> replies = cache->findChildren<QNetworkReply *>();
+    return int(std::count_if(replies.cbegin(), replies.cend(),
+                             [](const QNetworkReply *reply) { return reply->isRunning(); }));
 }
 
 }
@@ -212,7 +222,8 @@ void TestTrackMap::failedTileIsAskedAgainAMinuteLater()
     // Until a minute has passed the tile is not asked for again.
     now += MapTileCache::retryAfterMs - 1;
     QVERIFY(m_tiles->tile({ 5, 1, 1 }).isNull());
-    QVERIFY(!answered.wait(200));
+    QCOMPARE(requestsUnderWay(m_tiles.get()), 0);
+    QCOMPARE(answered.size(), 1);
     QCOMPARE(m_service->requests().size(), 1);
 
     m_service->setStatus(0);
@@ -236,7 +247,8 @@ void TestTrackMap::tilesOutsideTheWorldAreNeverAsked()
     // A template that is no web address fails without a request.
     auto broken = cache(QStringLiteral("file:///etc/{z}/{x}/{y}"));
     QVERIFY(broken->tile({ 1, 0, 0 }).isNull());
-    QTest::qWait(100);
+    QCOMPARE(requestsUnderWay(m_tiles.get()), 0);
+    QCOMPARE(requestsUnderWay(broken.get()), 0);
     QVERIFY(m_service->requests().isEmpty());
 }
 

@@ -139,9 +139,7 @@ qMDNS *TestMdnsResolver::makeResolver(QList<MdnsNetwork::Endpoint> endpoints)
 QByteArray TestMdnsResolver::receive(QHostAddress *from, quint16 *port)
 {
     // The event loop keeps running, so the resolver can answer meanwhile.
-    for (int i = 0; i < 500 && !m_responder->hasPendingDatagrams(); ++i)
-        QTest::qWait(10);
-    if (!m_responder->hasPendingDatagrams())
+    if (!QTest::qWaitFor([this] { return m_responder->hasPendingDatagrams(); }, 5000))
         return {};
     QByteArray datagram(m_responder->pendingDatagramSize(), '\0');
     m_responder->readDatagram(datagram.data(), datagram.size(), from, port);
@@ -288,16 +286,22 @@ void TestMdnsResolver::onlyTheLastPendingDatagramCounts()
     answerFrom(port, answer("display", "fe80::1"));
     answerFrom(port, answer("display", "fe80::2"));
     QVERIFY(found.wait(5000));
-    QTest::qWait(50);
+    {
+        // An answer for another name, read after both: once it is turned down, the first
+        // answer has had its chance to be reported.
+        LogCapture barrier(LogCapture::Filter::InfoOnly);
+        answerFrom(port, answer("other", "fe80::5"));
+        QTRY_VERIFY(barrier.contains("Couldn't parse mdns response"));
+    }
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().first().value<QHostInfo>().addresses().first(),
              QHostAddress("fe80::2%lo"));
 
+    // The answer turned down is the last one read, so the good one before it was read too.
     LogCapture log(LogCapture::Filter::InfoOnly);
     answerFrom(port, answer("display", "fe80::3"));
     answerFrom(port, answer("other", "fe80::4"));
     QTRY_VERIFY(log.contains("Couldn't parse mdns response"));
-    QTest::qWait(50);
     QCOMPARE(found.size(), 1);
 }
 

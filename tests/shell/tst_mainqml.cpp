@@ -31,6 +31,7 @@
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
 #include "logcapture.h"
+#include "queuedbarrier.h"
 #include "tvquickview.h"
 #include "webbrowser.h"
 #include "visibleitems.h"
@@ -813,15 +814,15 @@ void TestMainQml::arrowsSkipToEnabledNeighboursOnly()
     QTest::keyClick(m_view.get(), Qt::Key_Escape);
     QTRY_VERIFY(fileMenu->property("opened").toBool());
     QTest::keyClick(m_view.get(), Qt::Key_Left); // no neighbour on the left
-    QTest::qWait(50);
+    QVERIFY(TestSupport::queuedWorkDone(m_view.get()));
     QVERIFY(fileMenu->property("opened").toBool());
 
     QTest::keyClick(m_view.get(), Qt::Key_Right);
     QTRY_VERIFY(viewMenu->property("opened").toBool());
     QTest::keyClick(m_view.get(), Qt::Key_Right); // "Setup" is disabled without a configuration
-    QTest::qWait(50);
+    QVERIFY(TestSupport::queuedWorkDone(m_view.get()));
     QVERIFY(viewMenu->property("opened").toBool());
-    QVERIFY(!setupMenu->property("opened").toBool());
+    QVERIFY(!setupMenu->property("visible").toBool());
 
     m_config->setActive(true);
     QTest::keyClick(m_view.get(), Qt::Key_Right);

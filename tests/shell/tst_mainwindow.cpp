@@ -1,3 +1,4 @@
+#include "queuedbarrier.h"
 #include "temporarysettings.h"
 #include "tvquickview.h"
 #include "windowsaver.h"
@@ -243,7 +244,7 @@ void TestMainWindow::remaximisesAfterRestoreFromMinimised()
 
     view.setVisibility(restoredAs);
     QTRY_COMPARE(view.visibility(), expected);
-    QTest::qWait(50);
+    QVERIFY(TestSupport::queuedWorkDone(&view));
     QCOMPARE(view.visibility(), expected);
 }
 

@@ -109,19 +109,20 @@ bool TestStartup::sendWhenHandled(QProcess *process, int signal)
     if (!process->waitForStarted())
         return false;
     const QString status = QStringLiteral("/proc/%1/status").arg(process->processId());
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired() && process->state() == QProcess::Running) {
+    const auto handled = [&status, signal] {
         QFile file(status);
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (line.startsWith("SigCgt:") &&
-                    (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
-                    return ::kill(pid_t(process->processId()), signal) == 0;
-            }
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return bool((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1);
         }
-        QTest::qWait(20);
-    }
-    return false;
+        return false;
+    };
+    if (!QTest::qWaitFor([&] { return process->state() != QProcess::Running || handled(); }, 20000)
+        || process->state() != QProcess::Running)
+        return false;
+    return ::kill(pid_t(process->processId()), signal) == 0;
 }
 
 bool TestStartup::terminateWhenShown(QProcess *process)
@@ -153,13 +154,7 @@ QString TestStartup::log() const
 
 bool TestStartup::waitForLog(const QString &text, int timeoutMs, int count) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (log().count(text) >= count)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return log().count(text) >= count; }, timeoutMs);
 }
 
 void TestStartup::firstRunMakesFolderAndLog()

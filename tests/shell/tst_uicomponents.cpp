@@ -192,8 +192,10 @@ void TestUiComponents::eachToastLeavesAfterItsOwnDuration()
 
     QTRY_COMPARE(messages("toasts"), (QStringList { "medium", "long" }));
     QTRY_COMPARE(messages("toasts"), (QStringList { "long" }));
-    QTest::qWait(100);
-    QCOMPARE(messages("toasts"), (QStringList { "long" }));
+    // A toast shown after them leaves in its turn; the long one is still there after it.
+    ToastManager::instance()->show(QStringLiteral("later"), ToastManager::Info, 80);
+    QCOMPARE(messages("toasts"), (QStringList { "later", "long" }));
+    QTRY_COMPARE(messages("toasts"), (QStringList { "long" }));
 }
 
 void TestUiComponents::closeButtonRemovesOnlyThatToast()

@@ -271,7 +271,7 @@ void TestTableSurfacePlot::readsTheModelAndCoalescesChanges()
     model->setCell(3, 3, 20);
     QCOMPARE(model->reads, 1);
     QTRY_COMPARE(model->reads, 2);
-    QTest::qWait(3 * TableSurfacePlot::RebuildMs);
+    QVERIFY(!plot.rebuildPending());
     QCOMPARE(model->reads, 2);
     {
         QMutexLocker lock(&plot.sharedData()->mutex);
@@ -281,7 +281,7 @@ void TestTableSurfacePlot::readsTheModelAndCoalescesChanges()
 
     // Header changes alone are not followed; the table models always pair them with data.
     emit model->headerDataChanged(Qt::Horizontal, 0, 3);
-    QTest::qWait(3 * TableSurfacePlot::RebuildMs);
+    QVERIFY(!plot.rebuildPending());
     QCOMPARE(model->reads, 2);
 
     model->resize({ 7 }, { 9 }, { { 3 } });
@@ -301,7 +301,7 @@ void TestTableSurfacePlot::followsAReplacedModel()
     plot->set_model(first.get());
     plot->set_model(second.get());
     first->setCell(0, 0, 1);
-    QTest::qWait(3 * TableSurfacePlot::RebuildMs);
+    QVERIFY(!plot->rebuildPending());
     QCOMPARE(first->reads, 1);
     second->setCell(0, 0, 1);
     QTRY_COMPARE(second->reads, 2);
@@ -315,8 +315,9 @@ void TestTableSurfacePlot::followsAReplacedModel()
     QVERIFY(!plot->sharedData()->table.hasData);
     plot->set_model(first.get());
     plot.reset();
+    // Nothing is left to read it: the change reaches no plot, now or from a timer (the plot's
+    // went with it).
     first->setCell(1, 1, 2);
-    QTest::qWait(3 * TableSurfacePlot::RebuildMs);
     QCOMPARE(first->reads, 2);
 }
 
@@ -381,7 +382,7 @@ void TestTableSurfacePlot::holdDragsAValue()
     // The model's own changes wait for the release.
     const int reads = model->reads;
     model->setCell(0, 0, 1);
-    QTest::qWait(3 * TableSurfacePlot::RebuildMs);
+    QVERIFY(!plot.rebuildPending());
     QCOMPARE(model->reads, reads);
 
     mouse(plot, QEvent::MouseButtonRelease, at + QPoint(0, -1), Qt::LeftButton, Qt::NoButton);
@@ -478,7 +479,7 @@ void TestTableSurfacePlot::rendererRebuildsOnlyForNewData()
     QVERIFY(!renderer.meshDirty());
 
     // A table holding a NaN is rebuilt when it arrives, not again at every frame.
-    model->setCell(1, 1, notANumber);
+    model->setCell(2, 2, notANumber);
     QTRY_VERIFY((renderer.synchronize(&plot), renderer.meshDirty()));
     renderer.rebuildMesh();
     renderer.synchronize(&plot);

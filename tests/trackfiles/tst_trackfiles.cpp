@@ -133,8 +133,13 @@ void TestTrackFiles::followsTheFolder()
         QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(258).toString(),
                                   QString::fromLatin1(location), 10000);
     }
-    QTest::qWait(100); // a late folder report must not add the file twice
-    QCOMPARE(model->rowCount(), 3);
+    // A late folder report must not add the file twice: a file made after the replacements is
+    // reported after them, so once its row is there they have all been taken in.
+    QVERIFY(writeRaw(dir.filePath("west.trk"), track("West Loop")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(*model).contains(Row("west.trk", "West Loop")), 10000);
+    QCOMPARE(model->rowCount(), 4);
+    QVERIFY(QFile::remove(dir.filePath("west.trk")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, 10000);
 
     // Removed, then made again: the row goes, and comes back at the end.
     QVERIFY(QFile::remove(dir.filePath("home.trk")));

@@ -1,14 +1,18 @@
 #include "deviceupdater.h"
 #include "filesizelimit.h"
 #include "logcapture.h"
+#include "queuedbarrier.h"
 #include "randombytes.h"
 #include "selfsignedcertificate.h"
 #include "rawfile.h"
 #include "updateserver.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -57,6 +61,17 @@ bool waitForReplies(DeviceUpdater &updater, int count)
         return false;
     QSignalSpy finished(manager, &QNetworkAccessManager::finished);
     return QTest::qWaitFor([&] { return finished.count() >= count; }, 15000);
+}
+
+/// Whether the updater has no request under way once whatever its last answer queued on this
+/// thread has run: a further request would hold a reply that has not finished.
+bool noRequestUnderWay(DeviceUpdater &updater)
+{
+    if (!TestSupport::queuedWorkDone(&updater))
+        return false;
+    const QList<QNetworkReply *> replies = updater.findChildren<QNetworkReply *>();
+    return std::none_of(replies.cbegin(), replies.cend(),
+                        [](const QNetworkReply *reply) { return reply->isRunning(); });
 }
 
 }
@@ -287,7 +302,7 @@ void TestDeviceUpdater::againstTheService()
     QSignalSpy ready(&updater, &DeviceUpdater::latestFirmwareReadyForInstall);
     updater.checkForUpdates();
     QVERIFY(waitForReplies(updater, replies));
-    QTest::qWait(50); // nothing further may follow
+    QVERIFY(noRequestUnderWay(updater)); // nothing further may follow
     QCOMPARE(server.requests().first(), QStringLiteral("GET /updates?product=tavrel-vx"));
     QCOMPARE(server.downloadCount(), replies - 1);
 

@@ -55,6 +55,9 @@ public:
     double activeX() const;
     double activeY() const;
 
+    /// Whether a change of the model waits to be read (the burst's timer runs).
+    bool rebuildPending() const { return m_rebuildTimer.isActive(); }
+
     /// The block the renderer and the overlay draw from.
     const std::shared_ptr<SurfacePlotSharedData> &sharedData() const { return m_data; }
     TableSurfacePlotOverlay *overlay() const { return m_overlay; }
