@@ -26,6 +26,7 @@
 #include "configurationpresenter.h"
 #include "configvariantlistmodel.h"
 #include "dataloggerpresenter.h"
+#include "filespresenter.h"
 #include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
@@ -349,6 +350,14 @@ struct LogDownloadPresenterForeign
     Q_GADGET
     QML_FOREIGN(LogDownloadPresenter)
     QML_NAMED_ELEMENT(LogDownloadPresenter)
+    QML_UNCREATABLE("Published by the application")
+};
+
+struct FilesPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FilesPresenter)
+    QML_NAMED_ELEMENT(FilesPresenter)
     QML_UNCREATABLE("Published by the application")
 };
 

@@ -126,7 +126,7 @@ void TestQmlModules::uncreatableTypeSaysWhy_data()
     // Published objects and the document root that pages name by type.
     for (const char *name :
          { "ChannelPreferencesPresenter", "ChannelManager", "LogDownloadPresenter",
-           "ReleaseNotesPresenter", "ObjectSerializer", "SettingsPresenter" })
+           "ReleaseNotesPresenter", "ObjectSerializer", "SettingsPresenter", "FilesPresenter" })
         QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)
                             << QStringLiteral("Published by the application");
     QTest::newRow("ConfigRoot") << QStringLiteral("Tavrel") << QStringLiteral("ConfigRoot")

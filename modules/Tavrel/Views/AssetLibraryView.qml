@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt.labs.platform as Platform
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Dialogs
 
@@ -20,7 +21,7 @@ Item {
     /// Further controls of the page, placed beside the display files' buttons.
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
-    readonly property var collections: files
+    readonly property FilesPresenter collections: files
 
     function fileUrl(collectionPath, name) {
         return collectionPath + "/" + category + "/" + name
