@@ -801,7 +801,7 @@ void TestCommunications::firmwareUploadReachesDevice()
              QStringList { QStringLiteral("/upload file=update.bin %1 bytes").arg(image.size()) });
 
     // Started at 0, rising to 100; the message stays the upload's own.
-    QTest::qWait(200);
+    QVERIFY(harness.settle());
     const QVariantList progress = harness.values(QStringLiteral("uploadProgressChanged"));
     QCOMPARE(progress.first().toFloat(), 0.0f);
     for (qsizetype i = 1; i < progress.size(); ++i)
@@ -894,7 +894,7 @@ void TestCommunications::firmwareUploadRefused()
              qPrintable(log.lines().join(u'\n')));
     QVERIFY(harness.sim.firmwareUploads().isEmpty());
     // Only a declined firmware resets the progress.
-    QTest::qWait(100);
+    QVERIFY(harness.settle());
     float highest = -1;
     for (const QVariant &value : harness.values(QStringLiteral("uploadProgressChanged")))
         highest = std::max(highest, value.toFloat());
@@ -956,7 +956,7 @@ void TestCommunications::firmwareFileMissing()
     QVERIFY(harness.waitFor(QStringLiteral("uploadMessageChanged"), 1));
     QCOMPARE(harness.values(QStringLiteral("uploadMessageChanged")),
              QVariantList { QStringLiteral("Could not open: /nonexistent/update.swu") });
-    QTest::qWait(200);
+    QVERIFY(harness.settle());
     QCOMPARE(harness.count(QStringLiteral("uploadProgressChanged")), 0);
     QCOMPARE(harness.sim.requestCount(QStringLiteral("HTTP POST")), 0);
 }

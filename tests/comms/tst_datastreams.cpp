@@ -174,8 +174,7 @@ void TestDataStreams::decodesEveryStreamIntactAndInOrder()
 
     // Every published batch, the start event's included, is counted.
     m_sim->setAllStreamsSilent(true);
-    QTest::qWait(200);
-    QCOMPARE(harness.streams()->messageCount.load(), qint64(got.batches.size()));
+    QTRY_COMPARE(harness.streams()->messageCount.load(), qint64(got.batches.size()));
 }
 
 void TestDataStreams::serialUnimplementedDropsOnlyThatStream()
@@ -194,13 +193,12 @@ void TestDataStreams::serialUnimplementedDropsOnlyThatStream()
     m_sim->pushNotification(2, QStringLiteral("still here"));
     m_sim->pushCanFrames({ { QStringLiteral("can1"), 0x55, QByteArray("\x01", 1) } });
     const qsizetype batchesBefore = harness.collector.batches.size();
-    QTest::qWait(1000);
-
+    QTRY_VERIFY(harness.collector.batches.size() >= batchesBefore + 25);
     QVERIFY(harness.streams()->running);
     QVERIFY(!harness.streams()->dead);
-    QVERIFY(harness.collector.batches.size() >= batchesBefore + 25);
-    QCOMPARE(harness.collector.canFrames.size(), 1);
-    QCOMPARE(harness.collector.notifications.last().second, QStringLiteral("still here"));
+    QTRY_COMPARE(harness.collector.canFrames.size(), 1);
+    QTRY_VERIFY(!harness.collector.notifications.isEmpty()
+                && harness.collector.notifications.last().second == QStringLiteral("still here"));
     for (const QByteArray &chunk : std::as_const(harness.collector.serial))
         QVERIFY(chunk.isEmpty());
     QCOMPARE(log.lines()
@@ -257,10 +255,9 @@ void TestDataStreams::streamEndingMarksDead()
         QVERIFY(QTest::qWaitFor(
                 [&] { return log.contains(QStringLiteral("Rs232RxStream not supported")); }, 15000));
         const qsizetype batches = harness.collector.batches.size();
-        QTest::qWait(300);
+        QTRY_VERIFY(harness.collector.batches.size() > batches);
         QVERIFY(harness.streams()->running);
         QVERIFY(!harness.streams()->dead);
-        QVERIFY(harness.collector.batches.size() > batches);
     }
 }
 

@@ -218,8 +218,8 @@ private slots:
         road.harness.sim.pushSerial("lost\r\n");
         road.serial.sendLine(QStringLiteral("AT+X"));
         QTRY_COMPARE(road.harness.sim.serialLines().size(), 2);
-        road.harness.call([] {});
-        QTest::qWait(100);
+        // Whatever the communications thread sent before the echo has reached the console.
+        QVERIFY(road.harness.settle());
         QCOMPARE(lines->rowCount(), 4);
         QCOMPARE(text(3), QStringLiteral("> AT+X"));
         QCOMPARE(connected.count(), 1);

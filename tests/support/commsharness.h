@@ -3,6 +3,7 @@
 #include "communications.h"
 #include "devicesimulator.h"
 #include "handover.h"
+#include "queuedbarrier.h"
 #include "threadcall.h"
 
 #include <chrono>
@@ -143,6 +144,15 @@ public:
     auto call(F f)
     {
         return callOnThreadOf(comms, std::move(f));
+    }
+
+    /// Waits until what the communications thread had queued has run and the signals it emitted
+    /// meanwhile are recorded: a test that checks that nothing further followed waits for this
+    /// instead of for a time.
+    bool settle()
+    {
+        call([] {});
+        return TestSupport::queuedWorkDone(this);
     }
 
     QList<CommsEvent> eventsNamed(const QString &name) const
