@@ -992,17 +992,7 @@ void TestControls::dialogsTakeTheKeys()
     QVERIFY(page);
     if (opener.contains(u'/')) {
         const QStringList parts = opener.split(u'/');
-        QObject *menu = m_app.find(qPrintable(parts[0]));
-        QObject *bar = m_app.find("mainMenu");
-        QVERIFY(menu && bar);
-        QVERIFY(QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu))));
-        QTRY_VERIFY(menu->property("opened").toBool());
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = itemNamed(m_app.window()->contentItem(), parts[1])) && item->isEnabled());
-        // Laid out as drawn.
-        m_app.window()->grabWindow();
-        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(item));
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(m_app.chooseMenuItem(parts[0], parts[1]));
     } else {
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = itemNamed(page, opener)));

@@ -1151,16 +1151,7 @@ void TestPageEdits::savingTakesTheTypedText()
     const int writes = m_sim.requestCount(QStringLiteral("WriteDeviceConfig"));
     if (saver.contains(u'/')) {
         const QStringList parts = saver.split(u'/');
-        QObject *menu = m_app.find(qPrintable(parts[0]));
-        QObject *bar = m_app.find("mainMenu");
-        QVERIFY(menu && bar);
-        QVERIFY(QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu))));
-        QTRY_VERIFY(menu->property("opened").toBool());
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = itemNamed(m_app.window()->contentItem(), parts[1])) && item->isEnabled());
-        m_app.window()->grabWindow();
-        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, centreOf(item));
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(m_app.chooseMenuItem(parts[0], parts[1]));
     } else {
         QQuickItem *button = itemNamed(m_app.window()->contentItem(), saver);
         QVERIFY(button);

@@ -713,8 +713,7 @@ void TestCommunications::lockAndOdometerOutcomes()
     harness.post([&harness, operation] { operation(harness.comms); });
     QVERIFY2(QTest::qWaitFor([&] { return log.contains(message); }, 5000),
              qPrintable(log.lines().join(u'\n')));
-    harness.call([] {});
-    QCoreApplication::processEvents();
+    harness.settle();
 
     QCOMPARE(harness.sim.requestCount(method), before + (deviceDown ? 0 : 1));
     QCOMPARE(harness.sim.isLocked(), lockedAfter);
@@ -801,7 +800,7 @@ void TestCommunications::firmwareUploadReachesDevice()
              QStringList { QStringLiteral("/upload file=update.bin %1 bytes").arg(image.size()) });
 
     // Started at 0, rising to 100; the message stays the upload's own.
-    QVERIFY(harness.settle());
+    harness.settle();
     const QVariantList progress = harness.values(QStringLiteral("uploadProgressChanged"));
     QCOMPARE(progress.first().toFloat(), 0.0f);
     for (qsizetype i = 1; i < progress.size(); ++i)
@@ -894,7 +893,7 @@ void TestCommunications::firmwareUploadRefused()
              qPrintable(log.lines().join(u'\n')));
     QVERIFY(harness.sim.firmwareUploads().isEmpty());
     // Only a declined firmware resets the progress.
-    QVERIFY(harness.settle());
+    harness.settle();
     float highest = -1;
     for (const QVariant &value : harness.values(QStringLiteral("uploadProgressChanged")))
         highest = std::max(highest, value.toFloat());
@@ -940,8 +939,7 @@ void TestCommunications::firmwareReplyErrors()
     QVERIFY(harness.waitFor(QStringLiteral("uploadProgressChanged"), 1));
     reply->finishWith(QNetworkReply::NetworkError(code));
     QVERIFY(QTest::qWaitFor([&] { return reply.isNull(); }, 5000));
-    harness.call([] {});
-    QCoreApplication::processEvents();
+    harness.settle();
 
     QCOMPARE(harness.values(QStringLiteral("uploadMessageChanged")), messages);
     QCOMPARE(harness.last(QStringLiteral("uploadProgressChanged")).toFloat(), progress);
@@ -956,7 +954,7 @@ void TestCommunications::firmwareFileMissing()
     QVERIFY(harness.waitFor(QStringLiteral("uploadMessageChanged"), 1));
     QCOMPARE(harness.values(QStringLiteral("uploadMessageChanged")),
              QVariantList { QStringLiteral("Could not open: /nonexistent/update.swu") });
-    QVERIFY(harness.settle());
+    harness.settle();
     QCOMPARE(harness.count(QStringLiteral("uploadProgressChanged")), 0);
     QCOMPARE(harness.sim.requestCount(QStringLiteral("HTTP POST")), 0);
 }

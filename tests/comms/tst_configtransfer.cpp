@@ -848,8 +848,7 @@ void TestConfigTransfer::writeStopsAtFirstFailure()
         QVERIFY(harness.sim.waitForRequests(QStringLiteral("UploadFiles"), 1, 10000));
         harness.sim.stopGrpc();
     }
-    harness.call([] {});
-    QCoreApplication::processEvents();
+    harness.settle();
 
     const QStringList fileCalls = { "ListFiles", "UploadFiles", "RemoveFiles", "PutConfig" };
     QStringList made = methods(harness.sim);
@@ -977,8 +976,7 @@ void TestConfigTransfer::writeTakesOneSnapshotOfTheCache()
     // The user adds a file to the device's files while the write is comparing them.
     QVERIFY(collections.device.writeFile(QStringLiteral("images/late.png"), "late"));
     QVERIFY(gate.release("slow"));
-    harness.call([] {});
-    QCoreApplication::processEvents();
+    harness.settle();
 
     // Whatever the write says the display already holds, it holds.
     const QMap<QString, QByteArray> onDevice = harness.sim.files();

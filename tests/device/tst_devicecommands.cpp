@@ -58,8 +58,16 @@ struct Rig
     /// Lets every request queued so far run, then delivers what came back.
     void settle()
     {
-        harness.call([] {});
+        harness.settle();
+    }
+
+    /// Reads the display's device settings into the configuration; true once they are there.
+    bool readDeviceSettings()
+    {
+        communications *comms = harness.comms;
+        harness.call([comms] { comms->readDeviceConfig(); });
         QCoreApplication::processEvents();
+        return config.deviceConfiguration() != nullptr;
     }
 
     std::shared_ptr<std::atomic_int> pings = std::make_shared<std::atomic_int>(0);
@@ -301,12 +309,8 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt()
     Rig rig;
     QVERIFY(rig.harness.startConnected());
     rig.settle();
-    if (action == QLatin1String("settings")) {
-        communications *comms = rig.harness.comms;
-        rig.harness.call([comms] { comms->readDeviceConfig(); });
-        QCoreApplication::processEvents();
-        QVERIFY(rig.config.deviceConfiguration());
-    }
+    if (action == QLatin1String("settings"))
+        QVERIFY(rig.readDeviceSettings());
     if (refused) {
         rig.harness.sim.injectFault(method,
                                     { grpc::StatusCode::INTERNAL, QStringLiteral("refused"), 0, 1 });
@@ -355,12 +359,8 @@ void TestDeviceCommands::answerAfterThePresenterIsGone()
     Rig rig;
     QVERIFY(rig.harness.startConnected());
     rig.settle();
-    if (action == QLatin1String("settings")) {
-        communications *comms = rig.harness.comms;
-        rig.harness.call([comms] { comms->readDeviceConfig(); });
-        QCoreApplication::processEvents();
-        QVERIFY(rig.config.deviceConfiguration());
-    }
+    if (action == QLatin1String("settings"))
+        QVERIFY(rig.readDeviceSettings());
 
     // The communications thread is held until the presenter is gone.
     QSemaphore holding;

@@ -102,8 +102,7 @@ struct Rig
     /// reported to the objects here.
     void settle()
     {
-        harness.call([] {});
-        QCoreApplication::processEvents();
+        harness.settle();
     }
 
     /// Reads the display's configuration; true when it arrived and is active.

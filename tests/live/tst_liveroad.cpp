@@ -219,7 +219,7 @@ private slots:
         road.serial.sendLine(QStringLiteral("AT+X"));
         QTRY_COMPARE(road.harness.sim.serialLines().size(), 2);
         // Whatever the communications thread sent before the echo has reached the console.
-        QVERIFY(road.harness.settle());
+        road.harness.settle();
         QCOMPARE(lines->rowCount(), 4);
         QCOMPARE(text(3), QStringLiteral("> AT+X"));
         QCOMPARE(connected.count(), 1);

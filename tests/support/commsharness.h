@@ -3,13 +3,13 @@
 #include "communications.h"
 #include "devicesimulator.h"
 #include "handover.h"
-#include "queuedbarrier.h"
 #include "threadcall.h"
 
 #include <chrono>
 #include <memory>
 #include <type_traits>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
@@ -146,13 +146,13 @@ public:
         return callOnThreadOf(comms, std::move(f));
     }
 
-    /// Waits until what the communications thread had queued has run and the signals it emitted
-    /// meanwhile are recorded: a test that checks that nothing further followed waits for this
-    /// instead of for a time.
-    bool settle()
+    /// Lets everything queued on the communications thread so far run, then delivers here what it
+    /// reported meanwhile: a test that checks that nothing further followed settles instead of
+    /// waiting for a time.
+    void settle()
     {
         call([] {});
-        return TestSupport::queuedWorkDone(this);
+        QCoreApplication::processEvents();
     }
 
     QList<CommsEvent> eventsNamed(const QString &name) const

@@ -11,6 +11,7 @@
 #include "statuspresenter.h"
 #include "testdisplay.h"
 #include "tvquickview.h"
+#include "visibleitems.h"
 
 #include <functional>
 #include <google/protobuf/message.h>
@@ -203,6 +204,31 @@ public:
     QObject *find(const char *objectName) const
     {
         return graph->view->rootObject()->findChild<QObject *>(QLatin1String(objectName));
+    }
+
+    /// A menu of the menu bar opened and one of its items clicked as a user does, by their
+    /// object names; true once the item was enabled, clicked and the menu closed.
+    bool chooseMenuItem(const QString &menuName, const QString &itemName)
+    {
+        QObject *menu = find(qPrintable(menuName));
+        QObject *bar = find("mainMenu");
+        if (!menu || !bar
+            || !QMetaObject::invokeMethod(bar, "openMenu", Q_ARG(QVariant, QVariant::fromValue(menu)))
+            || !QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 5000))
+            return false;
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor(
+                    [&] {
+                        item = TestSupport::itemNamed(window()->contentItem(), itemName);
+                        return item && item->isEnabled();
+                    },
+                    5000))
+            return false;
+        // Laid out as drawn.
+        window()->grabWindow();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); }, 5000);
     }
 
     DeviceSimulator sim;
