@@ -155,6 +155,23 @@ QQuickItem *numberFieldOf(QQuickItem *root, const QString &path)
     return control->findChild<QQuickItem *>(QStringLiteral("configNumber"));
 }
 
+// Opens the page and times it until its first frame, as this iteration's time; the first such
+// time of the run goes to firstMs. False, with the run marked failed, when no frame came.
+bool timePageOpen(benchmark::State &state, const QString &key, double &firstMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    graph->pagePresenter->setPage(key);
+    if (!waitForFrame() || !currentPage()) {
+        state.SkipWithError("the page showed no frame");
+        return false;
+    }
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    if (firstMs < 0)
+        firstMs = double(clock.nsecsElapsed()) / 1e6;
+    return true;
+}
+
 void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::Message> &document,
               const QString &key)
 {
@@ -168,16 +185,8 @@ void openPage(benchmark::State &state, const std::shared_ptr<google::protobuf::M
             state.SkipWithError("no frame");
             return;
         }
-        QElapsedTimer clock;
-        clock.start();
-        graph->pagePresenter->setPage(key);
-        if (!waitForFrame() || !currentPage()) {
-            state.SkipWithError("the page showed no frame");
+        if (!timePageOpen(state, key, firstMs))
             return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (firstMs < 0)
-            firstMs = double(clock.nsecsElapsed()) / 1e6;
     }
     state.counters["firstMs"] = firstMs;
 }
@@ -221,16 +230,8 @@ void openPageAfterFileOpen(benchmark::State &state,
             state.SkipWithError("the file did not open");
             return;
         }
-        QElapsedTimer clock;
-        clock.start();
-        graph->pagePresenter->setPage(key);
-        if (!waitForFrame() || !currentPage()) {
-            state.SkipWithError("the page showed no frame");
+        if (!timePageOpen(state, key, coldMs))
             return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (coldMs < 0)
-            coldMs = double(clock.nsecsElapsed()) / 1e6;
     }
     state.counters["coldMs"] = coldMs;
 }
