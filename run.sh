@@ -60,7 +60,7 @@ set_setting services documentationUrl "http://127.0.0.1:$release_port/docs/"
 set_setting services mapTileAttribution "Made-up town tiles served on loopback"
 # The live plots start with some of the simulator's channels: engine speed; throttle and vehicle
 # speed; coolant temperature, autoscaled.
-set_default_setting miscSetting liveplot1ids '"[16778217,0,0,0,0,0,0,0]"'
+set_default_setting miscSetting liveplot1ids '"[16777316,0,0,0,0,0,0,0]"'
 set_default_setting miscSetting liveplot1valueMax '"8000"'
 set_default_setting miscSetting liveplot1autoscaleIndex '"-1"'
 set_default_setting miscSetting liveplot2ids '"[16778218,16778717,0,0,0,0,0,0]"'

@@ -47,17 +47,17 @@ namespace {
 const char *const busJson = R"({
   "receiveGroups": [ { "name": "Engine", "note": "From the engine unit", "configs": [
     { "canId": 256, "name": "Engine speed", "signalConfigs": [
-      { "channelId": 16778217, "bitStart": 0, "length": 16, "factor": 1 } ] } ] } ],
+      { "channelId": 16777316, "bitStart": 0, "length": 16, "factor": 1 } ] } ] } ],
   "transmitGroups": [ { "name": "Dash", "configs": [
     { "canId": 512, "name": "Out", "length": 8, "signalConfigs": [
-      { "channelId": 16778217, "bitStart": 0, "length": 16, "factor": 1 },
+      { "channelId": 16777316, "bitStart": 0, "length": 16, "factor": 1 },
       { "channelId": 16778317, "bitStart": 16, "length": 16, "factor": 1 } ] } ] } ],
   "obd2Client": { "enabled": true, "services": [ { "serviceId": 1, "name": "Current", "pidWidth": 2,
-    "pidDecoding": [ { "pid": 12, "channelId": 16778217, "byteCount": 2, "enabled": true } ] } ] }
+    "pidDecoding": [ { "pid": 12, "channelId": 16777316, "byteCount": 2, "enabled": true } ] } ] }
 })";
 const char *const extraJson = R"({
   "lin": { "enabled": true, "baudRate": 19200, "schedule": [ { "name": "Wipers", "length": 2,
-    "periodMs": 100, "signalConfigs": [ { "channelId": 16778217, "bitStart": 0, "length": 8,
+    "periodMs": 100, "signalConfigs": [ { "channelId": 16777316, "bitStart": 0, "length": 8,
                                           "endianness": "BigEndian", "factor": 1 } ] } ] },
   "location": { "locations": [ { "id": 1, "name": "Home", "lines": [
     { "name": "Start", "a": { "lat": 51.5, "long": -1.2 }, "b": { "lat": 51.6, "long": -1.1 } } ] } ] },
@@ -65,12 +65,12 @@ const char *const extraJson = R"({
   "logging": { "groups": [ { "name": "Race" } ] },
   "conditions": { "conditionTypes": { "groups": [ { "name": "Pit lane" } ] } },
   "virtualInputs": { "groups": [ { "name": "Pedals", "inputs": [ {} ] } ] },
-  "analog": { "frequencyConfigs": [ { "channelId": 16778217, "calTable": { "name": "Wheel",
+  "analog": { "frequencyConfigs": [ { "channelId": 16777316, "calTable": { "name": "Wheel",
     "values": [ { "input": 400, "output": 40 }, { "input": 1000, "output": 100 } ] } } ] },
-  "shiftCalculation": { "inputChannelId": 16778217, "shiftCalcuationPoints": [
+  "shiftCalculation": { "inputChannelId": 16777316, "shiftCalcuationPoints": [
     { "gear": 0 }, { "gear": 1, "inputFor1PercentOutput": 4000, "inputFor99PercentOutput": 6000,
                      "inputFor100PercentOutput": 6500 } ] },
-  "shiftPattern": { "inputChannelId": 16778217, "shiftPatternPoints": [
+  "shiftPattern": { "inputChannelId": 16777316, "shiftPatternPoints": [
     { "value": 1 }, { "value": 99 }, { "value": 100 } ] }
 })";
 

@@ -36,7 +36,7 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 namespace {
 
 // The simulator's engine speed, throttle, vehicle speed and coolant temperature.
-constexpr quint32 engineSpeed = 0x01000000 | 1001;
+constexpr quint32 engineSpeed = 0x01000000 | 100;
 constexpr quint32 throttle = 0x01000000 | 1002;
 constexpr quint32 vehicleSpeed = 0x01000000 | 1501;
 constexpr quint32 coolant = 0x01000000 | 1101;

@@ -389,11 +389,11 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
     // Every low-pass filter goes back to the channel's own.
     ChannelPreferencesPresenter *presenter = m_graph->channelPreferences.get();
     presenter->overrideLowpassFilterHz(Coolant, 7);
-    presenter->overrideLowpassFilterHz(fixed(1001), 3);
+    presenter->overrideLowpassFilterHz(fixed(100), 3);
     QCOMPARE(catalogue->lowpassFrequency(Coolant), 7.0);
     QVERIFY(click(child(m_page, QStringLiteral("resetFiltersButton"))));
     QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
-    QCOMPARE(catalogue->lowpassFrequency(fixed(1001)), 20.0);
+    QCOMPARE(catalogue->lowpassFrequency(fixed(100)), 20.0);
 }
 
 void TestPreferencesPages::transfersToTheDisplayAndFiles()

@@ -617,7 +617,7 @@ void TestScreenEditor::gaugeTitlesInAnotherLanguage()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
 
-    const TavrelId::Raw known = TavrelId::make(1001, 0, true).raw();
+    const TavrelId::Raw known = TavrelId::make(100, 0, true).raw();
     const TavrelId::Raw unknown = TavrelId::make(258, 3).raw();
     QCOMPARE(m_graph->channelManager->name(known), QStringLiteral("Engine Speed"));
     QCOMPARE(m_graph->channelManager->name(unknown), QStringLiteral("Inconnu - 258 3"));

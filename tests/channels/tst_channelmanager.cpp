@@ -27,7 +27,7 @@ TavrelId::Raw fixed(quint16 base, quint8 index = 0)
 }
 
 // Channels of the development catalogue used below.
-const TavrelId::Raw engineSpeed = fixed(1001);
+const TavrelId::Raw engineSpeed = fixed(100);
 const TavrelId::Raw engineState = fixed(1010);
 const TavrelId::Raw coolantTemp = fixed(1101);
 const TavrelId::Raw oilPressure = fixed(1201);
@@ -633,21 +633,21 @@ private slots:
         QSignalSpy changed(m.get(), &ChannelManagerCommon::channelLowpassFilterChanged);
         QCOMPARE(m->lowpassFrequency(engineSpeed), 20.0);
 
-        m->setLowpassFilter(1001, 5);
+        m->setLowpassFilter(100, 5);
         QCOMPARE(m->lowpassFrequency(engineSpeed), 5.0);
         QCOMPARE(m->lowpassTimeConstant(engineSpeed), 1.0 / (2 * std::numbers::pi * 5));
         QCOMPARE(changed.size(), 1);
 
         // An override of 0 means 0 Hz until the next full load, which reads it as none.
-        m->setLowpassFilter(1001, 0);
+        m->setLowpassFilter(100, 0);
         QCOMPARE(m->lowpassFrequency(engineSpeed), 0.0);
         QCOMPARE(m->lowpassTimeConstant(engineSpeed), 0.0);
         m->loadFixedChannelsFromDatabaseFile();
         QCOMPARE(m->lowpassFrequency(engineSpeed), 20.0);
 
-        m->setLowpassFilter(1001, 8);
+        m->setLowpassFilter(100, 8);
         m->setLowpassFilter(1204, 1); // four instances
-        m->clearLowpassFilter(1001);
+        m->clearLowpassFilter(100);
         QCOMPARE(m->lowpassFrequency(engineSpeed), 20.0);
         QCOMPARE(m->lowpassFrequency(tyrePressureFL), 1.0);
 
@@ -1061,7 +1061,7 @@ private slots:
         QCOMPARE(m->accessLevel(fixed(2108)), 4);
         QCOMPARE(m->neverStale(tyrePressureFL), false);
         // Its overrides join as well.
-        m->setLowpassFilter(1001, 3);
+        m->setLowpassFilter(100, 3);
         m->loadFixedChannelsFromDatabaseFile();
         QCOMPARE(m->lowpassFrequency(engineSpeed), 3.0);
 
@@ -1109,16 +1109,16 @@ private slots:
                 << notSaved << "no such table";
         QTest::newRow("decimal places")
                 << inPreferences("DROP TABLE decimal_places_override")
-                << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(1001, 3); })
+                << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(100, 3); })
                 << notSaved << "no such table";
         QTest::newRow("decimal places read back") << Step([](ChannelManager &m, const QString &) {
             QCOMPARE(sqlite(m.channelsDatabasePath(), QStringLiteral("DROP VIEW display_base")),
                      QString());
-        }) << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(1001, 3); })
+        }) << Step([](ChannelManager &m, const QString &) { m.setDecimalPlaces(100, 3); })
                                                   << notRead << "no such table: display_base";
         QTest::newRow("low-pass filter")
                 << inPreferences("DROP TABLE lowpass_filter_override")
-                << Step([](ChannelManager &m, const QString &) { m.setLowpassFilter(1001, 3); })
+                << Step([](ChannelManager &m, const QString &) { m.setLowpassFilter(100, 3); })
                 << notSaved << "no such table";
         QTest::newRow("all low-pass filters")
                 << inPreferences("DROP TABLE lowpass_filter_override")

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(coolant.data(ChannelPreferencesListModel::LowpassFilterHzRole), QVariant(1.0));
         QCOMPARE(coolant.data(ChannelPreferencesListModel::DecimalPlacesRole), QVariant(0));
         QCOMPARE(coolant.data(ChannelPreferencesListModel::ExportEnabledRole), QVariant(false));
-        QVERIFY(rowOf(channels, fixed(1001))
+        QVERIFY(rowOf(channels, fixed(100))
                         .data(ChannelPreferencesListModel::AvailableUnitsRole)
                         .toStringList()
                         .isEmpty());
@@ -142,14 +142,14 @@ private slots:
         QTest::ignoreMessage(
                 QtInfoMsg,
                 QRegularExpression(
-                        QStringLiteral("^Lowpass filter change request %1 2.5$").arg(fixed(1001))));
-        presenter.overrideLowpassFilterHz(fixed(1001), 2.5);
+                        QStringLiteral("^Lowpass filter change request %1 2.5$").arg(fixed(100))));
+        presenter.overrideLowpassFilterHz(fixed(100), 2.5);
         QCOMPARE(
-                rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
+                rowOf(channels, fixed(100)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
                 QVariant(2.5));
-        presenter.clearLowpassFilterHz(fixed(1001));
+        presenter.clearLowpassFilterHz(fixed(100));
         QCOMPARE(
-                rowOf(channels, fixed(1001)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
+                rowOf(channels, fixed(100)).data(ChannelPreferencesListModel::LowpassFilterHzRole),
                 QVariant(20.0));
         presenter.overrideLowpassFilterHz(fixed(1002), 1);
         QTest::ignoreMessage(QtInfoMsg, "Reset all filters");

@@ -93,14 +93,46 @@ private slots:
                  TavrelId::make(3029, 0, true, 0, false, true, true).raw());
     }
 
-    void indicesDevicesAndEnumerations()
+    // The ids of the display's own vocabulary: engine speed, the instance indices in their
+    // order and the device kinds of the id's device field.
+    void fixedIdsIndicesAndDevices()
     {
-        QCOMPARE(m_ids->property("index0").toInt(), 0);
-        QCOMPARE(m_ids->property("index63").toInt(), 63);
-        QCOMPARE(m_ids->property("indexFrontLeft").toInt(), 105);
+        QCOMPARE(m_ids->property("idEngineSpeed").toUInt(), 16777316u);
+        QCOMPARE(TavrelId(m_ids->property("idEngineSpeed").toUInt()).baseId(), quint16(100));
+
+        QList<int> indices;
+        QList<QByteArray> devices;
+        const QMetaObject *mo = m_ids->metaObject();
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            const QByteArray name(p.name());
+            if (name.startsWith("index"))
+                indices.append(p.read(m_ids).toInt());
+            else if (name.startsWith("device"))
+                devices.append(name + '=' + QByteArray::number(p.read(m_ids).toInt()));
+        }
+        QList<int> expected;
+        for (int i = 0; i <= 163; ++i) {
+            if (i < 64 || (i >= 100 && i != 155))
+                expected.append(i);
+        }
+        expected.append(255);
+        QCOMPARE(indices.size(), 128);
+        QCOMPARE(indices, expected);
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(m_ids->property(QByteArray("index") + QByteArray::number(i)).toInt(), i);
+        QCOMPARE(m_ids->property("indexActual").toInt(), 100);
+        QCOMPARE(m_ids->property("indexCenter").toInt(), 163);
         QCOMPARE(m_ids->property("indexWildcard").toInt(), 255);
-        QCOMPARE(m_ids->property("deviceNone").toInt(), 0);
-        QCOMPARE(m_ids->property("deviceExpander").toInt(), 5);
+
+        QCOMPARE(devices,
+                 (QList<QByteArray> { "deviceNone=0", "deviceECU=1", "deviceLogger=2",
+                                      "deviceDisplay=3", "deviceAccessory=4",
+                                      "deviceExpander=5" }));
+    }
+
+    void enumerations()
+    {
         QCOMPARE(m_ids->property("enumEngineStateRunning").toInt(), 2);
         QCOMPARE(m_ids->property("enumFanSpeedHighSpeed").toInt(), 2);
         QCOMPARE(m_ids->property("enumGearR").toInt(), 15);

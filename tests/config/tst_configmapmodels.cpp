@@ -96,7 +96,7 @@ void TestConfigMapModels::messageMapKeysAndValues()
     QVERIFY(!input->data()->contains("calTable"));
     auto telemetry = bound<ConfigModel>("telemetryProvider");
     QCOMPARE(telemetry->data()->value("slowChannels"),
-             QVariant(QVariantList { 16778217u, 16778317u, 16778417u }));
+             QVariant(QVariantList { 16777316u, 16778317u, 16778417u }));
     QVERIFY(!telemetry->data()->contains("activeWhenConditions"));
     // A sub-message's own sub-message reads as its JSON form.
     auto lap = bound<ConfigModel>("");

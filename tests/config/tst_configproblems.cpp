@@ -88,20 +88,20 @@ void run(ConfigurationPresenter &presenter, const QString &command)
 }
 
 const char *const gauges = R"({ "screens": { "screenConfigs": [ { "name": "One", "gaugeConfigs": [
-    { "type": "Value", "opacity": 100, "channelId": 16778217 },
+    { "type": "Value", "opacity": 100, "channelId": 16777316 },
     { "type": "Text", "opacity": 100, "textConfig": { "pixelSize": 20 } },
-    { "type": "Dial", "opacity": 100, "channelId": 16778217 } ] },
+    { "type": "Dial", "opacity": 100, "channelId": 16777316 } ] },
   { "name": "Two", "gaugeConfigs": [ { "type": "Value", "opacity": 150 } ] } ] } })";
 
 const char *const mixed = R"({
     "userChannels": { "channels": [ { "id": 268435457, "displayMin": 0, "displayMax": 5 },
                                     { "id": 268435458, "displayMin": 0, "displayMax": 5 } ] },
     "userEnums": { "enums": [ { "id": 1, "values": [ { "value": 0 }, { "value": 1 } ] } ] },
-    "logging": { "groups": [ { "channels": [ { "channelId": 16778217 }, { "channelId": 16778218 },
+    "logging": { "groups": [ { "channels": [ { "channelId": 16777316 }, { "channelId": 16778218 },
                                              { "channelId": 16778219 } ] },
-                             { "channels": [ { "channelId": 16778217 } ] } ] },
-    "alarms": { "alarms": [ { "conditions": [ { "comparison": "Equal", "channelId": 16778217 } ] } ] },
-    "analog": { "voltageConfigs": [ { "channelId": 16778217, "typeConfig": { "type": 0 },
+                             { "channels": [ { "channelId": 16777316 } ] } ] },
+    "alarms": { "alarms": [ { "conditions": [ { "comparison": "Equal", "channelId": 16777316 } ] } ] },
+    "analog": { "voltageConfigs": [ { "channelId": 16777316, "typeConfig": { "type": 0 },
                                       "hwConfig": { "type": 1, "range": 9 } } ] },
     "canBuses": [ { "obd2Client": { "services": [ { "pidWidth": 2,
                                                     "pidDecoding": [ { "pid": 4000 } ] } ] } } ] })";
@@ -153,8 +153,8 @@ void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
                              "edit userChannels.channels[0].displayMax -1" };
     QTest::newRow("values that must differ across a list")
             << mixed << QStringList { "logging.groups", "userEnums" }
-            << QStringList { "edit logging.groups[0].channels[2].channelId 16778217",
-                             "edit logging.groups[0].channels[1].channelId 16778217",
+            << QStringList { "edit logging.groups[0].channels[2].channelId 16777316",
+                             "edit logging.groups[0].channels[1].channelId 16777316",
                              "edit logging.groups[0].channels[0].channelId 16778220",
                              "edit userEnums.enums[0].values[1].value 0",
                              "append logging.groups[0].channels",
@@ -165,7 +165,7 @@ void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
                              "edit analog.voltageConfigs[0].hwConfig.range 0",
                              "edit analog.voltageConfigs[0].typeConfig.type 0",
                              "edit analog.voltageConfigs[0].channelId 0",
-                             "edit analog.voltageConfigs[0].channelId 16778217",
+                             "edit analog.voltageConfigs[0].channelId 16777316",
                              "edit canBuses[0].obd2Client.services[0].pidWidth 1",
                              "edit canBuses[0].obd2Client.services[0].pidDecoding[0].pid 200",
                              "edit canBuses[0].obd2Client.services[0].pidWidth 2" };
@@ -175,7 +175,7 @@ void TestConfigProblems::keptAsAWholeCheckFindsThem_data()
                              "edit alarms.alarms[0].conditions[0].comparison 7",
                              "edit alarms.alarms[0].conditions[0].comparison 1",
                              "resize alarms.alarms[0].conditions 3",
-                             "edit alarms.alarms[0].conditions[2].channelId 16778217" };
+                             "edit alarms.alarms[0].conditions[2].channelId 16777316" };
     QTest::newRow("changes taken back and made again")
             << gauges << screens
             << QStringList { "edit screens.screenConfigs[0].gaugeConfigs[1].opacity 300",

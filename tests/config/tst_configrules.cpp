@@ -264,7 +264,7 @@ void TestConfigRules::problemOfAField_data()
             << values.arg(0) << "userEnums.enums[0].values[0].value" << "Value 0 is used more than once";
     QTest::newRow("a channel logged twice")
             << R"({ "logging": { "groups": [ { "channels": [
-                  { "channelId": 16778217 }, { "channelId": 16778217 } ] } ] } })"
+                  { "channelId": 16777316 }, { "channelId": 16777316 } ] } ] } })"
             << "logging.groups[0].channels[1].channelId" << "Channel is listed more than once";
 
     // An accepted form; an empty text is a value not given.
@@ -337,7 +337,7 @@ void TestConfigRules::problemsOfASection_data()
     const QString mixed = R"({
         "userChannels": { "channels": [ { "id": 268435457, "displayMin": 10, "displayMax": 5,
                                           "decPlaces": 12 } ] },
-        "logging": { "groups": [ { "channels": [ { "channelId": 16778217 }, { "channelId": 0 } ] } ] },
+        "logging": { "groups": [ { "channels": [ { "channelId": 16777316 }, { "channelId": 0 } ] } ] },
         "alarms": { "alarms": [ { "conditions": [ { "comparison": "Equal" } ] } ] } })";
     QTest::newRow("a section with several")
             << mixed << QStringList { "userChannels.channels" }
@@ -355,9 +355,9 @@ void TestConfigRules::problemsOfASection_data()
         "userEnums": { "enums": [ { "values": [ { "value": 0 }, { "value": 2 }, { "value": 0 },
                                                 { "value": 5 }, { "value": 2 } ] },
                                   { "values": [ { "value": 2 }, { "value": 7 } ] } ] },
-        "logging": { "groups": [ { "channels": [ { "channelId": 16778217 }, { "channelId": 16778218 },
-                                                 { "channelId": 16778217 } ] },
-                                 { "channels": [ { "channelId": 16778217 } ] } ] } })";
+        "logging": { "groups": [ { "channels": [ { "channelId": 16777316 }, { "channelId": 16778218 },
+                                                 { "channelId": 16777316 } ] },
+                                 { "channels": [ { "channelId": 16777316 } ] } ] } })";
     QTest::newRow("values held twice")
             << twice << QStringList { "userEnums", "logging" }
             << QStringList { "userEnums.enums[0].values[0].value: Value 0 is used more than once",
@@ -381,8 +381,8 @@ void TestConfigRules::problemsOfASection_data()
     QString many = R"({ "logging": { "groups": [ { "channels": [ %1 ] } ] } })";
     QStringList channels;
     for (int c = 0; c < 11; ++c)
-        channels.append(QStringLiteral(R"({ "channelId": %1 })").arg(16778217 + c));
-    channels.append(QStringLiteral(R"({ "channelId": 16778217 })"));
+        channels.append(QStringLiteral(R"({ "channelId": %1 })").arg(16777316 + c));
+    channels.append(QStringLiteral(R"({ "channelId": 16777316 })"));
     QTest::newRow("far in a list")
             << many.arg(channels.join(u',')) << QStringList { "logging" }
             << QStringList { "logging.groups[0].channels[0].channelId: Channel is listed more than once",
@@ -445,7 +445,7 @@ void TestConfigRules::reasonsSpeakTheLanguage_data()
             << "userEnums.enums[0].values[1].value" << "<Value> 2 is used more than once";
     QTest::newRow("a channel twice")
             << R"({ "logging": { "groups": [ { "channels": [
-                  { "channelId": 16778217 }, { "channelId": 16778217 } ] } ] } })"
+                  { "channelId": 16777316 }, { "channelId": 16777316 } ] } ] } })"
             << "logging.groups[0].channels[1].channelId" << "<Channel> is listed more than once";
     QTest::newRow("a form")
             << R"({ "math": { "groups": [ { "expressions": [ { "inputs": [ { "name": "2rpm" } ] } ] } ] } })"

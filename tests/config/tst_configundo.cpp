@@ -44,7 +44,7 @@ std::shared_ptr<Message> functionConfig()
     for (const char *text : { "A0", "A1", "A2", "A3" }) {
         api::Alarm *alarm = config->mutable_alarms()->add_alarms();
         alarm->set_message(text);
-        alarm->add_conditions()->set_channelid(16778217);
+        alarm->add_conditions()->set_channelid(16777316);
     }
     for (int gear = 0; gear < 4; ++gear) {
         api::ShiftCalculationPoint *point =

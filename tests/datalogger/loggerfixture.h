@@ -25,7 +25,7 @@ inline TavrelId plain(quint16 base)
 }
 
 /// Channels of the development catalogue.
-inline const TavrelId engineSpeed = TavrelId::make(1001, 0, true);
+inline const TavrelId engineSpeed = TavrelId::make(100, 0, true);
 inline const TavrelId coolantTemp = TavrelId::make(1101, 0, true);
 
 /// A private home with the development channel database loaded into a catalogue.

@@ -537,14 +537,14 @@ private slots:
         QVERIFY(m_logger->saveDataLogFile(path("run.dlf")));
         QCOMPARE(decodePacked(readRaw(path("run.dlf"))),
                  QByteArray("(timestamps = [1000, 1100, 1200], channels = ["
-                            "(id = 16778217, values = [0, 100, 100]), "
+                            "(id = 16777316, values = [0, 100, 100]), "
                             "(id = 285212679, values = [1.5, nan, -2.25])])"));
 
         // A window between two samples writes empty lists, which the tool reads as well.
         QVERIFY(m_logger->saveDataLogWindow(path("between.dlf"), 1001, 1099));
         QCOMPARE(decodePacked(readRaw(path("between.dlf"))),
                  QByteArray("(timestamps = [], channels = ["
-                            "(id = 16778217, values = []), (id = 285212679, values = [])])"));
+                            "(id = 16777316, values = []), (id = 285212679, values = [])])"));
     }
 
     void windows_data()

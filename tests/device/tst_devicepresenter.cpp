@@ -885,7 +885,7 @@ void TestDevicePresenter::refusedChannelDatabaseLeavesReadUnsynced()
     Rig rig;
     QVERIFY(rig.harness.startConnected());
     QVERIFY(rig.read());
-    const QString engineSpeed = rig.channels.name(TavrelId::make(1001, 0, true).raw());
+    const QString engineSpeed = rig.channels.name(TavrelId::make(100, 0, true).raw());
     QCOMPARE(engineSpeed, QStringLiteral("Engine Speed"));
     const QByteArray catalogue = rig.channels.channelsDatabaseFileData();
 
@@ -903,7 +903,7 @@ void TestDevicePresenter::refusedChannelDatabaseLeavesReadUnsynced()
     QVERIFY(!rig.device.sync());
     QCOMPARE(rig.device.readFailure(), refusal);
     QCOMPARE(rig.channels.channelsDatabaseFileData(), catalogue);
-    QCOMPARE(rig.channels.name(TavrelId::make(1001, 0, true).raw()), engineSpeed);
+    QCOMPARE(rig.channels.name(TavrelId::make(100, 0, true).raw()), engineSpeed);
 
     // Once it serves a good one again, a read brings both.
     rig.harness.sim.loadChannelDatabase(QStringLiteral(FIXTURE_CHANNELS_DB));

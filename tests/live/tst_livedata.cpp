@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QList<quint32>>("events");
         QTest::addColumn<QList<quint32>>("values");
 
-        const quint32 rpm = Fixture::fixed(1001).raw();
+        const quint32 rpm = Fixture::fixed(100).raw();
         const quint32 batt = Fixture::fixed(1301).raw();
         const quint32 lap = Fixture::event(3001).raw();
         const quint32 lap2 = Fixture::event(3002).raw();
@@ -145,7 +145,7 @@ private slots:
         const TavrelId battery = Fixture::fixed(1301);
         const TavrelId lambda1 = Fixture::fixed(1008, 1);
         const TavrelId lambda0 = Fixture::fixed(1008, 0);
-        const TavrelId rpm = Fixture::fixed(1001);
+        const TavrelId rpm = Fixture::fixed(100);
         const TavrelId gear = Fixture::fixed(1401);
         const TavrelId track = Fixture::text(1910);
         const TavrelId maf = Fixture::fixed(1007);
@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<qint64>("ageMs");
         QTest::addColumn<int>("status");
 
-        const quint32 rpm = Fixture::fixed(1001).raw();
+        const quint32 rpm = Fixture::fixed(100).raw();
         const quint32 runTime = Fixture::fixed(1011).raw(); // never stale
         QTest::newRow("fresh") << rpm << qint64(0) << 0;
         QTest::newRow("1499 ms") << rpm << qint64(1499) << 0;
@@ -247,9 +247,9 @@ private slots:
         Fixture fx;
         RealtimeChannelData store(&fx.channels);
         QVERIFY(!store.isStatusTimerActive());
-        QCOMPARE(store.channelStatus(Fixture::fixed(1001).raw()), RealtimeChannelData::TimedOut);
+        QCOMPARE(store.channelStatus(Fixture::fixed(100).raw()), RealtimeChannelData::TimedOut);
         QCOMPARE(store.channelStatus(Fixture::fixed(1011).raw()), RealtimeChannelData::Active);
-        QVERIFY(!store.getChannelValue(Fixture::fixed(1001).raw()).isValid());
+        QVERIFY(!store.getChannelValue(Fixture::fixed(100).raw()).isValid());
     }
 
     void listScanReportsOnlyRowsThatChanged()
@@ -259,7 +259,7 @@ private slots:
         LiveDataListModel model(&fx.channels, nullptr, clock.function());
         QAbstractItemModelTester tester(&model);
         ModelLog log(&model);
-        const TavrelId rpm = Fixture::fixed(1001);
+        const TavrelId rpm = Fixture::fixed(100);
         const TavrelId tps = Fixture::fixed(1002);
         const TavrelId runTime = Fixture::fixed(1011);
         model.updateValues(0, batchOf({ { rpm, 1.0 }, { tps, 1.0 }, { runTime, 1.0 } }));
@@ -298,7 +298,7 @@ private slots:
         LiveDataListModel list(&fx.channels, nullptr, clock.function());
         RealtimeChannelData store(&fx.channels, nullptr, clock.function());
         ModelLog log(&list);
-        const TavrelId rpm = Fixture::fixed(1001);
+        const TavrelId rpm = Fixture::fixed(100);
         const LiveValues batch = batchOf({ { rpm, 1.0 } });
         list.updateValues(0, batch);
         store.realtimeChannelValuesUpdate(0, batch);
@@ -340,7 +340,7 @@ private slots:
                     order << "values";
                     carried = v;
                 });
-        const TavrelId rpm = Fixture::fixed(1001);
+        const TavrelId rpm = Fixture::fixed(100);
         const TavrelId runTime = Fixture::fixed(1011);
         const TavrelId unknown(0x0100fff0);
         const auto send = [&](const LiveValues &batch) {
@@ -522,7 +522,7 @@ private slots:
     {
         QFETCH(QList<QList<int>>, batches);
         Fixture fx;
-        const QList<TavrelId> ids { Fixture::fixed(1001), Fixture::fixed(1007),
+        const QList<TavrelId> ids { Fixture::fixed(100), Fixture::fixed(1007),
                                     Fixture::fixed(1301), Fixture::fixed(1201),
                                     Fixture::fixed(1008, 1) };
         RealtimeChannelData store(&fx.channels);

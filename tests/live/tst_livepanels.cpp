@@ -139,7 +139,7 @@ private slots:
         window.resize(900, 1200);
         window.show();
 
-        values.updateValues(0, { { CatalogueFixture::fixed(1001), 3512.4 },
+        values.updateValues(0, { { CatalogueFixture::fixed(100), 3512.4 },
                                  { CatalogueFixture::fixed(1301), 13.756 },
                                  { CatalogueFixture::fixed(1201), 350.0 } });
         events.updateEvents(0, { { CatalogueFixture::event(3001), 92.4 } });

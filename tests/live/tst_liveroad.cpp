@@ -22,7 +22,7 @@
 namespace {
 
 constexpr quint32 Version = 0x01000000;
-constexpr quint32 EngineSpeed = Version | 1001;
+constexpr quint32 EngineSpeed = Version | 100;
 constexpr quint32 BatteryVoltage = Version | 1301;
 constexpr quint32 Gear = Version | 1401;
 constexpr quint32 TrackName = 0x40000000 | Version | 1910;

@@ -15,13 +15,13 @@ const char *const sampleJson = R"({
       "conditions": [ { "channelId": 16778317, "comparison": "GreaterThan", "rhs": 110 } ] },
     { "message": "Oil pressure low", "autoAcknowledge": true, "autoAcknowledgeDurationS": 10,
       "conditions": [ { "channelId": 16778417, "comparison": "LessThan", "rhs": 1 },
-                      { "channelId": 16778217, "comparison": "GreaterThan", "rhs": 1500 } ] },
+                      { "channelId": 16777316, "comparison": "GreaterThan", "rhs": 1500 } ] },
     { "message": "Fuel low", "outputStatusChannelId": 268435458 } ] },
   "screens": {
     "screenWidth": 800, "screenHeight": 480,
     "screenConfigs": [
       { "name": "Main", "screenWidth": 800, "screenHeight": 480, "gaugeConfigs": [
-        { "type": "Dial", "channelId": 16778217, "xPos": 280, "yPos": 120, "w": 240, "h": 240,
+        { "type": "Dial", "channelId": 16777316, "xPos": 280, "yPos": 120, "w": 240, "h": 240,
           "opacity": 1, "dialConfig": { "fileName": "needle.png", "minValue": 0, "maxValue": 8000,
             "map": [ { "angle": 0, "value": 0 }, { "angle": 270, "value": 8000 } ] } },
         { "type": "Value", "channelId": 16778317, "xPos": 40, "yPos": 160, "w": 200, "h": 80,
@@ -69,8 +69,8 @@ const char *const sampleJson = R"({
     { "channelId": 16778417, "filterStrength": 2,
       "calTable": { "name": "Oil 0-10 bar", "values": [ { "input": 0.5, "output": 0 }, { "input": 4.5, "output": 10 } ] } },
     { "channelId": 16778317, "calTable": { "name": "Coolant NTC", "values": [ { "input": 0.2, "output": 150 }, { "input": 4.8, "output": -40 } ] } } ] },
-  "telemetryProvider": { "enabled": true, "slowChannels": [ 16778217, 16778317, 16778417 ],
-                         "fastChannels": [ 16778217 ] },
+  "telemetryProvider": { "enabled": true, "slowChannels": [ 16777316, 16778317, 16778417 ],
+                         "fastChannels": [ 16777316 ] },
   "tableChannels": { "tableChannels": [ { "name": "Boost by gear", "outputChannelId": 268435457,
     "table": { "columnCount": 3, "rowCount": 2, "columnHeaders": [ 1000, 3000, 6000 ],
                "rowHeaders": [ 1, 2 ],

@@ -19,7 +19,7 @@ class DefaultDevice
 public:
     // Channels the configuration, the live stream and the CAN script share: base ids of the
     // fixture channel database with the version bit (string and event bits where they apply).
-    static constexpr quint32 EngineSpeed = 0x01000000 | 1001;
+    static constexpr quint32 EngineSpeed = 0x01000000 | 100;
     static constexpr quint32 ThrottlePosition = 0x01000000 | 1002;
     static constexpr quint32 CoolantTemperature = 0x01000000 | 1101;
     static constexpr quint32 OilPressure = 0x01000000 | 1201;
