@@ -62,6 +62,7 @@ private slots:
     void filtersNarrowTheList();
     void rowEditors();
     void bulkChangeAndFilterReset();
+    void unitPickerOfOneChannel();
     void transfersToTheDisplayAndFiles();
     void queryConsole();
 
@@ -394,6 +395,37 @@ void TestPreferencesPages::bulkChangeAndFilterReset()
     QVERIFY(click(child(m_page, QStringLiteral("resetFiltersButton"))));
     QTRY_COMPARE(catalogue->lowpassFrequency(Coolant), 1.0);
     QCOMPARE(catalogue->lowpassFrequency(fixed(100)), 20.0);
+}
+
+void TestPreferencesPages::unitPickerOfOneChannel()
+{
+    ChannelManager *catalogue = m_graph->channelManager.get();
+    const TavrelId::Raw frontRight = fixed(1109, 106);
+    const TavrelId::Raw frontLeft = fixed(1109, 105);
+    QCOMPARE(catalogue->units(frontRight), QStringLiteral("°C"));
+
+    // No page places the picker; it is made as the window's own engine would.
+    QQmlComponent component(m_graph->view->engine());
+    component.setData("import Tavrel.Misc\nConfigChannelUnitsPicker { }", QUrl());
+    std::unique_ptr<QObject> picker(component.create());
+    QVERIFY2(picker, qPrintable(component.errorString()));
+    picker->setProperty("channelId", frontRight);
+    QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°C"));
+    QCOMPARE(picker->property("count").toInt(), 2);
+
+    // The choice goes to the base channel: every instance shows it.
+    int index = -1;
+    QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, QStringLiteral("°F"))));
+    QVERIFY(index >= 0);
+    QVERIFY(QMetaObject::invokeMethod(picker.get(), "activated", Q_ARG(int, index)));
+    QTRY_COMPARE(catalogue->units(frontRight), QStringLiteral("°F"));
+    QCOMPARE(catalogue->units(frontLeft), QStringLiteral("°F"));
+    QTRY_COMPARE(picker->property("displayText").toString(), QStringLiteral("°F"));
+    // What °F converts into, °C among them.
+    QVERIFY(QMetaObject::invokeMethod(picker.get(), "find", Q_RETURN_ARG(int, index),
+                                      Q_ARG(QString, QStringLiteral("°C"))));
+    QVERIFY(index >= 0);
 }
 
 void TestPreferencesPages::transfersToTheDisplayAndFiles()
