@@ -13,6 +13,15 @@
 
 namespace {
 
+// The display's own names of the files and folders it keeps.
+const QString deviceConfigFileName = QStringLiteral("config.json");
+const QString deviceLibraryFolder = QStringLiteral("./library");
+const QString deviceAssetsFolderName = QStringLiteral("assets");
+const QString deviceConfigFolder = QStringLiteral("./config");
+// Its software versions and update folder: nothing here touches them.
+const QString deviceSoftwareVersionsName = QStringLiteral("sw-versions");
+const QString deviceUpdateFolder = QStringLiteral("./swu");
+
 QString folderUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
@@ -340,12 +349,12 @@ bool FilesPresenter::deleteFile(const QString &path) const
 
 QString FilesPresenter::assetsFolderPrefix() const
 {
-    return QStringLiteral("./") + QStringLiteral("assets") + u'/';
+    return QStringLiteral("./") + deviceAssetsFolderName + u'/';
 }
 
 QString FilesPresenter::libraryFolderPrefix() const
 {
-    return QStringLiteral("./library") + u'/';
+    return deviceLibraryFolder + u'/';
 }
 
 bool FilesPresenter::deleteAssetsFile(const QString &fileName) const
@@ -413,12 +422,12 @@ bool FilesPresenter::saveFile(const QString &path, const QByteArray &data) const
 
 QString FilesPresenter::configFilePath() const
 {
-    return QStringLiteral("./config") + u'/' + QStringLiteral("config.json");
+    return deviceConfigFolder + u'/' + deviceConfigFileName;
 }
 
 QString FilesPresenter::configAssetsPath() const
 {
-    return QStringLiteral("./config") + u'/' + QStringLiteral("assets");
+    return deviceConfigFolder + u'/' + deviceAssetsFolderName;
 }
 
 #include "moc_filespresenter.cpp"

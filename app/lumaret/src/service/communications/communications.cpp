@@ -16,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -102,6 +104,15 @@ void communications::init()
     connect(
             m_networkManager, &QNetworkAccessManager::finished, this,
             [this](QNetworkReply *reply) { onNetworkReplyFinished(reply); }, Qt::DirectConnection);
+
+    // The service's settings file; it holds no key the service reads, and opening it writes
+    // nothing.
+    {
+        const QSettings settings(
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        QStringLiteral("/config.ini"),
+                QSettings::IniFormat);
+    }
 
     {
         QMutexLocker locker(&m_hostMutex);

@@ -6,6 +6,8 @@
 namespace {
 
 const QHostAddress mdnsGroupIpv6(QStringLiteral("FF02::FB"));
+// The display is found by its IPv6 address alone, so the IPv4 group is not joined.
+const QHostAddress mdnsGroupIpv4(QStringLiteral("224.0.0.251"));
 constexpr quint16 mdnsPort = 5353;
 
 }
