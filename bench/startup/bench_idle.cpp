@@ -293,7 +293,7 @@ int main(int argc, char *argv[])
                        "[services]\nfirmwareUpdateUrl=http://127.0.0.1:9/updates\n"
                        "releaseHistoryUrl=http://127.0.0.1:9\ncrashReportUrl=http://127.0.0.1:9\n"
                        "documentationUrl=http://127.0.0.1:9/docs/\n"
-                       "[miscSetting]\nliveplot1ids=\"[16778217,0,0,0,0,0,0,0]\"\n"
+                       "[miscSetting]\nliveplot1ids=\"[16777316,0,0,0,0,0,0,0]\"\n"
                        "liveplot1valueMax=\"8000\"\nliveplot1autoscaleIndex=\"-1\"\n"
                        "liveplot2ids=\"[16778218,16778717,0,0,0,0,0,0]\"\n"
                        "liveplot2valueMax=\"250\"\nliveplot2autoscaleIndex=\"-1\"\n"
