@@ -177,7 +177,7 @@ QStringList titleFields(const QString &title)
     QStringList fields;
     static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9_]+)(?::([A-Za-z0-9_]+))?"
                                                          "(?::([A-Za-z0-9_]+))?"));
-    static const QSet<QString> ops = { "channel", "event", "hex2",  "named",
+    static const QSet<QString> ops = { "channel", "event", "hex",  "hex2",  "named",
                                        "arrow",   "when",  "unless" };
     for (auto match = token.globalMatch(title); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
