@@ -44,10 +44,11 @@ void FirmwareFit::compare()
         message = QStringLiteral("Device firmware version is fully supported.");
     } else {
         mismatch = true;
+        static const char advice[] =
+                ".\nPlease install compatible versions of device firmware and Lumaret.";
         message = QStringLiteral("Device firmware version (") + device +
                 QStringLiteral(") does not match the required version ") + supported +
-                QStringLiteral(".\nPlease install compatible versions of device firmware and "
-                               "Lumaret.");
+                QLatin1String(advice);
     }
     assign(this, m_mismatch, mismatch, &FirmwareFit::mismatchChanged);
     assign(this, m_mismatchMessage, message, &FirmwareFit::mismatchMessageChanged);
