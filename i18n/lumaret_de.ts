@@ -922,22 +922,6 @@
         <translation>%1 wurde nicht importiert: %2 darin ist größer, als ein Display aufnimmt (%3 MiB).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>Die Gerätefirmware verwendet ein altes Versionsformat (%1).
-Bitte aktualisieren Sie die Gerätefirmware auf Version %2 oder neuer.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>Die Firmwareversion des Geräts wird vollständig unterstützt.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>Die Firmwareversion des Geräts (%1) entspricht nicht der erforderlichen Version %2.
-Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 wurde nicht geöffnet: Die Konfiguration wird noch vom Display gelesen.</translation>
     </message>
@@ -2499,6 +2483,10 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <source>Current Value</source>
         <translation>Aktueller Wert</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Service-Konfiguration</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2686,88 +2674,20 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>(Abbruch, wenn die Geschw. darunter fällt)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0 bis 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0 bis 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ intern</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 Bit</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 Bit</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2974,10 +2894,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Winkel-Wert-Zuordnung</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Gegen den Uhrzeigersinn</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Kanalwert anhängen</translation>
     </message>
@@ -3052,10 +2968,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Unten</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3150,10 +3062,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Zellen</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
@@ -3230,10 +3138,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Vergleich</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Komprimiert</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Bedingung</translation>
     </message>
@@ -3288,10 +3192,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Controllers</source>
         <translation>Regler</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Neue Datei anlegen</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3478,14 +3378,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Nach unten</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>Unten und links</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>Unten und rechts</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Drag-Timing-Konfig.</translation>
     </message>
@@ -3566,10 +3458,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Enum-Text</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Gleich</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Fehlerkanal</translation>
     </message>
@@ -3592,26 +3480,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Events</source>
         <translation>Ereignisse</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>Alle 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>Alle 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>Alle 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>Alle 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>Alle 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3812,10 +3680,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Greater Than</source>
         <translation>Größer als</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Größer oder gleich</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4134,10 +3998,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Kleiner als</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Kleiner oder gleich</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Kleiner als</translation>
     </message>
@@ -4228,10 +4088,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Low Treshold</source>
         <translation>Untere Schwelle</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Niedrig und hoch</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4358,14 +4214,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Mehrfachbild</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Mehrere Farben</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>NMEA-GPS</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -4406,10 +4254,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Nächster Bildschirm</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>Nichtlinear</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -4424,10 +4268,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>North America</source>
         <translation>Nordamerika</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Ungleich</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4452,10 +4292,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Off</source>
         <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Aus (extern)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4718,14 +4554,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Rate</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Roh</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Rohkonsole</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Lesen</translation>
     </message>
@@ -4848,14 +4676,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Select Region</source>
         <translation>Region wählen</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Nach GPS-Position wählen</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Nach Ort wählen</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5030,10 +4850,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Vorzeichenbehaftet</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Einfach</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Einfarbig</translation>
     </message>
@@ -5108,10 +4924,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Start Timer</source>
         <translation>Timer starten</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Start-/Ziellinie</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5286,10 +5098,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Umschalten</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Strecken</translation>
     </message>
@@ -5342,24 +5150,12 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>Nach oben</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>Oben und links</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>Oben und rechts</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Standardort verwenden</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS verwenden</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Bestimmte Datei verwenden</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5578,10 +5374,6 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Service 0x{hex2:serviceId}}{unless:enabled: (deaktiviert)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Strecke}{unless:enabled: (deaktiviert)}</translation>
     </message>
@@ -5616,6 +5408,266 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
     <message>
         <source>Value FontSize</source>
         <translation>Wert-Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>HCenter ausrichten</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>HNone ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>VCenter ausrichten</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>VNone ausrichten</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Automatisch per GPS wählen</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Automatisch nach Ort wählen</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Bitrate 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Bitrate 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Bitrate 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Bitrate 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Bitrate 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Komprimierte Daten</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Zwei-Helligkeiten-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Dynamischer Helligkeitsmodus</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Ereignislogik aus</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Extern aus</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Schnelle Rate 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Schnelle Rate 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Schnelle Rate 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Schnelle Rate 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Schnelle Rate 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Schnelle Rate 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Hoch 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Aufzeichnung 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Aufzeichnung 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Aufzeichnung 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Aufzeichnung 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Aufzeichnung 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Aufzeichnung 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Niedrig 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Keine Anzeige</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Keine Hysterese</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>Nichtlinear</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Ungleich</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Periodisch 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Periodisch 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Periodisch 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Periodisch 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Periodisch 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Rohdaten</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Serielle Dekodierung NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Serielle Dekodierung aus</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Serielle Dekodierung Rohkonsole</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Einzelhelligkeitsmodus</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Langsame Rate 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Langsame Rate 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Langsame Rate 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Langsame Rate 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Start-Ziel-Linie</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Bestimmte Datei verwenden</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k intern</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Service 0x{hex:serviceId}}{unless:enabled: (deaktiviert)}</translation>
     </message>
 </context>
 <context>

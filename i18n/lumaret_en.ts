@@ -922,20 +922,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2497,6 +2483,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>Current Value</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2684,35 +2674,7 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2720,51 +2682,11 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>29 Bit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2972,10 +2894,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3049,10 +2967,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3148,10 +3062,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3228,10 +3138,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3285,10 +3191,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3476,14 +3378,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3564,10 +3458,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3589,26 +3479,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3809,10 +3679,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Greater Than</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4132,10 +3998,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4225,10 +4087,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Low Treshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low and High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4356,14 +4214,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4404,10 +4254,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4421,10 +4267,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4449,10 +4291,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4716,14 +4554,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4845,14 +4675,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5028,10 +4850,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5105,10 +4923,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Start Timer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5284,10 +5098,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5340,23 +5150,11 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5576,10 +5374,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5613,6 +5407,266 @@ Please install compatible versions of device firmware and Lumaret.</source>
     </message>
     <message>
         <source>Value FontSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -922,22 +922,6 @@
         <translation>%1 no se ha importado: %2 que contiene es mayor de lo que admite un display (%3 MiB).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>El firmware del dispositivo usa un formato de versión antiguo (%1).
-Actualice el firmware del dispositivo a la versión %2 o posterior.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>La versión del firmware del dispositivo es totalmente compatible.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>La versión del firmware del dispositivo (%1) no coincide con la versión requerida %2.
-Instale versiones compatibles del firmware del dispositivo y de Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 no se ha abierto: todavía se está leyendo la configuración del display.</translation>
     </message>
@@ -2499,6 +2483,10 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <source>Current Value</source>
         <translation>Valor actual</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Configuración del servicio</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2686,88 +2674,20 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>(Anular la pasada si la velocidad baja de este umbral)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0 a 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0 a 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ interna</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 bits</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 bits</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2974,10 +2894,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Mapa ángulo-valor</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Antihorario</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Añadir valor del canal</translation>
     </message>
@@ -3052,10 +2968,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Abajo</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3150,10 +3062,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Celdas</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Canal</translation>
     </message>
@@ -3230,10 +3138,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Comparación</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Comprimido</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Condición</translation>
     </message>
@@ -3288,10 +3192,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Controllers</source>
         <translation>Controladores</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Crear un archivo nuevo</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3478,14 +3378,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Bajar</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>Abajo e izquierda</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>Abajo y derecha</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Config. de cronometraje drag</translation>
     </message>
@@ -3566,10 +3458,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Texto de enumeración</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Igual a</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Canal de error</translation>
     </message>
@@ -3592,26 +3480,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Events</source>
         <translation>Eventos</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>Cada 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>Cada 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>Cada 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>Cada 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>Cada 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3812,10 +3680,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Greater Than</source>
         <translation>Mayor que</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Mayor o igual que</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4134,10 +3998,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Menor que</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Menor o igual que</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Menor que</translation>
     </message>
@@ -4228,10 +4088,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Low Treshold</source>
         <translation>Umbral bajo</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Bajo y alto</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4358,14 +4214,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Imagen múltiple</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Varios colores</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>GPS NMEA</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -4406,10 +4254,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Pantalla siguiente</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>No lineal</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -4424,10 +4268,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>North America</source>
         <translation>Norteamérica</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Distinto de</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4452,10 +4292,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Off</source>
         <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Desactivado (externo)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4718,14 +4554,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Frecuencia</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Sin procesar</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Consola sin procesar</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Leer</translation>
     </message>
@@ -4848,14 +4676,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Select Region</source>
         <translation>Seleccionar región</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Seleccionar por posición GPS</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Seleccionar por ubicación</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5030,10 +4850,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Con signo</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Color único</translation>
     </message>
@@ -5108,10 +4924,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Start Timer</source>
         <translation>Iniciar temporizador</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Línea de salida/meta</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5286,10 +5098,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Alternar</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Circuitos</translation>
     </message>
@@ -5342,24 +5150,12 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>Subir</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>Arriba e izquierda</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>Arriba y derecha</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Usar ubicación predeterminada</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Usar un archivo concreto</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5578,10 +5374,6 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Servicio 0x{hex2:serviceId}}{unless:enabled: (desactivado)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Circuito}{unless:enabled: (desactivado)}</translation>
     </message>
@@ -5616,6 +5408,266 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
     <message>
         <source>Value FontSize</source>
         <translation>Tamaño fuente valor</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Alinear HCenter</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>Alinear HNone</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Alinear VCenter</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>Alinear VNone</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Antihorario</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Selección automática por GPS</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Selección automática por ubicación</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Velocidad de bits 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Velocidad de bits 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Velocidad de bits 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Velocidad de bits 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Velocidad de bits 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Datos comprimidos</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Crear archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>Abajo izquierda</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>Abajo derecha</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Modo de brillo doble</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Modo de brillo dinámico</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Lógica de eventos desactivada</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Externo desactivado</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Frecuencia rápida 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Frecuencia rápida 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Frecuencia rápida 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Frecuencia rápida 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Frecuencia rápida 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Frecuencia rápida 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Mayor o igual que</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Alto 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Menor o igual que</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Registro 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Registro 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Registro 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Registro 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Registro 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Registro 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Bajo 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Sin indicador</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Sin histéresis</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>No lineal</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Periódico 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Periódico 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Periódico 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Periódico 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Periódico 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Datos sin procesar</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Decodificación serie NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Decodificación serie desactivada</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Decodificación serie consola sin procesar</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Modo de brillo único</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Frecuencia lenta 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Frecuencia lenta 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Frecuencia lenta 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Frecuencia lenta 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Línea de salida y meta</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>Arriba izquierda</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>Arriba derecha</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Usar archivo concreto</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k interna</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Servicio 0x{hex:serviceId}}{unless:enabled: (desactivado)}</translation>
     </message>
 </context>
 <context>

@@ -922,22 +922,6 @@
         <translation>%1 n&apos;a pas été importé : %2 qu&apos;il contient est plus grand que ce qu&apos;un afficheur accepte (%3 Mio).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>Le firmware de l&apos;appareil utilise un ancien format de version (%1).
-Veuillez mettre à jour le firmware de l&apos;appareil vers la version %2 ou ultérieure.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>La version du firmware de l&apos;appareil est entièrement prise en charge.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>La version du firmware de l&apos;appareil (%1) ne correspond pas à la version requise %2.
-Veuillez installer des versions compatibles du firmware de l&apos;appareil et de Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 n&apos;a pas été ouvert : la configuration est encore en cours de lecture depuis l&apos;afficheur.</translation>
     </message>
@@ -2499,6 +2483,10 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <source>Current Value</source>
         <translation>Valeur actuelle</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Configuration du service</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2686,88 +2674,20 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>(Abandonner le run si la vitesse passe sous ce seuil)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0 à 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0 à 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ interne</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1 %</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100 %</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 bits</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 bits</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2974,10 +2894,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Table angle-valeur</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Sens antihoraire</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Ajouter la valeur du canal</translation>
     </message>
@@ -3052,10 +2968,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Bas</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3150,10 +3062,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Cellules</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Canal</translation>
     </message>
@@ -3230,10 +3138,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Comparaison</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Compressé</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Condition</translation>
     </message>
@@ -3288,10 +3192,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Controllers</source>
         <translation>Régulateurs</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Créer un nouveau fichier</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3478,14 +3378,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Descendre</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>Bas et gauche</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>Bas et droite</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Config. chrono drag</translation>
     </message>
@@ -3566,10 +3458,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Texte d&apos;énumération</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Égal à</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Canal d&apos;erreur</translation>
     </message>
@@ -3592,26 +3480,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Events</source>
         <translation>Événements</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>Toutes les 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>Toutes les 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>Toutes les 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>Toutes les 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>Toutes les 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3812,10 +3680,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Greater Than</source>
         <translation>Supérieur à</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Supérieur ou égal à</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4134,10 +3998,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Inférieur à</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Inférieur ou égal à</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Inférieur à</translation>
     </message>
@@ -4228,10 +4088,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Low Treshold</source>
         <translation>Seuil bas</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Basse et haute</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4358,14 +4214,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Image multiple</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Plusieurs couleurs</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>GPS NMEA</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -4406,10 +4254,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Écran suivant</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>Non linéaire</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -4424,10 +4268,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>North America</source>
         <translation>Amérique du Nord</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Différent de</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4452,10 +4292,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Off</source>
         <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Désactivé (externe)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4718,14 +4554,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Fréquence</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Brut</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Console brute</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Lire</translation>
     </message>
@@ -4848,14 +4676,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Select Region</source>
         <translation>Choisir la région</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Choisir selon la position GPS</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Choisir selon le lieu</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5030,10 +4850,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Signé</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Couleur unique</translation>
     </message>
@@ -5108,10 +4924,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Start Timer</source>
         <translation>Démarrer la minuterie</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Ligne de départ/arrivée</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5286,10 +5098,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Bascule</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Circuits</translation>
     </message>
@@ -5342,24 +5150,12 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>Monter</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>Haut et gauche</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>Haut et droite</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Utiliser le lieu par défaut</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>Utiliser SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Utiliser un fichier précis</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5578,10 +5374,6 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Service 0x{hex2:serviceId}}{unless:enabled: (désactivé)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Circuit}{unless:enabled: (désactivé)}</translation>
     </message>
@@ -5616,6 +5408,266 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <message>
         <source>Value FontSize</source>
         <translation>Taille police valeur</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Aligner HCenter</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>Aligner HNone</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Aligner VCenter</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>Aligner VNone</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Choix automatique par GPS</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Choix automatique selon le lieu</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Débit binaire 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Débit binaire 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Débit binaire 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Débit binaire 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Débit binaire 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Données compressées</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>Bas gauche</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>Bas droite</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Mode à deux luminosités</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Mode de luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Logique d&apos;événement désactivée</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Externe désactivé</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Cadence rapide 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Cadence rapide 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Cadence rapide 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Cadence rapide 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Cadence rapide 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Cadence rapide 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Supérieur ou égal à</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Haut 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Inférieur ou égal à</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Enregistrement 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Enregistrement 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Enregistrement 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Enregistrement 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Enregistrement 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Enregistrement 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Bas 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Aucun indicateur</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Sans hystérésis</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>Non linéaire</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Différent</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Périodique 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Périodique 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Périodique 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Périodique 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Périodique 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Données brutes</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Décodage série NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Décodage série désactivé</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Décodage série console brute</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Mode à luminosité unique</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Cadence lente 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Cadence lente 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Cadence lente 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Cadence lente 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Ligne de départ et d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>Haut gauche</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>Haut droite</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Utiliser un fichier précis</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k interne</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Service 0x{hex:serviceId}}{unless:enabled: (désactivé)}</translation>
     </message>
 </context>
 <context>
@@ -6218,7 +6270,7 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <name>TvSpinBox</name>
     <message>
         <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 changé en %2 : le nombre doit être compris entre %3 et %4</translation>
+        <translation>%1 changé en %2&#xa0;: le nombre doit être compris entre %3 et %4</translation>
     </message>
 </context>
 <context>

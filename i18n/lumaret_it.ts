@@ -922,22 +922,6 @@
         <translation>%1 non è stato importato: %2 al suo interno è più grande di quanto un display accetti (%3 MiB).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>Il firmware del dispositivo usa un vecchio formato di versione (%1).
-Aggiorna il firmware del dispositivo alla versione %2 o successiva.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>La versione del firmware del dispositivo è pienamente supportata.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>La versione del firmware del dispositivo (%1) non corrisponde alla versione richiesta %2.
-Installa versioni compatibili del firmware del dispositivo e di Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 non è stato aperto: la configurazione è ancora in lettura dal display.</translation>
     </message>
@@ -2499,6 +2483,10 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <source>Current Value</source>
         <translation>Valore attuale</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Configurazione del servizio</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2686,88 +2674,20 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>(Annulla la run se la velocità scende sotto questa soglia)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>Da 0 a 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>Da 0 a 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ interna</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 bit</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 bit</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2974,10 +2894,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Mappa angolo-valore</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Antiorario</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Accoda valore del canale</translation>
     </message>
@@ -3052,10 +2968,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>In basso</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3150,10 +3062,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Celle</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Canale</translation>
     </message>
@@ -3230,10 +3138,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Confronto</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Compresso</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Condizione</translation>
     </message>
@@ -3288,10 +3192,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Controllers</source>
         <translation>Regolatori</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Crea un nuovo file</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3478,14 +3378,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Giù</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>In basso e a sinistra</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>In basso e a destra</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Config. cronometraggio drag</translation>
     </message>
@@ -3566,10 +3458,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Testo enumerazione</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Uguale a</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Canale errore</translation>
     </message>
@@ -3592,26 +3480,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Events</source>
         <translation>Eventi</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>Ogni 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>Ogni 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>Ogni 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>Ogni 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>Ogni 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3812,10 +3680,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Greater Than</source>
         <translation>Maggiore di</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Maggiore o uguale a</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4134,10 +3998,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Minore di</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Minore o uguale a</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Minore di</translation>
     </message>
@@ -4228,10 +4088,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Low Treshold</source>
         <translation>Soglia bassa</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Bassa e alta</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4358,14 +4214,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Immagine multipla</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Più colori</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>GPS NMEA</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -4406,10 +4254,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Schermata successiva</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>Non lineare</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -4424,10 +4268,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>North America</source>
         <translation>Nord America</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Diverso da</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4452,10 +4292,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Off</source>
         <translation>Off</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Off (esterno)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4718,14 +4554,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Frequenza</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Grezzo</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Console grezza</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Leggi</translation>
     </message>
@@ -4848,14 +4676,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Select Region</source>
         <translation>Seleziona regione</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Seleziona in base alla posizione GPS</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Seleziona in base alla località</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5030,10 +4850,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Con segno</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Singola</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Colore singolo</translation>
     </message>
@@ -5108,10 +4924,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Start Timer</source>
         <translation>Avvia timer</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Linea di partenza/arrivo</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5286,10 +5098,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Commutazione</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>In alto</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Circuiti</translation>
     </message>
@@ -5342,24 +5150,12 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>Su</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>In alto e a sinistra</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>In alto e a destra</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Usa località predefinita</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>Usa SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Usa un file specifico</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5578,10 +5374,6 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Servizio 0x{hex2:serviceId}}{unless:enabled: (disattivato)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Circuito}{unless:enabled: (disattivato)}</translation>
     </message>
@@ -5616,6 +5408,266 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
     <message>
         <source>Value FontSize</source>
         <translation>Dim. font valore</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Allinea HCenter</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>Allinea HNone</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Allinea VCenter</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>Allinea VNone</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Antiorario</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Selezione automatica tramite GPS</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Selezione automatica in base alla località</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Bit rate 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Bit rate 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Bit rate 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Bit rate 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Bit rate 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Dati compressi</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Crea nuovo file</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Modalità luminosità doppia</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Modalità luminosità dinamica</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Logica eventi disattivata</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Esterno off</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Frequenza rapida 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Frequenza rapida 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Frequenza rapida 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Frequenza rapida 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Frequenza rapida 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Frequenza rapida 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Maggiore o uguale a</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Alto 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Minore o uguale a</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Registrazione 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Registrazione 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Registrazione 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Registrazione 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Registrazione 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Registrazione 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Basso 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Nessun indicatore</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Nessuna isteresi</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>Non lineare</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Diverso</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Periodico 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Periodico 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Periodico 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Periodico 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Periodico 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Dati grezzi</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Decodifica seriale NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Decodifica seriale off</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Decodifica seriale console grezza</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Modalità luminosità singola</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Frequenza lenta 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Frequenza lenta 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Frequenza lenta 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Frequenza lenta 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Linea di partenza e arrivo</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Usa file specifico</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k interna</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Servizio 0x{hex:serviceId}}{unless:enabled: (disattivato)}</translation>
     </message>
 </context>
 <context>

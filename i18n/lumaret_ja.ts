@@ -921,22 +921,6 @@
         <translation>%1 をインポートしませんでした: 中の %2 はディスプレイが受け付けるサイズ (%3 MiB) を超えています。</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>デバイスのファームウェアは古いバージョン形式 (%1) を使用しています。
-デバイスのファームウェアをバージョン %2 以降に更新してください。</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>デバイスのファームウェアバージョンは完全にサポートされています。</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>デバイスのファームウェアバージョン (%1) が必要なバージョン %2 と一致しません。
-互換性のあるデバイスのファームウェアと Lumaret をインストールしてください。</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 を開きませんでした: ディスプレイから構成をまだ読み込んでいます。</translation>
     </message>
@@ -2495,6 +2479,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>Current Value</source>
         <translation>現在値</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>サービス設定</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2682,88 +2670,20 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>(速度がこのしきい値を下回ったら走行を中止)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0～15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0～5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ 内部</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 ビット</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 ビット</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2970,10 +2890,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>角度-値マップ</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>反時計回り</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>チャンネル値を付加</translation>
     </message>
@@ -3048,10 +2964,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>下</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3146,10 +3058,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>セル</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>中央</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>チャンネル</translation>
     </message>
@@ -3226,10 +3134,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>比較</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>圧縮</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>条件</translation>
     </message>
@@ -3284,10 +3188,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Controllers</source>
         <translation>コントローラー</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>新しいファイルを作成</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3474,14 +3374,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>下へ</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>下と左</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>下と右</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>ドラッグタイミング設定</translation>
     </message>
@@ -3562,10 +3454,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>列挙テキスト</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>等しい</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>エラーチャンネル</translation>
     </message>
@@ -3588,26 +3476,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Events</source>
         <translation>イベント</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>1 ms ごと (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>10 ms ごと (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>100 ms ごと (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>2 ms ごと (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>20 ms ごと (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3808,10 +3676,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Greater Than</source>
         <translation>より大きい</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>以上</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4130,10 +3994,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>より小さい</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>以下</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>より小さい</translation>
     </message>
@@ -4224,10 +4084,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Low Treshold</source>
         <translation>下側しきい値</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>低と高</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4354,14 +4210,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>マルチ画像</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>複数色</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>NMEA GPS</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -4402,10 +4250,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>次の画面</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>非線形</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -4420,10 +4264,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>North America</source>
         <translation>北米</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>等しくない</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4448,10 +4288,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Off</source>
         <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>オフ (外部)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4714,14 +4550,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>レート</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>生データ</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>生コンソール</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>読み取り</translation>
     </message>
@@ -4844,14 +4672,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Select Region</source>
         <translation>地域を選択</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>GPS 位置で選択</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>場所で選択</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5026,10 +4846,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>符号付き</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>単一</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>単色</translation>
     </message>
@@ -5104,10 +4920,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Start Timer</source>
         <translation>タイマー開始</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>スタート/フィニッシュライン</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5282,10 +5094,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>トグル</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>上</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>トラック</translation>
     </message>
@@ -5338,24 +5146,12 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>上へ</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>上と左</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>上と右</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>既定の場所を使用</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS を使用</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>特定のファイルを使用</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5574,10 +5370,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|サービス 0x{hex2:serviceId}}{unless:enabled: (無効)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|トラック}{unless:enabled: (無効)}</translation>
     </message>
@@ -5612,6 +5404,266 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Value FontSize</source>
         <translation>値のフォントサイズ</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>HCenter 揃え</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>HNone 揃え</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>VCenter 揃え</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>VNone 揃え</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>反時計回り</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>GPS で自動選択</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>場所で自動選択</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>ビットレート 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>ビットレート 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>ビットレート 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>ビットレート 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>ビットレート 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>圧縮データ</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>新しいファイルを作成</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>2 段階輝度モード</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>動的輝度モード</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>等しい</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>イベントロジック オフ</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>外部 オフ</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>高速レート 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>高速レート 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>高速レート 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>高速レート 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>高速レート 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>高速レート 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>以上</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>高 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>以下</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>記録 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>記録 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>記録 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>記録 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>記録 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>記録 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>低 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>ゲージなし</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>ヒステリシスなし</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>非線形</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>等しくない</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>周期 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>周期 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>周期 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>周期 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>周期 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>生データ</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>シリアルデコード NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>シリアルデコード オフ</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>シリアルデコード 生コンソール</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>単一輝度モード</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>低速レート 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>低速レート 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>低速レート 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>低速レート 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>スタート フィニッシュ ライン</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>特定のファイルを使用</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k 内部</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|サービス 0x{hex:serviceId}}{unless:enabled: (無効)}</translation>
     </message>
 </context>
 <context>

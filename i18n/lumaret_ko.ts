@@ -921,22 +921,6 @@
         <translation>%1을(를) 가져오지 않았습니다: 그 안의 %2이(가) 디스플레이가 받을 수 있는 크기(%3 MiB)보다 큽니다.</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>장치 펌웨어가 이전 버전 형식(%1)을 사용합니다.
-장치 펌웨어를 버전 %2 이상으로 업데이트하십시오.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>장치 펌웨어 버전이 완전히 지원됩니다.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>장치 펌웨어 버전(%1)이 필요한 버전 %2와(과) 일치하지 않습니다.
-호환되는 버전의 장치 펌웨어와 Lumaret을 설치하십시오.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1을(를) 열지 않았습니다: 디스플레이에서 구성을 아직 읽는 중입니다.</translation>
     </message>
@@ -2495,6 +2479,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>Current Value</source>
         <translation>현재 값</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>서비스 구성</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2682,88 +2670,20 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>(속도가 이 임계값 아래로 떨어지면 주행 중단)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0~15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0~5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ 내부</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11비트</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29비트</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2970,10 +2890,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>각도-값 맵</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>반시계 방향</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>채널 값 덧붙이기</translation>
     </message>
@@ -3048,10 +2964,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>아래</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3146,10 +3058,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>셀</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>가운데</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>채널</translation>
     </message>
@@ -3226,10 +3134,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>비교</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>압축</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>조건</translation>
     </message>
@@ -3284,10 +3188,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Controllers</source>
         <translation>컨트롤러</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>새 파일 만들기</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3474,14 +3374,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>아래로</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>아래 및 왼쪽</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>아래 및 오른쪽</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>드래그 타이밍 구성</translation>
     </message>
@@ -3562,10 +3454,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>열거형 텍스트</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>같음</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>오류 채널</translation>
     </message>
@@ -3588,26 +3476,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Events</source>
         <translation>이벤트</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>1 ms마다 (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>10 ms마다 (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>100 ms마다 (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>2 ms마다 (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>20 ms마다 (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3808,10 +3676,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Greater Than</source>
         <translation>보다 큼</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>크거나 같음</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4130,10 +3994,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>보다 작음</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>작거나 같음</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>보다 작음</translation>
     </message>
@@ -4224,10 +4084,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Low Treshold</source>
         <translation>하한 임계값</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>낮음 및 높음</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4354,14 +4210,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>멀티 이미지</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>여러 색</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>NMEA GPS</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>이름</translation>
     </message>
@@ -4402,10 +4250,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>다음 화면</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>비선형</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -4420,10 +4264,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>North America</source>
         <translation>북아메리카</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>같지 않음</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4448,10 +4288,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Off</source>
         <translation>꺼짐</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>꺼짐 (외부)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4714,14 +4550,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>레이트</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>원시</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>원시 콘솔</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>읽기</translation>
     </message>
@@ -4844,14 +4672,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Select Region</source>
         <translation>지역 선택</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>GPS 위치로 선택</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>위치로 선택</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5026,10 +4846,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>부호 있음</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>단일</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>단색</translation>
     </message>
@@ -5104,10 +4920,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Start Timer</source>
         <translation>타이머 시작</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>스타트/피니시 라인</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5282,10 +5094,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>토글</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>위</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>트랙</translation>
     </message>
@@ -5338,24 +5146,12 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>위로</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>위 및 왼쪽</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>위 및 오른쪽</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>기본 위치 사용</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>SSL/TLS 사용</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>특정 파일 사용</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5574,10 +5370,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|서비스 0x{hex2:serviceId}}{unless:enabled: (비활성)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|트랙}{unless:enabled: (비활성)}</translation>
     </message>
@@ -5612,6 +5404,266 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Value FontSize</source>
         <translation>값 글꼴 크기</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>아래쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>HCenter 맞춤</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>HNone 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>위쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>VCenter 맞춤</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>VNone 맞춤</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>반시계 방향</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>GPS로 자동 선택</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>위치로 자동 선택</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>비트레이트 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>비트레이트 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>비트레이트 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>비트레이트 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>비트레이트 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>압축 데이터</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>새 파일 만들기</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>이중 밝기 모드</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>동적 밝기 모드</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>같음</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>이벤트 논리 꺼짐</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>외부 꺼짐</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>빠른 속도 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>빠른 속도 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>빠른 속도 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>빠른 속도 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>빠른 속도 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>빠른 속도 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>크거나 같음</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>높음 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>작거나 같음</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>기록 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>기록 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>기록 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>기록 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>기록 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>기록 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>낮음 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>게이지 없음</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>히스테리시스 없음</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>비선형</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>같지 않음</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>주기 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>주기 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>주기 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>주기 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>주기 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>원시 데이터</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>직렬 디코드 NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>직렬 디코드 꺼짐</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>직렬 디코드 원시 콘솔</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>단일 밝기 모드</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>느린 속도 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>느린 속도 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>느린 속도 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>느린 속도 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>스타트 피니시 라인</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>특정 파일 사용</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k 내부</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|서비스 0x{hex:serviceId}}{unless:enabled: (비활성)}</translation>
     </message>
 </context>
 <context>

@@ -922,22 +922,6 @@
         <translation>%1 não foi importado: %2 dentro dele é maior do que um display aceita (%3 MiB).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>O firmware do dispositivo usa um formato de versão antigo (%1).
-Atualize o firmware do dispositivo para a versão %2 ou posterior.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>A versão do firmware do dispositivo é totalmente compatível.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>A versão do firmware do dispositivo (%1) não corresponde à versão exigida %2.
-Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 não foi aberto: a configuração ainda está sendo lida do display.</translation>
     </message>
@@ -2499,6 +2483,10 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <source>Current Value</source>
         <translation>Valor atual</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Configuração do serviço</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2686,88 +2674,20 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>(Abortar a passada se a velocidade cair abaixo deste limiar)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0 a 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0 a 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ interno</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 bits</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 bits</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2974,10 +2894,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Mapa ângulo-valor</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Anti-horário</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Anexar valor do canal</translation>
     </message>
@@ -3052,10 +2968,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Inferior</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3150,10 +3062,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Células</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Canal</translation>
     </message>
@@ -3230,10 +3138,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Comparação</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Comprimido</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Condição</translation>
     </message>
@@ -3288,10 +3192,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Controllers</source>
         <translation>Controladores</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Criar um arquivo novo</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3478,14 +3378,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Para baixo</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>Baixo e esquerda</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>Baixo e direita</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Config. de cronometragem de arrancada</translation>
     </message>
@@ -3566,10 +3458,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Texto da enumeração</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Igual a</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Canal de erro</translation>
     </message>
@@ -3592,26 +3480,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Events</source>
         <translation>Eventos</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>A cada 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>A cada 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>A cada 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>A cada 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>A cada 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3812,10 +3680,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Greater Than</source>
         <translation>Maior que</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Maior ou igual a</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4134,10 +3998,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Menor que</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Menor ou igual a</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Menor que</translation>
     </message>
@@ -4228,10 +4088,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Low Treshold</source>
         <translation>Limiar baixo</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Baixo e alto</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4358,14 +4214,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Imagem múltipla</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Várias cores</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>GPS NMEA</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -4406,10 +4254,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Próxima tela</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>Não linear</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -4424,10 +4268,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>North America</source>
         <translation>América do Norte</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Diferente de</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4452,10 +4292,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Off</source>
         <translation>Desligado</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Desligado (externo)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4718,14 +4554,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Taxa</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Bruto</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Console bruto</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Ler</translation>
     </message>
@@ -4848,14 +4676,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Select Region</source>
         <translation>Selecionar região</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Selecionar pela posição GPS</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Selecionar pelo local</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5030,10 +4850,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Com sinal</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Simples</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Cor única</translation>
     </message>
@@ -5108,10 +4924,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Start Timer</source>
         <translation>Iniciar temporizador</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Linha de largada/chegada</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5286,10 +5098,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Alternar</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Superior</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Pistas</translation>
     </message>
@@ -5342,24 +5150,12 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>Para cima</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>Cima e esquerda</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>Cima e direita</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Usar local padrão</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>Usar SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Usar um arquivo específico</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5578,10 +5374,6 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Serviço 0x{hex2:serviceId}}{unless:enabled: (desativado)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Pista}{unless:enabled: (desativada)}</translation>
     </message>
@@ -5616,6 +5408,266 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
     <message>
         <source>Value FontSize</source>
         <translation>Tamanho fonte valor</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinhar embaixo</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Alinhar HCenter</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>Alinhar HNone</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinhar em cima</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Alinhar VCenter</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>Alinhar VNone</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Anti-horário</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Seleção automática por GPS</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Seleção automática pelo local</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Taxa de bits 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Taxa de bits 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Taxa de bits 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Taxa de bits 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Taxa de bits 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Dados comprimidos</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Criar arquivo novo</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>Baixo esquerda</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>Baixo direita</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Modo de brilho duplo</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Modo de brilho dinâmico</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Lógica de eventos desligada</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Externo desligado</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Taxa rápida 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Taxa rápida 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Taxa rápida 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Taxa rápida 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Taxa rápida 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Taxa rápida 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Maior ou igual a</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Alto 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Menor ou igual a</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Registro 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Registro 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Registro 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Registro 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Registro 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Registro 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Baixo 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Nenhum indicador</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Sem histerese</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>Não linear</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Periódico 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Periódico 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Periódico 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Periódico 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Periódico 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Dados brutos</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Decodificação serial NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Decodificação serial desligada</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Decodificação serial console bruto</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Modo de brilho único</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Taxa lenta 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Taxa lenta 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Taxa lenta 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Taxa lenta 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Linha de largada e chegada</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>Cima esquerda</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>Cima direita</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Usar arquivo específico</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k interno</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Serviço 0x{hex:serviceId}}{unless:enabled: (desativado)}</translation>
     </message>
 </context>
 <context>

@@ -923,22 +923,6 @@
         <translation>%1 не импортирован: %2 в нём больше, чем принимает дисплей (%3 МиБ).</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>Прошивка устройства использует старый формат версии (%1).
-Обновите прошивку устройства до версии %2 или новее.</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>Версия прошивки устройства полностью поддерживается.</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>Версия прошивки устройства (%1) не соответствует требуемой версии %2.
-Установите совместимые версии прошивки устройства и Lumaret.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 не открыт: конфигурация ещё читается с дисплея.</translation>
     </message>
@@ -2503,6 +2487,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>Current Value</source>
         <translation>Текущее значение</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>Настройка службы</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2690,88 +2678,20 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>(Прервать заезд, если скорость упадёт ниже этого порога)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0–15 В</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0–5 В</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Гц</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Мбит/с</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 кОм внутр.</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Гц</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Гц</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Гц</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 бит</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 кбит/с</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Гц</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Гц</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Гц</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 кбит/с</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 бит</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Гц</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Гц</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Гц</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 кбит/с</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2978,10 +2898,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Соответствие угол–значение</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>Против часовой стрелки</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>Добавить значение канала</translation>
     </message>
@@ -3056,10 +2972,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Снизу</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3154,10 +3066,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Ячейки</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>По центру</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>Канал</translation>
     </message>
@@ -3234,10 +3142,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Сравнение</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>Сжатые</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>Условие</translation>
     </message>
@@ -3292,10 +3196,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Controllers</source>
         <translation>Регуляторы</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>Создать новый файл</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3482,14 +3382,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Вниз</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>Вниз и влево</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>Вниз и вправо</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>Настройка драг-рейсинга</translation>
     </message>
@@ -3570,10 +3462,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Текст перечисления</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>Равно</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>Канал ошибки</translation>
     </message>
@@ -3596,26 +3484,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Events</source>
         <translation>События</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>Каждые 1 мс (1000 Гц)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>Каждые 10 мс (100 Гц)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>Каждые 100 мс (10 Гц)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>Каждые 2 мс (500 Гц)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>Каждые 20 мс (50 Гц)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3816,10 +3684,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Greater Than</source>
         <translation>Больше</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>Больше или равно</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4138,10 +4002,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Меньше</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>Меньше или равно</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>Меньше</translation>
     </message>
@@ -4232,10 +4092,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Low Treshold</source>
         <translation>Нижний порог</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>Низкая и высокая</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4362,14 +4218,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Несколько изображений</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>Несколько цветов</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>NMEA GPS</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -4410,10 +4258,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Следующий экран</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>Нелинейная</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Нет</translation>
     </message>
@@ -4428,10 +4272,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>North America</source>
         <translation>Северная Америка</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>Не равно</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4456,10 +4296,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Off</source>
         <translation>Выкл.</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>Выкл. (внешняя)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4722,14 +4558,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Частота</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>Необработанные</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>Необработанная консоль</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>Чтение</translation>
     </message>
@@ -4852,14 +4680,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Select Region</source>
         <translation>Выбор региона</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>Выбор по позиции GPS</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>Выбор по месту</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5034,10 +4854,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Знаковый</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>Одна</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>Один цвет</translation>
     </message>
@@ -5112,10 +4928,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Start Timer</source>
         <translation>Запустить таймер</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>Линия старта/финиша</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5290,10 +5102,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Переключение</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Сверху</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>Трассы</translation>
     </message>
@@ -5346,24 +5154,12 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>Вверх</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>Вверх и влево</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>Вверх и вправо</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>Использовать место по умолчанию</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>Использовать SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>Использовать заданный файл</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5582,10 +5378,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>{name|PID {pid}} ({periodMs} мс)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|Служба 0x{hex2:serviceId}}{unless:enabled: (отключена)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|Трасса}{unless:enabled: (отключена)}</translation>
     </message>
@@ -5620,6 +5412,266 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Value FontSize</source>
         <translation>Размер шрифта значения</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Выравнивание вниз</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Выравнивание HCenter</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>Выравнивание HNone</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Выравнивание влево</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Выравнивание вправо</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Выравнивание вверх</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Выравнивание VCenter</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>Выравнивание VNone</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>Автовыбор по GPS</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>Автовыбор по месту</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>Скорость передачи 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>Скорость передачи 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>Скорость передачи 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>Скорость передачи 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>Скорость передачи 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>Сжатые данные</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>Создать новый файл</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>Вниз влево</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>Вниз вправо</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>Режим двух яркостей</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>Режим динамической яркости</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>Логика событий выкл.</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>Внешняя выкл.</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>Быстрая частота 1 Гц</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>Быстрая частота 10 Гц</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>Быстрая частота 2 Гц</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>Быстрая частота 25 Гц</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>Быстрая частота 5 Гц</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>Быстрая частота 50 Гц</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>Больше или равно</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>Высокий 15 В</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>Меньше или равно</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>Запись 10 Гц</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>Запись 100 Гц</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>Запись 1000 Гц</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>Запись 2000 Гц</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>Запись 50 Гц</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>Запись 500 Гц</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>Низкий 5 В</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>Без индикатора</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>Без гистерезиса</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>Нелинейная</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>Не равно</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>Периодически 10 Гц</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>Периодически 100 Гц</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>Периодически 1000 Гц</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>Периодически 50 Гц</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>Периодически 500 Гц</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Необработанные данные</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>Последовательное декодирование NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>Последовательное декодирование выкл.</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>Последовательное декодирование, необработанная консоль</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>Режим одной яркости</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>Медленная частота 1 Гц</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>Медленная частота 10 Гц</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>Медленная частота 2 Гц</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>Медленная частота 5 Гц</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>Линия старта и финиша</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>Вверх влево</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>Вверх вправо</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>Использовать заданный файл</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k внутр.</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|Служба 0x{hex:serviceId}}{unless:enabled: (отключена)}</translation>
     </message>
 </context>
 <context>

@@ -921,22 +921,6 @@
         <translation>未导入 %1：其中的 %2 超过了显示屏可接受的大小 (%3 MiB)。</translation>
     </message>
     <message>
-        <source>Device firmware uses an old version format (%1).
-Please update the device firmware to version %2 or later.</source>
-        <translation>设备固件使用旧的版本格式 (%1)。
-请将设备固件更新到 %2 或更高版本。</translation>
-    </message>
-    <message>
-        <source>Device firmware version is fully supported.</source>
-        <translation>设备固件版本完全受支持。</translation>
-    </message>
-    <message>
-        <source>Device firmware version (%1) does not match the required version %2.
-Please install compatible versions of device firmware and Lumaret.</source>
-        <translation>设备固件版本 (%1) 与所需版本 %2 不匹配。
-请安装相互兼容的设备固件和 Lumaret 版本。</translation>
-    </message>
-    <message>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>未打开 %1：仍在从显示屏读取配置。</translation>
     </message>
@@ -2495,6 +2479,10 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>Current Value</source>
         <translation>当前值</translation>
     </message>
+    <message>
+        <source>Service Configuration</source>
+        <translation>服务配置</translation>
+    </message>
 </context>
 <context>
     <name>Obd2SupportedPids</name>
@@ -2682,88 +2670,20 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>(速度低于此阈值时中止本次运行)</translation>
     </message>
     <message>
-        <source>0 to 15 V</source>
-        <translation>0 至 15 V</translation>
-    </message>
-    <message>
-        <source>0 to 5 V</source>
-        <translation>0 至 5 V</translation>
-    </message>
-    <message>
-        <source>1 Hz</source>
-        <translation>1 Hz</translation>
-    </message>
-    <message>
-        <source>1 Mbit/s</source>
-        <translation>1 Mbit/s</translation>
-    </message>
-    <message>
-        <source>1 kΩ Internal</source>
-        <translation>1 kΩ 内部</translation>
-    </message>
-    <message>
         <source>1%</source>
         <translation>1%</translation>
-    </message>
-    <message>
-        <source>10 Hz</source>
-        <translation>10 Hz</translation>
-    </message>
-    <message>
-        <source>100 Hz</source>
-        <translation>100 Hz</translation>
     </message>
     <message>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <source>1000 Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
         <source>11 Bit</source>
         <translation>11 位</translation>
     </message>
     <message>
-        <source>125 kbit/s</source>
-        <translation>125 kbit/s</translation>
-    </message>
-    <message>
-        <source>2 Hz</source>
-        <translation>2 Hz</translation>
-    </message>
-    <message>
-        <source>2000 Hz</source>
-        <translation>2000 Hz</translation>
-    </message>
-    <message>
-        <source>25 Hz</source>
-        <translation>25 Hz</translation>
-    </message>
-    <message>
-        <source>250 kbit/s</source>
-        <translation>250 kbit/s</translation>
-    </message>
-    <message>
         <source>29 Bit</source>
         <translation>29 位</translation>
-    </message>
-    <message>
-        <source>5 Hz</source>
-        <translation>5 Hz</translation>
-    </message>
-    <message>
-        <source>50 Hz</source>
-        <translation>50 Hz</translation>
-    </message>
-    <message>
-        <source>500 Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>500 kbit/s</source>
-        <translation>500 kbit/s</translation>
     </message>
     <message>
         <source>99%</source>
@@ -2970,10 +2890,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>角度-数值映射</translation>
     </message>
     <message>
-        <source>Anticlockwise</source>
-        <translation>逆时针</translation>
-    </message>
-    <message>
         <source>Append Channel Value</source>
         <translation>附加通道值</translation>
     </message>
@@ -3048,10 +2964,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Bluetooth</source>
         <translation>蓝牙</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>底部</translation>
     </message>
     <message>
         <source>Brightness %</source>
@@ -3146,10 +3058,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>单元格</translation>
     </message>
     <message>
-        <source>Centre</source>
-        <translation>居中</translation>
-    </message>
-    <message>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -3226,10 +3134,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>比较</translation>
     </message>
     <message>
-        <source>Compressed</source>
-        <translation>压缩</translation>
-    </message>
-    <message>
         <source>Condition</source>
         <translation>条件</translation>
     </message>
@@ -3284,10 +3188,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Controllers</source>
         <translation>控制器</translation>
-    </message>
-    <message>
-        <source>Create a New File</source>
-        <translation>新建文件</translation>
     </message>
     <message>
         <source>Cropped Circular Image</source>
@@ -3474,14 +3374,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>下移</translation>
     </message>
     <message>
-        <source>Down and Left</source>
-        <translation>向下并向左</translation>
-    </message>
-    <message>
-        <source>Down and Right</source>
-        <translation>向下并向右</translation>
-    </message>
-    <message>
         <source>Drag Timing Config</source>
         <translation>直线加速计时配置</translation>
     </message>
@@ -3562,10 +3454,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>枚举文本</translation>
     </message>
     <message>
-        <source>Equal To</source>
-        <translation>等于</translation>
-    </message>
-    <message>
         <source>Error Channel</source>
         <translation>错误通道</translation>
     </message>
@@ -3588,26 +3476,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Events</source>
         <translation>事件</translation>
-    </message>
-    <message>
-        <source>Every 1 ms (1000 Hz)</source>
-        <translation>每 1 ms (1000 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 10 ms (100 Hz)</source>
-        <translation>每 10 ms (100 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 100 ms (10 Hz)</source>
-        <translation>每 100 ms (10 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 2 ms (500 Hz)</source>
-        <translation>每 2 ms (500 Hz)</translation>
-    </message>
-    <message>
-        <source>Every 20 ms (50 Hz)</source>
-        <translation>每 20 ms (50 Hz)</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -3808,10 +3676,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Greater Than</source>
         <translation>大于</translation>
-    </message>
-    <message>
-        <source>Greater Than or Equal To</source>
-        <translation>大于或等于</translation>
     </message>
     <message>
         <source>Greater or equal</source>
@@ -4130,10 +3994,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>小于</translation>
     </message>
     <message>
-        <source>Less Than or Equal To</source>
-        <translation>小于或等于</translation>
-    </message>
-    <message>
         <source>Less than</source>
         <translation>小于</translation>
     </message>
@@ -4224,10 +4084,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Low Treshold</source>
         <translation>低阈值</translation>
-    </message>
-    <message>
-        <source>Low and High</source>
-        <translation>低和高</translation>
     </message>
     <message>
         <source>Lowpass Frequency (Hz)</source>
@@ -4354,14 +4210,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>多图像</translation>
     </message>
     <message>
-        <source>Multiple Colours</source>
-        <translation>多种颜色</translation>
-    </message>
-    <message>
-        <source>NMEA GPS</source>
-        <translation>NMEA GPS</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -4402,10 +4250,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>下一屏幕</translation>
     </message>
     <message>
-        <source>Non-Linear</source>
-        <translation>非线性</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -4420,10 +4264,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>North America</source>
         <translation>北美</translation>
-    </message>
-    <message>
-        <source>Not Equal To</source>
-        <translation>不等于</translation>
     </message>
     <message>
         <source>Not Set</source>
@@ -4448,10 +4288,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Off</source>
         <translation>关</translation>
-    </message>
-    <message>
-        <source>Off (External)</source>
-        <translation>关 (外部)</translation>
     </message>
     <message>
         <source>Off Time (ms)</source>
@@ -4714,14 +4550,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>速率</translation>
     </message>
     <message>
-        <source>Raw</source>
-        <translation>原始</translation>
-    </message>
-    <message>
-        <source>Raw Console</source>
-        <translation>原始控制台</translation>
-    </message>
-    <message>
         <source>Read</source>
         <translation>读取</translation>
     </message>
@@ -4844,14 +4672,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Select Region</source>
         <translation>选择区域</translation>
-    </message>
-    <message>
-        <source>Select by GPS Position</source>
-        <translation>按 GPS 位置选择</translation>
-    </message>
-    <message>
-        <source>Select by Location</source>
-        <translation>按位置选择</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -5026,10 +4846,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>有符号</translation>
     </message>
     <message>
-        <source>Single</source>
-        <translation>单一</translation>
-    </message>
-    <message>
         <source>Single Colour</source>
         <translation>单色</translation>
     </message>
@@ -5104,10 +4920,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Start Timer</source>
         <translation>启动计时器</translation>
-    </message>
-    <message>
-        <source>Start/Finish Line</source>
-        <translation>起点/终点线</translation>
     </message>
     <message>
         <source>Starting Screen</source>
@@ -5282,10 +5094,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>切换</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>顶部</translation>
-    </message>
-    <message>
         <source>Tracks</source>
         <translation>赛道</translation>
     </message>
@@ -5338,24 +5146,12 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>上移</translation>
     </message>
     <message>
-        <source>Up and Left</source>
-        <translation>向上并向左</translation>
-    </message>
-    <message>
-        <source>Up and Right</source>
-        <translation>向上并向右</translation>
-    </message>
-    <message>
         <source>Use Default Location</source>
         <translation>使用默认位置</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
         <translation>使用 SSL/TLS</translation>
-    </message>
-    <message>
-        <source>Use a Specific File</source>
-        <translation>使用指定文件</translation>
     </message>
     <message>
         <source>User Channels</source>
@@ -5574,10 +5370,6 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <translation>{name|PID {pid}} ({periodMs} ms)</translation>
     </message>
     <message>
-        <source>{name|Service 0x{hex2:serviceId}}{unless:enabled: (Disabled)}</source>
-        <translation>{name|服务 0x{hex2:serviceId}}{unless:enabled: (已禁用)}</translation>
-    </message>
-    <message>
         <source>{name|Track}{unless:enabled: (Disabled)}</source>
         <translation>{name|赛道}{unless:enabled: (已禁用)}</translation>
     </message>
@@ -5612,6 +5404,266 @@ Please install compatible versions of device firmware and Lumaret.</source>
     <message>
         <source>Value FontSize</source>
         <translation>数值字号</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底部对齐</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>HCenter 对齐</translation>
+    </message>
+    <message>
+        <source>Align HNone</source>
+        <translation>HNone 对齐</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶部对齐</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>VCenter 对齐</translation>
+    </message>
+    <message>
+        <source>Align VNone</source>
+        <translation>VNone 对齐</translation>
+    </message>
+    <message>
+        <source>Anti Clockwise</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>Auto Select Using GPS</source>
+        <translation>使用 GPS 自动选择</translation>
+    </message>
+    <message>
+        <source>Auto Select Using Location</source>
+        <translation>按位置自动选择</translation>
+    </message>
+    <message>
+        <source>Bit Rate 0</source>
+        <translation>比特率 0</translation>
+    </message>
+    <message>
+        <source>Bit Rate 1 Mbps</source>
+        <translation>比特率 1 Mbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 125 kbps</source>
+        <translation>比特率 125 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 250 kbps</source>
+        <translation>比特率 250 kbps</translation>
+    </message>
+    <message>
+        <source>Bit Rate 500 kbps</source>
+        <translation>比特率 500 kbps</translation>
+    </message>
+    <message>
+        <source>Compressed Data</source>
+        <translation>压缩数据</translation>
+    </message>
+    <message>
+        <source>Create New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>Down Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Down Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Dual Brightness Mode</source>
+        <translation>双亮度模式</translation>
+    </message>
+    <message>
+        <source>Dynamic Brightness Mode</source>
+        <translation>动态亮度模式</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>等于</translation>
+    </message>
+    <message>
+        <source>Event Logic Off</source>
+        <translation>事件逻辑关闭</translation>
+    </message>
+    <message>
+        <source>External Off</source>
+        <translation>外部 关</translation>
+    </message>
+    <message>
+        <source>Fast Rate 1 Hz</source>
+        <translation>快速率 1 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 10 Hz</source>
+        <translation>快速率 10 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 2 Hz</source>
+        <translation>快速率 2 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 25 Hz</source>
+        <translation>快速率 25 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 5 Hz</source>
+        <translation>快速率 5 Hz</translation>
+    </message>
+    <message>
+        <source>Fast Rate 50 Hz</source>
+        <translation>快速率 50 Hz</translation>
+    </message>
+    <message>
+        <source>Greater Than Or Equal To</source>
+        <translation>大于或等于</translation>
+    </message>
+    <message>
+        <source>High 15 V</source>
+        <translation>高 15 V</translation>
+    </message>
+    <message>
+        <source>Less Than Or Equal To</source>
+        <translation>小于或等于</translation>
+    </message>
+    <message>
+        <source>Log 10 Hz</source>
+        <translation>记录 10 Hz</translation>
+    </message>
+    <message>
+        <source>Log 100 Hz</source>
+        <translation>记录 100 Hz</translation>
+    </message>
+    <message>
+        <source>Log 1000 Hz</source>
+        <translation>记录 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 2000 Hz</source>
+        <translation>记录 2000 Hz</translation>
+    </message>
+    <message>
+        <source>Log 50 Hz</source>
+        <translation>记录 50 Hz</translation>
+    </message>
+    <message>
+        <source>Log 500 Hz</source>
+        <translation>记录 500 Hz</translation>
+    </message>
+    <message>
+        <source>Low 5 V</source>
+        <translation>低 5 V</translation>
+    </message>
+    <message>
+        <source>No Gauge</source>
+        <translation>无仪表</translation>
+    </message>
+    <message>
+        <source>No Hysteresis</source>
+        <translation>无迟滞</translation>
+    </message>
+    <message>
+        <source>Non Linear</source>
+        <translation>非线性</translation>
+    </message>
+    <message>
+        <source>Not Equal</source>
+        <translation>不等于</translation>
+    </message>
+    <message>
+        <source>Periodic 10 Hz</source>
+        <translation>周期 10 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 100 Hz</source>
+        <translation>周期 100 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 1000 Hz</source>
+        <translation>周期 1000 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 50 Hz</source>
+        <translation>周期 50 Hz</translation>
+    </message>
+    <message>
+        <source>Periodic 500 Hz</source>
+        <translation>周期 500 Hz</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>原始数据</translation>
+    </message>
+    <message>
+        <source>Serial Decode NEMAGps</source>
+        <translation>串口解码 NEMAGps</translation>
+    </message>
+    <message>
+        <source>Serial Decode Off</source>
+        <translation>串口解码 关</translation>
+    </message>
+    <message>
+        <source>Serial Decode Raw Console</source>
+        <translation>串口解码 原始控制台</translation>
+    </message>
+    <message>
+        <source>Single Brightness Mode</source>
+        <translation>单亮度模式</translation>
+    </message>
+    <message>
+        <source>Slow Rate 1 Hz</source>
+        <translation>慢速率 1 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 10 Hz</source>
+        <translation>慢速率 10 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 2 Hz</source>
+        <translation>慢速率 2 Hz</translation>
+    </message>
+    <message>
+        <source>Slow Rate 5 Hz</source>
+        <translation>慢速率 5 Hz</translation>
+    </message>
+    <message>
+        <source>Start Finish Line</source>
+        <translation>起点终点线</translation>
+    </message>
+    <message>
+        <source>Up Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Up Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Use Specific File</source>
+        <translation>使用指定文件</translation>
+    </message>
+    <message>
+        <source>_ 1 k Internal</source>
+        <translation>_ 1 k 内部</translation>
+    </message>
+    <message>
+        <source>{name|Service 0x{hex:serviceId}}{unless:enabled: (Disabled)}</source>
+        <translation>{name|服务 0x{hex:serviceId}}{unless:enabled: (已禁用)}</translation>
     </message>
 </context>
 <context>

@@ -317,10 +317,9 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 Layout.minimumWidth: toolRow.implicitWidth + toolRow.anchors.rightMargin
-                // Starts in the menu bar's colour, so that no seam shows where the two meet.
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Style.colorAppBackground }
+                    GradientStop { position: 0.0; color: "black" }
                     GradientStop { position: 1.0; color: Style.colorLayer2 }
                 }
 

@@ -19,12 +19,11 @@ TvPage {
         path: "canBuses"
     }
 
-    // "CAN 1" to "CAN 4" after the bus's interface name, then its own name where it says more.
+    // "CAN 1" to "CAN 4" after the bus's interface name, then its own name where it has one.
     function busTitle(address, name, index) {
         const match = /^can([0-9]+)$/.exec(address || "")
         const title = "CAN " + (match ? Number(match[1]) + 1 : index + 1)
-        const plain = text => (text || "").replace(/\s+/g, "").toLowerCase()
-        return name && plain(name) !== plain(title) ? title + " - " + name : title
+        return name ? title + " - " + name : title
     }
 
     ColumnLayout {
@@ -41,6 +40,7 @@ TvPage {
                 // stands, the first bus at first.
                 onItemAdded: Qt.callLater(() => { if (page) tabs.setCurrentIndex(page.selectedTab) })
                 delegate: TvTabButton {
+                    objectName: "busTab"
                     required property string address
                     required property string name
                     required property int index

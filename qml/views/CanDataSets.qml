@@ -128,6 +128,7 @@ ColumnLayout {
         Layout.fillWidth: true
         listPath: sets.listPath
         addText: qsTr("New")
+        exportName: currentName.value || ""
         uniqueFields: [ "uniqueIdentifier" ]
         newElement: function (count) {
             return dataSets.currentIndex >= 0 ? { "name": qsTr("New Data Set") } : {}

@@ -87,6 +87,12 @@ ColumnLayout {
         importReplaces: true
         detail: ColumnLayout {
             spacing: Style.dimensionSpacing * 2
+            TvText {
+                objectName: "serviceHeading"
+                color: Style.colorForegroundActive
+                font.bold: true
+                text: qsTr("Service Configuration")
+            }
             ConfigField {
                 id: pidWidth
                 root: config.root

@@ -108,6 +108,12 @@ private slots:
     void fragmentImportKeepsWhatItRefuses();
     void systemSummaryFollowsLiveStatus();
     void frameDiagramFollowsTheFrameLength();
+    void busTabsShowTheBusName_data();
+    void busTabsShowTheBusName();
+    void obd2ServiceTitles_data();
+    void obd2ServiceTitles();
+    void dataSetExportProposesItsName_data();
+    void dataSetExportProposesItsName();
 
 private:
     /// A press, a move by dx and a release of the left button on an item, as a user drags.
@@ -645,6 +651,116 @@ void TestPageFeatures::frameDiagramFollowsTheFrameLength()
     QCOMPARE(bits().value(63), -1);
     config->modify(ConfigurationCommand::Edit, frame + QStringLiteral("[0].length"), 2);
     QTRY_COMPARE(bits().size(), 16);
+}
+
+void TestPageFeatures::busTabsShowTheBusName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("no name") << "" << "CAN 1";
+    QTest::newRow("a name of its own") << "Engine" << "CAN 1 - Engine";
+    QTest::newRow("the tab's title without its space") << "CAN1" << "CAN 1 - CAN1";
+    QTest::newRow("the tab's title") << "CAN 1" << "CAN 1 - CAN 1";
+}
+
+// A bus's tab is titled after its interface, followed by the bus's name whenever it has one.
+void TestPageFeatures::busTabsShowTheBusName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tab);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString path = QStringLiteral("canBuses[0].name");
+    QCOMPARE(config->read(QStringLiteral("canBuses[0].address")).toString(), QStringLiteral("can0"));
+    const QVariant before = config->read(path);
+    config->modify(ConfigurationCommand::Edit, path, name);
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
+    QVERIFY(page);
+    QTRY_VERIFY(!itemsNamed(page, QStringLiteral("busTab")).isEmpty());
+    QTRY_COMPARE(itemsNamed(page, QStringLiteral("busTab")).constFirst()->property("text").toString(),
+                 tab);
+    config->modify(ConfigurationCommand::Edit, path, before);
+}
+
+void TestPageFeatures::obd2ServiceTitles_data()
+{
+    QTest::addColumn<QVariantMap>("service");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a new service") << QVariantMap() << "Service 0x0 (Disabled)";
+    QTest::newRow("one digit")
+            << QVariantMap { { "serviceId", 1 }, { "enabled", true } } << "Service 0x1";
+    QTest::newRow("two digits")
+            << QVariantMap { { "serviceId", 0xAB }, { "enabled", true } } << "Service 0xAB";
+    QTest::newRow("named")
+            << QVariantMap { { "serviceId", 1 }, { "name", "Fuel" } } << "Fuel (Disabled)";
+}
+
+// The OBD-II client lists a service under its name, or without one under its number in
+// hexadecimal digits as it is; the selected service's settings stand under their heading.
+void TestPageFeatures::obd2ServiceTitles()
+{
+    QFETCH(QVariantMap, service);
+    QFETCH(QString, title);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString services = QStringLiteral("canBuses[0].obd2Client.services");
+    const int before = config->size(services);
+    config->modify(ConfigurationCommand::Append, services, service);
+    QCOMPARE(config->size(services), before + 1);
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    tabs->setProperty("currentIndex", 3);
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = child(page, QStringLiteral("serviceList"))));
+    list->setProperty("currentIndex", before);
+    QTRY_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).size(), before + 1);
+    QTRY_COMPARE(itemsNamed(list, QStringLiteral("elementTitle")).at(before)->property("text").toString(),
+                 title);
+    QQuickItem *heading = nullptr;
+    QTRY_VERIFY((heading = child(list, QStringLiteral("serviceHeading"))) && heading->isVisible());
+    QCOMPARE(heading->property("text").toString(), QStringLiteral("Service Configuration"));
+    config->modify(ConfigurationCommand::Resize, services, before);
+}
+
+void TestPageFeatures::dataSetExportProposesItsName_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("receive data set") << "receiveGroups" << 1 << "exportButton" << ".vxcanrx";
+    QTest::newRow("transmit data set") << "transmitGroups" << 2 << "exportButton" << ".vxcantx";
+    QTest::newRow("as DBC") << "receiveGroups" << 1 << "exportDbcButton" << ".dbc";
+}
+
+// Exporting a CAN data set proposes the data set's name as the file's name.
+void TestPageFeatures::dataSetExportProposesItsName()
+{
+    QFETCH(QString, list);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString sets = QStringLiteral("canBuses[0].") + list;
+    const int before = config->size(sets);
+    config->modify(ConfigurationCommand::Append, sets, QVariantMap { { "name", "Engine Bay" } });
+    QQuickItem *page = m_app.showPage(QStringLiteral("canBus"));
+    QVERIFY(page);
+    QQuickItem *tabs = nullptr;
+    QTRY_VERIFY((tabs = child(page, QStringLiteral("busTabs"))));
+    tabs->setProperty("currentIndex", tab);
+    QQuickItem *dataSets = nullptr;
+    QTRY_VERIFY((dataSets = child(page, QStringLiteral("dataSetList"))));
+    dataSets->setProperty("currentIndex", before);
+    QQuickItem *exportButton = child(button == u"exportButton" ? dataSets : page, button);
+    QFileDialog *dialog = click(exportButton) ? shownFileDialog() : nullptr;
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QTRY_COMPARE(name->text(), QStringLiteral("Engine Bay") + suffix);
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+    config->modify(ConfigurationCommand::Resize, sets, before);
 }
 
 int main(int argc, char *argv[])

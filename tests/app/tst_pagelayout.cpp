@@ -239,8 +239,8 @@ public:
             return {};
         if (qstrcmp(sourceText, "Auto Acknowledge") == 0)
             return QStringLiteral("Automatisch quittieren");
-        if (qstrcmp(sourceText, "500 kbit/s") == 0)
-            return QStringLiteral("500 kBit/s");
+        if (qstrcmp(sourceText, "Bit Rate 500 kbps") == 0)
+            return QStringLiteral("Bitrate 500 kBit/s");
         if (qstrcmp(sourceText, "Image") == 0)
             return QStringLiteral("Bild");
         return {};
@@ -623,14 +623,14 @@ void TestPageLayout::schemaTextsFollowTheLanguage()
     QTRY_VERIFY(textsShown().contains(QStringLiteral("Bild")));
     QVERIFY(!textsShown().contains(QStringLiteral("Image")));
 
-    // A choice list of an enumeration shows its values' labels in the language too.
+    // A choice list of an enumeration shows its values' names in words in the language too.
     page = m_app.showPage(QStringLiteral("canBus"));
     QVERIFY(page);
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("500 kBit/s")));
+    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bitrate 500 kBit/s")));
 
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     m_graph->view->engine()->retranslate();
-    QTRY_VERIFY(textsShown().contains(QStringLiteral("500 kbit/s")));
+    QTRY_VERIFY(textsShown().contains(QStringLiteral("Bit Rate 500 kbps")));
 }
 
 int main(int argc, char *argv[])

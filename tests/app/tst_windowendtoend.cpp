@@ -318,6 +318,20 @@ void TestWindowEndToEnd::logDownloadOnTheHomePage()
     QTRY_COMPARE_WITH_TIMEOUT(logs->availableLogsModel()->rowCount(),
                               int(m_sim.logNames().size()), 10000);
 
+    // A row's start keeps its English form when the language changes.
+    const QString language = settings->locale();
+    settings->set_locale(QStringLiteral("de"));
+    static const QRegularExpression englishDate(QStringLiteral(
+            "^(Mon|Tue|Wed|Thu|Fri|Sat|Sun) \\d{1,2}(st|nd|rd|th) (January|February|March|April|"
+            "May|June|July|August|September|October|November|December) \\d{4}$"));
+    static const QRegularExpression englishTime(QStringLiteral("^\\d{1,2}:\\d\\d(AM|PM)$"));
+    const QModelIndex first = logs->availableLogsModel()->index(0, 0);
+    const QString date = first.data(LogDownloadListModel::LogDateRole).toString();
+    const QString time = first.data(LogDownloadListModel::LogTimeRole).toString();
+    settings->set_locale(language);
+    QVERIFY2(englishDate.match(date).hasMatch(), qPrintable(date));
+    QVERIFY2(englishTime.match(time).hasMatch(), qPrintable(time));
+
     // A folder the page picks is remembered in the settings; a download lands in it.
     const QUrl folder = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("logs")));
     QVERIFY(logs->set_localDownloadPath(folder));

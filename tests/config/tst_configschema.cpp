@@ -1,3 +1,4 @@
+#include "configenumlistmodel.h"
 #include "configroot.h"
 #include "configschema.h"
 #include "constants.pb.h"
@@ -14,6 +15,7 @@
 
 using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
+using google::protobuf::EnumValueDescriptor;
 using google::protobuf::FieldDescriptor;
 
 namespace {
@@ -170,6 +172,19 @@ QStringList ruleProblems(const Descriptor *type, const QJsonValue &rule, const Q
     return problems;
 }
 
+// The enumerations whose values the pages show under their names split into words, and under
+// nothing else.
+const QStringList shownByName {
+    "BrightnessMode",        "HysteresisType",        "TxCanTriggerType", "ConditionComparison",
+    "ConditionLogic",        "LogRate",               "GaugeHAlignment",  "GaugeVAlignment",
+    "GaugeType",             "GaugeDirection",        "GaugeAngularDirection",
+    "GaugeMapping",          "SignalEndianness",      "AnalogChType",     "AnalogHwPullup",
+    "AnalogHwRange",         "SerialDecodeMode",      "GaugeColourType",
+    "StartupTrackFileMethod", "StartupLocationMethod", "SwitchInputType", "TimerResetMode",
+    "SectorLineType",        "RateSlow",              "RateFast",         "TelemetryDataMode",
+    "CanBitRate",
+};
+
 // The fields a list title's template reads: "{name|New}", "{channel:channelId}", "{arrow:a:b}",
 // "{when:enabled: (On)}"; "row" and "row1" are the element's place.
 QStringList titleFields(const QString &title)
@@ -177,7 +192,7 @@ QStringList titleFields(const QString &title)
     QStringList fields;
     static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9_]+)(?::([A-Za-z0-9_]+))?"
                                                          "(?::([A-Za-z0-9_]+))?"));
-    static const QSet<QString> ops = { "channel", "event", "hex2",  "named",
+    static const QSet<QString> ops = { "channel", "event", "hex",  "hex2",  "named",
                                        "arrow",   "when",  "unless" };
     for (auto match = token.globalMatch(title); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
@@ -230,6 +245,8 @@ private slots:
     void kindsOfTheTable();
     void everyEnumerationLabelNamesAValue();
     void everyShownEnumerationValueHasALabel();
+    void enumerationsShownByName_data();
+    void enumerationsShownByName();
     void enumerationTexts_data();
     void enumerationTexts();
     void shownTexts_data();
@@ -477,7 +494,9 @@ void TestConfigSchema::everyEnumerationLabelNamesAValue()
 
 void TestConfigSchema::everyShownEnumerationValueHasALabel()
 {
-    // Every enumeration field the editors show as a choice list, through both documents.
+    // Every enumeration field the editors show as a choice list, through both documents: the
+    // table labels each value, except for the enumerations shown by their values' names, which
+    // it leaves alone.
     const QJsonObject enums = ConfigSchema::hints().value(QLatin1String("enums")).toObject();
     QStringList unlabelled;
     QSet<const Descriptor *> seen;
@@ -498,17 +517,53 @@ void TestConfigSchema::everyShownEnumerationValueHasALabel()
             const EnumDescriptor *enumeration = field->enum_type();
             if (!enumeration || described.contains(QStringLiteral("options")))
                 continue;
-            const QJsonObject labels =
-                    enums.value(QString::fromStdString(enumeration->name())).toObject();
+            const QString enumName = QString::fromStdString(enumeration->name());
+            if (shownByName.contains(enumName))
+                continue;
+            const QJsonObject labels = enums.value(enumName).toObject();
             for (int v = 0; v < enumeration->value_count(); ++v) {
                 const QString name = QString::fromStdString(enumeration->value(v)->name());
                 if (!labels.contains(name))
-                    unlabelled += QString::fromStdString(enumeration->name()) + u'.' + name;
+                    unlabelled += enumName + u'.' + name;
             }
         }
     }
     unlabelled.removeDuplicates();
     QVERIFY2(unlabelled.isEmpty(), qPrintable(unlabelled.join(u'\n')));
+    for (const QString &name : shownByName)
+        QVERIFY2(!enums.contains(name), qPrintable(name + QStringLiteral(" has labels")));
+}
+
+void TestConfigSchema::enumerationsShownByName_data()
+{
+    QTest::addColumn<QString>("enumeration");
+    for (const QString &name : shownByName)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each value of these enumerations is shown under its name split into words, in the choice
+// lists and the texts of single values alike, and offered to the catalogues for translation.
+void TestConfigSchema::enumerationsShownByName()
+{
+    QFETCH(QString, enumeration);
+    const EnumDescriptor *type = pool()->FindEnumTypeByName("api." + enumeration.toStdString());
+    QVERIFY(type);
+    ConfigRoot root(0, QStringLiteral("api"), api::CanBitRate_descriptor());
+    ConfigSchema schema;
+    static const QStringList offered = ConfigSchema::shownTexts(
+            { api::DashFunctionConfig::descriptor(), api::DashDeviceConfig::descriptor() });
+    const QVariantList options = schema.enumOptions(&root, enumeration);
+    QCOMPARE(options.size(), type->value_count());
+    for (int i = 0; i < type->value_count(); ++i) {
+        const EnumValueDescriptor *value = type->value(i);
+        const QString words =
+                ConfigEnumListModel::enumDisplayText(QString::fromStdString(value->name()));
+        QCOMPARE(ConfigSchema::enumLabel(value), words);
+        QCOMPARE(options.at(i).toMap().value(QStringLiteral("text")).toString(), words);
+        if (type->FindValueByNumber(value->number()) == value)
+            QCOMPARE(schema.enumText(&root, enumeration, value->number()), words);
+        QVERIFY2(offered.contains(words), qPrintable(words));
+    }
 }
 
 void TestConfigSchema::enumerationTexts_data()
@@ -516,8 +571,24 @@ void TestConfigSchema::enumerationTexts_data()
     QTest::addColumn<QString>("enumeration");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a label of the table") << "SerialDecodeMode" << 1 << "NMEA GPS";
-    QTest::newRow("another") << "CanBitRate" << 3 << "500 kbit/s";
+    QTest::newRow("a label of the table") << "EventAction" << 37 << "Start Logging";
+    QTest::newRow("another") << "LINMasterDirection" << 0 << "Publish";
+    // The enumerations the pages show by name, in the words of the rule.
+    QTest::newRow("one word") << "ConditionComparison" << 3 << "Equal";
+    QTest::newRow("a value 0 shown by its name") << "ConditionLogic" << 0 << "Event Logic Off";
+    QTest::newRow("no shortening") << "BrightnessMode" << 0 << "Single Brightness Mode";
+    QTest::newRow("no gauge") << "GaugeType" << 0 << "No Gauge";
+    QTest::newRow("capitals kept together") << "GaugeHAlignment" << 1 << "Align HCenter";
+    QTest::newRow("no hyphen added") << "GaugeAngularDirection" << 1 << "Anti Clockwise";
+    QTest::newRow("digits apart") << "TxCanTriggerType" << 1 << "Periodic 10 Hz";
+    QTest::newRow("units kept as named") << "CanBitRate" << 3 << "Bit Rate 500 kbps";
+    QTest::newRow("words kept in their order") << "AnalogHwPullup" << 0 << "External Off";
+    QTest::newRow("the leading underscore kept") << "AnalogHwPullup" << 1 << "_ 1 k Internal";
+    QTest::newRow("a range") << "AnalogHwRange" << 0 << "Low 5 V";
+    QTest::newRow("a rate") << "LogRate" << 1 << "Log 10 Hz";
+    QTest::newRow("the name's own spelling") << "SerialDecodeMode" << 1 << "Serial Decode NEMAGps";
+    QTest::newRow("an abbreviation at the end") << "StartupLocationMethod" << 2
+                                                << "Auto Select Using GPS";
     QTest::newRow("a value no page shows, in words") << "SerialMessageId" << 1 << "Can Rx Msg";
     QTest::newRow("a number the enumeration lacks") << "SerialDecodeMode" << 99 << "";
     QTest::newRow("no such enumeration") << "NoSuchEnumeration" << 0 << "";
@@ -550,7 +621,9 @@ void TestConfigSchema::shownTexts_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("a label of the table") << "Auto Acknowledge" << true;
     QTest::newRow("a label made from a field's name") << "Logic On Delay (ms)" << true;
-    QTest::newRow("a label of an enumeration value") << "NMEA GPS" << true;
+    QTest::newRow("a label of an enumeration value") << "Start Logging" << true;
+    QTest::newRow("a value shown by its name") << "Serial Decode NEMAGps" << true;
+    QTest::newRow("a label of our own no page shows") << "NMEA GPS" << false;
     QTest::newRow("an option") << "Fixed Message" << true;
     QTest::newRow("a list's add text") << "Add Condition Set" << true;
     QTest::newRow("a group heading") << "Diagnostics" << true;
@@ -561,7 +634,7 @@ void TestConfigSchema::shownTexts_data()
     QTest::newRow("a title with words of its own") << "{name|New Condition}" << true;
     QTest::newRow("a title of values only") << "{value} = {name}" << false;
     QTest::newRow("a hidden field's name") << "Units Id" << false;
-    QTest::newRow("the raw name of a value") << "Serial Decode NEMAGps" << false;
+    QTest::newRow("the raw name of a value") << "SerialDecodeNEMAGps" << false;
 }
 
 void TestConfigSchema::shownTexts()

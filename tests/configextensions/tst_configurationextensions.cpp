@@ -69,7 +69,7 @@ const QString fourBuses = QStringLiteral(
         R"({"address":"can0","type":"Socket"},{"address":"can1","type":"Socket"},)"
         R"({"address":"can2","type":"Proto"},{"address":"can3","type":"Proto"})");
 
-const QString noEventsMoved = QStringLiteral("Moved  0  events into default group.");
+const QString noEventsMoved = QStringLiteral("Moved 0 events into default group.");
 
 std::unique_ptr<ConfigurationPresenter> presenterWithExtensions(
         std::unique_ptr<ConfigurationExtensions> &extensions)
@@ -206,7 +206,7 @@ void TestConfigurationExtensions::fixUpsAtMount_data()
             << QStringList { "conditions" }
             << R"({"conditions":{"conditionTypes":{"groups":[{"name":"Default Events Group",)"
                R"("conditionSets":[{"name":"e1"},{"name":"e2"},{"name":"e3"}]}]}}})"
-            << QStringList { "Moved  3  events into default group." };
+            << QStringList { "Moved 3 events into default group." };
     QTest::newRow("events stay where a group exists")
             << R"({"conditions":{"conditionTypes":{"dynamicEvents_OBSELETE":[{"name":"e1"}],)"
                R"("groups":[{"name":"Mine"}]}}})"
@@ -235,9 +235,9 @@ void TestConfigurationExtensions::fixUpsAtMount_data()
                R"({"channelId":7}]},{"name":"Slow","channels":[{"channelId":5}]}]}})"
             << QStringList { noEventsMoved,
                              R"(deduplicateLoggerChannels: removing duplicate channel 5 from )"
-                             R"(logging group "Fast")",
+                             R"(logging group Fast)",
                              R"(deduplicateLoggerChannels: removing duplicate channel 5 from )"
-                             R"(logging group "Fast")" };
+                             R"(logging group Fast)" };
 }
 
 void TestConfigurationExtensions::fixUpsAtMount()

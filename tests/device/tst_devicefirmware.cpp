@@ -28,8 +28,7 @@ using TestSupport::writeRaw;
 
 namespace {
 
-// A language that writes the presenter's texts in capitals, so that one made before the switch
-// stands out.
+// A language that writes the presenter's texts in capitals, so that a translated one stands out.
 class CapitalsTranslator : public QTranslator
 {
 public:
@@ -176,14 +175,20 @@ void TestDeviceFirmware::compatibility()
     QCOMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
     QCOMPARE(rig.device.property("supportedFirmwareVersionMismatchMessage").toString(), message);
 
-    // The pages keep showing the message: it follows a change of language at once.
+    // The message stays in English in every language: in German from the product's catalogue,
+    // and in a language that would write every text of the presenter in capitals.
     {
         CapitalsTranslator capitals;
         QVERIFY(QCoreApplication::installTranslator(&capitals));
-        QTRY_COMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message.toUpper());
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(LUMARET_QM_DIR "/lumaret_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        rig.displayVersion(QStringLiteral("0.0.1-different"));
+        rig.displayVersion(version);
+        QCOMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
         QCOMPARE(rig.device.supportedFirmwareVersionMismatch(), mismatch);
     }
-    QTRY_COMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
+    QCOMPARE(rig.device.supportedFirmwareVersionMismatchMessage(), message);
 
     // A later change of the supported version alone checks nothing.
     QSignalSpy text(&rig.device, &DevicePresenter::supportedFirmwareVersionMismatchMessageChanged);

@@ -160,32 +160,25 @@ void TestLogDownloadListModel::daySuffixes()
 void TestLogDownloadListModel::languages_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("time");
-
-    // 08:30 UTC on 1 May 2024 is 09:30 summer time. Every English keeps the one English form.
-    QTest::newRow("British English") << "en_GB" << "Wed 1st May 2024" << "9:30AM";
-    QTest::newRow("American English") << "en_US" << "Wed 1st May 2024" << "9:30AM";
-    QTest::newRow("German") << "de_DE" << "Mittwoch, 1. Mai 2024" << "09:30";
-    QTest::newRow("French") << "fr_FR" << "mercredi 1 mai 2024" << "09:30";
-    QTest::newRow("Japanese") << "ja_JP" << "2024年5月1日水曜日" << "9:30";
+    QTest::newRow("British English") << "en_GB";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+    QTest::newRow("Japanese") << "ja_JP";
 }
 
-// The rows speak the language chosen, and change with it while shown.
+// The rows keep the English weekday and month names and the 12-hour clock whatever the language.
 void TestLogDownloadListModel::languages()
 {
     QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
     m_model.setLogs({ entry(QStringLiteral("lap-60s-20240501-083000.tvlo")) });
-    QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
-    m_model.setLocale(QLocale(locale));
-    QTEST(cell(0, LogDownloadListModel::LogDateRole).toString(), "date");
-    QTEST(cell(0, LogDownloadListModel::LogTimeRole).toString(), "time");
-    QCOMPARE(changed.size(), locale == QLatin1String("en_US") ? 0 : 1);
-    if (!changed.isEmpty())
-        QCOMPARE(changed.first().at(2).value<QList<int>>(),
-                 (QList<int> { LogDownloadListModel::LogTimeRole, LogDownloadListModel::LogDateRole }));
-    m_model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(cell(0, LogDownloadListModel::LogDateRole).toString(), QStringLiteral("Wed 1st May 2024"));
+    // 08:30 UTC on 1 May 2024 is 09:30 summer time.
+    const QString date = cell(0, LogDownloadListModel::LogDateRole).toString();
+    const QString time = cell(0, LogDownloadListModel::LogTimeRole).toString();
+    QLocale::setDefault(before);
+    QCOMPARE(date, QStringLiteral("Wed 1st May 2024"));
+    QCOMPARE(time, QStringLiteral("9:30AM"));
 }
 
 void TestLogDownloadListModel::operationsChangeTheFirstRowOfThatName()

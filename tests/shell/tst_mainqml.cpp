@@ -1167,16 +1167,11 @@ void TestMainQml::menuAndToolBarShareTheRow()
         QVERIFY2(shown.left() >= bar.left() - 0.5 && shown.right() <= end + 0.5, name);
     }
 
-    // No box where the two meet: the tool bar starts in the menu bar's colour.
+    // The tool bar's gradient starts at black.
     const QImage image = m_view->grabWindow();
-    auto *menuBackground = menu->property("background").value<QQuickItem *>();
-    QVERIFY(menuBackground);
-    const QColor menuColour = menuBackground->property("color").value<QColor>();
     const QColor start = image.pixelColor(QPointF(bar.left() + 1, bar.center().y()).toPoint());
-    QVERIFY2(qAbs(start.red() - menuColour.red()) <= 2
-                     && qAbs(start.green() - menuColour.green()) <= 2
-                     && qAbs(start.blue() - menuColour.blue()) <= 2,
-             qPrintable(start.name() + QStringLiteral(" beside ") + menuColour.name()));
+    QVERIFY2(start.red() <= 2 && start.green() <= 2 && start.blue() <= 2,
+             qPrintable(start.name()));
     m_view->resize(1250, 720);
 }
 

@@ -256,7 +256,6 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     QObject::connect(device.get(), &DevicePresenter::connectedDeviceIpAddressChanged,
                      logDownload.get(), &LogDownloadPresenter::setDeviceAddress);
     logDownload->set_localDownloadPath(settings->logPath());
-    logDownload->availableLogsModel()->setLocale(QLocale(settings->locale()));
     QObject::connect(logDownload.get(), &LogDownloadPresenter::localDownloadPathChanged,
                      settings.get(), &SettingsPresenter::set_logPath);
     publish("logDownloadPresenter", logDownload.get());
@@ -344,7 +343,6 @@ void ObjectGraph::finishOnInterface()
                          qInfo() << "Changing language to" << locale;
                          translations->load(QLocale(locale));
                          channelManager->setLanguage(locale);
-                         logDownload->availableLogsModel()->setLocale(QLocale(locale));
                          engine->retranslate();
                      });
 }

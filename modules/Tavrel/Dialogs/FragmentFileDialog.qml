@@ -13,6 +13,16 @@ TvFileDialog {
     required property string kind
     property string path
     property bool saving: true
+    // The file name a save proposes, without its extension; empty proposes none.
+    property string proposedName
+
+    // Opens the dialog; a save with a proposed name offers it in the dialog's folder.
+    function start() {
+        open()
+        // The dialog takes a proposed name once it is shown.
+        if (saving && proposedName !== "")
+            currentFile = folder + "/" + proposedName + "." + kind
+    }
 
     readonly property var kindFolders: ({
         "lgrp": "loggingGroupPath",

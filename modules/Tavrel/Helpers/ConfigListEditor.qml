@@ -44,6 +44,8 @@ Item {
     property string addText: ConfigPaths.text(listInfo.addText) || qsTr("Add")
     property string removeText: ConfigPaths.text(listInfo.removeText) || qsTr("Remove")
     property string exportText: qsTr("Export")
+    // The file name the export proposes for the selected element, without its extension.
+    property string exportName
     property string importText: qsTr("Import")
     property bool fixedCount: listInfo.fixedCount === true
     // Whether elements are added here (or taken from elsewhere on the page).
@@ -408,7 +410,10 @@ Item {
                 visible: list.fileKind !== ""
                 enabled: list.currentIndex >= 0
                 text: list.exportText
-                onClicked: exportDialog.open()
+                onClicked: {
+                    exportDialog.proposedName = list.exportName
+                    exportDialog.start()
+                }
             }
             TvButton {
                 objectName: "importButton"

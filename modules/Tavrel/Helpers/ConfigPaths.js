@@ -91,7 +91,8 @@ function splitOnce(text, separator) {
 // A list element's title from a template of the hint table. Tokens in braces: "field",
 // "field|fallback" (the fallback when the value is empty or 0; it may hold tokens itself),
 // "row" and "row1" (the position from 0 and from 1), "channel:field" and "event:field" (the name
-// of the channel), "hex2:field", "named:field" (the name of the element of another list that the
+// of the channel), "hex:field" and "hex2:field" (upper-case hexadecimal digits, at least two for
+// "hex2"), "named:field" (the name of the element of another list that the
 // field picks), "arrow:a:b" (both channels' names joined by an arrow once both are set),
 // "when:field:text" and "unless:field:text" (the text, "$" standing for the value, when the field
 // is set, or not set).
@@ -130,6 +131,9 @@ function token(body, context) {
         text = isZero(id) ? "" : context.channelName(id)
         break
     }
+    case "hex":
+        text = hex(context.read(arg) || 0, 1)
+        break
     case "hex2":
         text = hex(context.read(arg) || 0, 2)
         break

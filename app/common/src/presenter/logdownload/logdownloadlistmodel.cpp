@@ -38,20 +38,15 @@ QString daySuffix(int day)
     return QStringLiteral("th");
 }
 
-// English keeps its own form, "Wed 1st May 2024" and "9:30AM"; another language writes the date
-// and time as its speakers do.
-QString dateText(const QLocale &locale, const QDate &date)
+// The date and time keep their English form in every language: "Wed 1st May 2024", "9:30AM".
+QString dateText(const QDate &date)
 {
-    if (locale.language() != QLocale::English)
-        return locale.toString(date, QLocale::LongFormat);
     const QString format = QStringLiteral("ddd d'%1' MMMM yyyy").arg(daySuffix(date.day()));
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, format);
 }
 
-QString timeText(const QLocale &locale, const QTime &time)
+QString timeText(const QTime &time)
 {
-    if (locale.language() != QLocale::English)
-        return locale.toString(time, QLocale::ShortFormat);
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("h:mmAP"));
 }
 
@@ -85,11 +80,11 @@ QVariant LogDownloadListModel::data(const QModelIndex &index, int role) const
         return match.hasMatch() ? match.captured(1) : QString();
     case LogTimeRole: {
         const QDateTime start = match.hasMatch() ? localStart(match) : QDateTime();
-        return start.isValid() ? timeText(m_locale, start.time()) : QString();
+        return start.isValid() ? timeText(start.time()) : QString();
     }
     case LogDateRole: {
         const QDateTime start = match.hasMatch() ? localStart(match) : QDateTime();
-        return start.isValid() ? dateText(m_locale, start.date()) : QString();
+        return start.isValid() ? dateText(start.date()) : QString();
     }
     case LogDurationRole: {
         bool ok = false;
@@ -132,15 +127,6 @@ void LogDownloadListModel::setLogs(const QList<LogEntry> &logs)
     beginResetModel();
     m_logs = logs;
     endResetModel();
-}
-
-void LogDownloadListModel::setLocale(const QLocale &locale)
-{
-    if (locale == m_locale)
-        return;
-    m_locale = locale;
-    if (!m_logs.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_logs.size()) - 1, 0), { LogTimeRole, LogDateRole });
 }
 
 void LogDownloadListModel::setSyncStatus(const QString &name, const QString &status)

@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QLocale>
 #include <QString>
 
 /// One log file the display listed, with its local state and the progress of its download.
@@ -56,10 +55,6 @@ public:
 
     const QList<LogEntry> &logs() const { return m_logs; }
 
-    /// The language of the dates and times; English until told otherwise.
-    void setLocale(const QLocale &locale);
-    QLocale locale() const { return m_locale; }
-
     void setLogs(const QList<LogEntry> &logs);
     void setSyncStatus(const QString &name, const QString &status);
     void markDownloadStarted(const QString &name, const QString &downloadId);
@@ -72,5 +67,4 @@ private:
     void rowChanged(qsizetype row, const QList<int> &roles);
 
     QList<LogEntry> m_logs;
-    QLocale m_locale { QLocale::English, QLocale::UnitedStates };
 };

@@ -209,7 +209,7 @@ void ConfigurationExtensions::migrateObsoleteGroups(std::shared_ptr<Message> doc
     for (const api::ConditionSet &event : types->dynamicevents_obselete())
         *group->add_conditionsets() = event;
     types->clear_dynamicevents_obselete();
-    qInfo() << "Moved " << count << " events into default group.";
+    qInfo().noquote() << QStringLiteral("Moved %1 events into default group.").arg(count);
 }
 
 void ConfigurationExtensions::removeInvalidUserChannels(std::shared_ptr<Message> document)
@@ -238,7 +238,7 @@ void ConfigurationExtensions::deduplicateLoggerChannels(std::shared_ptr<Message>
         retain(group.mutable_channels(), [&](const api::LoggedChannel &channel) {
             if (seen.insert(channel.channelid()).second)
                 return true;
-            qInfo() << "deduplicateLoggerChannels: removing duplicate channel"
+            qInfo().noquote() << "deduplicateLoggerChannels: removing duplicate channel"
                     << channel.channelid() << "from logging group"
                     << QString::fromStdString(group.name());
             return false;

@@ -2,7 +2,6 @@
 
 #include "buildflags.h"
 #include "deviceproperty.h"
-#include "languagechanges.h"
 #include "toastmanager.h"
 #include "versionstrings.h"
 
@@ -10,17 +9,11 @@
 
 using DeviceProperty::assign;
 
-// The texts keep the device presenter's context in the catalogues: it publishes them.
+// The toast keeps the device presenter's context in the catalogues: it publishes it. The firmware
+// messages stay in English in every language.
 
 FirmwareFit::FirmwareFit(QObject *parent) : QObject(parent)
 {
-    // The pages show the firmware message for as long as it holds: it speaks the new language.
-    if (LanguageChanges *languages = LanguageChanges::instance()) {
-        connect(languages, &LanguageChanges::changed, this, [this] {
-            if (!m_mismatchMessage.isEmpty())
-                compare();
-        });
-    }
 }
 
 int FirmwareFit::deviceVersionLeadingNumber() const
@@ -44,21 +37,18 @@ void FirmwareFit::compare()
         // A beta build runs against whatever firmware the display has.
     } else if (deviceVersionLeadingNumber() >= 10) {
         mismatch = true;
-        message = QCoreApplication::translate(
-                          "DevicePresenter",
-                          "Device firmware uses an old version format (%1).\nPlease update the "
-                          "device firmware to version %2 or later.")
-                          .arg(device, supported);
+        message = QStringLiteral("Device firmware uses an old version format (") + device +
+                QStringLiteral(").\nPlease update the device firmware to version ") + supported +
+                QStringLiteral(" or later.");
     } else if (isSameMajorMinorVersion(device, supported)) {
-        message = QCoreApplication::translate("DevicePresenter",
-                                              "Device firmware version is fully supported.");
+        message = QStringLiteral("Device firmware version is fully supported.");
     } else {
         mismatch = true;
-        message = QCoreApplication::translate(
-                          "DevicePresenter",
-                          "Device firmware version (%1) does not match the required version "
-                          "%2.\nPlease install compatible versions of device firmware and Lumaret.")
-                          .arg(device, supported);
+        static const char advice[] =
+                ".\nPlease install compatible versions of device firmware and Lumaret.";
+        message = QStringLiteral("Device firmware version (") + device +
+                QStringLiteral(") does not match the required version ") + supported +
+                QLatin1String(advice);
     }
     assign(this, m_mismatch, mismatch, &FirmwareFit::mismatchChanged);
     assign(this, m_mismatchMessage, message, &FirmwareFit::mismatchMessageChanged);

@@ -70,8 +70,8 @@ public:
 
     /// A field name made readable: "autoAcknowledgeDurationS" reads "Auto Acknowledge Duration (s)".
     static QString readableName(const QString &name);
-    /// What a page shows for a value of an enumeration: the table's label ("NMEA GPS"), or where
-    /// it has none the value's name in words.
+    /// What a page shows for a value of an enumeration: the table's label ("Start Logging"), or
+    /// where it has none the value's name in words.
     static QString enumLabel(const google::protobuf::EnumValueDescriptor *value);
     /// The whole table of the pages' texts and rules as read: "messages" and "enums". Its texts
     /// are the source texts; the pages translate them where they show them.
