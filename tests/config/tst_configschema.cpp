@@ -29,6 +29,7 @@ const QSet<QString> fieldKeys = {
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
     "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",    "fieldWhen",
+    "exclusive",    "keyStep",
 };
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
                                  "notIn", "nonZero", "truthy",    "falsy",  "ranges" };

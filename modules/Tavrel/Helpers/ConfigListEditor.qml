@@ -80,6 +80,9 @@ Item {
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
     property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
+    // Marks that one element at most holds (a layer group's default layer): the first element
+    // added takes them, and a copy leaves them with the element it copies.
+    readonly property list<string> exclusiveFields: elementFields.filter(f => f.exclusive === true).map(f => f.name)
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -136,7 +139,13 @@ Item {
     function add() {
         list.oneStep(() => {
             const before = list.count
-            list.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+            // The first element takes the marks one element of the list holds ("exclusive").
+            const element = Object.assign({}, list.newElement(before))
+            if (before === 0) {
+                for (const name of list.exclusiveFields)
+                    element[name] = true
+            }
+            list.modify(ConfigurationCommand.Append, list.listPath, element)
             if (list.count > before) {
                 // Lists of the new element that the display cannot use empty start with entries.
                 const lists = list.hints.newLists || {}
@@ -170,6 +179,11 @@ Item {
                 // A new element leaves the field at its default.
                 list.modify(ConfigurationCommand.Edit, path,
                             typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
+        }
+        for (const name of list.exclusiveFields) {
+            if (read(copy, name) && elements.some((element, i) => i !== index && read(element, name)))
+                list.modify(ConfigurationCommand.Edit,
+                            ConfigPaths.element(list.listPath, index) + "." + name, false)
         }
         list.copied(index)
     }
