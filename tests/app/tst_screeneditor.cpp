@@ -104,6 +104,7 @@ private slots:
     void canvasAndSliderShowTogether();
     void layerGroupHasOneDefault();
     void zPositionStepsByTheKeys();
+    void gaugeListGroupsByType();
 
 private:
     void mount(const std::shared_ptr<google::protobuf::Message> &document);
@@ -907,6 +908,79 @@ void TestScreenEditor::zPositionStepsByTheKeys()
     // Each step is one step of the undo history.
     config->undo(field);
     QCOMPARE(config->read(path).toInt(), 1);
+}
+
+// The gauge list shows the gauges under the text of their type, the types in their order and
+// each type's gauges in the list's order; a click on a title selects that gauge.
+void TestScreenEditor::gaugeListGroupsByType()
+{
+    const auto gauge = [](api::GaugeType type, const char *name) {
+        api::GaugeConfig g;
+        g.set_type(type);
+        g.set_w(100);
+        g.set_h(50);
+        g.set_opacity(100);
+        if (type == api::Text)
+            g.mutable_textconfig()->set_text(name);
+        if (type == api::Image)
+            g.mutable_imageconfig()->set_filename(name);
+        return g;
+    };
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    for (const api::GaugeConfig &g : { gauge(api::Text, "B"), gauge(api::Image, "x.png"), gauge(api::Text, "A"),
+                                       gauge(api::Bar, ""), gauge(api::Image, "y.png") })
+        *screen->add_gaugeconfigs() = g;
+    mount(document);
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    QQuickItem *titles = itemNamed(gauges, QStringLiteral("elementList"));
+    QVERIFY(titles);
+
+    const auto shown = [titles] {
+        QList<QPair<qreal, QString>> rows;
+        for (QQuickItem *item : TestSupport::visibleItems(titles)) {
+            if (item->objectName() == QLatin1String("groupTitle"))
+                rows.append({ item->mapToScene(QPointF()).y(), u'[' + item->property("text").toString() + u']' });
+            else if (item->objectName() == QLatin1String("elementTitle"))
+                rows.append({ item->mapToScene(QPointF()).y(), item->property("text").toString() });
+        }
+        std::sort(rows.begin(), rows.end());
+        QStringList texts;
+        for (const auto &row : rows)
+            texts.append(row.second);
+        return texts;
+    };
+    const QStringList expected { "[Bar]", "Bar", "[Image]", "Image - x.png", "Image - y.png",
+                                 "[Text]", "Text - \"B\"", "Text - \"A\"" };
+    QTRY_COMPARE(shown(), expected);
+
+    // The third title shown is the last gauge of the list.
+    QQuickItem *clicked = nullptr;
+    for (QQuickItem *item : itemsNamed(titles, QStringLiteral("elementTitle"))) {
+        if (item->property("text").toString() == QLatin1String("Image - y.png"))
+            clicked = item;
+    }
+    QVERIFY(clicked);
+    bringIntoView(titles);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(clicked));
+    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 4);
+
+    // A gauge that changes type moves to its new group.
+    m_graph->config->modify(ConfigurationCommand::Edit, screenGauges + QStringLiteral("[0].type"), int(api::Bar));
+    const QStringList changed { "[Bar]", "Bar", "Bar", "[Image]", "Image - x.png", "Image - y.png",
+                                "[Text]", "Text - \"A\"" };
+    QTRY_COMPARE(shown(), changed);
+    QCOMPARE(gauges->property("currentIndex").toInt(), 4);
+    // The Up key goes to the title shown above.
+    titles->forceActiveFocus();
+    QTRY_VERIFY(titles->hasActiveFocus());
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Up);
+    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 1);
 }
 
 int main(int argc, char *argv[])
