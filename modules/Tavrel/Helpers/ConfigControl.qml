@@ -53,9 +53,9 @@ FocusScope {
     signal edited(var newValue)
 
     // Writes a value and the values the hint table ties to it ("sets", "exclusive"), as one undo
-    // step. A field
-    // whose message is not in the document yet brings its message in with the values the page
-    // showed for its other fields ("fallback"), so that what was shown is what is stored.
+    // step. A field whose message is not in the document yet brings its message in with the
+    // values the page showed for its other fields ("fallback"), so that what was shown is what is
+    // stored.
     function write(newValue) {
         const rules = control.info.sets || []
         const effects = []
@@ -76,10 +76,9 @@ FocusScope {
         // cleared on the others.
         if (control.info.exclusive === true && !ConfigPaths.isZero(newValue)) {
             const element = ConfigPaths.parent(control.path)
-            const bracket = element.lastIndexOf("[")
-            if (bracket > 0 && element.endsWith("]")) {
-                const listPath = element.substring(0, bracket)
-                const own = Number(element.substring(bracket + 1, element.length - 1))
+            const own = ConfigPaths.lastIndex(element)
+            if (own >= 0) {
+                const listPath = element.substring(0, element.lastIndexOf("["))
                 const name = ConfigPaths.fieldName(control.path)
                 const elements = ConfigSchema.value(control.root, listPath) || []
                 for (let k = 0; k < elements.length; ++k) {

@@ -44,6 +44,8 @@ function relative(fieldPath, relativePath) {
 
 // The index of the last element a path names ("a.b[2].c[4]" -> 4); -1 for none.
 function lastIndex(path) {
+    if (!path)
+        return -1
     const open = path.lastIndexOf("[")
     return open < 0 || !path.endsWith("]") ? -1 : Number(path.substring(open + 1, path.length - 1))
 }
