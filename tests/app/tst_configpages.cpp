@@ -154,6 +154,8 @@ private slots:
     void eventButtonsTellTheOutcome_data();
     void eventButtonsTellTheOutcome();
     void labelsOfTheirPlace();
+    void pullUpsOfTheirInputs_data();
+    void pullUpsOfTheirInputs();
     void compileErrorChannel_data();
     void compileErrorChannel();
     void tableSurface();
@@ -828,6 +830,67 @@ void TestConfigPages::labelsOfTheirPlace()
     for (const char *label : { "Lat A (°)", "Long A (°)", "Lat B (°)", "Long B (°)" })
         QTRY_VERIFY2(shows(QString::fromUtf8(label)), label);
     m_app.mount(m_displayDocument);
+}
+
+void TestConfigPages::pullUpsOfTheirInputs_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("frequency");
+    QTest::addColumn<int>("hardware"); // the input's optional circuit
+    QTest::addColumn<int>("pullup");
+    QTest::addColumn<bool>("shown");
+
+    const QString external = QStringLiteral("External pull-up (\u03a9)");
+    QTest::newRow("external pull-up, internal off")
+            << "analogInputs" << external << false << int(api::Pullup) << int(api::ExternalOff) << true;
+    QTest::newRow("external pull-up, internal on")
+            << "analogInputs" << external << false << int(api::Pullup) << int(api::_1kInternal) << false;
+    QTest::newRow("frequency pull-up, pull-up circuit")
+            << "frequencyInputs" << "Pull-up" << true << int(api::Pullup) << int(api::ExternalOff) << true;
+    QTest::newRow("frequency pull-up, range circuit")
+            << "frequencyInputs" << "Pull-up" << true << int(api::Range) << int(api::ExternalOff) << true;
+}
+
+// A resistance input asks for its external pull-up only while the internal one is off: with the
+// internal one on, the display computes with 1 kOhm. Every enabled frequency input offers its
+// pull-up, whatever circuit its hardware reports.
+void TestConfigPages::pullUpsOfTheirInputs()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, label);
+    QFETCH(bool, frequency);
+    QFETCH(int, hardware);
+    QFETCH(int, pullup);
+    QFETCH(bool, shown);
+
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    if (frequency) {
+        api::AnalogFrequencyConfig *input = document->mutable_analog()->add_frequencyconfigs();
+        input->set_channelid(0x1000064);
+        input->mutable_hwconfig()->set_type(api::AnalogHwType(hardware));
+        input->mutable_hwconfig()->set_pullup(api::AnalogHwPullup(pullup));
+    } else {
+        api::AnalogVoltageConfig *input = document->mutable_analog()->add_voltageconfigs();
+        input->set_channelid(0x1000064);
+        input->mutable_typeconfig()->set_type(api::Resistance);
+        input->mutable_hwconfig()->set_type(api::AnalogHwType(hardware));
+        input->mutable_hwconfig()->set_pullup(api::AnalogHwPullup(pullup));
+    }
+    m_app.mount(document);
+    const auto restore = qScopeGuard([this] { m_app.mount(m_displayDocument); });
+    QQuickItem *shownPage = m_app.showPage(page);
+    QVERIFY(shownPage);
+    const auto shows = [shownPage](const QString &text) {
+        for (QQuickItem *item : visibleItems(shownPage)) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                return true;
+        }
+        return false;
+    };
+    // The rest of the input is laid out by then.
+    QTRY_VERIFY(shows(QStringLiteral("Signal Midpoint (V)")) || shows(QStringLiteral("Voltage Reference [V]")));
+    QCOMPARE(shows(label), shown);
 }
 
 void TestConfigPages::eventButtonsTellTheOutcome_data()

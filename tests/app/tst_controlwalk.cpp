@@ -1423,10 +1423,22 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
         if (item->objectName() == QLatin1String("elementList")
             || item->objectName() == QLatin1String("elementTabs")) {
             selector = item;
-            QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
+            // A list that groups its titles shows the element's title in a row of its own.
+            int shownRow = index;
+            for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                if (up->property("listPath").toString() != listPath)
+                    continue;
+                QVariant row;
+                if (up->metaObject()->indexOfMethod("viewRow(QVariant)") >= 0
+                    && QMetaObject::invokeMethod(up, "viewRow", Q_RETURN_ARG(QVariant, row),
+                                                 Q_ARG(QVariant, index)))
+                    shownRow = row.toInt();
+                break;
+            }
+            QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, shownRow), Q_ARG(int, 4));
             awaitState([&] {
                 QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, choice),
-                                          Q_ARG(int, index));
+                                          Q_ARG(int, shownRow));
                 return choice != nullptr;
             }, 2000);
             break;

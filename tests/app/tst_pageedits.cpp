@@ -74,6 +74,7 @@ private slots:
     void cleanupTestCase();
     void logsListedOnceConnected();
     void expressionReachesTheDisplay();
+    void expressionCompletion();
     void windowKeysAfterAPick_data();
     void windowKeysAfterAPick();
     void windowKeysAfterTheColourDialog();
@@ -248,6 +249,96 @@ void TestPageEdits::expressionReachesTheDisplay()
     page = m_app.showPage(QStringLiteral("mathConfig"));
     QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
     QCOMPARE(box->property("text").toString(), QStringLiteral("speed / 2"));
+}
+
+// Typing in the expression box offers the words and the inputs' variables that complete the word
+// before the cursor; the keys or a click take one in its place. The inputs' names show in the
+// colour of their variables.
+void TestPageEdits::expressionCompletion()
+{
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    if (config->size(QStringLiteral("math.groups")) == 0) {
+        config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Engine") } });
+        config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups[0].expressions"),
+                       QVariantMap { { QStringLiteral("name"), QStringLiteral("Half speed") },
+                                     { QStringLiteral("errorChannelIndex"), 1 } });
+    }
+    QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QQuickItem *box = nullptr;
+    QTRY_VERIFY((box = itemNamed(page, QStringLiteral("expressionText"))));
+    QString expression;
+    for (QQuickItem *up = box; up && expression.isEmpty(); up = up->parentItem()) {
+        if (up->property("countTexts").isValid())
+            expression = up->property("path").toString();
+    }
+    QVERIFY(!expression.isEmpty());
+    config->modify(ConfigurationCommand::Resize, expression + QStringLiteral(".inputs"), 1);
+    config->modify(ConfigurationCommand::Edit, expression + QStringLiteral(".inputs[0].name"), QStringLiteral("speed"));
+    config->modify(ConfigurationCommand::Edit, expression + QStringLiteral(".inputs[0].generateDerivative"), true);
+
+    // The name in the colour of the variable.
+    QQuickItem *name = nullptr;
+    QTRY_VERIFY((name = itemNamed(page, QStringLiteral("variableName"))));
+    QQuickItem *nameText = itemNamed(name, QStringLiteral("configText"));
+    QVERIFY(nameText);
+    QTRY_COMPARE(nameText->property("text").toString(), QStringLiteral("speed"));
+    QCOMPARE(nameText->property("color").value<QColor>(), QColor("#E5C07B"));
+
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, TestSupport::centreOf(box));
+    QTRY_VERIFY(box->hasActiveFocus());
+    QTest::keyClick(m_app.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_app.window(), Qt::Key_Delete);
+    QCOMPARE(box->property("text").toString(), QString());
+
+    QObject *popup = m_app.find("completionPopup");
+    QVERIFY(popup);
+    QQuickItem *words = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(words);
+    const auto offered = [words] { return words->property("model").toStringList(); };
+
+    // One character offers nothing; two offer what starts with them, whatever the case.
+    typeInto(m_app.window(), QStringLiteral("m"));
+    QVERIFY(!popup->property("visible").toBool());
+    typeInto(m_app.window(), QStringLiteral("ATH.S"));
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QCOMPARE(offered(), (QStringList { "math.Sin", "math.Sqrt", "math.Schmitt" }));
+    QTest::keyClick(m_app.window(), Qt::Key_Down);
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
+    QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt"));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QVERIFY(box->hasActiveFocus());
+
+    // The inputs' variables, taken with a click.
+    typeInto(m_app.window(), QStringLiteral("(sp"));
+    QTRY_COMPARE(offered(), QStringList { "speed" });
+    QQuickItem *word = nullptr;
+    QTRY_VERIFY((word = itemNamed(words, QStringLiteral("completionWord"))));
+    QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, TestSupport::centreOf(word));
+    QTRY_COMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed"));
+    QVERIFY(box->hasActiveFocus());
+
+    // Escape closes the list and leaves the text; typing on offers again.
+    typeInto(m_app.window(), QStringLiteral(" + ds"));
+    QTRY_COMPARE(offered(), QStringList { "dspeed" });
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed + ds"));
+    QVERIFY(box->hasActiveFocus());
+    typeInto(m_app.window(), QStringLiteral("p"));
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QTest::keyClick(m_app.window(), Qt::Key_Return);
+    QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt(speed + dspeed"));
+
+    // Leaving the box takes the text and closes the list.
+    typeInto(m_app.window(), QStringLiteral(" + sp"));
+    QTRY_VERIFY(popup->property("visible").toBool());
+    QTest::keyClick(m_app.window(), Qt::Key_Tab);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(config->read(expression + QStringLiteral(".expression")).toString(),
+             QStringLiteral("math.Sqrt(speed + dspeed + sp"));
 }
 
 void TestPageEdits::windowKeysAfterAPick_data()

@@ -9,6 +9,7 @@
 #include "devicepresenter.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
+#include "pagecontrols.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "tvquickview.h"
@@ -101,6 +102,9 @@ private slots:
     void longScreenNameIsCutWithAnEllipsis();
     void canvasAndSliderShowTogether_data();
     void canvasAndSliderShowTogether();
+    void layerGroupHasOneDefault();
+    void zPositionStepsByTheKeys();
+    void gaugeListGroupsByType();
 
 private:
     void mount(const std::shared_ptr<google::protobuf::Message> &document);
@@ -803,6 +807,180 @@ void TestScreenEditor::canvasAndSliderShowTogether()
     m_graph->settings->set_liveDrawerClosed(drawerClosedBefore);
     m_graph->view->resize(before);
     QTRY_COMPARE(m_graph->view->size(), before);
+}
+
+// The first layer added to a group is its default; ticking "Default" on another clears it on the
+// first, in one undo step.
+void TestScreenEditor::layerGroupHasOneDefault()
+{
+    api::GaugeConfig group;
+    group.set_type(api::LayerGroup);
+    group.set_w(200);
+    group.set_h(200);
+    group.set_opacity(100);
+    group.mutable_layergroupconfig()->set_name("Gears");
+    QQuickItem *canvas = showScreenOf(group);
+    QVERIFY(canvas);
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString layers = screenGauges + QStringLiteral("[0].layerGroupConfig.layerConfigs");
+
+    QQuickItem *settings = nullptr;
+    QTRY_VERIFY((settings = itemNamed(page, QStringLiteral("typeSettings"))));
+    QQuickItem *add = nullptr;
+    QTRY_VERIFY((add = itemNamed(settings, QStringLiteral("addButton"))));
+    for (int added = 1; added <= 3; ++added) {
+        bringIntoView(add);
+        QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(add));
+        QTRY_COMPARE(config->size(layers), added);
+    }
+    QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(config->read(layers + "[1].isDefaultLayer").toBool(), false);
+    QCOMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), false);
+
+    const auto defaultBox = [&](int row) -> QQuickItem * {
+        for (QQuickItem *box : itemsNamed(settings, QStringLiteral("configSwitch"))) {
+            QQuickItem *control = TestSupport::controlHolding(box);
+            if (control && control->property("path").toString()
+                        == layers + QStringLiteral("[%1].isDefaultLayer").arg(row))
+                return box;
+        }
+        return nullptr;
+    };
+    QQuickItem *third = nullptr;
+    QTRY_VERIFY((third = defaultBox(2)));
+    bringIntoView(third);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(third));
+    QTRY_COMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), true);
+    QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), false);
+    QCOMPARE(config->read(layers + "[1].isDefaultLayer").toBool(), false);
+    QVERIFY(!m_graph->device->sync());
+
+    // One step back restores the first as the default.
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(config->read(layers + "[2].isDefaultLayer").toBool(), false);
+    QCOMPARE(config->size(layers), 3);
+
+    // A copy of the default is not a second default.
+    QQuickItem *layerList = nullptr;
+    for (QQuickItem *up = add; up; up = up->parentItem()) {
+        if (up->property("listPath").toString() == layers) {
+            layerList = up;
+            break;
+        }
+    }
+    QVERIFY(layerList);
+    layerList->setProperty("currentIndex", 0);
+    QVERIFY(invoke(layerList, "duplicate"));
+    QTRY_COMPARE(config->size(layers), 4);
+    QCOMPARE(config->read(layers + "[3].isDefaultLayer").toBool(), false);
+    QCOMPARE(config->read(layers + "[0].isDefaultLayer").toBool(), true);
+}
+
+// The + and - keys step the Z position by one, writing it at once, never below 0.
+void TestScreenEditor::zPositionStepsByTheKeys()
+{
+    QQuickItem *canvas = showScreenOf(bar(300, 200, 0));
+    QVERIFY(canvas);
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    ConfigurationPresenter *config = m_graph->config.get();
+    const QString path = screenGauges + QStringLiteral("[0].zLayer");
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = TestSupport::controlOf(page, path)));
+    QQuickItem *field = itemNamed(control, QStringLiteral("configNumber"));
+    QVERIFY(field);
+    bringIntoView(field);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Plus);
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Plus);
+    QCOMPARE(config->read(path).toInt(), 2);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("2"));
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Minus);
+    QCOMPARE(config->read(path).toInt(), 1);
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Minus);
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Minus);
+    QCOMPARE(config->read(path).toInt(), 0);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("0"));
+
+    // Each step is one step of the undo history.
+    config->undo(field);
+    QCOMPARE(config->read(path).toInt(), 1);
+}
+
+// The gauge list shows the gauges under the text of their type, the types in their order and
+// each type's gauges in the list's order; a click on a title selects that gauge.
+void TestScreenEditor::gaugeListGroupsByType()
+{
+    const auto gauge = [](api::GaugeType type, const char *name) {
+        api::GaugeConfig g;
+        g.set_type(type);
+        g.set_w(100);
+        g.set_h(50);
+        g.set_opacity(100);
+        if (type == api::Text)
+            g.mutable_textconfig()->set_text(name);
+        if (type == api::Image)
+            g.mutable_imageconfig()->set_filename(name);
+        return g;
+    };
+    auto document = std::make_shared<api::DashFunctionConfig>();
+    api::ScreenConfig *screen = document->mutable_screens()->add_screenconfigs();
+    screen->set_screenwidth(1920);
+    screen->set_screenheight(720);
+    for (const api::GaugeConfig &g : { gauge(api::Text, "B"), gauge(api::Image, "x.png"), gauge(api::Text, "A"),
+                                       gauge(api::Bar, ""), gauge(api::Image, "y.png") })
+        *screen->add_gaugeconfigs() = g;
+    mount(document);
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));
+    QVERIFY(page);
+    QQuickItem *gauges = nullptr;
+    QTRY_VERIFY((gauges = itemNamed(page, QStringLiteral("gaugeList"))));
+    QQuickItem *titles = itemNamed(gauges, QStringLiteral("elementList"));
+    QVERIFY(titles);
+
+    const auto shown = [titles] {
+        QList<QPair<qreal, QString>> rows;
+        for (QQuickItem *item : TestSupport::visibleItems(titles)) {
+            if (item->objectName() == QLatin1String("groupTitle"))
+                rows.append({ item->mapToScene(QPointF()).y(), u'[' + item->property("text").toString() + u']' });
+            else if (item->objectName() == QLatin1String("elementTitle"))
+                rows.append({ item->mapToScene(QPointF()).y(), item->property("text").toString() });
+        }
+        std::sort(rows.begin(), rows.end());
+        QStringList texts;
+        for (const auto &row : rows)
+            texts.append(row.second);
+        return texts;
+    };
+    const QStringList expected { "[Bar]", "Bar", "[Image]", "Image - x.png", "Image - y.png",
+                                 "[Text]", "Text - \"B\"", "Text - \"A\"" };
+    QTRY_COMPARE(shown(), expected);
+
+    // The third title shown is the last gauge of the list.
+    QQuickItem *clicked = nullptr;
+    for (QQuickItem *item : itemsNamed(titles, QStringLiteral("elementTitle"))) {
+        if (item->property("text").toString() == QLatin1String("Image - y.png"))
+            clicked = item;
+    }
+    QVERIFY(clicked);
+    bringIntoView(titles);
+    QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centreOf(clicked));
+    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 4);
+
+    // A gauge that changes type moves to its new group.
+    m_graph->config->modify(ConfigurationCommand::Edit, screenGauges + QStringLiteral("[0].type"), int(api::Bar));
+    const QStringList changed { "[Bar]", "Bar", "Bar", "[Image]", "Image - x.png", "Image - y.png",
+                                "[Text]", "Text - \"A\"" };
+    QTRY_COMPARE(shown(), changed);
+    QCOMPARE(gauges->property("currentIndex").toInt(), 4);
+    // The Up key goes to the title shown above.
+    titles->forceActiveFocus();
+    QTRY_VERIFY(titles->hasActiveFocus());
+    QTest::keyClick(m_graph->view.get(), Qt::Key_Up);
+    QTRY_COMPARE(gauges->property("currentIndex").toInt(), 1);
 }
 
 int main(int argc, char *argv[])

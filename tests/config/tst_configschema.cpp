@@ -30,7 +30,8 @@ const QSet<QString> fieldKeys = {
     "maxCount",     "fixedCount", "developer",   "readOnly",    "hexDigits",     "pattern",
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
-    "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",
+    "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",    "fieldWhen",
+    "exclusive",    "keyStep",
 };
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
                                  "notIn", "nonZero", "truthy",    "falsy",  "ranges" };
@@ -284,6 +285,12 @@ void TestConfigSchema::rulesOfTheTable_data()
     QTest::newRow("enabled by a named value")
             << QStringLiteral("GeoLine.eventId") << "enabledWhen" << QVariantMap { { "lineType", 100 } } << true;
     QTest::newRow("no rule") << QStringLiteral("GaugeConfigBar.minValue") << "when" << QVariantMap() << true;
+    // Read two messages up, from the divider to the input's pull-up.
+    const QString external = QStringLiteral("ResistanceType.pullUpResistance");
+    QTest::newRow("external pull-up with the internal one off")
+            << external << "when" << QVariantMap { { "../../hwConfig.pullup", 0 } } << true;
+    QTest::newRow("external pull-up with the internal one on")
+            << external << "when" << QVariantMap { { "../../hwConfig.pullup", 1 } } << false;
 }
 
 void TestConfigSchema::rulesOfTheTable()
@@ -400,6 +407,7 @@ void TestConfigSchema::everyHintNamesASchemaField()
             for (const QJsonValue name : hints.value(QLatin1String("fields")).toArray())
                 innerNames += name.toString();
             innerNames += hints.value(QLatin1String("fieldLabels")).toObject().keys();
+            innerNames += hints.value(QLatin1String("fieldWhen")).toObject().keys();
             for (const QString &name : innerNames) {
                 if (!inner || !inner->FindFieldByName(name.toStdString()))
                     problems += where + ": names no field " + name + " of its message";

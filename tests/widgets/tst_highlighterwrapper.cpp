@@ -48,6 +48,10 @@ private slots:
     void destroyedDocumentLeavesTheWrapperUsable();
     void destroyedWrapperLeavesTheColours();
     void registeredAsExprHighlighter();
+    void wordBeforeTheCursor_data();
+    void wordBeforeTheCursor();
+    void completionsOfAWord_data();
+    void completionsOfAWord();
 
 private:
     QQuickTextDocument *makeEditor(const QString &text);
@@ -213,6 +217,54 @@ void TestHighlighterWrapper::registeredAsExprHighlighter()
     auto *document = editor->property("textDocument").value<QQuickTextDocument *>();
     QCOMPARE(colourAt(document->textDocument(), 0), keyword);
     QCOMPARE(colourAt(document->textDocument(), 4), QColor("#E5C07B"));
+}
+
+void TestHighlighterWrapper::wordBeforeTheCursor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("at the end") << "speed / fil" << 11 << "fil";
+    QTest::newRow("a function's namespace and point") << "math.Cl" << 7 << "math.Cl";
+    QTest::newRow("underscores and digits") << "(rpm_2" << 6 << "rpm_2";
+    QTest::newRow("in the middle of a word") << "boost" << 3 << "boo";
+    QTest::newRow("after an operator") << "a + " << 4 << "";
+    QTest::newRow("at the start") << "speed" << 0 << "";
+    QTest::newRow("beyond the end") << "abc" << 9 << "abc";
+}
+
+void TestHighlighterWrapper::wordBeforeTheCursor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, word);
+    QCOMPARE(HighlighterWrapper().wordBefore(text, position), word);
+}
+
+void TestHighlighterWrapper::completionsOfAWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("completions");
+    QTest::newRow("one character") << "m" << QStringList();
+    QTest::newRow("keywords") << "no" << QStringList { "not" };
+    QTest::newRow("ignoring case") << "MATH.s" << QStringList { "math.Sin", "math.Sqrt", "math.Schmitt" };
+    QTest::newRow("not the word itself") << "math.Log" << QStringList { "math.Log10" };
+    QTest::newRow("the user's variables after the words") << "sp" << QStringList { "speed", "spare" };
+    QTest::newRow("a word and a variable") << "ti" << QStringList { "timeDelta", "timer" };
+    QTest::newRow("a variable completed") << "speed" << QStringList();
+    QTest::newRow("nothing starts so") << "zz" << QStringList();
+}
+
+// The pop-up offers the completion words and the variables that start with the word before the
+// cursor, in that order, once the word has two characters.
+void TestHighlighterWrapper::completionsOfAWord()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, completions);
+    HighlighterWrapper wrapper;
+    wrapper.set_variableNames({ QStringLiteral("speed"), QStringLiteral("dspeed"), QStringLiteral("spare"),
+                                QStringLiteral("timer"), QStringLiteral("not") });
+    QCOMPARE(wrapper.completionsFor(word), completions);
 }
 
 QTEST_MAIN(TestHighlighterWrapper)

@@ -52,9 +52,10 @@ FocusScope {
     // The user wrote a value through this control.
     signal edited(var newValue)
 
-    // Writes a value and the values the hint table ties to it ("sets"), as one undo step. A field
-    // whose message is not in the document yet brings its message in with the values the page
-    // showed for its other fields ("fallback"), so that what was shown is what is stored.
+    // Writes a value and the values the hint table ties to it ("sets", "exclusive"), as one undo
+    // step. A field whose message is not in the document yet brings its message in with the
+    // values the page showed for its other fields ("fallback"), so that what was shown is what is
+    // stored.
     function write(newValue) {
         const rules = control.info.sets || []
         const effects = []
@@ -70,6 +71,21 @@ FocusScope {
                 continue
             const value = rule.variableNameOfValue ? channelManager.variableName(newValue) : rule.value
             effects.push([ target, value ])
+        }
+        // A mark that one element of a list holds at most ("exclusive"): set here, it is
+        // cleared on the others.
+        if (control.info.exclusive === true && !ConfigPaths.isZero(newValue)) {
+            const element = ConfigPaths.parent(control.path)
+            const own = ConfigPaths.lastIndex(element)
+            if (own >= 0) {
+                const listPath = element.substring(0, element.lastIndexOf("["))
+                const name = ConfigPaths.fieldName(control.path)
+                const elements = ConfigSchema.value(control.root, listPath) || []
+                for (let k = 0; k < elements.length; ++k) {
+                    if (k !== own && !ConfigPaths.isZero(elements[k][name]))
+                        effects.push([ ConfigPaths.element(listPath, k) + "." + name, false ])
+                }
+            }
         }
         if (!control.present) {
             const message = ConfigPaths.parent(control.path)

@@ -94,6 +94,15 @@ Loader {
         const fieldLabels = editor.fieldInfo.fieldLabels
         if (fieldLabels !== undefined && editor.kind === "message")
             properties.labels = fieldLabels
+        // Rules its fields follow in this place instead of their own (null: shown with the
+        // message), where the message is shown in places that offer different fields.
+        const fieldWhen = editor.fieldInfo.fieldWhen
+        if (fieldWhen !== undefined && editor.kind === "message") {
+            const overrides = {}
+            for (const name in fieldWhen)
+                overrides[name] = { "when": fieldWhen[name] }
+            properties.overrides = overrides
+        }
         if (fieldLabels !== undefined && editor.kind === "list") {
             const overrides = {}
             for (const name in fieldLabels)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tavrel
 import Tavrel.Dialogs
 import Tavrel.UIComponents
+import SortFilterProxyModel
 import "ConfigPaths.js" as ConfigPaths
 
 // A repeated message field of the configuration: its elements listed by title beside the editor
@@ -82,6 +83,28 @@ Item {
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
     property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
+    // Marks that one element at most holds (a layer group's default layer): the first element
+    // added takes them, and a copy leaves them with the element it copies.
+    readonly property list<string> exclusiveFields: elementFields.filter(f => f.exclusive === true).map(f => f.name)
+
+    // The titles grouped under a heading per value of this field of the elements (a gauge's
+    // "type"): the groups in the order of the values, each in the list's order. The list itself
+    // keeps its order.
+    property string groupBy: ""
+    // A group's heading, given the field's value.
+    property var groupTitle: function (value) { return String(value) }
+    // Changes as the grouped titles change places, so that what maps rows follows.
+    property int groupOrder: 0
+
+    // The title's row among the titles shown, of an element's row in the list, and back.
+    function viewRow(sourceRow) {
+        list.groupOrder
+        return list.groupBy !== "" ? grouped.mapFromSource(sourceRow) : sourceRow
+    }
+    function sourceRow(viewRow) {
+        list.groupOrder
+        return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
+    }
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -138,7 +161,13 @@ Item {
     function add() {
         list.oneStep(() => {
             const before = list.count
-            list.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+            // The first element takes the marks one element of the list holds ("exclusive").
+            const element = Object.assign({}, list.newElement(before))
+            if (before === 0) {
+                for (const name of list.exclusiveFields)
+                    element[name] = true
+            }
+            list.modify(ConfigurationCommand.Append, list.listPath, element)
             if (list.count > before) {
                 // Lists of the new element that the display cannot use empty start with entries.
                 const lists = list.hints.newLists || {}
@@ -172,6 +201,11 @@ Item {
                 // A new element leaves the field at its default.
                 list.modify(ConfigurationCommand.Edit, path,
                             typeof value === "string" ? "" : typeof value === "boolean" ? false : 0)
+        }
+        for (const name of list.exclusiveFields) {
+            if (read(copy, name) && elements.some((element, i) => i !== index && read(element, name)))
+                list.modify(ConfigurationCommand.Edit,
+                            ConfigPaths.element(list.listPath, index) + "." + name, false)
         }
         list.copied(index)
     }
@@ -319,6 +353,20 @@ Item {
                 list.currentIndex = 0
         }
         Component.onCompleted: if (length > 0 && list.layout === "detail") list.currentIndex = 0
+    }
+
+    SortFilterProxyModel {
+        id: grouped
+        sourceModel: list.groupBy !== "" ? model : null
+        sortRoleName: list.groupBy
+    }
+    Connections {
+        target: grouped
+        function onLayoutChanged() { list.groupOrder++ }
+        function onRowsInserted() { list.groupOrder++ }
+        function onRowsRemoved() { list.groupOrder++ }
+        function onRowsMoved() { list.groupOrder++ }
+        function onModelReset() { list.groupOrder++ }
     }
 
     FragmentFileDialog {
@@ -554,8 +602,10 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
-                    model: list.layout === "detail" ? model : null
-                    currentIndex: list.currentIndex
+                    model: list.layout !== "detail" ? null : list.groupBy !== "" ? grouped : model
+                    currentIndex: list.viewRow(list.currentIndex)
+                    section.property: list.groupBy
+                    section.delegate: list.groupBy !== "" ? groupHeading : null
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: TvScrollBar { }
                     keyNavigationEnabled: true
@@ -567,6 +617,9 @@ Item {
                         id: entry
                         required property int index
                         required property var model
+                        // The element's row in the list; `index` is the title's row as shown.
+                        readonly property int row: list.groupBy !== "" ? ConfigPaths.lastIndex(entry.model.path)
+                                                                     : index
                         width: ListView.view.width
                         // A long title takes a second line rather than being cut short.
                         implicitHeight: Math.max(26, implicitContentHeight + topPadding + bottomPadding)
@@ -574,7 +627,7 @@ Item {
                         bottomPadding: 2
                         leftPadding: 6
                         rightPadding: 6
-                        highlighted: list.currentIndex === index
+                        highlighted: list.currentIndex === row
                         opacity: titles.dragFrom === index ? 0.6 : 1
                         background: Rectangle {
                             color: entry.highlighted ? Style.colorPrimary
@@ -586,11 +639,11 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap
                             elide: Text.ElideNone
-                            color: !entry.highlighted && list.holdsProblem(entry.index)
+                            color: !entry.highlighted && list.holdsProblem(entry.row)
                                    ? Style.colorError : Style.colorForegroundActive
-                            text: list.titleFor(name => entry.model[name], entry.index)
+                            text: list.titleFor(name => entry.model[name], entry.row)
                         }
-                        onClicked: list.currentIndex = index
+                        onClicked: list.currentIndex = row
 
                         // Where a dragged title would land: a bar above or below this row.
                         Rectangle {
@@ -620,11 +673,14 @@ Item {
                                     if (Math.abs(mouse.y - pressY) < Qt.styleHints.startDragDistance)
                                         return
                                     titles.dragFrom = entry.index
-                                    list.currentIndex = entry.index
+                                    list.currentIndex = entry.row
                                 }
                                 const y = mapToItem(titles.contentItem, mouse.x, mouse.y).y
-                                titles.dragTo = Math.max(0, Math.min(list.count - 1,
-                                                                     Math.floor(y / entry.height)))
+                                // Headings between the groups make the rows' places uneven.
+                                const at = list.groupBy !== "" ? titles.indexAt(titles.width / 2, y) : -1
+                                titles.dragTo = at >= 0 ? at
+                                                        : Math.max(0, Math.min(list.count - 1,
+                                                                               Math.floor(y / entry.height)))
                             }
                             onReleased: {
                                 const from = titles.dragFrom
@@ -632,9 +688,9 @@ Item {
                                 titles.dragFrom = -1
                                 titles.dragTo = -1
                                 if (from < 0)
-                                    list.currentIndex = entry.index
+                                    list.currentIndex = entry.row
                                 else
-                                    list.moveTo(from, to)
+                                    list.moveTo(list.sourceRow(from), list.sourceRow(to))
                             }
                             onCanceled: {
                                 titles.dragFrom = -1
@@ -642,8 +698,17 @@ Item {
                             }
                         }
                     }
-                    Keys.onUpPressed: if (list.currentIndex > 0) list.currentIndex--
-                    Keys.onDownPressed: if (list.currentIndex < list.count - 1) list.currentIndex++
+                    // Up and down the titles as shown.
+                    Keys.onUpPressed: {
+                        const at = list.viewRow(list.currentIndex)
+                        if (at > 0)
+                            list.currentIndex = list.sourceRow(at - 1)
+                    }
+                    Keys.onDownPressed: {
+                        const at = list.viewRow(list.currentIndex)
+                        if (at < list.count - 1)
+                            list.currentIndex = list.sourceRow(at + 1)
+                    }
                     Keys.onPressed: (event) => {
                         if (event.matches(StandardKey.Copy)) {
                             list.copy()
@@ -705,6 +770,21 @@ Item {
                 active: list.layout === "detail" && list.currentPath !== ""
                 sourceComponent: list.detail ? list.detail : genericDetail
             }
+        }
+    }
+
+    Component {
+        id: groupHeading
+        TvText {
+            required property string section
+            objectName: "groupTitle"
+            width: titles.width
+            leftPadding: 6
+            topPadding: 6
+            bottomPadding: 2
+            font.bold: true
+            color: Style.colorForegroundDisabled
+            text: list.groupTitle(Number(section))
         }
     }
 

@@ -145,6 +145,25 @@ ConfigControl {
             if (!fixUp)
                 control.typed = text
         }
+        // The + and - keys step the number by the field's "keyStep", within its range, and write
+        // it at once.
+        Keys.onPressed: (event) => {
+            const step = control.info.keyStep
+            if (step === undefined || control.readOnly
+                    || (event.key !== Qt.Key_Plus && event.key !== Qt.Key_Minus))
+                return
+            event.accepted = true
+            const typedNumber = Number(input.text.trim())
+            const from = input.text.trim() !== "" && !isNaN(typedNumber) ? typedNumber
+                                                                         : control.toShown(Number(control.value || 0))
+            const next = Math.min(Math.max(from + (event.key === Qt.Key_Plus ? step : -step),
+                                           control.minimum), control.maximum)
+            control.typed = ""
+            control.clamped = null
+            if (control.toStored(next) !== Number(control.value || 0))
+                control.write(control.toStored(next))
+            input.text = Qt.binding(() => control.shown)
+        }
         onEditingFinished: {
             if (passedThrough) {
                 passedThrough = false

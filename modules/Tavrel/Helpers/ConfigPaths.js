@@ -42,6 +42,14 @@ function relative(fieldPath, relativePath) {
     return child(base, rest)
 }
 
+// The index of the last element a path names ("a.b[2].c[4]" -> 4); -1 for none.
+function lastIndex(path) {
+    if (!path)
+        return -1
+    const open = path.lastIndexOf("[")
+    return open < 0 || !path.endsWith("]") ? -1 : Number(path.substring(open + 1, path.length - 1))
+}
+
 function isZero(value) {
     return value === undefined || value === null || value === 0 || value === false || value === ""
 }

@@ -14,6 +14,8 @@ ConfigControl {
     readonly property bool multiline: info.kind === "multiline"
     readonly property string shown: value === undefined || value === null ? "" : String(value)
     property bool revealed: false
+    // The colour of an acceptable text.
+    property color textColor: Style.colorForegroundActive
 
     // Typed text the pattern refuses, which is not written.
     readonly property bool refused: !control.multiline && !input.acceptableInput
@@ -46,6 +48,7 @@ ConfigControl {
             focus: !control.multiline
             readOnly: control.readOnly
             undoContext: control
+            textColor: control.textColor
             selectsOnFocus: control.cell
             shownText: control.shown
             faulty: control.problem !== ""

@@ -77,8 +77,11 @@ ColumnLayout {
                 path: inputRow.path + ".channelId"
             }
             ConfigTextField {
+                objectName: "variableName"
                 Layout.preferredWidth: 160
                 path: inputRow.path + ".name"
+                // In the colour the expression shows the variable in.
+                textColor: highlighter.variableColor
             }
             ConfigSwitch {
                 path: inputRow.path + ".generateDerivative"
@@ -125,6 +128,21 @@ ColumnLayout {
                 selectByMouse: true
                 readonly property string shown: expression.value || ""
                 text: shown
+                // Words are offered while the user types, until Escape or the box is left.
+                property bool completing: false
+                readonly property string wordBefore: highlighter.wordBefore(text, cursorPosition)
+                readonly property list<string> candidates: {
+                    highlighter.variableNames
+                    return completing && activeFocus ? highlighter.completionsFor(wordBefore) : []
+                }
+                onTextChanged: completing = activeFocus
+                // The chosen word takes the place of the word before the cursor.
+                function complete(word) {
+                    const end = cursorPosition
+                    remove(end - wordBefore.length, end)
+                    insert(cursorPosition, word)
+                    completing = false
+                }
                 // Tab leaves the box as it leaves every other field, and so takes the text.
                 activeFocusOnTab: true
                 Keys.onTabPressed: (event) => {
@@ -144,6 +162,7 @@ ColumnLayout {
                     event.accepted = true
                 }
                 onActiveFocusChanged: {
+                    completing = false
                     if (!activeFocus) {
                         if (expressionInput.text !== expressionInput.shown)
                             config.modify(editor, ConfigurationCommand.Edit, expression.path,
@@ -152,17 +171,83 @@ ColumnLayout {
                     }
                 }
                 Keys.onPressed: (event) => {
-                    if (UndoKeys.isUndo(event)) {
+                    const offered = expressionInput.candidates.length > 0
+                    if (offered && (event.key === Qt.Key_Down || event.key === Qt.Key_Up)) {
+                        const last = expressionInput.candidates.length - 1
+                        const at = completionList.currentIndex + (event.key === Qt.Key_Down ? 1 : -1)
+                        completionList.currentIndex = Math.max(0, Math.min(last, at))
+                        event.accepted = true
+                    } else if (offered && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                        expressionInput.complete(expressionInput.candidates[Math.max(0, completionList.currentIndex)])
+                        event.accepted = true
+                    } else if (offered && event.key === Qt.Key_Escape) {
+                        expressionInput.completing = false
+                        event.accepted = true
+                    } else if (UndoKeys.isUndo(event)) {
                         // Typing not yet taken goes first, then the page's last edit.
                         const typed = expressionInput.text !== expressionInput.shown
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
+                        expressionInput.completing = false
                         if (!typed)
                             config.undo(editor)
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
+                        expressionInput.completing = false
                         config.redo(editor)
                         event.accepted = true
+                    }
+                }
+
+                // The words that complete the one before the cursor, under the cursor.
+                Popup {
+                    id: completionPopup
+                    objectName: "completionPopup"
+                    x: expressionInput.cursorRectangle.x
+                    y: expressionInput.cursorRectangle.y + expressionInput.cursorRectangle.height + 2
+                    width: 240
+                    height: Math.min(completionList.contentHeight, 8 * 24) + 2
+                    padding: 1
+                    modal: false
+                    focus: false
+                    closePolicy: Popup.NoAutoClose
+                    visible: expressionInput.candidates.length > 0
+                    background: Rectangle {
+                        color: Style.colorBackgroundAlt
+                        border.color: Style.colorBorder
+                        radius: 2
+                    }
+                    contentItem: ListView {
+                        id: completionList
+                        objectName: "completionList"
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: expressionInput.candidates
+                        currentIndex: 0
+                        // A new list of words starts at its first.
+                        onModelChanged: currentIndex = 0
+                        ScrollBar.vertical: TvScrollBar { }
+                        delegate: ItemDelegate {
+                            id: candidate
+                            required property string modelData
+                            required property int index
+                            objectName: "completionWord"
+                            width: ListView.view.width
+                            height: 24
+                            // The box keeps the focus, and with it the word being completed.
+                            focusPolicy: Qt.NoFocus
+                            highlighted: ListView.isCurrentItem
+                            background: Rectangle {
+                                color: candidate.highlighted ? Style.colorPrimary
+                                                             : candidate.hovered ? Style.colorLayer2 : "transparent"
+                            }
+                            contentItem: TvText {
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: "monospace"
+                                text: candidate.modelData
+                            }
+                            onClicked: expressionInput.complete(candidate.modelData)
+                        }
                     }
                 }
             }
@@ -170,6 +255,7 @@ ColumnLayout {
     }
     // The inputs' variables, and "d" and the name for each input with a derivative.
     ExprHighlighter {
+        id: highlighter
         textDocument: expressionInput.textDocument
         variableNames: {
             const names = []

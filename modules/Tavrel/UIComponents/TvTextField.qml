@@ -18,6 +18,8 @@ TextField {
     // A cell of a table: the focus selects the whole text, after the click that gave it has
     // placed the cursor, so that typing replaces the value as in a spreadsheet.
     property bool selectsOnFocus: false
+    // The colour of an acceptable text.
+    property color textColor: Style.colorForegroundActive
 
     onActiveFocusChanged: {
         if (activeFocus && selectsOnFocus)
@@ -32,7 +34,7 @@ TextField {
     font.pixelSize: Style.fontSizeNormalPx
     selectByMouse: true
     color: !enabled ? Style.colorForegroundDisabled
-                    : acceptableInput && !faulty ? Style.colorForegroundActive : Style.colorError
+                    : acceptableInput && !faulty ? field.textColor : Style.colorError
     placeholderTextColor: Style.colorForegroundDisabled
     selectionColor: Style.colorPrimary
     selectedTextColor: "white"

@@ -263,6 +263,8 @@ GridLayout {
             addText: qsTr("New Gauge")
             pasteAtEnd: true
             titleOf: editor.gaugeTitle
+            groupBy: "type"
+            groupTitle: type => qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
             fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
                                                             : ({})
             detail: GaugeSettings {

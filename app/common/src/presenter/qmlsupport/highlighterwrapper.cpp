@@ -2,6 +2,8 @@
 
 #include "exprhighlighter.h"
 
+#include <algorithm>
+
 HighlighterWrapper::HighlighterWrapper(QObject *parent) : QObject(parent)
 {
     setCompletionWords(ExprHighlighter::completionWords());
@@ -41,6 +43,33 @@ bool HighlighterWrapper::set_variableColor(const QColor &variableColor)
     m_variableColor = variableColor;
     emit variableColorChanged(m_variableColor);
     return true;
+}
+
+QString HighlighterWrapper::wordBefore(const QString &text, int position) const
+{
+    const auto inWord = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'.';
+    };
+    const int end = std::clamp(position, 0, int(text.size()));
+    int start = end;
+    while (start > 0 && inWord(text.at(start - 1)))
+        --start;
+    return text.mid(start, end - start);
+}
+
+QStringList HighlighterWrapper::completionsFor(const QString &word) const
+{
+    QStringList found;
+    if (word.size() < 2)
+        return found;
+    for (const QStringList *words : { &m_completionWords, &m_variableNames }) {
+        for (const QString &candidate : *words) {
+            if (candidate != word && candidate.startsWith(word, Qt::CaseInsensitive)
+                && !found.contains(candidate))
+                found.append(candidate);
+        }
+    }
+    return found;
 }
 
 void HighlighterWrapper::updateVariableHighlighting()

@@ -31,6 +31,12 @@ public:
     QColor variableColor() const { return m_variableColor; }
     QStringList completionWords() const { return m_completionWords; }
 
+    /// The word that ends at the position of the text: letters, digits, "_" and ".".
+    Q_INVOKABLE QString wordBefore(const QString &text, int position) const;
+    /// What completes the word: the completion words and the variable names that start with it,
+    /// ignoring case, other than the word itself; none for a word shorter than two characters.
+    Q_INVOKABLE QStringList completionsFor(const QString &word) const;
+
 public slots:
     bool set_variableNames(const QStringList &variableNames);
     bool set_variableColor(const QColor &variableColor);
