@@ -83,12 +83,14 @@ ColumnLayout {
 
     DbcFileDialog {
         id: dbcExport
+        context: sets
         mode: "export"
         transmit: sets.transmit
         path: dataSets.currentPath
     }
     DbcFileDialog {
         id: dbcImport
+        context: sets
         mode: "import"
         transmit: sets.transmit
         path: sets.listPath

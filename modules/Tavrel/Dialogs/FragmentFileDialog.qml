@@ -11,6 +11,8 @@ TvFileDialog {
     id: dialog
 
     required property string kind
+    // The item whose edits a loaded fragment is, so that the page's undo takes it back.
+    required property Item context
     property string path
     property bool saving: true
 
@@ -44,6 +46,7 @@ TvFileDialog {
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]
 
-    onAccepted: config.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
+    onAccepted: config.modify(dialog.context,
+                              saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
                               path, file)
 }

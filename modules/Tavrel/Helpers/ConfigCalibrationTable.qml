@@ -88,12 +88,14 @@ ColumnLayout {
 
     FragmentFileDialog {
         id: exportDialog
+        context: calibration
         kind: "caltable"
         path: calibration.path
         saving: true
     }
     FragmentFileDialog {
         id: importDialog
+        context: calibration
         kind: "caltable"
         path: calibration.path
         saving: false

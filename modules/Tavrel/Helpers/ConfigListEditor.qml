@@ -321,6 +321,7 @@ Item {
 
     FragmentFileDialog {
         id: exportDialog
+        context: list
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: true
         path: list.currentPath
@@ -328,6 +329,7 @@ Item {
 
     FragmentFileDialog {
         id: importDialog
+        context: list
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: false
         path: list.importReplaces ? list.currentPath : list.listPath
