@@ -131,6 +131,12 @@ ColumnLayout {
         listPath: sets.listPath
         addText: qsTr("New")
         uniqueFields: [ "uniqueIdentifier" ]
+        // The same lists of the other buses share the identifiers' room.
+        identifierScope: {
+            const name = sets.listPath.substring(sets.listPath.lastIndexOf(".") + 1)
+            const buses = ConfigSchema.value(config.root, "canBuses") || []
+            return buses.map((bus, i) => "canBuses[" + i + "]." + name).filter(path => path !== sets.listPath)
+        }
         newElement: function (count) {
             return dataSets.currentIndex >= 0 ? { "name": qsTr("New Data Set") } : {}
         }

@@ -80,6 +80,12 @@ Item {
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
     property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
+    // A pasted element takes the identifiers of the list it lands in: one whose value of a unique
+    // field is not of this list's kind (`identifierFits(name, value)` false: a user channel's
+    // identifier pasted among the events), or that another list sharing identifiers with this one
+    // holds (`identifierScope`, their paths), takes the value a new element would get.
+    property var identifierFits: null
+    property var identifierScope: []
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -151,17 +157,24 @@ Item {
         })
     }
 
-    // A copy at the index that repeats another element's unique field takes a new element's value.
-    function freshen(index) {
+    // A copy at the index that repeats another element's unique field takes a new element's value;
+    // a pasted one also where its value is not of this list's kind or another list holds it.
+    function freshen(index, pasted) {
         const elements = ConfigSchema.value(list.root, list.listPath) || []
         const copy = elements[index] || {}
         const newElement = list.newElement
         const fresh = list.uniqueFields.length > 0 ? newElement(list.count - 1) : {}
         // A value left at its default reads as missing.
         const read = (element, name) => element[name] === undefined ? null : element[name]
+        const fits = list.identifierFits
+        const heldElsewhere = (name, value) => (list.identifierScope || []).some(
+                path => (ConfigSchema.value(list.root, path) || []).some(element => read(element, name) === value))
         for (const name of list.uniqueFields) {
             const value = read(copy, name)
-            if (!elements.some((element, i) => i !== index && read(element, name) === value))
+            const repeated = elements.some((element, i) => i !== index && read(element, name) === value)
+            const foreign = pasted === true && value !== null
+                    && ((fits && !fits(name, value)) || heldElsewhere(name, value))
+            if (!repeated && !foreign)
                 continue
             const path = ConfigPaths.element(list.listPath, index) + "." + name
             if (fresh[name] !== undefined)
@@ -232,7 +245,7 @@ Item {
             list.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
             if (list.count > before) {
                 list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-                list.freshen(list.currentIndex)
+                list.freshen(list.currentIndex, true)
                 list.pasted(list.currentIndex)
             }
         })
