@@ -13,21 +13,25 @@ TvPage {
     title: qsTr("Details")
     sections: [ "constantChannelValues" ]
 
-    // Writes a detail channel's value, adding the channel's entry when it is first given one: the
-    // entry and its value are one undo step, so that an undo leaves no entry without a value.
-    function writeValue(channelId, isString, text) {
+    // Writes a detail channel's value (a text, or a number in the channel's base unit), adding
+    // the channel's entry when it is first given one: the entry and its value are one undo step,
+    // so that an undo leaves no entry without a value.
+    function writeValue(channelId, isString, value) {
+        // A number typed half ("-", ".") is none.
+        if (!isString && value !== "" && isNaN(value))
+            return
         const entries = ConfigSchema.value(config.root, "constantChannelValues") || []
         let index = entries.findIndex(entry => (entry.channelId || 0) === channelId)
         const adding = index < 0
         if (adding) {
-            if (text === "")
+            if (value === "")
                 return
             config.startUndoGroup(page)
             config.modify(page, ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
             index = config.size("constantChannelValues") - 1
         }
         const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")
-        config.modify(page, ConfigurationCommand.Edit, path, isString ? text : Number(text))
+        config.modify(page, ConfigurationCommand.Edit, path, isString ? value : value === "" ? 0 : value)
         if (adding)
             config.endUndoGroup(page)
     }
@@ -72,8 +76,14 @@ TvPage {
                     keyField: "channelId"
                     key: detail.channelId
                 }
+                // A number in the unit the user chose for the channel, stored in its base unit.
+                ChannelUnits {
+                    id: units
+                    channelId: detail.isString ? 0 : detail.channelId
+                }
                 readonly property string shown: entry.missingKey || !entry.data ? ""
-                    : String(detail.isString ? (entry.data.valueStr || "") : (entry.data.value || 0))
+                    : detail.isString ? String(entry.data.valueStr || "")
+                    : String(Number(units.toShown(entry.data.value || 0).toPrecision(12)))
 
                 TvText {
                     Layout.preferredWidth: 260
@@ -88,16 +98,20 @@ TvPage {
                     validator: RegularExpressionValidator {
                         regularExpression: detail.isString ? /[\s\S]*/ : /^-?[0-9]*\.?[0-9]*([eE][-+]?[0-9]+)?$/
                     }
+                    // The channel whose unit the number is in.
+                    readonly property var unitChannelId: units.active ? detail.channelId : 0
                     onEditingFinished: {
                         if (text !== detail.shown)
-                            page.writeValue(detail.channelId, detail.isString, text)
+                            page.writeValue(detail.channelId, detail.isString,
+                                            detail.isString || text === "" ? text : units.toStored(Number(text)))
                         text = Qt.binding(() => detail.shown)
                     }
                 }
                 TvText {
+                    objectName: "detailUnit"
                     Layout.fillWidth: true
                     color: Style.colorForegroundDisabled
-                    text: detail.units || ""
+                    text: units.symbol || detail.units || ""
                 }
             }
         }

@@ -6,17 +6,20 @@ import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: telemetry
     title: qsTr("Telemetry")
     sections: [ "telemetryProvider", "telemetryConsumer" ]
 
     FragmentFileDialog {
         id: exportProvider
+        context: telemetry
         kind: "telcfg"
         path: "telemetryProvider"
         saving: true
     }
     FragmentFileDialog {
         id: importProvider
+        context: telemetry
         kind: "telcfg"
         path: "telemetryProvider"
         saving: false

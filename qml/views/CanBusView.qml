@@ -106,12 +106,14 @@ ColumnLayout {
             spacing: Style.dimensionSpacing * 2
             FragmentFileDialog {
                 id: exportServer
+                context: bus
                 kind: "obd2srv"
                 path: bus.busPath + ".obd2Server"
                 saving: true
             }
             FragmentFileDialog {
                 id: importServer
+                context: bus
                 kind: "obd2srv"
                 path: bus.busPath + ".obd2Server"
                 saving: false

@@ -83,12 +83,14 @@ ColumnLayout {
 
     DbcFileDialog {
         id: dbcExport
+        context: sets
         mode: "export"
         transmit: sets.transmit
         path: dataSets.currentPath
     }
     DbcFileDialog {
         id: dbcImport
+        context: sets
         mode: "import"
         transmit: sets.transmit
         path: sets.listPath
@@ -130,6 +132,12 @@ ColumnLayout {
         addText: qsTr("New")
         exportName: currentName.value || ""
         uniqueFields: [ "uniqueIdentifier" ]
+        // The same lists of the other buses share the identifiers' room.
+        identifierScope: {
+            const name = sets.listPath.substring(sets.listPath.lastIndexOf(".") + 1)
+            const buses = ConfigSchema.value(config.root, "canBuses") || []
+            return buses.map((bus, i) => "canBuses[" + i + "]." + name).filter(path => path !== sets.listPath)
+        }
         newElement: function (count) {
             return dataSets.currentIndex >= 0 ? { "name": qsTr("New Data Set") } : {}
         }

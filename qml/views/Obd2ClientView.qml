@@ -25,12 +25,14 @@ ColumnLayout {
 
     FragmentFileDialog {
         id: exportClient
+        context: client
         kind: "obd2cfg"
         path: client.path
         saving: true
     }
     FragmentFileDialog {
         id: importClient
+        context: client
         kind: "obd2cfg"
         path: client.path
         saving: false

@@ -1,4 +1,5 @@
 #include "channelmanager.h"
+#include "channelpreferencespresenter.h"
 #include "configschema.h"
 #include "configurationpresenter.h"
 #include "defaultdevice.h"
@@ -10,6 +11,7 @@
 #include "pagekeys.h"
 #include "pagepresenter.h"
 #include "sampleconfig.h"
+#include "tavrelid.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
 #include "windowfixture.h"
@@ -62,9 +64,24 @@ const QList<QPair<QString, QStringList>> pageGroups = {
                     "pidControlConfig", "imuConfig" } },
 };
 
+// The pages that show values in a channel's unit, walked again in a run of their own with the
+// user's units set: what reaches the display is in each channel's base unit.
+const QPair<QString, QStringList> unitsGroup = {
+    "units", { "details", "analogInputs", "alarmSetup", "conditionalLogic", "switchesConfig", "countersSetup" } };
+
+// The units the user prefers in the run with units: every channel shown in the first unit is
+// shown in the second.
+const QList<QPair<QString, QString>> unitOverrides = {
+    { "kPa", "psi" }, { "L", "gal" }, { "°C", "°F" }, { "km/h", "mph" }, { "km", "mi" } };
+
 QString walkGroup()
 {
     return qEnvironmentVariable("LUMARET_WALK_GROUP", QStringLiteral("all"));
+}
+
+bool unitsRun()
+{
+    return walkGroup() == unitsGroup.first;
 }
 
 QString reportFile(const QString &group)
@@ -211,6 +228,17 @@ bool inView(QQuickItem *item)
     return true;
 }
 
+// Whether some of the item shows inside every clipping item around it.
+bool partlyInView(QQuickItem *item)
+{
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() && !up->mapRectToScene(up->boundingRect()).intersects(rect))
+            return false;
+    }
+    return !rect.isEmpty();
+}
+
 // Scrolls every flickable around the item so that the item shows, as a user scrolls to it.
 void scrollIntoView(QQuickItem *item)
 {
@@ -355,6 +383,82 @@ api::DashFunctionConfig walkSample()
     return config;
 }
 
+// The walked sample with its values in a channel's unit on channels whose unit the user changes:
+// its conditions on the coolant temperature and oil pressure as they are, its switches on the oil
+// pressure, and a counter of the fuel used clamped both ways, so that every such field shows.
+api::DashFunctionConfig unitWalkSample()
+{
+    api::DashFunctionConfig config = walkSample();
+    const TavrelId::Raw oilPressure = TavrelId::make(1201, 0, true).raw();
+    const TavrelId::Raw fuelUsed = TavrelId::make(1023, 0, true).raw();
+    if (config.switches_size() == 0)
+        config.add_switches();
+    for (api::SwitchInput &input : *config.mutable_switches()) {
+        input.set_inputchannel(oilPressure);
+        input.set_type(api::ActiveInsideRange);
+        input.set_thresholdlow(150);
+        input.set_thresholdhigh(400);
+        input.set_rangehysteresis(10);
+    }
+    api::ChannelIncrement *counter = config.add_channelincrements();
+    counter->set_outputchannel(fuelUsed);
+    counter->set_incrementamount(5);
+    counter->set_decrementamount(5);
+    counter->set_clampminimum(true);
+    counter->set_clampmaximum(true);
+    counter->set_maximumvalue(60);
+    counter->set_initialvalue(10);
+    counter->set_resettovalue(20);
+    counter->set_forcedvalue(30);
+    return config;
+}
+
+// Every field of the display configuration whose value is in the unit of a channel beside it, as
+// "Message.field": those the hint table ties to a channel, a detail channel's value and a
+// calibration table's output.
+QSet<QString> unitFieldsOfTheSchema()
+{
+    QSet<QString> fields { QStringLiteral("SignalValue.value"),
+                           QStringLiteral("AnalogCalibrationValues.output") };
+    QSet<const google::protobuf::Descriptor *> seen;
+    std::function<void(const google::protobuf::Descriptor *)> visit = [&](const google::protobuf::Descriptor *type) {
+        if (!type || seen.contains(type))
+            return;
+        seen.insert(type);
+        for (int i = 0; i < type->field_count(); ++i) {
+            const google::protobuf::FieldDescriptor *field = type->field(i);
+            if (ConfigSchema::hints(field).contains(QStringLiteral("unitOf")))
+                fields.insert(QString::fromStdString(type->name() + '.' + field->name()));
+            visit(field->message_type());
+        }
+    };
+    visit(api::DashFunctionConfig::descriptor());
+    return fields;
+}
+
+// "Message.field" of the field at a path of a document.
+QString fieldNameAt(const google::protobuf::Descriptor *root, const QString &path)
+{
+    const ConfigSchema::Location location = ConfigSchema::locate(root, path);
+    if (!location.valid || !location.field)
+        return {};
+    return QString::fromStdString(location.field->containing_type()->name() + '.'
+                                  + location.field->name());
+}
+
+// Whether a difference text of two documents names a new value within single precision of the
+// number.
+bool namesNumberNear(const QString &changed, double number)
+{
+    static const QRegularExpression newValue(QStringLiteral("(?:-> |: )\"?(-?[0-9.]+(?:[eE][-+]?[0-9]+)?)"));
+    for (auto it = newValue.globalMatch(changed); it.hasNext();) {
+        const double value = it.next().captured(1).toDouble();
+        if (qAbs(value - number) <= 1e-5 * qMax(1.0, qAbs(number)))
+            return true;
+    }
+    return false;
+}
+
 // The kind of the field at a path of a document, as the section editors choose its control.
 QString kindOf(const google::protobuf::Descriptor *root, const QString &path)
 {
@@ -444,10 +548,16 @@ struct WalkReport
     QStringList listOperations;
     QSet<QString> kinds;
     QStringList faults;
+    // The fields in a channel's unit that took a typed number converted to the base unit, as
+    // "Message.field"; and each paste across lists as "page › list (Paste from list)".
+    QSet<QString> unitFields;
+    QStringList pastes;
 
     QJsonObject toJson() const
     {
         return { { "pages", QJsonArray::fromStringList(pages) },
+                 { "unitFields", QJsonArray::fromStringList(QStringList(unitFields.begin(), unitFields.end())) },
+                 { "pastes", QJsonArray::fromStringList(pastes) },
                  { "controls", controls },
                  { "listOperations", QJsonArray::fromStringList(listOperations) },
                  { "kinds", QJsonArray::fromStringList(QStringList(kinds.begin(), kinds.end())) },
@@ -464,6 +574,10 @@ struct WalkReport
             kinds.insert(kind.toString());
         for (const QJsonValue &fault : json.value(QLatin1String("faults")).toArray())
             faults.append(fault.toString());
+        for (const QJsonValue &field : json.value(QLatin1String("unitFields")).toArray())
+            unitFields.insert(field.toString());
+        for (const QJsonValue &paste : json.value(QLatin1String("pastes")).toArray())
+            pastes.append(paste.toString());
     }
 };
 
@@ -484,7 +598,11 @@ private slots:
     void cleanupTestCase();
     void walkPage_data();
     void walkPage();
+    void pasteAcrossLists();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
     void everyKindDriven();
+    void everyUnitFieldWalked();
 
 private:
     // One thing of a page the walk drives, found anew after each step.
@@ -495,6 +613,15 @@ private:
         QString key;
         QString path;
         int configType = ConfigurationPresenter::Function;
+    };
+
+    // A list of a walked page that keeps identifiers of its elements, which a paste from another
+    // list of its element type must not repeat.
+    struct KeyedList
+    {
+        QString page;
+        QString path;
+        QString elementType;
     };
 
     QQuickWindow *window() const { return m_app.window(); }
@@ -549,6 +676,18 @@ private:
     void listStep(const QString &verb, const Target &target, int expectedSize,
                   const std::function<bool(QString *)> &act, bool keep = false);
 
+    // Of a value in a channel's unit: whether the user's unit differs from the base unit, the
+    // number a field shows for a stored one, and the record of a field that took a typed number.
+    bool converts(TavrelId::Raw channel) const;
+    double shownNumber(QQuickItem *control, double stored) const;
+    void noteUnitField(const QString &field, TavrelId::Raw channel);
+    // Removes an element from the middle of the list (a row of its own buttons or the selected
+    // one), then undoes and redoes it with the keys.
+    void driveRemoveMiddle(const Target &target);
+    // Keeps a list with identifiers for the pastes across lists.
+    void noteKeyedList(const Target &target);
+    QQuickItem *listEditor(const QString &page, const QString &listPath);
+
     // Sets a field through its control as the user does; the value the field must then hold.
     bool enter(QQuickItem *control, const QString &role, int ordinal, QVariant *expected,
                QString *why);
@@ -563,6 +702,7 @@ private:
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
 
     WalkReport m_report;
+    QList<KeyedList> m_keyedLists;
     // Of the page being walked: what was walked, the selections tried and the faults found.
     QString m_pageKey;
     QPointer<QQuickItem> m_page;
@@ -582,16 +722,24 @@ void TestControlWalk::initTestCase()
     QStringList grouped;
     for (const auto &group : pageGroups)
         grouped += group.second;
+    for (const QString &key : unitsGroup.second)
+        QVERIFY2(grouped.contains(key), qPrintable(key));
     std::sort(grouped.begin(), grouped.end());
     QStringList all = pageKeys;
     std::sort(all.begin(), all.end());
     QCOMPARE(grouped, all);
 
     WindowFixture::failOnQmlWarnings();
-    m_sim.setFunctionConfig(walkSample());
+    m_sim.setFunctionConfig(unitsRun() ? unitWalkSample() : walkSample());
     QVERIFY(m_app.startSimulator());
     QVERIFY(m_app.startConnectedApplication());
     QTRY_VERIFY_WITH_TIMEOUT(m_graph->config->deviceRoot()->hasMessage(), 10000);
+    if (unitsRun()) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_graph->channelManager->ready(), 10000);
+        for (const auto &[from, to] : unitOverrides)
+            m_graph->channelPreferences->overrideUnit(from, to);
+        QVERIFY(converts(TavrelId::make(1101, 0, true).raw()));
+    }
     QVERIFY(QTest::qWaitForWindowActive(window()));
     // What mounting repaired (the display's four CAN interfaces, the default groups) goes to the
     // display first, so that the display holds what the pages show.
@@ -623,6 +771,11 @@ void TestControlWalk::walkPage_data()
     const QString group = walkGroup();
     if (group == QLatin1String("summary"))
         QSKIP("The summary reads what the groups drove.");
+    if (unitsRun()) {
+        for (const QString &key : unitsGroup.second)
+            QTest::newRow(qPrintable(key)) << key;
+        return;
+    }
     for (const auto &pages : pageGroups) {
         if (group != QLatin1String("all") && pages.first != group)
             continue;
@@ -812,6 +965,12 @@ QList<TestControlWalk::Target> TestControlWalk::discover(QQuickItem *page) const
             target.path = item->property("path").toString();
             target.configType = item->property("configType").toInt();
             target.key = QStringLiteral("control ") + shapeOf(target.path);
+            // With the user's units, a field in a channel's unit is walked once more where its
+            // channel's unit is another.
+            const QString unitOf = settingsOf(item).value(QStringLiteral("unitOf")).toString();
+            if (unitsRun() && !unitOf.isEmpty())
+                target.key += QStringLiteral(" of channel ")
+                        + localValue(target.path.section(u'.', 0, -2) + u'.' + unitOf, target.configType).toString();
             found.append(target);
             continue;
         }
@@ -1109,14 +1268,22 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         QQuickItem *input = itemNamed(control, role);
         const bool integral = control->property("integral").toBool();
         const int decimals = control->property("decimals").toInt();
-        const double low = control->property("minimum").toDouble();
-        const double high = control->property("maximum").toDouble();
+        const bool shownRange = control->property("shownMinimum").isValid();
+        const double low = control->property(shownRange ? "shownMinimum" : "minimum").toDouble();
+        const double high = control->property(shownRange ? "shownMaximum" : "maximum").toDouble();
         const QString transform = settings.value(QStringLiteral("transform")).toString();
         const auto toShown = [&transform](double value) {
             return transform == QLatin1String("reciprocal") ? (value == 0 ? 0 : 1 / value)
                     : transform == QLatin1String("negate") ? -value : value;
         };
-        const double now = toShown(stored.toDouble());
+        // A value in a channel's unit (the hint table names the channel's field beside it) is
+        // typed in the unit the field shows.
+        const QString unitOf = settings.value(QStringLiteral("unitOf")).toString();
+        const TavrelId::Raw unitChannel = unitOf.isEmpty() ? 0
+                : localValue(control->property("path").toString().section(u'.', 0, -2) + u'.' + unitOf,
+                             control->property("configType").toInt()).toUInt();
+        const double now = unitChannel != 0 ? shownNumber(control, stored.toDouble())
+                                            : toShown(stored.toDouble());
         const double step = integral || decimals < 1 ? 1 : decimals < 2 ? 0.5 : 0.25;
         double wanted = now + step * (1 + ordinal % 3);
         if (wanted > high)
@@ -1129,6 +1296,12 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
         const double number = typed.toDouble();
         *expected = transform == QLatin1String("reciprocal") ? 1 / number
                 : transform == QLatin1String("negate") ? -number : number;
+        if (unitChannel != 0) {
+            const ChannelManager *catalogue = m_graph->channelManager.get();
+            *expected = settings.value(QStringLiteral("unitDelta")).toBool()
+                    ? catalogue->rawValue(unitChannel, number) - catalogue->rawValue(unitChannel, 0)
+                    : catalogue->rawValue(unitChannel, number);
+        }
         const bool cell = control->objectName() == QLatin1String("calibrationInput");
         return typeInto(input, typed, !cell, ordinal, why);
     }
@@ -1329,8 +1502,13 @@ void TestControlWalk::driveControl(const Target &target)
     const int faults = m_pageFaults.size();
     undoAndRedo(where, path, type, *documentBefore, local(type), before, expected);
     // A kind counts as driven once a control of it took an edit, its undo and its redo.
-    if (m_pageFaults.size() == faults)
+    if (m_pageFaults.size() == faults) {
         m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        const QString unitOf = settingsOf(control).value(QStringLiteral("unitOf")).toString();
+        if (!unitOf.isEmpty())
+            noteUnitField(fieldNameAt(local(type).GetDescriptor(), path),
+                          localValue(path.section(u'.', 0, -2) + u'.' + unitOf, type).toUInt());
+    }
 }
 
 void TestControlWalk::undoAndRedo(const QString &where, const QString &path, int type,
@@ -1639,6 +1817,7 @@ void TestControlWalk::driveList(const Target &target)
     // A list of a fixed length (the display's inputs) has none of the verbs.
     if (!canAdd && !buttonOf(listPath, { "removeButton", "removeTabButton", "removeValue", "removeCondition" }))
         return;
+    noteKeyedList(target);
     if (size() == 0) {
         // An empty list gets an element, so that the walk drives what an element shows.
         if (canAdd)
@@ -1684,6 +1863,52 @@ void TestControlWalk::driveList(const Target &target)
         }
         return selectElement(listPath, last, why)
                 && press(buttonOf(listPath, { "removeButton", "removeTabButton" }), why, "remove");
+    });
+    if (list)
+        driveRemoveMiddle(target);
+}
+
+void TestControlWalk::driveRemoveMiddle(const Target &target)
+{
+    const QString listPath = target.path;
+    const int type = target.configType;
+    const int size = int(localValue(listPath, type).toList().size());
+    if (size < 2)
+        return;
+    // An element before the last, so that those after it move up and the undo must put it back
+    // between them.
+    const int middle = (size - 1) / 2;
+    listStep(QStringLiteral("Remove middle"), target, size - 1, [&](QString *why) {
+        QList<QQuickItem *> rowButtons;
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->objectName() != QLatin1String("removeValue")
+                && item->objectName() != QLatin1String("removeCondition"))
+                continue;
+            QString owner;
+            for (QQuickItem *up = item->parentItem(); up && owner.isEmpty(); up = up->parentItem())
+                owner = up->property("listPath").toString();
+            if (owner == listPath)
+                rowButtons.append(item);
+        }
+        QQuickItem *button = nullptr;
+        if (!rowButtons.isEmpty()) {
+            if (rowButtons.size() != size) {
+                *why = QStringLiteral("it shows %1 remove buttons for %2 rows").arg(rowButtons.size()).arg(size);
+                return false;
+            }
+            button = rowButtons.at(middle);
+        } else {
+            if (!selectElement(listPath, middle, why))
+                return false;
+            button = buttonOf(listPath, { "removeButton", "removeTabButton" });
+        }
+        if (!button) {
+            *why = QStringLiteral("it shows no remove button");
+            return false;
+        }
+        (void)showInView(button);
+        click(pointIn(button, m_ordinal++));
+        return true;
     });
 }
 
@@ -1753,6 +1978,8 @@ void TestControlWalk::driveInput(const Target &target)
     // Restores an input that edits nothing of the configuration (a search, a choice for a button).
     std::function<void()> restore;
     QVariant typedNumber;
+    // The channel in whose unit the number is typed, stored in its base unit.
+    TavrelId::Raw unitChannel = 0;
     if (input->inherits("QQuickCheckBox")) {
         (void)showInView(input);
         const bool was = input->property("checked").toBool();
@@ -1787,6 +2014,15 @@ void TestControlWalk::driveInput(const Target &target)
         const QString before = input->property("text").toString();
         const int number = 10 + ordinal % 80;
         typedNumber = number;
+        // A number of a channel's own row (a detail channel's value), or of a calibration
+        // table's output channel, is in that channel's unit.
+        for (QQuickItem *up = input->parentItem(); up && unitChannel == 0 && up != m_page; up = up->parentItem()) {
+            if (up->property("outputId").isValid() && calibration)
+                unitChannel = up->property("outputId").toUInt();
+            else if (up->property("channelId").isValid() && !up->property("isString").toBool()
+                     && !up->inherits("QQuickComboBox"))
+                unitChannel = up->property("channelId").toUInt();
+        }
         const bool multiline = input->inherits("QQuickTextEdit");
         if (!typeInto(input, QString::number(number), !cell && !calibration, ordinal, &why)) {
             fault(where, why);
@@ -1797,7 +2033,7 @@ void TestControlWalk::driveInput(const Target &target)
             if (input)
                 input->setProperty("text", before);
         };
-        if (calibration)
+        if (calibration && unitChannel == 0)
             typedNumber = QVariant();
     }
     // F4 takes the keys from the input first, so that what it holds counts.
@@ -1815,7 +2051,18 @@ void TestControlWalk::driveInput(const Target &target)
     documentAfter->CopyFrom(local(type));
     const QStringList kinds = input ? kindsAround(input) + kindsChanged(input, *documentBefore, *documentAfter)
                                     : QStringList();
-    if (typedNumber.isValid()) {
+    if (typedNumber.isValid() && unitChannel != 0) {
+        // The number typed, in the base unit, is the value that changed.
+        const QString changed = differences(*documentBefore, *documentAfter);
+        const double stored = m_graph->channelManager->rawValue(unitChannel, typedNumber.toDouble());
+        if (!namesNumberNear(changed, stored)) {
+            fault(where, QStringLiteral("typed %1 %2, the display got %3 instead of %4")
+                                 .arg(typedNumber.toString(), m_graph->channelManager->units(unitChannel),
+                                      changed)
+                                 .arg(stored));
+            return;
+        }
+    } else if (typedNumber.isValid()) {
         // The number typed is the value that changed.
         const QString changed = differences(*documentBefore, *documentAfter);
         const QRegularExpression newValue(QStringLiteral("(?:-> |: )\"?%1(?:\\.0+)?\"?(?![0-9.])")
@@ -1832,8 +2079,250 @@ void TestControlWalk::driveInput(const Target &target)
     }
     const int faults = m_pageFaults.size();
     undoAndRedo(where, QString(), type, *documentBefore, *documentAfter, {}, {});
-    if (m_pageFaults.size() == faults)
+    if (m_pageFaults.size() == faults) {
         m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        if (unitChannel != 0) {
+            // The fields that changed; of an element added, the fields it holds.
+            QStringList changed;
+            changedPaths(*documentBefore, *documentAfter, QString(), &changed);
+            const google::protobuf::Descriptor *root = documentAfter->GetDescriptor();
+            for (const QString &path : changed) {
+                const ConfigSchema::Location location = ConfigSchema::locate(root, path);
+                const QVariantList elements = location.valid && location.field && location.field->is_repeated()
+                        ? ConfigSchema::readValue(*documentAfter, path).toList() : QVariantList();
+                if (elements.isEmpty()) {
+                    noteUnitField(fieldNameAt(root, path), unitChannel);
+                    continue;
+                }
+                const QString last = path + QStringLiteral("[%1].").arg(elements.size() - 1);
+                for (const QString &field : elements.last().toMap().keys())
+                    noteUnitField(fieldNameAt(root, last + field), unitChannel);
+            }
+        }
+    }
+}
+
+bool TestControlWalk::converts(TavrelId::Raw channel) const
+{
+    const ChannelManager *catalogue = m_graph->channelManager.get();
+    return channel != 0
+            && (qAbs(catalogue->rawValue(channel, 1) - 1) > 1e-9 || qAbs(catalogue->rawValue(channel, 0)) > 1e-9);
+}
+
+double TestControlWalk::shownNumber(QQuickItem *control, double stored) const
+{
+    QVariant shown;
+    QMetaObject::invokeMethod(control, "toShown", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, stored));
+    return shown.toDouble();
+}
+
+void TestControlWalk::noteUnitField(const QString &field, TavrelId::Raw channel)
+{
+    if (!field.isEmpty() && converts(channel))
+        m_report.unitFields.insert(field);
+}
+
+void TestControlWalk::noteKeyedList(const Target &target)
+{
+    QQuickItem *editor = target.item;
+    if (!editor || editor->property("uniqueFields").toStringList().isEmpty())
+        return;
+    const ConfigSchema::Location location = ConfigSchema::locate(local(target.configType).GetDescriptor(), target.path);
+    if (!location.valid || !location.field || !location.field->message_type())
+        return;
+    const QString type = QString::fromStdString(location.field->message_type()->full_name());
+    for (const KeyedList &known : std::as_const(m_keyedLists)) {
+        if (known.path == target.path)
+            return;
+    }
+    m_keyedLists.append({ m_pageKey, target.path, type });
+}
+
+QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &listPath)
+{
+    m_pageKey = page;
+    m_page = m_app.showPage(page);
+    if (!m_page)
+        return nullptr;
+    QQuickItem *found = nullptr;
+    awaitState([&] {
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->property("listPath").toString() == listPath && item->property("uniqueFields").isValid()) {
+                found = item;
+                return true;
+            }
+        }
+        return false;
+    }, 3000);
+    return found;
+}
+
+// Every pair of walked lists with identifiers that share an element type: the first element of
+// one copied with its Copy button, pasted into the other with its Paste button, F4, and read back;
+// the copy takes identifiers that neither list holds, and the keys undo and redo the paste.
+void TestControlWalk::pasteAcrossLists()
+{
+    if (walkGroup() == QLatin1String("summary"))
+        QSKIP("The summary reads what the groups drove.");
+    m_pageFaults.clear();
+    const int type = ConfigurationPresenter::Function;
+    int pairs = 0;
+    for (const KeyedList &from : std::as_const(m_keyedLists)) {
+        for (const KeyedList &to : std::as_const(m_keyedLists)) {
+            if (from.path == to.path || from.elementType != to.elementType)
+                continue;
+            ++pairs;
+            const QString where = QStringLiteral("%1 › %2 pasted into %3 › %4")
+                                          .arg(from.page, from.path, to.page, to.path);
+            QVERIFY(settle(type));
+            QQuickItem *source = listEditor(from.page, from.path);
+            if (!source) {
+                fault(where, QStringLiteral("the list is not shown when its page opens"));
+                continue;
+            }
+            if (localValue(from.path, type).toList().isEmpty()) {
+                fault(where, QStringLiteral("the list to copy from is empty"));
+                continue;
+            }
+            QString why;
+            QQuickItem *copyButton = buttonOf(from.path, { "copyButton" });
+            if (!selectElement(from.path, 0, &why) || !copyButton) {
+                fault(where, why.isEmpty() ? QStringLiteral("it shows no Copy button") : why);
+                continue;
+            }
+            (void)showInView(copyButton);
+            click(pointIn(copyButton, m_ordinal++));
+
+            QQuickItem *target = listEditor(to.page, to.path);
+            QQuickItem *pasteButton = target ? buttonOf(to.path, { "pasteButton" }) : nullptr;
+            if (!pasteButton) {
+                fault(where, QStringLiteral("the list to paste into shows no Paste button"));
+                continue;
+            }
+            const auto documentBefore = onDisplay(type);
+            const QVariant before = displayValue(to.path, type);
+            const int size = int(localValue(to.path, type).toList().size());
+            (void)showInView(pasteButton);
+            click(pointIn(pasteButton, m_ordinal++));
+            if (!QTest::qWaitFor([&] { return localValue(to.path, type).toList().size() == size + 1; }, 3000)) {
+                fault(where, QStringLiteral("nothing was pasted"));
+                continue;
+            }
+            m_report.pastes.append(m_pageKey + QStringLiteral(" › ") + to.path
+                                   + QStringLiteral(" (Paste from ") + from.path + u')');
+            const int at = target->property("currentIndex").toInt();
+            const QVariantMap pasted = localValue(to.path, type).toList().value(at).toMap();
+            for (const QString &field : target->property("uniqueFields").toStringList()) {
+                const QVariant value = pasted.value(field);
+                for (const QString &list : { from.path, to.path }) {
+                    const QVariantList elements = localValue(list, type).toList();
+                    for (int i = 0; i < elements.size(); ++i) {
+                        if ((list == to.path && i == at) || !value.isValid())
+                            continue;
+                        if (elements.at(i).toMap().value(field) == value)
+                            fault(where, QStringLiteral("the copy's %1 %2 is also that of %3[%4]")
+                                                 .arg(field, shown(value), list).arg(i));
+                    }
+                }
+            }
+            std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
+            documentAfter->CopyFrom(local(type));
+            const QVariant after = localValue(to.path, type);
+            if (!write(type, &why)) {
+                fault(where, why);
+                continue;
+            }
+            if (!sameValue(displayValue(to.path, type), after)) {
+                fault(where, QStringLiteral("the display got %1 instead of %2")
+                                     .arg(shown(displayValue(to.path, type)), shown(after)));
+                continue;
+            }
+            undoAndRedo(where, to.path, type, *documentBefore, *documentAfter, before, after);
+        }
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Pasted across %1 pairs of lists, %2 faults")
+                                           .arg(pairs).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    m_report.faults += m_pageFaults;
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::tabReachesEveryControl_data()
+{
+    walkPage_data();
+}
+
+// Tab from the page's start reaches every field a user can edit on it, in one round of the
+// window's keys, each where it shows.
+void TestControlWalk::tabReachesEveryControl()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QSet<QQuickItem *> controls;
+    const auto collect = [&] {
+        for (const Target &target : discover(m_page)) {
+            if (target.kind == Target::Control && target.item)
+                controls.insert(target.item);
+        }
+    };
+    collect();
+    if (controls.isEmpty())
+        return;
+    QMetaObject::invokeMethod(m_graph->view->rootObject(), "returnFocus");
+    QSet<QQuickItem *> reached;
+    QStringList outOfView;
+    const int presses = 3 * int(controls.size()) + 60;
+    for (int i = 0; i < presses && reached.size() < controls.size(); ++i) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QQuickItem *focus = window()->activeFocusItem();
+        QQuickItem *control = focus && isControl(focus) ? focus : focus ? enclosingControl(focus) : nullptr;
+        if (!control || !controls.contains(control) || reached.contains(control))
+            continue;
+        reached.insert(control);
+        // The page brings the field it moved to into view, at least in part.
+        if (!QTest::qWaitFor([focus] { return partlyInView(focus); }, 1000))
+            outOfView.append(control->property("path").toString());
+    }
+    closePopups();
+    QStringList missed;
+    for (QQuickItem *control : std::as_const(controls)) {
+        if (!reached.contains(control)) {
+            QString kind;
+            for (QQuickItem *item : visibleItems(control)) {
+                if (item->objectName().startsWith(QLatin1String("config"))) {
+                    kind = item->objectName();
+                    break;
+                }
+            }
+            missed.append(control->property("path").toString() + QStringLiteral(" (") + kind + u')');
+        }
+    }
+    missed.sort();
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("Tab never reaches: ") + missed.join(QLatin1String(", "))));
+    QVERIFY2(outOfView.isEmpty(), qPrintable(QStringLiteral("Reached by Tab out of view: ") + outOfView.join(QLatin1String(", "))));
+}
+
+// The run with the user's units: every field of the schema in a channel's unit took a typed
+// number in the user's unit, and the display got it in the base unit.
+void TestControlWalk::everyUnitFieldWalked()
+{
+    if (!unitsRun())
+        QSKIP("Only the run with the user's units converts.");
+    const QSet<QString> expected = unitFieldsOfTheSchema();
+    QStringList missing;
+    for (const QString &field : expected) {
+        if (!m_report.unitFields.contains(field))
+            missing.append(field);
+    }
+    missing.sort();
+    std::printf("%s\n", qPrintable(QStringLiteral("Converted %1 of %2 fields in a channel's unit")
+                                           .arg(expected.size() - missing.size()).arg(expected.size())));
+    std::fflush(stdout);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Never converted: ") + missing.join(u',')));
 }
 
 void TestControlWalk::everyKindDriven()
@@ -1857,7 +2346,7 @@ void TestControlWalk::everyKindDriven()
                                            .arg(report.faults.size())));
     // Every verb of the lists, and the counts changed (gears, pattern sizes, calibration points).
     QStringList verbsMissing;
-    for (const char *verb : { "Add", "Duplicate", "Move", "Remove", "Count" }) {
+    for (const char *verb : { "Add", "Duplicate", "Move", "Remove", "Remove middle", "Count" }) {
         const QString suffix = QStringLiteral(" (%1)").arg(QLatin1String(verb));
         const QStringList made = report.listOperations.filter(suffix);
         std::printf("%s: %d\n", verb, int(made.size()));
@@ -1869,7 +2358,12 @@ void TestControlWalk::everyKindDriven()
             verbsMissing.append(QLatin1String(verb));
     }
     std::fflush(stdout);
+    std::printf("Pastes across lists: %d\n", int(report.pastes.size()));
+    for (const QString &paste : std::as_const(report.pastes))
+        std::printf("  %s\n", qPrintable(paste));
+    std::fflush(stdout);
     QVERIFY2(verbsMissing.isEmpty(), qPrintable(QStringLiteral("No list operation: ") + verbsMissing.join(u',')));
+    QVERIFY2(!report.pastes.isEmpty(), "No paste across lists");
     const QStringList kinds = fieldEditorKinds();
     // A kind that no field of either document has cannot show on a page.
     const QSet<QString> inUse = kindsInUse({ api::DashFunctionConfig::descriptor(),

@@ -97,6 +97,8 @@ private slots:
     void undoAfterWritingStaysInThePart();
     void copiesGetFreshIdentifiers_data();
     void copiesGetFreshIdentifiers();
+    void pasteTakesTheIdentifiersOfItsList_data();
+    void pasteTakesTheIdentifiersOfItsList();
     void savingTakesTheTypedText_data();
     void savingTakesTheTypedText();
     void listVerbsTakeTheTypedText_data();
@@ -1169,6 +1171,70 @@ void TestPageEdits::copiesGetFreshIdentifiers()
 
     config->undo(editor);
     QTRY_COMPARE(config->size(listPath), count);
+    QVERIFY(document() == before);
+}
+
+void TestPageEdits::pasteTakesTheIdentifiersOfItsList_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<uint>("copied");
+    // The bits of the identifier that tell its kind, and what they must hold in the list pasted to.
+    QTest::addColumn<uint>("kindMask");
+    QTest::addColumn<uint>("kind");
+    QTest::newRow("a user channel into the events") << "userChannels" << "userEvents" << 0x11000005u
+                                                    << 0x30000000u << 0x30000000u;
+    QTest::newRow("a user event into the channels") << "userEvents" << "userChannels" << 0x31000005u
+                                                    << 0x30000000u << 0x10000000u;
+}
+
+// An element copied from one list and pasted into another takes an identifier of the kind of the
+// list it lands in, which no element of either list holds; one step of the page's history.
+void TestPageEdits::pasteTakesTheIdentifiersOfItsList()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(uint, copied);
+    QFETCH(uint, kindMask);
+    QFETCH(uint, kind);
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    const auto editorOf = [this](const QString &key) -> QQuickItem * {
+        QQuickItem *page = m_app.showPage(key);
+        if (!page)
+            return nullptr;
+        QQuickItem *editor = nullptr;
+        QTest::qWaitFor([&] { return (editor = itemNamed(page, QStringLiteral("userChannelList"))); });
+        return editor;
+    };
+    QQuickItem *source = editorOf(from);
+    QVERIFY(source);
+    const QString sourcePath = source->property("listPath").toString();
+    ensureElement(sourcePath, { { QStringLiteral("name"), QStringLiteral("First") } });
+    config->modify(ConfigurationCommand::Edit, sourcePath + "[0].id", copied);
+    source->setProperty("currentIndex", 0);
+    QVERIFY(invoke(source, "copy"));
+
+    QQuickItem *target = editorOf(to);
+    QVERIFY(target);
+    const QString targetPath = target->property("listPath").toString();
+    const int count = config->size(targetPath);
+    const std::string before = document();
+    QVERIFY(invoke(target, "paste"));
+    QTRY_COMPARE(config->size(targetPath), count + 1);
+    const int at = target->property("currentIndex").toInt();
+    const uint pasted = config->read(QStringLiteral("%1[%2].id").arg(targetPath).arg(at)).toUInt();
+    QCOMPARE(pasted & kindMask, kind);
+    for (const QString &list : { sourcePath, targetPath }) {
+        for (int i = 0; i < config->size(list); ++i) {
+            if (list == targetPath && i == at)
+                continue;
+            QVERIFY2(config->read(QStringLiteral("%1[%2].id").arg(list).arg(i)).toUInt() != pasted,
+                     qPrintable(QStringLiteral("%1[%2] holds the pasted identifier").arg(list).arg(i)));
+        }
+    }
+    config->undo(target);
+    QTRY_COMPARE(config->size(targetPath), count);
     QVERIFY(document() == before);
 }
 

@@ -119,11 +119,11 @@ private slots:
         for (quint8 wheel : { 105, 106, 107, 108 })
             QCOMPARE(rowOf(channels, fixed(1204, wheel)).data(ChannelRoles::Units).toString(),
                      QStringLiteral("psi"));
-        // After an override the list offers the units reachable from the shown unit.
+        // After an override the list offers the base unit and what it converts into.
         QCOMPARE(sorted(rowOf(channels, tyreRR)
                                 .data(ChannelPreferencesListModel::AvailableUnitsRole)
                                 .toStringList()),
-                 (QStringList { "bar", "kPa" }));
+                 (QStringList { "bar", "inHg", "kPa", "mbar" }));
 
         presenter.setExportEnabled(tyreRR, true);
         QCOMPARE(rowOf(channels, tyreRR).data(ChannelPreferencesListModel::ExportEnabledRole),
@@ -163,6 +163,60 @@ private slots:
                  QStringLiteral("°F"));
         QCOMPARE(rowOf(channels, fixed(1109, 105)).data(ChannelRoles::Units).toString(),
                  QStringLiteral("°F"));
+    }
+
+    // Every unit a row offers can be applied: a click on each shows that unit.
+    void offeredUnitsApply_data()
+    {
+        QTest::addColumn<TavrelId::Raw>("channel");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("coolant in °C") << fixed(1101) << QString() << QStringList { "K", "°F" };
+        QTest::newRow("altitude in km") << fixed(1803) << QStringLiteral("km")
+                                        << QStringList { "ft", "m" };
+        QTest::newRow("tyre pressure in psi") << fixed(1204, 105) << QStringLiteral("psi")
+                                              << QStringList { "bar", "inHg", "kPa", "mbar" };
+        QTest::newRow("engine speed") << fixed(1001) << QString() << QStringList();
+    }
+    void offeredUnitsApply()
+    {
+        QFETCH(TavrelId::Raw, channel);
+        QFETCH(QString, first);
+        QFETCH(QStringList, offered);
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB),
+                            m_manager->channelsDatabasePath()));
+        m_manager->loadFixedChannelsFromDatabaseFile();
+        ChannelPreferencesPresenter presenter(m_manager.get());
+        QAbstractItemModel *channels = presenter.channels();
+        if (!first.isEmpty())
+            presenter.overrideChannelUnit(channel, first);
+        const QStringList units = rowOf(channels, channel)
+                                          .data(ChannelPreferencesListModel::AvailableUnitsRole)
+                                          .toStringList();
+        QCOMPARE(sorted(units), offered);
+        for (const QString &unit : units) {
+            presenter.overrideChannelUnit(channel, unit);
+            QCOMPARE(rowOf(channels, channel).data(ChannelRoles::Units).toString(), unit);
+            if (!first.isEmpty())
+                presenter.overrideChannelUnit(channel, first);
+        }
+    }
+
+    // The change of every channel in one unit applies to those whose base unit converts into the
+    // new one; the others keep the unit they show.
+    void bulkChangeKeepsWhatCannotApply()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_CHANNELS_DB),
+                            m_manager->channelsDatabasePath()));
+        m_manager->loadFixedChannelsFromDatabaseFile();
+        ChannelPreferencesPresenter presenter(m_manager.get());
+        QAbstractItemModel *channels = presenter.channels();
+        presenter.overrideChannelUnit(fixed(1803), QStringLiteral("km"));
+        presenter.overrideUnit(QStringLiteral("km"), QStringLiteral("mi"));
+        QCOMPARE(rowOf(channels, fixed(1517)).data(ChannelRoles::Units).toString(),
+                 QStringLiteral("mi"));
+        QCOMPARE(rowOf(channels, fixed(1803)).data(ChannelRoles::Units).toString(),
+                 QStringLiteral("km"));
     }
 
     void conversionsForUnitName()

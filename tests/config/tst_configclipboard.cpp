@@ -26,6 +26,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -527,10 +528,14 @@ void TestConfigClipboard::fragmentDialogs()
         import QtQuick
         import Tavrel.Dialogs
         Item {
+            id: page
+            property string undoTag: "logging"
             property alias save: save
             property alias load: load
-            FragmentFileDialog { id: save; kind: "lgrp"; path: "logging.groups[0]" }
-            FragmentFileDialog { id: load; kind: "lgrp"; path: "logging.groups"; saving: false }
+            FragmentFileDialog { id: save; context: page; kind: "lgrp"; path: "logging.groups[0]" }
+            FragmentFileDialog {
+                id: load; context: page; kind: "lgrp"; path: "logging.groups"; saving: false
+            }
         })qml",
                       QUrl("qrc:/test/Buttons.qml"));
     std::unique_ptr<QObject> buttons(component.create());
@@ -550,6 +555,13 @@ void TestConfigClipboard::fragmentDialogs()
     QCOMPARE(settings.loggingGroupPath, QUrl::fromLocalFile(m_dir.path()));
     load->setProperty("file", file);
     QMetaObject::invokeMethod(load, "accepted");
+    QCOMPARE(presenter.size("logging.groups"), 3);
+    QCOMPARE(presenter.read("logging.groups[2].name"), QVariant("Fast"));
+    // The page's undo takes the loaded fragment back, and its redo brings it again.
+    auto *page = qobject_cast<QQuickItem *>(buttons.get());
+    presenter.undo(page);
+    QCOMPARE(presenter.size("logging.groups"), 2);
+    presenter.redo(page);
     QCOMPARE(presenter.size("logging.groups"), 3);
     QCOMPARE(presenter.read("logging.groups[2].name"), QVariant("Fast"));
 }

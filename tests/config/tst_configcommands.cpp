@@ -518,6 +518,26 @@ void TestConfigCommands::verbs_data()
             << QStringList { "insert userChannels.channels 0 0", "inserted userChannels.channels",
                              "config", "userChannels" }
             << none;
+
+    // A verb that changes nothing inside a section that is not set leaves it unset: resolving
+    // the path for writing would set it, and the next write would send it.
+    const QString persistent = "persistentChannels.channels";
+    QTest::newRow("edit to the default in an unset section")
+            << Cmd::Edit << Type::Function << "location.startupMethod" << QVariant(0) << alarms
+            << unchanged << none << none;
+    QTest::newRow("edit to the default in an unset message of an element")
+            << Cmd::Edit << Type::Function << "canBuses[0].canOpen.enabled" << QVariant(false)
+            << alarms << unchanged << none << none;
+    QTest::newRow("remove in an unset section") << Cmd::Remove << Type::Function << persistent + "[0]"
+                                                << noValue << alarms << unchanged << silent << none;
+    QTest::newRow("resize to the size of an unset section")
+            << Cmd::Resize << Type::Function << persistent << QVariant(0) << alarms << unchanged
+            << silent << none;
+    QTest::newRow("duplicate in an unset section")
+            << Cmd::Duplicate << Type::Function << persistent + "[0]" << noValue << alarms
+            << unchanged << silent << none;
+    QTest::newRow("move in an unset section") << Cmd::Move << Type::Function << persistent + "[0]"
+                                              << QVariant(1) << alarms << unchanged << silent << none;
 }
 
 void TestConfigCommands::verbs()

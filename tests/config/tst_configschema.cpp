@@ -31,7 +31,7 @@ const QSet<QString> fieldKeys = {
     "defaultValue", "rangeBy",    "minField",    "maxField",    "excludeValues", "enumName",
     "layout",       "notBelow",   "notAbove",    "required",    "unique",        "checkedWhen",
     "patternText",  "unsetAllowed", "indexList",  "indexKey",     "fallback",    "fieldWhen",
-    "exclusive",    "keyStep",
+    "exclusive",    "keyStep",      "unitOf",     "unitDelta",
 };
 const QSet<QString> ruleKeys = { "field", "equals",  "notEquals", "in",
                                  "notIn", "nonZero", "truthy",    "falsy",  "ranges" };
@@ -369,6 +369,16 @@ void TestConfigSchema::everyHintNamesASchemaField()
                 if (!resolves(type, object.value(QLatin1String("path")).toString()))
                     problems += where + ": sets no field " +
                             object.value(QLatin1String("path")).toString();
+            }
+            // A value in a channel's unit names the channel field beside it, and is a number.
+            if (hints.contains(QLatin1String("unitOf"))) {
+                const QString name = hints.value(QLatin1String("unitOf")).toString();
+                const FieldDescriptor *channel = type->FindFieldByName(name.toStdString());
+                if (!channel || ConfigSchema::kind(channel) != QLatin1String("channel"))
+                    problems += where + ": unitOf names no channel field " + name;
+                if (descriptor->cpp_type() != FieldDescriptor::CPPTYPE_DOUBLE
+                    && descriptor->cpp_type() != FieldDescriptor::CPPTYPE_FLOAT)
+                    problems += where + ": a value in a channel's unit that is no real number";
             }
             for (const char *sibling : { "minField", "maxField" }) {
                 const QString name = hints.value(QLatin1String(sibling)).toString();

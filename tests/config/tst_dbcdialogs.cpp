@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -67,19 +68,28 @@ private:
     Settings m_settings;
     std::unique_ptr<QQmlEngine> m_engine;
 
+    // The page that holds the dialog, whose undo history its imports join.
+    std::unique_ptr<QObject> m_page;
+
     // A dialog of the given settings, made the way a page places it.
     std::unique_ptr<QObject> dialog(const QString &settings)
     {
         QQmlComponent component(m_engine.get());
         component.setData(QStringLiteral("import QtQuick\nimport Tavrel.Dialogs\n"
-                                         "DbcFileDialog { %1 }")
+                                         "Item { id: page; property string undoTag: \"dbc\"\n"
+                                         "property QtObject dialog: made\n"
+                                         "DbcFileDialog { id: made; context: page; %1 } }")
                                   .arg(settings)
                                   .toUtf8(),
                           QUrl(QStringLiteral("qrc:/test/Page.qml")));
-        std::unique_ptr<QObject> made(component.create());
-        if (!made)
+        m_page.reset(component.create());
+        if (!m_page) {
             qWarning() << component.errorString();
-        return made;
+            return nullptr;
+        }
+        QObject *made = m_page->property("dialog").value<QObject *>();
+        made->setParent(nullptr);
+        return std::unique_ptr<QObject>(made);
     }
 
 private slots:
@@ -107,6 +117,7 @@ private slots:
 
     void cleanup()
     {
+        m_page.reset();
         m_engine.reset();
         m_presenter.reset();
     }
@@ -210,6 +221,9 @@ private slots:
                      QVariant(QStringLiteral("value-tables")));
         // Only the export keeps the folder.
         QCOMPARE(m_settings.canPath(), folder);
+        // The page's undo takes the import back.
+        m_presenter->undo(qobject_cast<QQuickItem *>(m_page.get()));
+        QCOMPARE(m_presenter->size(list), before);
     }
 };
 

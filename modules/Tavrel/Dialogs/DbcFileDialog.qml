@@ -12,6 +12,8 @@ TvFileDialog {
     id: dialog
 
     property string mode: "export"
+    // The item whose edits an import is, so that the page's undo takes it back.
+    required property Item context
     property string path
     property bool transmit: false
     // The data set's name, which the export proposes as the file name.
@@ -37,8 +39,8 @@ TvFileDialog {
     }
 
     onAccepted: {
-        config.modify(mode === "export" ? ConfigurationCommand.DBCExport
-                                        : ConfigurationCommand.DBCImport,
+        config.modify(dialog.context,
+                      mode === "export" ? ConfigurationCommand.DBCExport : ConfigurationCommand.DBCImport,
                       mode === "enums" ? "userEnums.enums" : path, file)
     }
 }

@@ -11,6 +11,8 @@ TvFileDialog {
     id: dialog
 
     required property string kind
+    // The item whose edits a loaded fragment is, so that the page's undo takes it back.
+    required property Item context
     property string path
     property bool saving: true
     // The file name a save proposes, without its extension; empty proposes none.
@@ -54,6 +56,7 @@ TvFileDialog {
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]
 
-    onAccepted: config.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
+    onAccepted: config.modify(dialog.context,
+                              saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
                               path, file)
 }

@@ -44,6 +44,11 @@ ColumnLayout {
         path: calibration.outputPath
     }
     readonly property int outputId: outputChannel.value || 0
+    // The output row in the unit the user chose for the output channel, stored in its base unit.
+    ChannelUnits {
+        id: outputUnits
+        channelId: calibration.outputId
+    }
 
     ConfigListModel {
         id: points
@@ -88,12 +93,14 @@ ColumnLayout {
 
     FragmentFileDialog {
         id: exportDialog
+        context: calibration
         kind: "caltable"
         path: calibration.path
         saving: true
     }
     FragmentFileDialog {
         id: importDialog
+        context: calibration
         kind: "caltable"
         path: calibration.path
         saving: false
@@ -165,7 +172,7 @@ ColumnLayout {
             TvText {
                 Layout.preferredWidth: 110
                 text: (ConfigPaths.text(calibration.info.outputLabel) || qsTr("Output"))
-                      + (calibration.outputId !== 0 ? " [" + channelManager.units(calibration.outputId) + "]" : "")
+                      + (outputUnits.symbol !== "" ? " [" + outputUnits.symbol + "]" : "")
             }
 
             Repeater {
@@ -195,17 +202,16 @@ ColumnLayout {
                         horizontalAlignment: TextInput.AlignRight
                         undoContext: calibration
                         selectsOnFocus: true
-                        readonly property real shownValue: calibration.outputId !== 0
-                            ? channelManager.value(calibration.outputId, point.output || 0)
-                            : (point.output || 0)
+                        readonly property real shownValue: outputUnits.toShown(point.output || 0)
+                        // The channel whose unit the number is in.
+                        readonly property var unitChannelId: outputUnits.active ? calibration.outputId : 0
                         shownText: String(Number(shownValue.toPrecision(7)))
                         text: shownText
                         validator: DoubleValidator { notation: DoubleValidator.StandardNotation }
                         onEditingFinished: {
                             const typed = Number(text)
                             if (text !== shownText && !isNaN(typed)) {
-                                const base = calibration.outputId !== 0
-                                        ? channelManager.rawValue(calibration.outputId, typed) : typed
+                                const base = outputUnits.toStored(typed)
                                 config.modify(calibration, ConfigurationCommand.Edit, point.path + ".output",
                                               base, calibration.configType)
                             }

@@ -83,6 +83,7 @@ Item {
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
     property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
+<<<<<<< HEAD
     // Marks that one element at most holds (a layer group's default layer): the first element
     // added takes them, and a copy leaves them with the element it copies.
     readonly property list<string> exclusiveFields: elementFields.filter(f => f.exclusive === true).map(f => f.name)
@@ -105,6 +106,14 @@ Item {
         list.groupOrder
         return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
     }
+=======
+    // A pasted element takes the identifiers of the list it lands in: one whose value of a unique
+    // field is not of this list's kind (`identifierFits(name, value)` false: a user channel's
+    // identifier pasted among the events), or that another list sharing identifiers with this one
+    // holds (`identifierScope`, their paths), takes the value a new element would get.
+    property var identifierFits: null
+    property var identifierScope: []
+>>>>>>> h4
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
@@ -182,17 +191,24 @@ Item {
         })
     }
 
-    // A copy at the index that repeats another element's unique field takes a new element's value.
-    function freshen(index) {
+    // A copy at the index that repeats another element's unique field takes a new element's value;
+    // a pasted one also where its value is not of this list's kind or another list holds it.
+    function freshen(index, pasted) {
         const elements = ConfigSchema.value(list.root, list.listPath) || []
         const copy = elements[index] || {}
         const newElement = list.newElement
         const fresh = list.uniqueFields.length > 0 ? newElement(list.count - 1) : {}
         // A value left at its default reads as missing.
         const read = (element, name) => element[name] === undefined ? null : element[name]
+        const fits = list.identifierFits
+        const heldElsewhere = (name, value) => (list.identifierScope || []).some(
+                path => (ConfigSchema.value(list.root, path) || []).some(element => read(element, name) === value))
         for (const name of list.uniqueFields) {
             const value = read(copy, name)
-            if (!elements.some((element, i) => i !== index && read(element, name) === value))
+            const repeated = elements.some((element, i) => i !== index && read(element, name) === value)
+            const foreign = pasted === true && value !== null
+                    && ((fits && !fits(name, value)) || heldElsewhere(name, value))
+            if (!repeated && !foreign)
                 continue
             const path = ConfigPaths.element(list.listPath, index) + "." + name
             if (fresh[name] !== undefined)
@@ -268,7 +284,7 @@ Item {
             list.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
             if (list.count > before) {
                 list.currentIndex = at >= 0 ? at + 1 : list.count - 1
-                list.freshen(list.currentIndex)
+                list.freshen(list.currentIndex, true)
                 list.pasted(list.currentIndex)
             }
         })
@@ -371,6 +387,7 @@ Item {
 
     FragmentFileDialog {
         id: exportDialog
+        context: list
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: true
         path: list.currentPath
@@ -378,6 +395,7 @@ Item {
 
     FragmentFileDialog {
         id: importDialog
+        context: list
         kind: list.fileKind !== "" ? list.fileKind : "alarm"
         saving: false
         path: list.importReplaces ? list.currentPath : list.listPath

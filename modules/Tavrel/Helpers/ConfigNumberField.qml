@@ -34,21 +34,41 @@ ConfigControl {
                                            ? control.info.fallback : control.value)
 
     // The page shows some values otherwise than stored: the reciprocal of a transmitted signal's
-    // factor, the negated offset.
+    // factor, the negated offset, and a value of a channel ("unitOf": the field that names the
+    // channel) in the unit the user chose for it, which is stored in the channel's base unit.
     function toShown(number) {
         if (control.info.transform === "reciprocal")
             return number === 0 ? 0 : 1 / number
         if (control.info.transform === "negate")
             return -number
-        return number
+        return channelUnits.toShown(number)
     }
     function toStored(number) {
         if (control.info.transform === "reciprocal")
             return 1 / number
         if (control.info.transform === "negate")
             return -number
-        return number
+        return channelUnits.toStored(number)
     }
+
+    ConfigField {
+        id: unitChannel
+        root: control.root
+        path: control.info.unitOf !== undefined ? ConfigPaths.relative(control.path, control.info.unitOf) : ""
+    }
+    // The channel whose unit the value is in; 0 for a plain number.
+    readonly property var unitChannelId: control.info.unitOf !== undefined ? (unitChannel.value || 0) : 0
+    readonly property string unitSymbol: channelUnits.symbol
+    ChannelUnits {
+        id: channelUnits
+        channelId: control.unitChannelId
+        delta: control.info.unitDelta === true
+    }
+    // The range as the user types it (an open end, ±MAX_VALUE, stays open).
+    readonly property real shownMinimum: channelUnits.active && Math.abs(control.minimum) < 1e300
+                                         ? channelUnits.toShown(control.minimum) : control.minimum
+    readonly property real shownMaximum: channelUnits.active && Math.abs(control.maximum) < 1e300
+                                         ? channelUnits.toShown(control.maximum) : control.maximum
 
     ConfigField {
         id: rangeField
@@ -79,8 +99,11 @@ ConfigControl {
             return String(Math.round(number))
         if (control.info.decimals !== undefined)
             return number.toFixed(control.info.decimals)
-        // Single-precision fields carry about seven significant digits.
-        return String(control.info.float32 ? Number(number.toPrecision(7)) : number)
+        // Single-precision fields carry about seven significant digits; a converted value shows
+        // what its conversion keeps, not the last bits of its rounding.
+        if (control.info.float32)
+            return String(Number(number.toPrecision(7)))
+        return String(channelUnits.active ? Number(number.toPrecision(12)) : number)
     }
 
     // What the user typed last, and the note on a typed number that was brought into the range:
@@ -93,8 +116,8 @@ ConfigControl {
         const label = ConfigPaths.text(control.info.label)
         const low = control.minimum > -Number.MAX_VALUE
         const high = control.maximum < Number.MAX_VALUE
-        const minimum = control.numberText(control.minimum)
-        const maximum = control.numberText(control.maximum)
+        const minimum = control.numberText(control.shownMinimum)
+        const maximum = control.numberText(control.shownMaximum)
         if (low && high)
             return qsTr("%1 must be %2 to %3").arg(label).arg(minimum).arg(maximum)
         if (low)
@@ -102,7 +125,7 @@ ConfigControl {
         return qsTr("%1 must be %2 or less").arg(label).arg(maximum)
     }
 
-    implicitWidth: input.implicitWidth
+    implicitWidth: input.implicitWidth + (unitText.visible ? unitText.implicitWidth + 6 : 0)
     implicitHeight: input.implicitHeight
     noteAnchor: input
     noteText: control.clamped && control.clamped.shown === control.shown ? control.clamped.note
@@ -113,6 +136,7 @@ ConfigControl {
         objectName: "configNumber"
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.rightMargin: unitText.visible ? unitText.implicitWidth + 6 : 0
         anchors.top: parent.top
         height: implicitHeight
         focus: true
@@ -125,8 +149,8 @@ ConfigControl {
         text: control.shown
         horizontalAlignment: TextInput.AlignRight
         validator: TextFieldDoubleValidator {
-            bottom: control.minimum
-            top: control.maximum
+            bottom: control.shownMinimum
+            top: control.shownMaximum
             decimals: control.decimals
         }
         // The validator's fix-up of a number outside the range arrives as an edit as well: it
@@ -140,7 +164,7 @@ ConfigControl {
             }
             const before = Number(control.typed.trim())
             const fixUp = control.typed !== "" && acceptableInput && before !== Number(text)
-                    && text === Math.min(Math.max(before, control.minimum), control.maximum)
+                    && text === Math.min(Math.max(before, control.shownMinimum), control.shownMaximum)
                                     .toFixed(Math.max(0, Math.min(16, control.decimals)))
             if (!fixUp)
                 control.typed = text
@@ -190,5 +214,15 @@ ConfigControl {
             control.typed = ""
             text = Qt.binding(() => control.shown)
         }
+    }
+
+    TvText {
+        id: unitText
+        objectName: "configNumberUnit"
+        visible: control.unitSymbol !== ""
+        anchors.right: parent.right
+        anchors.verticalCenter: input.verticalCenter
+        color: Style.colorForegroundDisabled
+        text: control.unitSymbol
     }
 }

@@ -23,6 +23,8 @@ Item {
 
     implicitWidth: 220
     implicitHeight: 28
+    // Reached with Tab like every other field; Space or Return then opens the list.
+    activeFocusOnTab: enabled && !readOnly
 
     Rectangle {
         id: face

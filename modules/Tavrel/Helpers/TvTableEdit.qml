@@ -92,12 +92,14 @@ ColumnLayout {
 
     FragmentFileDialog {
         id: saveTable
+        context: table
         kind: "table"
         path: table.path
         saving: true
     }
     FragmentFileDialog {
         id: loadTable
+        context: table
         kind: "table"
         path: table.path
         saving: false

@@ -44,6 +44,10 @@ TvPage {
             listPath: page.basePath
             addText: page.isEvent ? qsTr("Add Event") : qsTr("Add Channel")
             uniqueFields: [ "id" ]
+            // A channel's identifier carries the user bit, an event's the event bit too; the two
+            // lists share the identifiers' room.
+            identifierFits: (name, id) => ((id >>> 0) & 0x30000000) === (page.isEvent ? 0x30000000 : 0x10000000)
+            identifierScope: [ page.isEvent ? "userChannels.channels" : "userChannels.events" ]
             newElement: function (count) {
                 const element = { "id": page.newIdentifier(), "category": "User",
                                   "name": page.isEvent ? qsTr("New Event") : qsTr("New Channel") }

@@ -33,6 +33,7 @@ TvPage {
     // A DBC file's value tables become new enumerations at the end of the list.
     DbcFileDialog {
         id: dbcImport
+        context: page
         mode: "enums"
     }
 

@@ -20,12 +20,19 @@ QVariant ChannelPreferencesListModel::data(const QModelIndex &index, int role) c
     const ChannelManager *manager = m_presenter->channelManager();
     switch (role) {
     case AvailableUnitsRole: {
+        // Only units the base unit converts into can be applied: an override is always a
+        // conversion of the base value. The base unit itself is offered to go back to it.
         const UnitConversion &conversions = manager->unitConversions();
+        const uint base = source.data(ChannelRoles::BaseUnitsId).toUInt();
+        const uint shown = source.data(ChannelRoles::UnitsId).toUInt();
         QStringList symbols;
-        const QSet<uint> targets =
-                conversions.availableConversions(source.data(ChannelRoles::UnitsId).toUInt());
-        for (uint target : targets)
-            symbols.append(conversions.unitSymbol(int(target)));
+        const QSet<uint> targets = conversions.availableConversions(base);
+        if (shown != base && !targets.isEmpty())
+            symbols.append(conversions.unitSymbol(int(base)));
+        for (uint target : targets) {
+            if (target != shown)
+                symbols.append(conversions.unitSymbol(int(target)));
+        }
         return symbols;
     }
     case LowpassFilterHzRole:

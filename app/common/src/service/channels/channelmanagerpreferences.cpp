@@ -18,8 +18,14 @@ void ChannelManager::setUnitOverride(uint baseId, const QString &unitSymbol)
 
 void ChannelManager::overrideUnit(const QString &fromSymbol, const QString &toSymbol)
 {
+    const int to = m_records.unitTable.unitId(toSymbol);
     for (const ChannelDefinition &c : m_records.fixed()) {
         if (c.units != fromSymbol)
+            continue;
+        // A channel whose base unit does not convert into the new one keeps its unit: the
+        // override would be ignored and the unit it shows now lost.
+        if (to < 0 || (uint(to) != c.baseUnitsId
+                       && !m_records.unitTable.availableConversions(c.baseUnitsId).contains(uint(to))))
             continue;
         // One failure tells the user once; the channels after it would only fail the same way.
         if (!storeUnitOverride(TavrelId(c.id).baseId(), toSymbol)) {

@@ -69,6 +69,46 @@ bool headerLess(double a, double b)
     return a < b;
 }
 
+// The first singular message on a path that is not set: where resolving the path for writing
+// starts to create messages.
+struct UnsetMessage
+{
+    QString holderPath;
+    const FieldDescriptor *field = nullptr;
+};
+
+UnsetMessage firstUnsetMessage(const Message *root, const QString &path)
+{
+    const Message *message = root;
+    QString at;
+    for (const QString &segment : path.split(u'.')) {
+        if (!message || segment.isEmpty())
+            break;
+        if (!hasIndex(segment)) {
+            const FieldDescriptor *field = findField(*message, segment);
+            if (!field || field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+                break;
+            if (!message->GetReflection()->HasField(*message, field))
+                return { at, field };
+        }
+        message = findSegment(message, segment).message;
+        at = at.isEmpty() ? segment : at + u'.' + segment;
+    }
+    return {};
+}
+
+// Unsets again a message that a command which changed nothing set on its way.
+void unsetAgain(ConfigRoot *root, const UnsetMessage &unset)
+{
+    if (!unset.field || !root->message())
+        return;
+    const Message *found = findMessage(root->message(), unset.holderPath);
+    if (!found || !found->GetReflection()->HasField(*found, unset.field))
+        return;
+    Message *holder = resolveMessagePath(root->message(), unset.holderPath);
+    holder->GetReflection()->ClearField(holder, unset.field);
+}
+
 void resizeDoubles(google::protobuf::RepeatedField<double> *values, int size)
 {
     if (values->size() > size)
@@ -113,6 +153,19 @@ QString ConfigVerbs::elementPath(const QString &fieldPath, int index)
 
 ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
                                         const QString &path, const QVariant &value)
+{
+    // A command compares before it creates: one that changes nothing leaves no section set on
+    // the way, which the next write would send.
+    const UnsetMessage unset = root->message() ? firstUnsetMessage(root->message(), path)
+                                               : UnsetMessage {};
+    const Outcome outcome = applyVerb(root, cmd, path, value);
+    if (!outcome.applied)
+        unsetAgain(root, unset);
+    return outcome;
+}
+
+ConfigVerbs::Outcome ConfigVerbs::applyVerb(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
+                                            const QString &path, const QVariant &value)
 {
     Outcome outcome;
     switch (cmd) {

@@ -61,6 +61,8 @@ public:
     static QString elementPath(const QString &fieldPath, int index);
 
 private:
+    Outcome applyVerb(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                      const QVariant &value);
     // Each verb returns whether it changed the document.
     bool appendElement(ConfigRoot *root, const QString &path, const QVariant &value);
     bool removeElement(ConfigRoot *root, const QString &path);
