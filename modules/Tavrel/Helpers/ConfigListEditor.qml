@@ -83,7 +83,6 @@ Item {
     // "unique" ones, and what a page adds): a duplicate, or a pasted copy, that repeats another
     // element's value there takes the value a new element would get.
     property list<string> uniqueFields: elementFields.filter(f => f.unique === true).map(f => f.name)
-<<<<<<< HEAD
     // Marks that one element at most holds (a layer group's default layer): the first element
     // added takes them, and a copy leaves them with the element it copies.
     readonly property list<string> exclusiveFields: elementFields.filter(f => f.exclusive === true).map(f => f.name)
@@ -106,14 +105,13 @@ Item {
         list.groupOrder
         return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
     }
-=======
+
     // A pasted element takes the identifiers of the list it lands in: one whose value of a unique
     // field is not of this list's kind (`identifierFits(name, value)` false: a user channel's
     // identifier pasted among the events), or that another list sharing identifiers with this one
     // holds (`identifierScope`, their paths), takes the value a new element would get.
     property var identifierFits: null
     property var identifierScope: []
->>>>>>> h4
 
     // The detail layout with the selected element's editor under the titles instead of beside
     // them, for a place too narrow for both side by side.
