@@ -6,6 +6,8 @@ import "pages"
 // The pages by page key: the component a page is made from, with the settings it is made with.
 // Pages are named by type, so a page that is missing or renamed fails when this file is compiled
 // and linted, not when the user opens it. The window loads this table after its first frame.
+// It is the one list of pages: the tests read its keys, in this order, from the lines
+// `property Component <key>: ...` (tests/support/CMakeLists.txt).
 Item {
     objectName: "pageTable"
 
@@ -57,10 +59,10 @@ Item {
     property Component frequencyInputs: FrequencyChannelView {}
     property Component analogInputs: AnalogChannelView {}
     property Component virtualInputs: VirtualInputsView {}
-    property Component canBus: Can {}
     property Component linBusConfig: Lin {}
     property Component rs232: SerialBusView {}
     property Component serialConsole: SerialConsole {}
+    property Component canBus: Can {}
 
     property Component logging: Logging {}
     property Component conditionalLogic: ConditionalLogic {}

@@ -29,6 +29,13 @@ TvMenuBar {
         { label: "Korean (한국어)", code: "ko" }
     ]
 
+    // A line that opens a page of the page table (PageTable.qml) by its key; its text is the
+    // page's title.
+    component PageItem: TvMenuItem {
+        required property string page
+        onTriggered: pagePresenter.setPage(page)
+    }
+
     function takeFocus() {
         if (focusTarget)
             focusTarget.forceActiveFocus()
@@ -92,28 +99,28 @@ TvMenuBar {
                     }
                 }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     objectName: "channelPreferencesItem"
                     text: qsTr("Channel Preferences")
                     enabled: config.active
-                    onTriggered: pagePresenter.setPage("preferences")
+                    page: "preferences"
                 }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("WIFI Setup")
-                    onTriggered: pagePresenter.setPage("wifiSettings")
+                    page: "wifiSettings"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Bluetooth Settings")
-                    onTriggered: pagePresenter.setPage("bluetoothSettings")
+                    page: "bluetoothSettings"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Device Settings")
-                    onTriggered: pagePresenter.setPage("deviceSettings")
+                    page: "deviceSettings"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Telemetry Credentials")
-                    onTriggered: pagePresenter.setPage("telemetryCredentials")
+                    page: "telemetryCredentials"
                 }
                 TvMenuSeparator {}
                 TvMenu {
@@ -149,9 +156,9 @@ TvMenuBar {
                     }
                 }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Firmware Upgrade")
-                    onTriggered: pagePresenter.setPage("firmwareUpgrade")
+                    page: "firmwareUpgrade"
                 }
                 TvMenu {
                     objectName: "connectionModeMenu"
@@ -199,9 +206,9 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Home")
-                    onTriggered: pagePresenter.setPage("home")
+                    page: "home"
                 }
                 TvCheckMenuItem {
                     objectName: "showLiveDataItem"
@@ -223,13 +230,13 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem { text: qsTr("Details"); onTriggered: pagePresenter.setPage("details") }
-                TvMenuItem { text: qsTr("User Channels"); onTriggered: pagePresenter.setPage("userChannels") }
-                TvMenuItem { text: qsTr("User Events"); onTriggered: pagePresenter.setPage("userEvents") }
-                TvMenuItem { text: qsTr("User Enums"); onTriggered: pagePresenter.setPage("userEnumEditor") }
-                TvMenuItem {
+                PageItem { text: qsTr("Details"); page: "details" }
+                PageItem { text: qsTr("User Channels"); page: "userChannels" }
+                PageItem { text: qsTr("User Events"); page: "userEvents" }
+                PageItem { text: qsTr("User Enums"); page: "userEnumEditor" }
+                PageItem {
                     text: qsTr("Enum Associations")
-                    onTriggered: pagePresenter.setPage("enumAssociations")
+                    page: "enumAssociations"
                 }
             }
         }
@@ -242,27 +249,27 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem { text: "CAN"; onTriggered: pagePresenter.setPage("canBus") }
-                TvMenuItem { text: "RS232"; onTriggered: pagePresenter.setPage("rs232") }
-                TvMenuItem { text: qsTr("RS232 Console"); onTriggered: pagePresenter.setPage("serialConsole") }
-                TvMenuItem { text: "LIN"; onTriggered: pagePresenter.setPage("linBusConfig") }
+                PageItem { text: "CAN"; page: "canBus" }
+                PageItem { text: "RS232"; page: "rs232" }
+                PageItem { text: qsTr("RS232 Console"); page: "serialConsole" }
+                PageItem { text: "LIN"; page: "linBusConfig" }
                 TvMenuItem { text: qsTr("Bluetooth"); enabled: false }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Frequency Inputs")
-                    onTriggered: pagePresenter.setPage("frequencyInputs")
+                    page: "frequencyInputs"
                 }
-                TvMenuItem { text: qsTr("Analog Inputs"); onTriggered: pagePresenter.setPage("analogInputs") }
-                TvMenuItem { text: qsTr("Virtual Inputs"); onTriggered: pagePresenter.setPage("virtualInputs") }
+                PageItem { text: qsTr("Analog Inputs"); page: "analogInputs" }
+                PageItem { text: qsTr("Virtual Inputs"); page: "virtualInputs" }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Cameras")
-                    onTriggered: pagePresenter.setPage("cameraInputSelector")
+                    page: "cameraInputSelector"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Audio")
                     enabled: false
-                    onTriggered: pagePresenter.setPage("audioSetup")
+                    page: "audioSetup"
                 }
             }
         }
@@ -275,46 +282,46 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem { text: qsTr("Shift Lights"); onTriggered: pagePresenter.setPage("shiftLightView") }
+                PageItem { text: qsTr("Shift Lights"); page: "shiftLightView" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Logging"); onTriggered: pagePresenter.setPage("logging") }
-                TvMenuItem { text: qsTr("Alarms"); onTriggered: pagePresenter.setPage("alarmSetup") }
-                TvMenuItem { text: qsTr("Counters"); onTriggered: pagePresenter.setPage("countersSetup") }
-                TvMenuItem { text: qsTr("Timers"); onTriggered: pagePresenter.setPage("timersConfig") }
-                TvMenuItem {
+                PageItem { text: qsTr("Logging"); page: "logging" }
+                PageItem { text: qsTr("Alarms"); page: "alarmSetup" }
+                PageItem { text: qsTr("Counters"); page: "countersSetup" }
+                PageItem { text: qsTr("Timers"); page: "timersConfig" }
+                PageItem {
                     text: qsTr("Conditional Logic")
-                    onTriggered: pagePresenter.setPage("conditionalLogic")
+                    page: "conditionalLogic"
                 }
-                TvMenuItem { text: qsTr("Switch Logic"); onTriggered: pagePresenter.setPage("switchesConfig") }
-                TvMenuItem {
+                PageItem { text: qsTr("Switch Logic"); page: "switchesConfig" }
+                PageItem {
                     text: qsTr("Persistent Channels")
-                    onTriggered: pagePresenter.setPage("persistentChannelsConfig")
+                    page: "persistentChannelsConfig"
                 }
-                TvMenuItem { text: qsTr("PID Control"); onTriggered: pagePresenter.setPage("pidControlConfig") }
+                PageItem { text: qsTr("PID Control"); page: "pidControlConfig" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Track Setup"); onTriggered: pagePresenter.setPage("trackSetupView") }
-                TvMenuItem { text: qsTr("Lap Timing"); onTriggered: pagePresenter.setPage("lapTimingView") }
-                TvMenuItem {
+                PageItem { text: qsTr("Track Setup"); page: "trackSetupView" }
+                PageItem { text: qsTr("Lap Timing"); page: "lapTimingView" }
+                PageItem {
                     text: qsTr("Drag Race Timing")
-                    onTriggered: pagePresenter.setPage("dragTimingView")
+                    page: "dragTimingView"
                 }
-                TvMenuItem { text: qsTr("Speed Fusion"); onTriggered: pagePresenter.setPage("speedFusionView") }
+                PageItem { text: qsTr("Speed Fusion"); page: "speedFusionView" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Math"); onTriggered: pagePresenter.setPage("mathConfig") }
-                TvMenuItem { text: qsTr("Tables"); onTriggered: pagePresenter.setPage("tables") }
+                PageItem { text: qsTr("Math"); page: "mathConfig" }
+                PageItem { text: qsTr("Tables"); page: "tables" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Odometer"); onTriggered: pagePresenter.setPage("odometerSetup") }
+                PageItem { text: qsTr("Odometer"); page: "odometerSetup" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("IMU"); onTriggered: pagePresenter.setPage("imuConfig") }
+                PageItem { text: qsTr("IMU"); page: "imuConfig" }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Telemetry"); onTriggered: pagePresenter.setPage("telemetrySetup") }
-                TvMenuItem {
+                PageItem { text: qsTr("Telemetry"); page: "telemetrySetup" }
+                PageItem {
                     text: qsTr("Voice Comms")
-                    onTriggered: pagePresenter.setPage("voiceCommunicationSetup")
+                    page: "voiceCommunicationSetup"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Text Chat")
-                    onTriggered: pagePresenter.setPage("textCommunicationSetup")
+                    page: "textCommunicationSetup"
                 }
             }
         }
@@ -327,31 +334,31 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Screen Editor")
-                    onTriggered: pagePresenter.setPage("displayScreenSetup")
+                    page: "displayScreenSetup"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Layer Editor")
-                    onTriggered: pagePresenter.setPage("displayLayersSetup")
+                    page: "displayLayersSetup"
                 }
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Overlay Editor")
-                    onTriggered: pagePresenter.setPage("displayOverlaySetup")
+                    page: "displayOverlaySetup"
                 }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Navigation")
-                    onTriggered: pagePresenter.setPage("displayNavigationSetup")
+                    page: "displayNavigationSetup"
                 }
                 TvMenuSeparator {}
-                TvMenuItem { text: qsTr("Images"); onTriggered: pagePresenter.setPage("displayAssetSetup") }
-                TvMenuItem { text: qsTr("Fonts"); onTriggered: pagePresenter.setPage("displayFontSetup") }
-                TvMenuItem { text: qsTr("Media"); onTriggered: pagePresenter.setPage("displayMediaSetup") }
+                PageItem { text: qsTr("Images"); page: "displayAssetSetup" }
+                PageItem { text: qsTr("Fonts"); page: "displayFontSetup" }
+                PageItem { text: qsTr("Media"); page: "displayMediaSetup" }
                 TvMenuSeparator {}
-                TvMenuItem {
+                PageItem {
                     text: qsTr("Brightness Control")
-                    onTriggered: pagePresenter.setPage("displayBrightnessSetup")
+                    page: "displayBrightnessSetup"
                 }
             }
         }
@@ -364,8 +371,8 @@ TvMenuBar {
 
         lines: Component {
             TvMenuLines {
-                TvMenuItem { text: qsTr("Test Functions"); onTriggered: pagePresenter.setPage("testFunctions") }
-                TvMenuItem { text: qsTr("Live Plots"); onTriggered: pagePresenter.setPage("liveData") }
+                PageItem { text: qsTr("Test Functions"); page: "testFunctions" }
+                PageItem { text: qsTr("Live Plots"); page: "liveData" }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "uploadCrashReportItem"

@@ -44,25 +44,21 @@ using TestSupport::visibleItems;
 namespace {
 
 // The pages in groups, one ctest run each (LUMARET_WALK_GROUP), so that the walk runs in
-// parallel; together they hold every page of the page table.
-const QList<QPair<QString, QStringList>> pageGroups = {
-    { "screens", { "displayScreenSetup", "displayLayersSetup", "displayNavigationSetup",
-                   "displayOverlaySetup", "displayAssetSetup", "displayFontSetup",
-                   "displayMediaSetup", "displayBrightnessSetup" } },
-    { "functions", { "testFunctions", "liveData", "shiftLightView", "lapTimingView",
-                     "dragTimingView", "speedFusionView", "countersSetup", "cameraInputSelector",
-                     "audioSetup", "odometerSetup" } },
-    { "communication", { "telemetrySetup", "telemetryCredentials", "voiceCommunicationSetup",
-                         "textCommunicationSetup", "switchesConfig", "timersConfig", "home",
-                         "details", "userEvents", "userChannels" } },
-    { "inputs", { "enumAssociations", "userEnumEditor", "frequencyInputs", "analogInputs",
-                  "virtualInputs", "linBusConfig", "rs232", "serialConsole" } },
-    { "can", { "canBus" } },
-    { "logic", { "logging", "conditionalLogic", "trackSetupView", "mathConfig", "tables" } },
-    { "settings", { "wifiSettings", "bluetoothSettings", "firmwareUpgrade", "preferences",
-                    "deviceSettings", "alarmSetup", "persistentChannelsConfig",
-                    "pidControlConfig", "imuConfig" } },
-};
+// parallel: each group the next pages of the page table, as many as given; the last group the
+// rest, so that together they hold every page of the table.
+const QList<QPair<QString, QStringList>> pageGroups = [] {
+    const std::pair<const char *, qsizetype> sizes[] = {
+        { "screens", 8 }, { "functions", 10 }, { "communication", 10 }, { "inputs", 8 },
+        { "can", 1 },     { "logic", 5 },      { "settings", -1 },
+    };
+    QList<QPair<QString, QStringList>> groups;
+    qsizetype next = 0;
+    for (const auto &[name, size] : sizes) {
+        groups.append({ QLatin1String(name), pageKeys.mid(next, size) });
+        next = size < 0 ? pageKeys.size() : next + size;
+    }
+    return groups;
+}();
 
 // The pages that show values in a channel's unit, walked again in a run of their own with the
 // user's units set: what reaches the display is in each channel's base unit.

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs qmllint over every QML file of the window with the built modules on its import path.
 
-Reads of the context properties that start-up publishes are the only warnings allowed: qmllint
-cannot know them. Every other warning is counted by file and kind and compared with the
-checked-in baseline: a count above it fails (a new warning), a count below it fails too until the
-baseline is lowered with --update, so that the baseline only ever falls.
+Reads of the context properties that start-up publishes, and reads of an id that the engine
+resolves where qmllint cannot follow it (qmlscopes.py), are the only warnings allowed. Every other
+warning is counted by file and kind (a read of an id that the engine refuses by file and id) and
+compared with the checked-in baseline: a count above it fails (a new warning), a count below it
+fails too until the baseline is lowered with --update, so that the baseline only ever falls.
 """
 
 import argparse
@@ -14,6 +15,8 @@ import pathlib
 import re
 import subprocess
 import sys
+
+import qmlscopes
 
 # The names start-up publishes on the window's root context.
 CONTEXT_PROPERTIES = {
@@ -30,8 +33,6 @@ CONTEXT_PROPERTIES = {
 SUPPRESSIONS = [
     (r"", r'^Property "callLater" is a QJSValue property',
      "Qt 6.4's type information lists Qt.callLater as a property, not as the method it is"),
-    (r"", r'^Cannot defer property assignment to "(contentItem|background)"',
-     "a control's content item with an id is made at once, which these controls rely on"),
     (r"", r'^Type "QQmlPropertyMap" of property "data" not found',
      "Qt 6.4's type information does not declare QQmlPropertyMap, the configuration models' map"),
     (r"", r'^Type "QLocale" of property "locale" not found',
@@ -58,11 +59,23 @@ SUPPRESSIONS = [
      "Qt 6.4's own type information of QtWebSockets is inconsistent"),
 ]
 
+# Warnings of what these files do on purpose, each with the reason it is right.
+INTENDED = [
+    (r"", r'^Cannot defer property assignment to "(contentItem|background)"',
+     "Qt Quick Controls make a control's content item or background after the control, unless it"
+     " or an object inside it has an id: then the engine makes it at once, with the control. These"
+     " controls name such an item by its id and mean it to be made at once; the warning states"
+     " that trade, no fault"),
+]
+
 # Besides those: Qt 6.4's qmllint does not follow an id of the same file into a component
 # declared inline (a delegate, a Component-typed property such as a list editor's detail), though
 # the engine resolves it there through the component's creation context; "pragma
-# ComponentBehavior: Bound", which tells it, is Qt 6.5's. Such reads are counted apart and allowed.
-ID_DECLARATION = re.compile(r"^\s*id\s*:\s*([A-Za-z_][A-Za-z0-9_]*)\s*;?\s*$", re.MULTILINE)
+# ComponentBehavior: Bound", which tells it, is Qt 6.5's. Such reads are counted apart and allowed
+# where the id is declared in the component of the read or in one around it (qmlscopes.py). A
+# read of an id declared in another component (a sibling, or one inside the reader) fails at run
+# time with a ReferenceError: it is counted by file and id, kind "sibling-id:<id>", against the
+# baseline.
 
 KINDS = [
     ("context-property", None),
@@ -91,8 +104,14 @@ def qml_files(source_dir):
     return sorted(p for root in roots for p in root.rglob("*.qml"))
 
 
-def lint(qmllint, import_dirs, resource_dir, source_dir):
+def qmltypes_files(dirs):
+    return sorted(p for d in dirs for p in pathlib.Path(d).rglob("*.qmltypes"))
+
+
+def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
     files = qml_files(source_dir)
+    component_properties, component_defaults = qmlscopes.component_typing(
+        qmltypes_files([qt_qml_dir] + import_dirs), files)
     command = [qmllint, "--json", "-"]
     for d in import_dirs:
         command += ["-I", d]
@@ -108,12 +127,12 @@ def lint(qmllint, import_dirs, resource_dir, source_dir):
     counts = collections.Counter()
     listed = collections.defaultdict(list)
     allowed = 0
-    own_ids = 0
+    enclosing_ids = 0
     for entry in report["files"]:
         path = pathlib.Path(entry["filename"])
         rel = path.relative_to(source_dir).as_posix()
         text = path.read_text(encoding="utf-8")
-        ids = set(ID_DECLARATION.findall(text))
+        scopes = None
         for warning in entry.get("warnings", []):
             if warning["type"] != "warning" and warning["type"] != "critical":
                 continue
@@ -125,17 +144,22 @@ def lint(qmllint, import_dirs, resource_dir, source_dir):
                 if name in CONTEXT_PROPERTIES:
                     allowed += 1
                     continue
-                if name in ids:
-                    own_ids += 1
-                    continue
-                message = 'Unqualified access to "%s"' % name
+                scopes = scopes or qmlscopes.Scopes(text, component_properties, component_defaults)
+                if scopes.declares(name):
+                    if scopes.reaches(offset, name):
+                        enclosing_ids += 1
+                        continue
+                    kind = "sibling-id:" + name
+                    message = 'Read of the id "%s", declared in another component' % name
+                else:
+                    message = 'Unqualified access to "%s"' % name
             if any(re.search(f, rel) and re.search(m, message, re.DOTALL)
-                   for f, m, _ in SUPPRESSIONS):
+                   for f, m, _ in SUPPRESSIONS + INTENDED):
                 continue
             counts[(rel, kind)] += 1
             listed[rel].append("%s:%s:%s: %s" % (rel, warning.get("line"), warning.get("column"),
                                                   message))
-    return files, counts, listed, allowed, own_ids
+    return files, counts, listed, allowed, enclosing_ids
 
 
 def read_baseline(path):
@@ -149,7 +173,8 @@ def read_baseline(path):
 
 
 def write_baseline(path, counts):
-    lines = ["# qmllint warnings left, by file and kind: count kind file. Only ever lowered"
+    lines = ["# qmllint warnings left, by file and kind: count kind file (a read of an id declared"
+             " in another component: kind sibling-id:<id>). Only ever lowered"
              " (tests/qmllint/qmllint_gate.py --update)."]
     for (rel, kind), count in sorted(counts.items()):
         lines.append("%d %s %s" % (count, kind, rel))
@@ -162,19 +187,22 @@ def main():
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--import-dir", action="append", default=[])
     parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--qt-qml-dir", required=True)
     parser.add_argument("--baseline", required=True)
     parser.add_argument("--update", action="store_true")
     args = parser.parse_args()
 
     source_dir = pathlib.Path(args.source_dir).resolve()
     baseline_path = pathlib.Path(args.baseline)
-    files, counts, listed, allowed, own_ids = lint(args.qmllint, args.import_dir, args.build_dir, source_dir)
+    files, counts, listed, allowed, enclosing_ids = lint(
+        args.qmllint, args.import_dir, args.build_dir, source_dir, args.qt_qml_dir)
     by_kind = collections.Counter()
     for (rel, kind), count in counts.items():
-        by_kind[kind] += count
-    print("%d QML files, %d reads of context properties, %d of the file's own ids inside a"
-          " component, %d other warnings in %d files"
-          % (len(files), allowed, own_ids, sum(counts.values()), len({rel for rel, _ in counts})))
+        by_kind[kind.split(":")[0]] += count
+    print("%d QML files, %d reads of context properties, %d of an id of a component around the"
+          " read, %d other warnings in %d files"
+          % (len(files), allowed, enclosing_ids, sum(counts.values()),
+             len({rel for rel, _ in counts})))
     for kind, count in sorted(by_kind.items()):
         print("  %5d %s" % (count, kind))
 

@@ -31,12 +31,14 @@
 #include "toastmanager.h"
 #include "trackfilespresenter.h"
 #include "logcapture.h"
+#include "pagekeys.h"
 #include "queuedbarrier.h"
 #include "tvquickview.h"
 #include "webbrowser.h"
 #include "visibleitems.h"
 #include "widgetfiledialog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractItemModel>
@@ -46,6 +48,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -283,6 +286,7 @@ private slots:
     void cleanupTestCase();
     void everyPageLoads_data();
     void everyPageLoads();
+    void menuAndTestsReadThePageTable();
     void unknownPageKeyShowsTheError_data();
     void unknownPageKeyShowsTheError();
     void enablement_data();
@@ -318,6 +322,7 @@ private:
     bool isEnabled(const char *objectName) const;
     bool trigger(const char *objectName);
     QString currentPageTitle() const;
+    QObject *pageLine(const QString &key) const;
     /// Makes the window's release-notes presenter fetch, and waits until it has the answer.
     bool fetchReleaseNotes();
     void setState(bool connected, bool active, bool locked, bool saveable);
@@ -546,6 +551,16 @@ QString TestMainQml::currentPageTitle() const
     return page ? page->property("title").toString() : QString();
 }
 
+// The menu line that opens the page of the key.
+QObject *TestMainQml::pageLine(const QString &key) const
+{
+    for (QObject *line : m_view->rootObject()->findChildren<QObject *>()) {
+        if (line->inherits("QQuickMenuItem") && line->property("page").toString() == key)
+            return line;
+    }
+    return nullptr;
+}
+
 void TestMainQml::setState(bool connected, bool active, bool locked, bool saveable)
 {
     m_device->setProperty("hasSaveablePath", saveable);
@@ -557,80 +572,55 @@ void TestMainQml::setState(bool connected, bool active, bool locked, bool saveab
 void TestMainQml::everyPageLoads_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("title");
-
-    const std::pair<const char *, const char *> pages[] = {
-        { "displayScreenSetup", "Screen Editor" },
-        { "displayLayersSetup", "Layer Editor" },
-        { "displayNavigationSetup", "Navigation" },
-        { "displayOverlaySetup", "Overlay Editor" },
-        { "displayAssetSetup", "Images" },
-        { "displayFontSetup", "Fonts" },
-        { "displayMediaSetup", "Media" },
-        { "displayBrightnessSetup", "Brightness Control" },
-        { "testFunctions", "Test Functions" },
-        { "liveData", "Live Plots" },
-        { "shiftLightView", "Shift Lights" },
-        { "lapTimingView", "Lap Timing" },
-        { "dragTimingView", "Drag Race Timing" },
-        { "speedFusionView", "Speed Fusion" },
-        { "countersSetup", "Counters" },
-        { "cameraInputSelector", "Cameras" },
-        { "audioSetup", "Audio" },
-        { "odometerSetup", "Odometer" },
-        { "telemetrySetup", "Telemetry" },
-        { "telemetryCredentials", "Telemetry Credentials" },
-        { "voiceCommunicationSetup", "Voice Comms" },
-        { "textCommunicationSetup", "Text Chat" },
-        { "switchesConfig", "Switch Logic" },
-        { "timersConfig", "Timers" },
-        { "home", "Home" },
-        { "details", "Details" },
-        { "userEvents", "User Events" },
-        { "userChannels", "User Channels" },
-        { "enumAssociations", "Enum Associations" },
-        { "userEnumEditor", "User Enums" },
-        { "frequencyInputs", "Frequency Inputs" },
-        { "analogInputs", "Analog Inputs" },
-        { "virtualInputs", "Virtual Inputs" },
-        { "canBus", "CAN" },
-        { "linBusConfig", "LIN" },
-        { "rs232", "RS232" },
-        { "serialConsole", "RS232 Console" },
-        { "logging", "Logging" },
-        { "conditionalLogic", "Conditional Logic" },
-        { "trackSetupView", "Track Setup" },
-        { "mathConfig", "Math" },
-        { "tables", "Tables" },
-        { "wifiSettings", "WIFI Setup" },
-        { "bluetoothSettings", "Bluetooth Settings" },
-        { "firmwareUpgrade", "Firmware Upgrade" },
-        { "preferences", "Channel Preferences" },
-        { "deviceSettings", "Device Settings" },
-        { "alarmSetup", "Alarms" },
-        { "persistentChannelsConfig", "Persistent Channels" },
-        { "pidControlConfig", "PID Control" },
-        { "imuConfig", "IMU" },
-    };
-    static_assert(std::size(pages) == 51);
-    for (const auto &[key, title] : pages)
-        QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(title);
+    for (const QString &key : TestSupport::pageKeys)
+        QTest::newRow(qPrintable(key)) << key;
 }
 
 void TestMainQml::everyPageLoads()
 {
     QFETCH(QString, key);
-    QFETCH(QString, title);
 
     m_config->setActive(true);
-    m_pages->setPage(key);
+    // The menu's line for the page opens it, and its text is the title the page shows.
+    QObject *line = pageLine(key);
+    QVERIFY2(line, qPrintable(QStringLiteral("No menu line opens ") + key));
+    if (line->property("enabled").toBool())
+        QMetaObject::invokeMethod(line, "clicked");
+    else
+        m_pages->setPage(key);
+    QCOMPARE(m_pages->currentPage(), key);
     QObject *loader = find("pageLoader");
     QCOMPARE(loader->property("status").toInt(), 1); // Loader.Ready
-    QCOMPARE(currentPageTitle(), title);
+    QCOMPARE(currentPageTitle(), line->property("text").toString());
     QVERIFY(!find("pageError")->property("visible").toBool());
     // Edits on the page are grouped under its key, and the page holds the keyboard focus.
     QCOMPARE(find("pageScope")->property("undoTag").toString(), key);
     QVERIFY(find("pageScope")->property("activeFocus").toBool());
+}
+
+void TestMainQml::menuAndTestsReadThePageTable()
+{
+    // The table's pages, its properties that hold a component, in its order: the keys the tests
+    // were built with.
+    QObject *table = find("pageTable");
+    QVERIFY(table);
+    const QMetaObject *meta = table->metaObject();
+    QStringList declared;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        if (qstrcmp(meta->property(i).typeName(), "QQmlComponent*") == 0)
+            declared.append(QLatin1String(meta->property(i).name()));
+    }
+    QCOMPARE(declared, TestSupport::pageKeys);
+    // One menu line for each page, and none for a key the table lacks.
+    QStringList opened;
+    for (QObject *line : m_view->rootObject()->findChildren<QObject *>()) {
+        if (line->inherits("QQuickMenuItem") && line->property("page").isValid())
+            opened.append(line->property("page").toString());
+    }
+    QStringList keys = TestSupport::pageKeys;
+    std::sort(opened.begin(), opened.end());
+    std::sort(keys.begin(), keys.end());
+    QCOMPARE(opened, keys);
 }
 
 void TestMainQml::unknownPageKeyShowsTheError_data()
