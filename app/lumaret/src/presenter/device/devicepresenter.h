@@ -311,6 +311,8 @@ private:
     api::DashFunctionConfig *dashConfiguration() const;
     /// Tells the models the screens changed and that the display lacks them now.
     void screensImported();
+    /// Which export file could not be written and why; empty without a reason.
+    static QString exportWriteFailure(const QString &localPath, const QString &reason);
 
     /// False, with a log line, once the service is gone: at the application's exit, the last
     /// event pass may still deliver news that makes the pages ask for a transfer.
