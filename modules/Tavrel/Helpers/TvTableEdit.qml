@@ -335,6 +335,7 @@ ColumnLayout {
     // The setup is made when it is asked for.
     Loader {
         id: axisSetup
+        objectName: "axisSetup"
         active: false
         sourceComponent: TvTableAxisSetup {
             path: table.path
