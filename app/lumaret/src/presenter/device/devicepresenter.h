@@ -347,6 +347,9 @@ private:
     // catalogue said when it refused a read's channel database, if it did.
     std::shared_ptr<int> m_readsRunning = std::make_shared<int>(0);
     TextParts m_readDatabaseRefusal;
+    // A read failed and nothing was edited or opened since: the display that comes back (from
+    // a stall, say) is read again.
+    bool m_readToRetry = false;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;
     bool m_mountingDisplaySettings = false;
