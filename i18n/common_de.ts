@@ -16,10 +16,6 @@
         <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>Das Lesen der Kanaldatenbank dauert zu lange; ihre Kanäle werden nicht geladen.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Die Kanaldatenbank konnte nicht vollständig gelesen werden; einige Kanäle, Einheiten oder Einstellungen fehlen möglicherweise.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Unbekannt - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>Das Lesen der Kanaldatenbank dauert zu lange; %1 ihrer %2 Kanäle wurden geladen.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>Das Lesen der Kanaldatenbank dauert zu lange; nur %1 ihrer Kanäle wurden geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>Die Kanaleinstellungen konnten nicht vom Display gelesen werden</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 hat nicht das zulässige Format</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>Die Tabelle gibt %1 Spalten und %2 Zeilen an; eine Achse fasst höchstens %3 Zellen, daher werden nur die ersten %4 Spalten und %5 Zeilen angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>Die Fläche wird nicht gezeichnet: Die Tabelle hat %1 x %2 Zellen, mehr als die %3, die eine Fläche zeigt.</translation>
     </message>
 </context>
 <context>

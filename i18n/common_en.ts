@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -57,6 +53,25 @@
     </message>
     <message>
         <source>Unknown - %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -143,6 +158,13 @@
     </message>
     <message>
         <source>%1 is not in the accepted form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -313,6 +335,17 @@
     </message>
     <message>
         <source>its folder %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

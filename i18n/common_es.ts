@@ -16,10 +16,6 @@
         <translation>No se han podido escribir las preferencias de canales; se conservan las preferencias anteriores.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>La lectura de la base de datos de canales tarda demasiado; sus canales no se cargan.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>No se ha podido leer completa la base de datos de canales; pueden faltar algunos canales, unidades o preferencias.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Desconocido - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>La base de datos de canales tarda demasiado en leerse; se cargaron %1 de sus %2 canales.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>La base de datos de canales tarda demasiado en leerse; solo se cargaron %1 de sus canales.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>No se pudieron leer las preferencias de canales de la pantalla</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>No se pudieron escribir las preferencias de canales en la pantalla</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 no tiene el formato aceptado</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>La tabla declara %1 columnas y %2 filas; un eje admite como máximo %3 celdas, por lo que solo se muestran las primeras %4 columnas y %5 filas.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>no se puede escribir en su carpeta %1</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en su carpeta %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>La superficie no se dibuja: la tabla tiene %1 x %2 celdas, más de las %3 que muestra una superficie.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>La lecture de la base de données des canaux prend trop de temps&#xa0;; ses canaux ne sont pas chargés.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>La base de données des canaux n&apos;a pas pu être lue entièrement ; certains canaux, unités ou préférences peuvent manquer.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Inconnu - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>La lecture de la base de données des canaux prend trop de temps ; %1 de ses %2 canaux ont été chargés.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>La lecture de la base de données des canaux prend trop de temps ; seuls %1 de ses canaux ont été chargés.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être lues depuis l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 n&apos;a pas le format accepté</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>Le tableau déclare %1 colonnes et %2 lignes ; un axe contient au plus %3 cellules, seules les %4 premières colonnes et les %5 premières lignes sont donc affichées.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>son dossier %1 n&apos;est pas accessible en écriture (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>La surface n&apos;est pas dessinée : le tableau a %1 x %2 cellules, plus que les %3 qu&apos;une surface affiche.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>La lettura del database dei canali richiede troppo tempo; i suoi canali non vengono caricati.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Impossibile leggere per intero il database dei canali; alcuni canali, unità o preferenze potrebbero mancare.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Sconosciuto - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>La lettura del database dei canali richiede troppo tempo; sono stati caricati %1 dei suoi %2 canali.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>La lettura del database dei canali richiede troppo tempo; sono stati caricati solo %1 dei suoi canali.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>Non è stato possibile leggere le preferenze dei canali dal display</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>Non è stato possibile scrivere le preferenze dei canali sul display</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 non ha il formato accettato</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>La tabella dichiara %1 colonne e %2 righe; un asse contiene al massimo %3 celle, quindi sono mostrate solo le prime %4 colonne e %5 righe.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>la cartella %1 non è scrivibile</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>non è possibile scrivere nella sua cartella %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>La superficie non viene disegnata: la tabella ha %1 x %2 celle, più delle %3 che una superficie mostra.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します。</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>チャンネルデータベースの読み込みに時間がかかりすぎるため、チャンネルを読み込みませんでした。</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>チャンネルデータベースをすべて読み込めませんでした。一部のチャンネル、単位、設定が欠けている可能性があります。</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>不明 - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>チャンネルデータベースの読み込みに時間がかかりすぎています。%2 チャンネル中 %1 チャンネルを読み込みました。</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>チャンネルデータベースの読み込みに時間がかかりすぎています。読み込めたのは %1 チャンネルのみです。</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>ディスプレイからチャンネル設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>チャンネル設定をディスプレイに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 の形式が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>このテーブルは %1 列 %2 行を宣言していますが、1 つの軸は最大 %3 セルまでのため、最初の %4 列と %5 行のみを表示しています。</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>フォルダー %1 に書き込めません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>サーフェスは描画されません。テーブルのセル数 %1 x %2 が、サーフェスで表示できる %3 を超えています。</translation>
     </message>
 </context>
 <context>

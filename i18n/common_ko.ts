@@ -16,10 +16,6 @@
         <translation>채널 환경설정을 쓸 수 없습니다. 이전 환경설정을 유지합니다.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>채널 데이터베이스를 읽는 데 시간이 너무 오래 걸려 채널을 불러오지 않았습니다.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>채널 데이터베이스를 모두 읽을 수 없습니다. 일부 채널, 단위 또는 환경설정이 빠져 있을 수 있습니다.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>알 수 없음 - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>채널 데이터베이스를 읽는 데 너무 오래 걸립니다. 채널 %2개 중 %1개를 불러왔습니다.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>채널 데이터베이스를 읽는 데 너무 오래 걸립니다. 채널 %1개만 불러왔습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>디스플레이에서 채널 환경설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1의 형식이 올바르지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>표가 열 %1개와 행 %2개를 선언하지만 축 하나는 최대 %3개 셀까지이므로 처음 열 %4개와 행 %5개만 표시합니다.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>폴더 %1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>폴더 %1에 쓸 수 없습니다 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>표면을 그리지 않습니다. 표의 셀이 %1 x %2개로, 표면에 표시할 수 있는 %3개보다 많습니다.</translation>
     </message>
 </context>
 <context>

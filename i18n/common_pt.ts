@@ -16,10 +16,6 @@
         <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>A leitura do banco de dados de canais demora demais; seus canais não são carregados.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Não foi possível ler todo o banco de dados de canais; alguns canais, unidades ou preferências podem estar faltando.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Desconhecido - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>A base de dados de canais demora demasiado a ler; foram carregados %1 dos seus %2 canais.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>A base de dados de canais demora demasiado a ler; só foram carregados %1 dos seus canais.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>Não foi possível ler as preferências de canais do ecrã</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>Não foi possível escrever as preferências de canais no ecrã</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 não está no formato aceito</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>A tabela declara %1 colunas e %2 linhas; um eixo tem no máximo %3 células, por isso só são mostradas as primeiras %4 colunas e %5 linhas.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>a pasta %1 não pode ser gravada</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>não é possível escrever na sua pasta %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>A superfície não é desenhada: a tabela tem %1 x %2 células, mais do que as %3 que uma superfície mostra.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>Не удалось записать настройки каналов; прежние настройки сохранены.</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>База каналов читается слишком долго; её каналы не загружены.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>База каналов прочитана не полностью; некоторые каналы, единицы или настройки могут отсутствовать.</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>Неизвестно - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>Чтение базы данных каналов занимает слишком много времени; загружено %1 из %2 каналов.</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>Чтение базы данных каналов занимает слишком много времени; загружено только %1 каналов.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>Не удалось прочитать настройки каналов с дисплея</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>Не удалось записать настройки каналов на дисплей</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 имеет недопустимый формат</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>Таблица объявляет %1 столбцов и %2 строк; ось вмещает не более %3 ячеек, поэтому показаны только первые %4 столбцов и %5 строк.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>папка %1 недоступна для записи</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>в его папку %1 нельзя записать (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>Поверхность не отображается: в таблице %1 x %2 ячеек, больше %3, которые показывает поверхность.</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>无法写入通道首选项；保留先前的首选项。</translation>
     </message>
     <message>
-        <source>The channel database takes too long to read; its channels are not loaded.</source>
-        <translation>读取通道数据库耗时过长；未加载其通道。</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>无法完整读取通道数据库；部分通道、单位或首选项可能缺失。</translation>
     </message>
@@ -58,6 +54,25 @@
     <message>
         <source>Unknown - %1 %2</source>
         <translation>未知 - %1 %2</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; %1 of its %2 channels were loaded.</source>
+        <translation>读取通道数据库耗时过长；已加载其 %2 个通道中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation>读取通道数据库耗时过长；仅加载了其中 %1 个通道。</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsCommon</name>
+    <message>
+        <source>The channel preferences could not be read from the display</source>
+        <translation>无法从显示屏读取通道偏好设置</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display</source>
+        <translation>无法将通道偏好设置写入显示屏</translation>
     </message>
 </context>
 <context>
@@ -144,6 +159,13 @@
     <message>
         <source>%1 is not in the accepted form</source>
         <translation>%1 格式不正确</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTableModel</name>
+    <message>
+        <source>The table declares %1 columns and %2 rows; an axis holds at most %3 cells, so only the first %4 columns and %5 rows are shown.</source>
+        <translation>该表声明了 %1 列 %2 行；每个轴最多 %3 个单元格，因此只显示前 %4 列和前 %5 行。</translation>
     </message>
 </context>
 <context>
@@ -314,6 +336,17 @@
     <message>
         <source>its folder %1 cannot be written</source>
         <translation>无法写入其文件夹 %1</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2)</source>
+        <translation>无法写入其文件夹 %1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>TableSurfacePlot</name>
+    <message>
+        <source>The surface is not drawn: the table has %1 x %2 cells, more than the %3 a surface shows.</source>
+        <translation>未绘制曲面：该表有 %1 x %2 个单元格，超过曲面可显示的 %3 个。</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 wurde nicht geöffnet: Die Konfiguration wird noch vom Display gelesen.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>keine Konfiguration geöffnet</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>der Bildschirm ist nicht in der Konfiguration</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>die Ebene ist nicht in der Konfiguration</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1573,6 +1589,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>Die Streckendatei %1 konnte nicht importiert werden.</translation>
     </message>
 </context>
 <context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>es wurde keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>Die Streckendatei %1 konnte nicht nach %2 exportiert werden (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6321,6 +6352,18 @@
     <message>
         <source>Generate</source>
         <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>Es wurden keine Stützstellen erzeugt: Start, Schritt und Maximum müssen Zahlen sein, und der Schritt muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>Es wurden keine Stützstellen erzeugt: Maximum (%1) liegt unter Start (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>%1 Stützstellen wurden angefordert, eine Achse fasst aber höchstens %2: Die Achse endet bei %3 statt bei %4.</translation>
     </message>
 </context>
 <context>

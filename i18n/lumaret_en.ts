@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1572,6 +1588,10 @@
     </message>
     <message>
         <source>%1 could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6320,6 +6351,18 @@
     </message>
     <message>
         <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 no se ha abierto: todavía se está leyendo la configuración del display.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>no hay ninguna configuración abierta</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>la pantalla no está en la configuración</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>la capa no está en la configuración</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>no se pudo escribir %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1573,6 +1589,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>No se pudo importar el archivo de circuito %1.</translation>
     </message>
 </context>
 <context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>no se eligió ningún archivo</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>No se pudo exportar el archivo de circuito %1 a %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6321,6 +6352,18 @@
     <message>
         <source>Generate</source>
         <translation>Generar</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>No se generó ningún punto de ruptura: Inicio, Paso y Máximo deben ser números y Paso debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>No se generó ningún punto de ruptura: Máximo (%1) es menor que Inicio (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>Se pidieron %1 puntos de ruptura, pero un eje admite como máximo %2: el eje termina en %3 en lugar de %4.</translation>
     </message>
 </context>
 <context>

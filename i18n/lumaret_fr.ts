@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 n&apos;a pas été ouvert : la configuration est encore en cours de lecture depuis l&apos;afficheur.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>aucune configuration n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>l&apos;écran n&apos;est pas dans la configuration</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>le calque n&apos;est pas dans la configuration</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1573,6 +1589,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé.</translation>
     </message>
 </context>
 <context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>aucun fichier n&apos;a été choisi</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>Le fichier de circuit %1 n&apos;a pas pu être exporté vers %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6321,6 +6352,18 @@
     <message>
         <source>Generate</source>
         <translation>Générer</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>Aucun point d&apos;arrêt n&apos;a été généré : Début, Pas et Maximum doivent être des nombres et le Pas doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>Aucun point d&apos;arrêt n&apos;a été généré : le Maximum (%1) est inférieur au Début (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>%1 points d&apos;arrêt ont été demandés, mais un axe en contient au plus %2 : l&apos;axe s&apos;arrête à %3 au lieu de %4.</translation>
     </message>
 </context>
 <context>

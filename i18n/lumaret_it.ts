@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 non è stato aperto: la configurazione è ancora in lettura dal display.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>nessuna configurazione aperta</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>la schermata non è nella configurazione</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>il livello non è nella configurazione</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>non è stato possibile scrivere %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1573,6 +1589,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>Non è stato possibile importare il file del circuito %1.</translation>
     </message>
 </context>
 <context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>non è stato scelto alcun file</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>Non è stato possibile esportare il file del circuito %1 in %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6321,6 +6352,18 @@
     <message>
         <source>Generate</source>
         <translation>Genera</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>Nessun punto di interruzione generato: Inizio, Passo e Massimo devono essere numeri e il Passo deve essere maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>Nessun punto di interruzione generato: Massimo (%1) è inferiore a Inizio (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>Sono stati richiesti %1 punti di interruzione, ma un asse ne contiene al massimo %2: l&apos;asse termina a %3 invece che a %4.</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 を開きませんでした: ディスプレイから構成をまだ読み込んでいます。</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>構成が開かれていません</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>画面が構成に含まれていません</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>レイヤーが構成に含まれていません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 を書き込めませんでした (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1572,6 +1588,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>トラックファイル %1 をインポートできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5994,6 +6014,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>トラックファイル %1 を %2 にエクスポートできませんでした (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6317,6 +6348,18 @@
     <message>
         <source>Generate</source>
         <translation>生成</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>ブレークポイントは生成されませんでした。開始、ステップ、最大は数値で、ステップは 0 より大きくなければなりません。</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>ブレークポイントは生成されませんでした。最大 (%1) が開始 (%2) より小さくなっています。</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>%1 個のブレークポイントが指定されましたが、1 つの軸は最大 %2 個までです。軸は %4 ではなく %3 で終わります。</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1을(를) 열지 않았습니다: 디스플레이에서 구성을 아직 읽는 중입니다.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>열려 있는 구성이 없습니다</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>화면이 구성에 없습니다</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>레이어가 구성에 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1572,6 +1588,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>트랙 파일 %1을(를) 가져올 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5994,6 +6014,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>선택한 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>트랙 파일 %1을(를) %2(으)로 내보낼 수 없습니다 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6317,6 +6348,18 @@
     <message>
         <source>Generate</source>
         <translation>생성</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>중단점을 생성하지 않았습니다. 시작, 단계, 최대값은 숫자여야 하며 단계는 0보다 커야 합니다.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>중단점을 생성하지 않았습니다. 최대값(%1)이 시작(%2)보다 작습니다.</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>중단점 %1개를 요청했지만 축 하나는 최대 %2개까지입니다. 축은 %4 대신 %3에서 끝납니다.</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 não foi aberto: a configuração ainda está sendo lida do display.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>nenhuma configuração está aberta</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>o ecrã não está na configuração</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>a camada não está na configuração</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>não foi possível escrever %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1573,6 +1589,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>Não foi possível importar o ficheiro de pista %1.</translation>
     </message>
 </context>
 <context>
@@ -5998,6 +6018,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>não foi escolhido nenhum ficheiro</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>Não foi possível exportar o ficheiro de pista %1 para %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6321,6 +6352,18 @@
     <message>
         <source>Generate</source>
         <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>Não foi gerado nenhum ponto de quebra: Início, Passo e Máximo têm de ser números e o Passo tem de ser maior do que 0.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>Não foi gerado nenhum ponto de quebra: o Máximo (%1) é inferior ao Início (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>Foram pedidos %1 pontos de quebra, mas um eixo tem no máximo %2: o eixo termina em %3 em vez de %4.</translation>
     </message>
 </context>
 <context>

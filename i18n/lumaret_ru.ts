@@ -926,6 +926,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 не открыт: конфигурация ещё читается с дисплея.</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>конфигурация не открыта</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>экрана нет в конфигурации</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>слоя нет в конфигурации</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>не удалось записать %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1574,6 +1590,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>Не удалось удалить %1.</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>Не удалось импортировать файл трассы %1.</translation>
     </message>
 </context>
 <context>
@@ -6002,6 +6022,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>файл не выбран</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>Не удалось экспортировать файл трассы %1 в %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6325,6 +6356,18 @@
     <message>
         <source>Generate</source>
         <translation>Сгенерировать</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>Точки разбиения не созданы: Начало, Шаг и Максимум должны быть числами, а Шаг — больше 0.</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>Точки разбиения не созданы: Максимум (%1) меньше Начала (%2).</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>Запрошено %1 точек разбиения, но ось вмещает не более %2: ось заканчивается на %3 вместо %4.</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,22 @@
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>未打开 %1：仍在从显示屏读取配置。</translation>
     </message>
+    <message>
+        <source>no configuration is open</source>
+        <translation>没有打开的配置</translation>
+    </message>
+    <message>
+        <source>the screen is not in the configuration</source>
+        <translation>该屏幕不在配置中</translation>
+    </message>
+    <message>
+        <source>the layer is not in the configuration</source>
+        <translation>该图层不在配置中</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>无法写入 %1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1572,6 +1588,10 @@
     <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be imported.</source>
+        <translation>无法导入赛道文件 %1。</translation>
     </message>
 </context>
 <context>
@@ -5994,6 +6014,17 @@
     </message>
 </context>
 <context>
+    <name>TrackFilesPresenter</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <source>The track file %1 could not be exported to %2 (%3)</source>
+        <translation>无法将赛道文件 %1 导出到 %2（%3）</translation>
+    </message>
+</context>
+<context>
     <name>TrackMapView</name>
     <message>
         <source>Pick Track Position</source>
@@ -6317,6 +6348,18 @@
     <message>
         <source>Generate</source>
         <translation>生成</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Start, Step and Maximum must be numbers and Step must be above 0.</source>
+        <translation>未生成断点：起始值、步长和最大值必须是数字，且步长必须大于 0。</translation>
+    </message>
+    <message>
+        <source>No breakpoints were generated: Maximum (%1) is below Start (%2).</source>
+        <translation>未生成断点：最大值（%1）小于起始值（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 breakpoints were asked for, but an axis holds at most %2: the axis ends at %3 instead of %4.</source>
+        <translation>请求了 %1 个断点，但每个轴最多 %2 个：该轴止于 %3，而不是 %4。</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,13 @@ TvPage {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: page.collections.addFileToDevice(importDialog.file, "laptiming")
+        onAccepted: {
+            if (!page.collections.addFileToDevice(importDialog.file, "laptiming")) {
+                const path = decodeURIComponent(importDialog.file.toString())
+                UserMessage.failure(qsTr("The track file %1 could not be imported.")
+                                    .arg(path.substring(path.lastIndexOf("/") + 1)))
+            }
+        }
     }
 
     TvFileDialog {

@@ -160,6 +160,8 @@ private slots:
     void compileErrorChannel();
     void tableSurface();
     void tableOfDamagedCounts();
+    void generateTellsWhatItChanged_data();
+    void generateTellsWhatItChanged();
 
 private:
     QObject *find(const char *objectName) const;
@@ -1013,6 +1015,65 @@ void TestConfigPages::tableOfDamagedCounts()
                              20000);
     QVERIFY(editor->property("liveColumn").toInt() < 256);
     QVERIFY(editor->property("liveRow").toInt() < 256);
+}
+
+void TestConfigPages::generateTellsWhatItChanged_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("columns"); // the table's columns afterwards (3 before)
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("within an axis") << 0.0 << 1.0 << 9.0 << 10 << "";
+    QTest::newRow("past the cells of an axis")
+            << 0.0 << 1.0 << 299.0 << 256
+            << "300 breakpoints were asked for, but an axis holds at most 256: the axis ends at "
+               "255 instead of 299.";
+    QTest::newRow("maximum below start")
+            << 10.0 << 1.0 << 5.0 << 3
+            << "No breakpoints were generated: Maximum (5) is below Start (10).";
+    QTest::newRow("no step")
+            << 0.0 << 0.0 << 10.0 << 3
+            << "No breakpoints were generated: Start, Step and Maximum must be numbers and Step "
+               "must be above 0.";
+}
+
+// Generate never changes what the user asked for without a word: an axis cut short says where
+// it ends, numbers that make no axis change nothing and say why.
+void TestConfigPages::generateTellsWhatItChanged()
+{
+    QFETCH(double, start);
+    QFETCH(double, step);
+    QFETCH(double, maximum);
+    QFETCH(int, columns);
+    QFETCH(QString, told);
+    ConfigurationPresenter *config = m_graph->config.get();
+    m_app.mount(TestSupport::sampleFunctionConfig());
+    const QString table = QStringLiteral("tableChannels.tableChannels[0].table");
+    QCOMPARE(config->read(table + ".columnCount").toUInt(), 3u);
+    QQuickItem *page = m_app.showPage(QStringLiteral("tables"));
+    QVERIFY(page);
+    QQuickItem *editor = nullptr;
+    QTRY_VERIFY((editor = itemNamed(page, QStringLiteral("tableEditor"))));
+    QQuickItem *loader = itemNamed(editor, QStringLiteral("axisSetup"));
+    QVERIFY(loader);
+    loader->setProperty("active", true);
+    QObject *setup = nullptr;
+    QTRY_VERIFY((setup = loader->property("item").value<QObject *>()));
+
+    TestSupport::LogCapture log;
+    QVariant generated;
+    QVERIFY(QMetaObject::invokeMethod(setup, "generate", Q_RETURN_ARG(QVariant, generated),
+                                      Q_ARG(QVariant, true), Q_ARG(QVariant, start),
+                                      Q_ARG(QVariant, step), Q_ARG(QVariant, maximum)));
+    QCOMPARE(log.userFailures(), told.isEmpty() ? QStringList() : QStringList { told });
+    QCOMPARE(config->read(table + ".columnCount").toInt(), columns);
+    if (generated.toBool())
+        QCOMPARE(config->read(table + QStringLiteral(".columnHeaders[%1]").arg(columns - 1))
+                         .toDouble(),
+                 start + (columns - 1) * step);
+    QMetaObject::invokeMethod(setup, "close");
 }
 
 // The table editor's surface: it draws the editor's table with the axis channels as captions and

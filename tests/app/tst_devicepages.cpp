@@ -3,6 +3,7 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filepermissions.h"
 #include "logcapture.h"
 #include "filespresenter.h"
 #include "messages_dash.pb.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
@@ -313,6 +315,17 @@ void TestDevicePages::timeZoneAndOdometer()
     QCOMPARE(code->property("text").toString(), QString());
 }
 
+// The file dialog on screen, if any.
+static QFileDialog *visibleFileDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 void TestDevicePages::trackFiles()
 {
     QObject *page = m_app.showPage(QStringLiteral("lapTimingView"));
@@ -346,6 +359,28 @@ void TestDevicePages::trackFiles()
         }
         QVERIFY(click(button));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), remaining, 10000);
+    }
+    QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
+
+    // A file that cannot be stored among the display's files is not imported, and the user
+    // learns which.
+    const QString third = m_files.filePath(QStringLiteral("third.trk"));
+    QVERIFY(TestSupport::writeRaw(third, "track"));
+    const QString folder = m_graph->files->deviceLapTimingPath();
+    LogCapture log;
+    {
+        TestSupport::ScopedFilePermissionChecks asUser;
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(click(child(page, "importTrackButton")));
+        // The dialog still shows the file of the first import selected: only this one is chosen.
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleFileDialog()));
+        dialog->selectFile(third);
+        QVERIFY(chooseInFileDialog(third));
+        QTRY_COMPARE(log.userFailures(),
+                     QStringList { "The track file third.trk could not be imported." });
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner));
     }
     QVERIFY(m_graph->files->deviceLapTimings().isEmpty());
 }

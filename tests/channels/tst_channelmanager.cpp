@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "logcapture.h"
 #include "messages.pb.h"
+#include "rawfile.h"
 #include "tavrelenum.h"
 
 #include <cmath>
@@ -969,6 +970,41 @@ private slots:
         QCOMPARE(QDir(QFileInfo(m->channelsDatabasePath()).path())
                          .entryList(QDir::Files | QDir::Hidden),
                  QStringList { QStringLiteral("channels.db") });
+    }
+
+    // A stored database whose channel view slows to a crawl part way (one from before received
+    // databases were checked): the rows read within the bound stay, and the user learns how
+    // many of how many.
+    void slowDatabaseTellsHowManyLoaded()
+    {
+        const QString columns = QStringLiteral(
+                "id AS qualified_id, id AS base_id, %1 AS name, 'x' AS abbreviation, "
+                "'' AS units, 0 AS units_id, 0 AS dec_places, 0 AS interpolate, "
+                "0 AS lowpass_frequency_hz, 0 AS is_event, 0 AS is_string, 1 AS is_runtime, "
+                "0 AS display_min, 100 AS display_max, 0 AS warning_min, 100 AS warning_max, "
+                "'' AS category, '' AS quantity, 'x' AS variable_name, '' AS enumeration_text");
+        // Past the 184th row each name takes longer than any bound.
+        const QString slowName = QStringLiteral(
+                "CASE WHEN id <= 184 THEN 'x' ELSE (WITH RECURSIVE s(m) AS (SELECT 1 UNION ALL "
+                "SELECT m + 1 FROM s) SELECT 'x' FROM s WHERE m < 0) END");
+        const QByteArray database = makeDatabase(
+                m_home->path(),
+                { QStringLiteral("CREATE TABLE t (id INTEGER)"),
+                  QStringLiteral("INSERT INTO t WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                                 "SELECT n + 1 FROM r WHERE n < 620) SELECT n FROM r"),
+                  QStringLiteral("CREATE VIEW display_base AS SELECT ") + columns.arg(slowName) +
+                          QStringLiteral(" FROM t") });
+        auto m = std::make_unique<ChannelManager>(QStringLiteral("display_"),
+                                                  QStringLiteral("en_GB"));
+        QVERIFY(TestSupport::writeRaw(m->channelsDatabasePath(), database));
+
+        TestSupport::LogCapture log;
+        m->loadFixedChannelsFromDatabaseFile();
+        QVERIFY(m->ready());
+        QCOMPARE(m->fixedChannelsAndEvents()->rowCount(), 185); // with the placeholder
+        QCOMPARE(log.userFailures(),
+                 QStringList { QStringLiteral("The channel database takes too long to read; 184 "
+                                              "of its 620 channels were loaded.") });
     }
 
     void refusalOnAFreshProfileKeepsNoChannels()

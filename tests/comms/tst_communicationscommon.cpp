@@ -86,6 +86,8 @@ private slots:
     void cancelEndsCallInFlightAndLaterCalls();
     void preferencesRoundTrip_data();
     void preferencesRoundTrip();
+    void preferencesFailureIsTold_data();
+    void preferencesFailureIsTold();
     void dataRateFollowsTheCounter_data();
     void dataRateFollowsTheCounter();
     void dataRateOfAStream();
@@ -366,6 +368,55 @@ void TestCommunicationsCommon::preferencesRoundTrip()
     QCOMPARE(downloaded.size(), 1);
     QCOMPARE(downloaded.at(0).at(0).toByteArray(), data);
     QCOMPARE(log.lines(), QStringList { QStringLiteral("Uploading preferences...") });
+}
+
+void TestCommunicationsCommon::preferencesFailureIsTold_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("write refused")
+            << "UploadPreferences" << int(grpc::PERMISSION_DENIED)
+            << "The channel preferences could not be written to the display";
+    QTest::newRow("write fails inside")
+            << "UploadPreferences" << int(grpc::INTERNAL)
+            << "The channel preferences could not be written to the display";
+    QTest::newRow("read fails")
+            << "DownloadPreferences" << int(grpc::UNAVAILABLE)
+            << "The channel preferences could not be read from the display";
+}
+
+void TestCommunicationsCommon::preferencesFailureIsTold()
+{
+    QFETCH(QString, method);
+    QFETCH(int, code);
+    QFETCH(QString, told);
+
+    m_comms->connectToSimulator();
+    QVERIFY(m_comms->waitUntilReady());
+    m_sim->setPreferences("previous");
+    m_sim->injectFault(method, { grpc::StatusCode(code), QStringLiteral("refused"), 0, 1 });
+    QSignalSpy downloaded(m_comms.get(), &CommunicationsCommon::preferencesDownloaded);
+
+    const auto request = [&] {
+        if (method == QLatin1String("UploadPreferences"))
+            m_comms->uploadPreferences("mine");
+        else
+            m_comms->downloadPreferences();
+    };
+    {
+        LogCapture log;
+        request();
+        QCOMPARE(m_sim->requestCount(method), 1);
+        QCOMPARE(log.userFailures(), QStringList { told });
+        QCOMPARE(m_sim->preferences(), QByteArray("previous"));
+        QCOMPARE(downloaded.size(), 0);
+    }
+    // The fault has passed: the same request succeeds and tells nothing more.
+    LogCapture log;
+    request();
+    QVERIFY(log.userFailures().isEmpty());
 }
 
 void TestCommunicationsCommon::dataRateFollowsTheCounter_data()

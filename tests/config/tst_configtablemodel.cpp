@@ -396,27 +396,36 @@ void TestConfigTableModel::followsMountAndClose()
 
 void TestConfigTableModel::countsBoundedByAnAxis_data()
 {
-    // The counts a file declares, and the columns and rows the views are given.
+    // The counts a file declares, the columns and rows the views are given, and what the user
+    // is told of the cells left out (nothing when none are).
     QTest::addColumn<quint32>("declaredColumns");
     QTest::addColumn<quint32>("declaredRows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
-    QTest::newRow("as declared") << 3u << 2u << 3 << 2;
-    QTest::newRow("a full axis") << 256u << 256u << 256 << 256;
-    QTest::newRow("one past a full axis") << 257u << 5u << 256 << 5;
-    QTest::newRow("the largest int") << 0x7fffffffu << 0x7ffffffeu << 256 << 256;
-    QTest::newRow("beyond an int") << 0xffffffffu << 0x80000000u << 256 << 256;
-    QTest::newRow("none") << 0u << 0u << 0 << 0;
+    QTest::addColumn<QString>("told");
+    const QString cut = QStringLiteral("The table declares %1 columns and %2 rows; an axis holds "
+                                       "at most 256 cells, so only the first %3 columns and %4 "
+                                       "rows are shown.");
+    QTest::newRow("as declared") << 3u << 2u << 3 << 2 << "";
+    QTest::newRow("a full axis") << 256u << 256u << 256 << 256 << "";
+    QTest::newRow("one past a full axis") << 257u << 5u << 256 << 5
+                                          << cut.arg(257).arg(5).arg(256).arg(5);
+    QTest::newRow("the largest int") << 0x7fffffffu << 0x7ffffffeu << 256 << 256
+                                     << cut.arg(2147483647).arg(2147483646).arg(256).arg(256);
+    QTest::newRow("beyond an int") << 0xffffffffu << 0x80000000u << 256 << 256
+                                   << cut.arg(4294967295u).arg(2147483648u).arg(256).arg(256);
+    QTest::newRow("none") << 0u << 0u << 0 << 0 << "";
 }
 
 // A damaged file may declare any count: the views are given no more cells than an axis holds,
-// and never a negative count.
+// and never a negative count; the user learns, once, that cells were left out.
 void TestConfigTableModel::countsBoundedByAnAxis()
 {
     QFETCH(quint32, declaredColumns);
     QFETCH(quint32, declaredRows);
     QFETCH(int, columns);
     QFETCH(int, rows);
+    QFETCH(QString, told);
     auto config = document();
     api::Table *table = config->mutable_tablechannels()->mutable_tablechannels(0)->mutable_table();
     table->set_columncount(declaredColumns);
@@ -424,11 +433,15 @@ void TestConfigTableModel::countsBoundedByAnAxis()
     ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
     presenter.setBinaryConfiguration(config);
     const QString path = "tableChannels.tableChannels[0].table";
+    TestSupport::LogCapture log;
     ConfigTableModel model;
     model.setRoot(presenter.root());
     model.set_path(path);
     QCOMPARE(model.columnCount(), columns);
     QCOMPARE(model.rowCount(), rows);
+    // An edit of a cell tells nothing again.
+    presenter.modify(Cmd::Edit, path + ".rows[0].columns[0]", 99.0);
+    QCOMPARE(log.userFailures(), told.isEmpty() ? QStringList() : QStringList { told });
     // Cells past the arrays read as nothing.
     if (columns > 3 && rows > 2)
         QCOMPARE(model.data(model.index(rows - 1, columns - 1)), QVariant());

@@ -262,7 +262,13 @@ private slots:
         file.close();
         TestSupport::LogCapture log;
         chooseThrough("dataLogReadButton", "dataLogReadDialog", QUrl::fromLocalFile(damaged));
-        QTRY_COMPARE(log.userFailures(), QStringList { "Could not read the data log" });
+        // With the reason the log line gives.
+        QTRY_COMPARE(log.userFailures().size(), 1);
+        const QString told = log.userFailures().first();
+        QVERIFY2(told.startsWith(QStringLiteral("Could not read the data log: ")), qPrintable(told));
+        const QString reason = told.mid(told.indexOf(u':') + 2);
+        QVERIFY(!reason.trimmed().isEmpty());
+        QVERIFY2(log.contains(reason), qPrintable(log.lines().join(u'\n')));
         QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("shown.dlf"));
         QCOMPARE(name->property("text").toString(), QStringLiteral("shown.dlf"));
         QCOMPARE(m_logger->length(), 2);

@@ -20,6 +20,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -276,18 +277,39 @@ void TestDeviceAssets::exportFailures_data()
     QTest::addColumn<bool>("screen");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("message");
+    // What stands in the way besides the path: "" nothing, "read-only" a folder that cannot be
+    // written, "full" a disk that takes no more (a file size limit), "closed" no configuration.
+    QTest::addColumn<QString>("obstacle");
+    // What the user is told; %1 is the target's path.
+    QTest::addColumn<QString>("told");
 
-    QTest::newRow("layer as screen") << true << "screens.layers[0]" << "x.vxscreen"
-                                     << "Screen Export Failed";
-    QTest::newRow("no such screen") << true << "screens.screenConfigs[4]" << "x.vxscreen"
-                                    << "Screen Export Failed";
-    QTest::newRow("screen as layer") << false << "screens.screenConfigs[0]" << "x.vxlayer"
-                                     << "Layer Export Failed";
-    QTest::newRow("screen not writable") << true << "screens.screenConfigs[0]"
-                                         << "missing/folder/x.vxscreen" << "Screen Export Failed";
-    QTest::newRow("layer not writable") << false << "screens.layers[0]"
-                                        << "missing/folder/x.vxlayer" << "Layer Export Failed";
+    QTest::newRow("layer as screen")
+            << true << "screens.layers[0]" << "x.vxscreen" << ""
+            << "Screen Export Failed: the screen is not in the configuration";
+    QTest::newRow("no such screen")
+            << true << "screens.screenConfigs[4]" << "x.vxscreen" << ""
+            << "Screen Export Failed: the screen is not in the configuration";
+    QTest::newRow("screen as layer")
+            << false << "screens.screenConfigs[0]" << "x.vxlayer" << ""
+            << "Layer Export Failed: the layer is not in the configuration";
+    QTest::newRow("screen into a folder not there")
+            << true << "screens.screenConfigs[0]" << "missing/folder/x.vxscreen" << ""
+            << "Screen Export Failed: %1 could not be written (No such file or directory)";
+    QTest::newRow("layer into a folder not there")
+            << false << "screens.layers[0]" << "missing/folder/x.vxlayer" << ""
+            << "Layer Export Failed: %1 could not be written (No such file or directory)";
+    QTest::newRow("screen into a folder that cannot be written")
+            << true << "screens.screenConfigs[0]" << "x.vxscreen" << "read-only"
+            << "Screen Export Failed: %1 could not be written (Permission denied)";
+    QTest::newRow("layer onto a full disk")
+            << false << "screens.layers[0]" << "x.vxlayer" << "full"
+            << "Layer Export Failed: %1 could not be written (File too large)";
+    QTest::newRow("screen, no configuration open")
+            << true << "screens.screenConfigs[0]" << "x.vxscreen" << "closed"
+            << "Screen Export Failed: no configuration is open";
+    QTest::newRow("layer, no configuration open")
+            << false << "screens.layers[0]" << "x.vxlayer" << "closed"
+            << "Layer Export Failed: no configuration is open";
 }
 
 void TestDeviceAssets::exportFailures()
@@ -295,24 +317,35 @@ void TestDeviceAssets::exportFailures()
     QFETCH(bool, screen);
     QFETCH(QString, path);
     QFETCH(QString, target);
-    QFETCH(QString, message);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, told);
 
     Rig rig;
+    if (obstacle == "closed")
+        rig.config.close();
     LogCapture log;
-    if (screen)
-        rig.device.exportScreen(path, rig.url(target));
-    else
-        rig.device.exportLayer(path, rig.url(target));
-    QVERIFY(log.contains(message));
+    {
+        std::unique_ptr<TestSupport::ScopedFilePermissionChecks> permissions;
+        if (obstacle == "read-only") {
+            permissions = std::make_unique<TestSupport::ScopedFilePermissionChecks>();
+            QVERIFY(QFile::setPermissions(rig.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        std::unique_ptr<TestSupport::FileSizeLimit> limit;
+        if (obstacle == "full") {
+            limit = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(64));
+            QVERIFY(limit->active());
+        }
+        if (screen)
+            rig.device.exportScreen(path, rig.url(target));
+        else
+            rig.device.exportLayer(path, rig.url(target));
+        QVERIFY(QFile::setPermissions(rig.dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QCOMPARE(log.userFailures(), QStringList { told.arg(rig.path(target)) });
     QVERIFY(!log.contains(QStringLiteral("Export Complete")));
     QVERIFY(!QFileInfo::exists(rig.path(target)));
-
-    // Without a configuration nothing happens at all.
-    rig.config.close();
-    LogCapture quiet;
-    rig.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"), rig.url("y.vxscreen"));
-    QVERIFY(!quiet.contains(QStringLiteral("Export")));
-    QVERIFY(!QFileInfo::exists(rig.path("y.vxscreen")));
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestDeviceAssets::unreadableAssetFailsTheExport_data()

@@ -207,6 +207,8 @@ private slots:
     void failedWriteTellsTheUser_data();
     void failedWriteTellsTheUser();
     void connectionLossAndReturn();
+    void failedReadFollowsTheDisplayBack_data();
+    void failedReadFollowsTheDisplayBack();
     void quitWhileConnectingReachesNoFreedService();
     void failedReadKeepsDocument_data();
     void failedReadKeepsDocument();
@@ -728,6 +730,60 @@ void TestDevicePresenter::connectionLossAndReturn()
     QVERIFY(!rig.device.sync());
 }
 
+void TestDevicePresenter::failedReadFollowsTheDisplayBack_data()
+{
+    // What the user did between the failed read and the display's return.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("readAgain");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("an edit") << "edit" << false;
+}
+
+// A read asked for while the display stalls fails; once the display is back it is made again,
+// unless the user edited the configuration since.
+void TestDevicePresenter::failedReadFollowsTheDisplayBack()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, readAgain);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QTRY_VERIFY(rig.device.connected());
+    QVERIFY(rig.read());
+    api::DashFunctionConfig changed = rig.harness.sim.functionConfig();
+    changed.set_productstring("changed on the display");
+    rig.harness.sim.setFunctionConfig(changed);
+
+    rig.harness.sim.injectFault(QStringLiteral("GetConfig"),
+                                { grpc::StatusCode::DEADLINE_EXCEEDED, QStringLiteral("stalled"),
+                                  0, 1 });
+    rig.device.readConfiguration();
+    rig.settle();
+    QVERIFY(!rig.device.readFailure().isEmpty());
+    QVERIFY(!rig.device.sync());
+    if (meanwhile == QLatin1String("edit"))
+        rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"),
+                          QStringLiteral("the user's"));
+    const int reads = rig.harness.sim.requestCount(QStringLiteral("GetConfig"));
+
+    rig.harness.sim.stopGrpc();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device.connected(), 10000);
+    QVERIFY(rig.harness.sim.startGrpc());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.device.connected(), 15000);
+    if (readAgain) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.productString(),
+                                  QStringLiteral("changed on the display"), 15000);
+        QTRY_VERIFY(rig.device.sync());
+        QVERIFY(rig.device.readFailure().isEmpty());
+        QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("GetConfig")), reads + 1);
+    } else {
+        rig.settle();
+        QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("GetConfig")), reads);
+        QCOMPARE(rig.config.read(QStringLiteral("productString")).toString(),
+                 QStringLiteral("the user's"));
+    }
+}
+
 void TestDevicePresenter::quitWhileConnectingReachesNoFreedService()
 {
     Rig rig;
@@ -836,11 +892,12 @@ void TestDevicePresenter::failedReadKeepsDocument()
     QVERIFY(!stages.isEmpty());
     QCOMPARE(rig.device.connectionStage(), QString());
     QCOMPARE(rig.device.connectionProgress(), 0.0f);
-    // The previous document is still mounted, active, and still marked as the display's.
+    // The previous document is still mounted and active, but no longer claims to be what the
+    // display holds: the read that would have told stopped.
     QVERIFY(rig.config.functionConfiguration() == mounted);
     QVERIFY(sameContent(*rig.config.functionConfiguration(), before));
     QVERIFY(rig.config.active());
-    QVERIFY(rig.device.sync());
+    QVERIFY(!rig.device.sync());
     QCOMPARE(rig.device.productString(), QString::fromStdString(before.productstring()));
     // The files of that document stay too: the cache changes only with a read that succeeds.
     QCOMPARE(rig.collections.cache(), cacheBefore);

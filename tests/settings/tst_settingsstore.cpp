@@ -105,10 +105,12 @@ private slots:
         const qint64 half = 2000;
         QTest::newRow("a size limit cuts the new file") << half << false << "now"
                                                         << "File too large";
+        // A disk that takes nothing more is told as such, not as a folder that cannot be
+        // written.
         QTest::newRow("the disk takes no byte more") << qint64(0) << false << "now"
-                                                     << "cannot be";
+                                                     << "File too large";
         QTest::newRow("the folder cannot be written") << qint64(-1) << true << "now"
-                                                      << "cannot be";
+                                                      << "cannot be written (Permission denied)";
         QTest::newRow("the write after a change, under a size limit") << half << false << "soon"
                                                                       << "File too large";
         QTest::newRow("another handle writes under a size limit") << half << false << "other"

@@ -5,6 +5,7 @@
 #include "surfaceplotshareddata.h"
 #include "tablesurfaceplot.h"
 #include "tablesurfaceplotoverlay.h"
+#include "logcapture.h"
 #include "testdisplay.h"
 
 #include <algorithm>
@@ -154,6 +155,7 @@ private slots:
     void repaintsByProperty();
     void readsTheModelAndCoalescesChanges();
     void followsAReplacedModel();
+    void tooLargeATableIsTold();
     void clickAndOrbit();
     void holdDragsAValue();
     void wheelZooms();
@@ -291,6 +293,50 @@ void TestTableSurfacePlot::readsTheModelAndCoalescesChanges()
         QCOMPARE(plot.sharedData()->table.cellValues, QList<QList<float>>({ { 3 } }));
         QCOMPARE(plot.sharedData()->table.zMax, 4.0f);
     }
+}
+
+// A table beyond what a surface shows leaves the pane blank, and the user learns why once per
+// table, not at every read of it.
+void TestTableSurfacePlot::tooLargeATableIsTold()
+{
+    const auto axis = [](int cells) {
+        QList<double> values;
+        for (int i = 0; i < cells; ++i)
+            values.append(i);
+        return values;
+    };
+    const QString told = QStringLiteral("The surface is not drawn: the table has %1 x %2 cells, "
+                                        "more than the 65536 a surface shows.");
+    TestSupport::LogCapture log;
+    CountingTable model(axis(300), axis(300), {});
+    TableSurfacePlot plot;
+    plot.set_model(&model);
+    {
+        QMutexLocker lock(&plot.sharedData()->mutex);
+        QVERIFY(!plot.sharedData()->table.hasData);
+    }
+    QCOMPARE(log.userFailures(), QStringList { told.arg(300).arg(300) });
+
+    // Read again: nothing more is said. (A table too large is never read cell by cell.)
+    model.resize(axis(300), axis(300), {});
+    QVERIFY(plot.rebuildPending());
+    QTRY_VERIFY(!plot.rebuildPending());
+    QCOMPARE(model.reads, 0);
+    QCOMPARE(log.userFailures().size(), 1);
+
+    // Drawn once it fits, and told again of the next table too large.
+    model.resize(axis(256), axis(256), {});
+    QTRY_COMPARE(model.reads, 1);
+    QVERIFY(!plot.rebuildPending());
+    {
+        QMutexLocker lock(&plot.sharedData()->mutex);
+        QVERIFY(plot.sharedData()->table.hasData);
+    }
+    model.resize(axis(70000), axis(1), {});
+    QVERIFY(plot.rebuildPending());
+    QTRY_VERIFY(!plot.rebuildPending());
+    QCOMPARE(log.userFailures(),
+                 QStringList({ told.arg(300).arg(300), told.arg(70000).arg(1) }));
 }
 
 void TestTableSurfacePlot::followsAReplacedModel()

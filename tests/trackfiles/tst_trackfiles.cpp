@@ -1,11 +1,14 @@
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "filepermissions.h"
+#include "filesizelimit.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "rawfile.h"
 #include "trackfilespresenter.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,6 +61,7 @@ class TestTrackFiles : public QObject
 private slots:
     void fullAtConstruction();
     void followsTheFolder();
+    void exportTrackFile_data();
     void exportTrackFile();
     void trackFileIsNoConfiguration();
     void recordDetails_data();
@@ -152,26 +156,78 @@ void TestTrackFiles::followsTheFolder()
     QVERIFY(!removed.isEmpty());
 }
 
+void TestTrackFiles::exportTrackFile_data()
+{
+    // What stands at the target: "" nothing, "existing" a file the dialog offered to replace,
+    // "read-only" that file in a folder that cannot be written, "full" that file on a disk that
+    // takes no more (a file size limit), "no folder" a folder that is not there, "no source" a
+    // track file gone from the cache.
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<QString>("reason"); // what the user is told ends with, when not exported
+
+    QTest::newRow("new file") << "" << true << "";
+    QTest::newRow("over an existing file") << "existing" << true << "";
+    QTest::newRow("folder that cannot be written") << "read-only" << false << "(Permission denied)";
+    QTest::newRow("disk that takes no more") << "full" << false << "(File too large)";
+    QTest::newRow("folder not there") << "no folder" << false << "(No such file or directory)";
+    QTest::newRow("track file gone") << "no source" << false << "(No such file or directory)";
+}
+
 void TestTrackFiles::exportTrackFile()
 {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, exported);
+    QFETCH(QString, reason);
+
     QTemporaryDir dir;
     QTemporaryDir target;
     const QByteArray bytes = track("Home Circuit");
-    QVERIFY(writeRaw(dir.filePath("home.trk"), bytes));
+    if (obstacle != "no source")
+        QVERIFY(writeRaw(dir.filePath("home.trk"), bytes));
     TrackFilesPresenter presenter(dir.path());
 
-    const QString copy = target.filePath("copy.trk");
-    QMetaObject::invokeMethod(&presenter, "exportTrackFile", Q_ARG(QString, dir.filePath("home.trk")),
-                              Q_ARG(QUrl, QUrl::fromLocalFile(copy)));
-    QCOMPARE(readRaw(copy), bytes);
-
-    // Onto an existing file: refused, the file stays as it was.
-    const QString existing = target.filePath("existing.trk");
-    QVERIFY(writeRaw(existing, "mine"));
+    const QString copy = obstacle == "no folder" ? target.filePath("none/copy.trk")
+                                                 : target.filePath("copy.trk");
+    if (obstacle != "" && obstacle != "no folder" && obstacle != "no source")
+        QVERIFY(writeRaw(copy, "mine"));
     LogCapture log;
-    presenter.exportTrackFile(dir.filePath("home.trk"), QUrl::fromLocalFile(existing));
-    QCOMPARE(readRaw(existing), QByteArray("mine"));
+    {
+        std::unique_ptr<TestSupport::ScopedFilePermissionChecks> permissions;
+        if (obstacle == "read-only") {
+            permissions = std::make_unique<TestSupport::ScopedFilePermissionChecks>();
+            QVERIFY(QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        std::unique_ptr<TestSupport::FileSizeLimit> limit;
+        if (obstacle == "full") {
+            limit = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(bytes.size() / 2));
+            QVERIFY(limit->active());
+        }
+        QMetaObject::invokeMethod(&presenter, "exportTrackFile",
+                                  Q_ARG(QString, dir.filePath("home.trk")),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(copy)));
+        QVERIFY(QFile::setPermissions(target.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    if (exported) {
+        QCOMPARE(readRaw(copy), bytes);
+        QVERIFY(log.userFailures().isEmpty());
+        return;
+    }
+    // Nothing half-written: the file there stays as it was, and the user learns why.
+    QCOMPARE(QFileInfo::exists(copy), obstacle != "no folder" && obstacle != "no source");
+    if (QFileInfo::exists(copy))
+        QCOMPARE(readRaw(copy), QByteArray("mine"));
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(),
+             QFileInfo::exists(copy) ? 1 : 0);
     QVERIFY(log.contains(QStringLiteral("Unable to export file")));
+    QCOMPARE(log.userFailures().size(), 1);
+    const QString told = log.userFailures().first();
+    QVERIFY2(told.startsWith(QStringLiteral("The track file home.trk could not be exported to %1 ")
+                                     .arg(copy))
+                     && told.endsWith(reason),
+             qPrintable(told));
 }
 
 void TestTrackFiles::trackFileIsNoConfiguration()

@@ -145,16 +145,23 @@ QByteArray Packager::unpackString(const QByteArray &package, qint64 maxPayload)
     return {};
 }
 
-bool Packager::packFile(const QString &path, const QByteArray &data)
+bool Packager::packFile(const QString &path, const QByteArray &data, QString *error)
 {
     auto container = packBytes(data);
     if (!container) {
         qInfo() << "Failed to package config";
+        if (error)
+            *error = QStringLiteral("The data could not be packed");
         return false;
     }
     // Written aside and renamed over the old file, so a failed write keeps the previous file.
     // The callers tell the user which file was not saved.
-    return WholeFileWriter::replace(path, *container);
+    QString reason;
+    if (WholeFileWriter::replace(path, *container, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 UnpackedFile Packager::unpackFile(const QString &path, qint64 maxPayload,
@@ -199,11 +206,13 @@ UnpackedFile Packager::unpackFile(const QString &path, qint64 maxPayload,
 }
 
 bool Packager::packFileWithHeader(const QString &path, const QString &header,
-                                  const QByteArray &data)
+                                  const QByteArray &data, QString *error)
 {
     const QByteArray text = header.toLatin1();
     if (text.size() > headerSize) {
         qInfo() << "Header too big";
+        if (error)
+            *error = QStringLiteral("Header too big");
         return false;
     }
     QByteArray payload;
@@ -211,7 +220,7 @@ bool Packager::packFileWithHeader(const QString &path, const QString &header,
     payload.append(text);
     payload.append(headerSize - text.size(), '\0');
     payload.append(data);
-    return packFile(path, payload);
+    return packFile(path, payload, error);
 }
 
 UnpackedFileWithHeader Packager::unpackFileWithHeader(const QString &path)

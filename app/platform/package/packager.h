@@ -61,13 +61,16 @@ inline constexpr qint64 largestPayload = qint64(256) * 1024 * 1024;
 /// above `maxPayload`.
 QByteArray unpackString(const QByteArray &package, qint64 maxPayload = largestPayload);
 
-bool packFile(const QString &path, const QByteArray &data);
+/// Packs data into the file at path, replacing it whole; on failure the old file stays and, when
+/// given, error says why (the writer's reason: a full disk, a folder that cannot be written).
+bool packFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 /// Reads and unpacks the file. A container that claims a payload above `maxPayload`, or a file
 /// too large to hold one within it, is refused before its payload is allocated.
 UnpackedFile unpackFile(const QString &path, qint64 maxPayload = largestPayload,
                         const ReadProgress &progress = {});
 
-bool packFileWithHeader(const QString &path, const QString &header, const QByteArray &data);
+bool packFileWithHeader(const QString &path, const QString &header, const QByteArray &data,
+                        QString *error = nullptr);
 UnpackedFileWithHeader unpackFileWithHeader(const QString &path);
 
 }

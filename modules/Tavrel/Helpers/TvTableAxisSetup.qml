@@ -59,10 +59,27 @@ Dialog {
                       setup.configType)
     }
 
+    // Nothing is generated from numbers that make no axis, and an axis cut short at maxCells
+    // says where it ends: the user learns of both.
     function generate(columns, start, step, maximum) {
-        if (!(step > 0) || isNaN(start) || isNaN(maximum) || maximum < start)
+        if (!isFinite(start) || !isFinite(step) || !isFinite(maximum) || !(step > 0)) {
+            UserMessage.failure(qsTr("No breakpoints were generated: Start, Step and Maximum must "
+                                     + "be numbers and Step must be above 0."))
             return false
-        const count = Math.min(setup.maxCells, Math.floor((maximum - start) / step + 1e-9) + 1)
+        }
+        if (maximum < start) {
+            UserMessage.failure(qsTr("No breakpoints were generated: Maximum (%1) is below "
+                                     + "Start (%2).").arg(maximum).arg(start))
+            return false
+        }
+        const asked = Math.floor((maximum - start) / step + 1e-9) + 1
+        const count = Math.min(setup.maxCells, asked)
+        if (asked > count)
+            UserMessage.failure(qsTr("%1 breakpoints were asked for, but an axis holds at most %2: "
+                                     + "the axis ends at %3 instead of %4.")
+                                .arg(asked).arg(setup.maxCells)
+                                .arg(Number((start + (count - 1) * step).toPrecision(12)))
+                                .arg(maximum))
         config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
         for (let i = 0; i < count; ++i)

@@ -337,6 +337,7 @@ ColumnLayout {
     // The setup is made when it is asked for.
     Loader {
         id: axisSetup
+        objectName: "axisSetup"
         active: false
         sourceComponent: TvTableAxisSetup {
             path: table.path

@@ -129,7 +129,11 @@ Rectangle {
         title: qsTr("Read Data Log")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
-        onAccepted: root.finish(file, root.presenter.loadFromFile(file),
-                                qsTr("Could not read the data log"))
+        onAccepted: {
+            const loaded = root.presenter.loadFromFile(file)
+            // The reason follows the heading: a file that cannot be opened, or what is wrong in it.
+            root.finish(file, loaded, loaded ? "" : qsTr("Could not read the data log") + ": "
+                                                    + root.presenter.loadFailure())
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "tablesurfaceplot.h"
 
+#include "displaytouser.h"
 #include "surfaceplotpointer.h"
 #include "surfaceplotrenderer.h"
 #include "surfaceplotshareddata.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QMutexLocker>
@@ -254,6 +256,20 @@ void TableSurfacePlot::rebuildFromModel()
 {
     // The model is read without the lock, so the render thread never waits on model calls.
     SurfaceTable table = SurfaceTable::fromModel(m_model);
+    // A blank pane says why, once for each table that is too large.
+    const std::pair<int, int> size = m_model && !table.hasData
+            ? std::pair(m_model->columnCount(), m_model->rowCount())
+            : std::pair(0, 0);
+    const bool tooLarge = qint64(size.first) * qint64(size.second) > SurfaceTable::MaxCells;
+    if (tooLarge && size != m_toldTooLarge)
+        qCWarning(displayToUser).noquote()
+                << QCoreApplication::translate("TableSurfacePlot",
+                                               "The surface is not drawn: the table has %1 x %2 "
+                                               "cells, more than the %3 a surface shows.")
+                           .arg(size.first)
+                           .arg(size.second)
+                           .arg(SurfaceTable::MaxCells);
+    m_toldTooLarge = tooLarge ? size : std::pair(0, 0);
     {
         QMutexLocker lock(&m_data->mutex);
         std::swap(m_data->table, table);

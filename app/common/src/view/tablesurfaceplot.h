@@ -124,4 +124,6 @@ private:
     TableSurfacePlotOverlay *m_overlay;
     QTimer m_holdTimer;
     QTimer m_rebuildTimer;
+    // The table left undrawn for its size, told of once: its columns and rows.
+    std::pair<int, int> m_toldTooLarge { 0, 0 };
 };

@@ -337,6 +337,11 @@ bool DataLoggerPresenter::loadFromFile(const QUrl &file)
     return loaded;
 }
 
+QString DataLoggerPresenter::loadFailure() const
+{
+    return m_dataLogger->loadFailure();
+}
+
 bool DataLoggerPresenter::saveToFile(const QUrl &file)
 {
     return m_dataLogger->saveDataLogFile(file.toLocalFile());

@@ -89,6 +89,8 @@ public slots:
     void panCursor(double factor);
     void zoom(double factor);
     bool loadFromFile(const QUrl &file);
+    /// Why the last loadFromFile refused its file.
+    QString loadFailure() const;
     bool saveToFile(const QUrl &file);
     bool saveVisibleWindowToFile(const QUrl &file);
 

@@ -206,6 +206,38 @@ TableRead readEnumerations(const QSqlDatabase &db, ChannelRecords::Enumerations 
     return TableRead::Read;
 }
 
+std::optional<qint64> countChannels(const QSqlDatabase &db, const QString &viewPrefix,
+                                    const QString &language)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The view readChannels reads: the translated one where the database has it.
+    const QString translatedView = viewPrefix + QStringLiteral("base_tr");
+    if (!query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='view' "
+                                      "AND name = :view")))
+        return std::nullopt;
+    query.bindValue(QStringLiteral(":view"), translatedView);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    const bool translated = query.value(0).toInt() > 0;
+    // The view names are ours (the catalogue's prefix), never outside text.
+    const QString statement = translated
+            ? QStringLiteral("SELECT count(*) FROM %1 WHERE qualified_id <> 0 "
+                             "AND language_code = :language")
+                      .arg(translatedView)
+            : QStringLiteral("SELECT count(*) FROM %1base WHERE qualified_id <> 0")
+                      .arg(viewPrefix);
+    if (!query.prepare(statement))
+        return std::nullopt;
+    if (translated)
+        query.bindValue(QStringLiteral(":language"), language);
+    if (!query.exec() || !query.next()) {
+        qInfo() << "Counting the channels failed:" << query.lastError().text();
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
 QList<ChannelDefinition> readChannels(const QSqlDatabase &db, const QString &viewPrefix,
                                       const QString &language, bool *read)
 {

@@ -39,6 +39,11 @@ TableRead readEnumerations(const QSqlDatabase &db, ChannelRecords::Enumerations 
 QList<ChannelDefinition> readChannels(const QSqlDatabase &db, const QString &viewPrefix,
                                       const QString &language, bool *read = nullptr);
 
+/// How many channels readChannels would give (the placeholder not counted); nothing when the
+/// statement failed.
+std::optional<qint64> countChannels(const QSqlDatabase &db, const QString &viewPrefix,
+                                    const QString &language);
+
 /// A column of one of the preference tables, which hold a row per base id.
 struct PreferenceColumn
 {

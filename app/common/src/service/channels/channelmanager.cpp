@@ -22,6 +22,9 @@
 
 namespace {
 
+// How long counting the channels of a database that was too slow to read may take.
+constexpr int channelCountBoundMs = 1000;
+
 QString languageForLocale(const QString &locale)
 {
     static const char *const languages[] = { "en", "ja", "es", "zh", "fr", "de" };
@@ -174,10 +177,30 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
                                              holdsCatalogue ? &rowsRead : nullptr);
         complete = rowsRead && complete;
         expired = deadline.expired();
-        if (expired)
+    }
+    if (expired) {
+        // The rows read before the bound stay: the user learns how many of how many. The
+        // count gets a short bound of its own; a database too slow for it gives no total.
+        const qsizetype loaded = std::max<qsizetype>(rows.size() - 1, 0);
+        std::optional<qint64> total;
+        {
+            const QSqlDatabase db = QSqlDatabase::database();
+            const DatabaseReadDeadline countBound(db, channelCountBoundMs);
+            total = ChannelDatabase::countChannels(db, m_viewPrefix, m_language);
+            if (countBound.expired())
+                total.reset();
+        }
+        if (total && *total >= loaded)
             qCWarning(displayToUser).noquote()
-                    << tr("The channel database takes too long to read; its channels are not "
-                          "loaded.");
+                    << tr("The channel database takes too long to read; %1 of its %2 channels "
+                          "were loaded.")
+                               .arg(loaded)
+                               .arg(*total);
+        else
+            qCWarning(displayToUser).noquote()
+                    << tr("The channel database takes too long to read; only %1 of its channels "
+                          "were loaded.")
+                               .arg(loaded);
     }
     m_records.resolveDisplayUnits(rows);
     m_records.setFixed(std::move(rows));

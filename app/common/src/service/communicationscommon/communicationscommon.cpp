@@ -1,5 +1,6 @@
 #include "unarycall.h"
 
+#include "displaytouser.h"
 #include "messages.pb.h"
 
 #include <google/protobuf/empty.pb.h>
@@ -80,6 +81,9 @@ void CommunicationsCommon::downloadPreferences()
     if (unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::DownloadPreferences,
                   request, &response, "DownloadPreferences"))
         emit preferencesDownloaded(QByteArray::fromStdString(response.data()));
+    else
+        qCWarning(displayToUser).noquote()
+                << tr("The channel preferences could not be read from the display");
 }
 
 void CommunicationsCommon::uploadPreferences(const QByteArray &data)
@@ -91,8 +95,11 @@ void CommunicationsCommon::uploadPreferences(const QByteArray &data)
     api::FileData request;
     request.set_data(data.toStdString());
     google::protobuf::Empty response;
-    unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::UploadPreferences,
-              request, &response, "UploadPreferences");
+    // Nothing else reports the outcome: the user learns here that the display kept its own.
+    if (!unaryCall(context->commonStub.get(), &api::BackendServiceCommon::Stub::UploadPreferences,
+                   request, &response, "UploadPreferences"))
+        qCWarning(displayToUser).noquote()
+                << tr("The channel preferences could not be written to the display");
 }
 
 void CommunicationsCommon::updateDataRate()

@@ -596,6 +596,7 @@ bool DataLogger::loadDataLogFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qInfo() << "Cannot open the data log" << path << ":" << file.errorString();
+        m_loadFailure = file.errorString();
         return false;
     }
     // Decoded and checked apart from the recording, which a bad file leaves as it was.
@@ -603,8 +604,10 @@ bool DataLogger::loadDataLogFile(const QString &path)
     QString error;
     if (!DataLogFile::read(file.handle(), content, &error)) {
         qInfo() << "Cannot load the data log" << path << ":" << error;
+        m_loadFailure = error;
         return false;
     }
+    m_loadFailure.clear();
     file.close();
     replaceRecording(std::move(content), path);
     return true;

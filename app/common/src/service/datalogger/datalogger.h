@@ -78,6 +78,8 @@ public:
     bool saveDataLogFile(const QString &path) const;
     bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const;
     bool loadDataLogFile(const QString &path);
+    /// Why the last loadDataLogFile refused its file; empty after one that loaded.
+    QString loadFailure() const { return m_loadFailure; }
 
     // Read-only views for tests and benchmarks; callers hold no lock, so use them only while
     // nothing records.
@@ -174,6 +176,7 @@ private:
     TimestampMs m_newestRecordedData = 0;
     TimestampMs m_resumeTime = 0;
     QString m_lastOpenedLogPath;
+    QString m_loadFailure;
     /// Slots of the batch being recorded, kept to avoid an allocation per batch.
     std::vector<int> m_batchSlots;
     /// Slots given to channels the catalogue did not know when they first came.

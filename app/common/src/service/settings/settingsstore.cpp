@@ -5,6 +5,7 @@
 #include "wholefilewriter.h"
 
 #include <atomic>
+#include <cerrno>
 
 #include <QDebug>
 #include <QEvent>
@@ -167,8 +168,26 @@ std::optional<QString> SettingsStore::writePending()
         return std::nullopt;
     // No reason from the write itself: the new file could not even be made beside the old one.
     if (failureWhileStoreWrote.isEmpty())
-        return tr("its folder %1 cannot be written").arg(folder);
+        return folderFailure(folder);
     return failureWhileStoreWrote;
+}
+
+QString SettingsStore::folderFailure(const QString &folder)
+{
+    // A file made and written in the folder the way the settings are tells a full disk (or a
+    // size limit) from a folder that cannot be written.
+    WholeFileWriter probe(folder + QStringLiteral("/.settings-probe"));
+    const bool made = probe.open();
+    const bool filled = made && probe.write(QByteArrayView("\n", 1));
+    const QString reason = probe.errorString();
+    probe.discard();
+    if (made && !filled)
+        return reason;
+    if (!made && (reason == qt_error_string(ENOSPC) || reason == qt_error_string(EDQUOT)))
+        return reason;
+    if (!made)
+        return tr("its folder %1 cannot be written (%2)").arg(folder, reason);
+    return tr("its folder %1 cannot be written").arg(folder);
 }
 
 void SettingsStore::reportFailure(const QString &reason)

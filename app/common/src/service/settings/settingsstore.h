@@ -63,6 +63,9 @@ private:
     static bool readSettings(QIODevice &device, QSettings::SettingsMap &map);
     // Writes what is pending from the calling thread; why it failed, if it did.
     static std::optional<QString> writePending();
+    /// Why nothing could be written in the settings' folder: a full disk or a size limit, or
+    /// the folder that cannot be written.
+    static QString folderFailure(const QString &folder);
     void writeInBackground();
     void reportFailure(const QString &reason);
 

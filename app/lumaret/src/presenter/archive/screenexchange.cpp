@@ -110,7 +110,7 @@ bool addAssets(TarWriter &writer, FilesPresenter *files, const QString &category
 template<typename Document>
 bool writeExport(const QString &entry, const Document &document, const QStringList &images,
                  const QStringList &fonts, qsizetype capacity, const QString &localPath,
-                 FilesPresenter *files)
+                 FilesPresenter *files, QString *writeError)
 {
     QByteArray archive;
     archive.reserve(capacity);
@@ -121,7 +121,12 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
         !addAssets(writer, files, QStringLiteral("fonts"), fonts, "Adding font to archive"))
         return false;
     writer.finish();
-    return !localPath.isEmpty() && Packager::packFile(localPath, archive);
+    if (localPath.isEmpty()) {
+        if (writeError)
+            *writeError = tr("no file was chosen");
+        return false;
+    }
+    return Packager::packFile(localPath, archive, writeError);
 }
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
@@ -266,7 +271,7 @@ QString ScreenExchange::layerEntry()
 
 bool ScreenExchange::exportScreen(const api::DashFunctionConfig &config,
                                   const api::ScreenConfig &screen, const QString &localPath,
-                                  FilesPresenter *files)
+                                  FilesPresenter *files, QString *writeError)
 {
     api::ExportedScreen exported;
     *exported.mutable_serial() = config.serial();
@@ -305,11 +310,13 @@ bool ScreenExchange::exportScreen(const api::DashFunctionConfig &config,
     fill(exported.mutable_images(), images);
     fill(exported.mutable_fonts(), fonts);
 
-    return writeExport(screenEntry(), exported, images, fonts, screenCapacity, localPath, files);
+    return writeExport(screenEntry(), exported, images, fonts, screenCapacity, localPath, files,
+                       writeError);
 }
 
 bool ScreenExchange::exportLayer(const api::DashFunctionConfig &config, const api::Layer &layer,
-                                 const QString &localPath, FilesPresenter *files)
+                                 const QString &localPath, FilesPresenter *files,
+                                 QString *writeError)
 {
     api::ExportedLayer exported;
     *exported.mutable_layer() = layer;
@@ -325,7 +332,8 @@ bool ScreenExchange::exportLayer(const api::DashFunctionConfig &config, const ap
     fill(exported.mutable_images(), images);
     fill(exported.mutable_fonts(), fonts);
 
-    return writeExport(layerEntry(), exported, images, fonts, layerCapacity, localPath, files);
+    return writeExport(layerEntry(), exported, images, fonts, layerCapacity, localPath, files,
+                       writeError);
 }
 
 ScreenExchange::Read ScreenExchange::readScreen(const QString &localPath, FilesPresenter *files,

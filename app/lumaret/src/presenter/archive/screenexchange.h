@@ -59,11 +59,15 @@ public:
     static QString layerEntry();
 
     /// Writes the screen with its layers and assets; true when the file was written whole. An
-    /// earlier file at localPath stays as it was otherwise.
+    /// earlier file at localPath stays as it was otherwise; `writeError` (when given) then says
+    /// why the file itself could not be written, and stays empty when the export stopped before
+    /// (an asset that cannot be read, which the user has been told of).
     static bool exportScreen(const api::DashFunctionConfig &config, const api::ScreenConfig &screen,
-                             const QString &localPath, FilesPresenter *files);
+                             const QString &localPath, FilesPresenter *files,
+                             QString *writeError = nullptr);
     static bool exportLayer(const api::DashFunctionConfig &config, const api::Layer &layer,
-                            const QString &localPath, FilesPresenter *files);
+                            const QString &localPath, FilesPresenter *files,
+                            QString *writeError = nullptr);
 
     /// The first half of an import, which may run on any thread: reads the file within the
     /// bounds of ArchiveLimits, parses its document and puts the assets the cache lacks into it

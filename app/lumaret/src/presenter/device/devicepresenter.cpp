@@ -129,6 +129,7 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
     connect(m_filesPresenter, &FilesPresenter::deviceFilesChanged, this,
             &DevicePresenter::onDeviceFilesChanged);
     connect(m_comms, &communications::configurationAndImagesReceived, this, [this](bool success) {
+        m_readToRetry = false;
         m_configurationPresenter->setActive(success);
         // The configuration is the display's, but the channels it names are still those of the
         // previous database: the application does not hold what the display holds.
@@ -157,8 +158,18 @@ DevicePresenter::DevicePresenter(QObject *parent, ConfigurationPresenter *config
             &DevicePresenter::onConfigurationWriteFailed);
     // The mirror announces each change of the service's `connected`, and only those.
     connect(this, &DevicePresenter::connectedChanged, this, [this](bool connected) {
-        if (!connected)
+        if (!connected) {
             setConfigurationHeld(false);
+            return;
+        }
+        // The window reads a display that comes back to an empty editor. A read the user asked
+        // for that failed is made again too, while the configuration shown has not been edited
+        // since: nothing of the user's is replaced.
+        if (m_readToRetry && m_configurationPresenter->active()) {
+            qCInfo(presenterDevice) << "The display is back; reading again after a failed read";
+            m_readToRetry = false;
+            readConfiguration();
+        }
     });
     connect(m_comms, &communications::availableTimeZonesReceived, this,
             [this](const QStringList &zones) { m_availableTimeZones->setStringList(zones); });
@@ -224,6 +235,8 @@ void DevicePresenter::onConfigChanged(int type)
     // The other documents never travel to the display.
     if (type != ConfigurationPresenter::Function)
         return;
+    // An edit after a failed read is not replaced by reading again.
+    m_readToRetry = false;
     ++m_changeCount;
     setConfigurationHeld(false);
 }
@@ -245,7 +258,10 @@ void DevicePresenter::onConfigurationAndImagesSent()
 void DevicePresenter::onConfigurationReadFailed(const TextParts &reason)
 {
     // The configuration on screen, if any, stays: it is still the last one read or opened
-    // whole. The user learns why the read stopped and may read again.
+    // whole. The user learns why the read stopped and may read again. What the display holds
+    // is not known any more: the read was asked for because it may have changed.
+    setConfigurationHeld(false);
+    m_readToRetry = true;
     const TextParts message =
             TextParts("DevicePresenter",
                       QT_TR_NOOP("Reading the configuration from the display failed. %1"))
@@ -289,6 +305,8 @@ void DevicePresenter::setSettingsHeld(bool held)
 
 void DevicePresenter::configMounted(std::shared_ptr<google::protobuf::Message>)
 {
+    // A configuration opened after a failed read is the user's choice now.
+    m_readToRetry = false;
     const std::shared_ptr<google::protobuf::Message> config =
             m_configurationPresenter->functionConfiguration();
     const auto *dash = dynamic_cast<const api::DashFunctionConfig *>(config.get());

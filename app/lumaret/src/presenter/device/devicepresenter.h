@@ -311,6 +311,8 @@ private:
     api::DashFunctionConfig *dashConfiguration() const;
     /// Tells the models the screens changed and that the display lacks them now.
     void screensImported();
+    /// Which export file could not be written and why; empty without a reason.
+    static QString exportWriteFailure(const QString &localPath, const QString &reason);
 
     /// False, with a log line, once the service is gone: at the application's exit, the last
     /// event pass may still deliver news that makes the pages ask for a transfer.
@@ -345,6 +347,9 @@ private:
     // catalogue said when it refused a read's channel database, if it did.
     std::shared_ptr<int> m_readsRunning = std::make_shared<int>(0);
     TextParts m_readDatabaseRefusal;
+    // A read failed and nothing was edited or opened since: the display that comes back (from
+    // a stall, say) is read again.
+    bool m_readToRetry = false;
     bool m_settingsHeld = true;
     quint64 m_settingsChangeCount = 0;
     bool m_mountingDisplaySettings = false;

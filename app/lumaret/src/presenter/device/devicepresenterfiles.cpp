@@ -157,17 +157,38 @@ void DevicePresenter::screensImported()
     setConfigurationHeld(false);
 }
 
+namespace {
+
+// The heading the user knows the failure by, then what stopped it.
+QString exportFailure(const QString &heading, const QString &reason)
+{
+    return reason.isEmpty() ? heading : QStringLiteral("%1: %2").arg(heading, reason);
+}
+
+}
+
 void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    const QString failed = tr("Screen Export Failed");
     const api::DashFunctionConfig *config = dashConfiguration();
-    if (!config)
+    if (!config) {
+        qCWarning(displayToUser).noquote() << exportFailure(failed, tr("no configuration is open"));
         return;
+    }
     const auto *screen =
             dynamic_cast<const api::ScreenConfig *>(m_configurationPresenter->messageAtPath(path));
-    if (!screen ||
-        !ScreenExchange::exportScreen(*config, *screen, fileUrl.toLocalFile(), m_filesPresenter)) {
-        qCWarning(displayToUser).noquote() << tr("Screen Export Failed");
+    if (!screen) {
+        qCWarning(displayToUser).noquote()
+                << exportFailure(failed, tr("the screen is not in the configuration"));
+        return;
+    }
+    const QString localPath = fileUrl.toLocalFile();
+    QString writeError;
+    if (!ScreenExchange::exportScreen(*config, *screen, localPath, m_filesPresenter,
+                                      &writeError)) {
+        qCWarning(displayToUser).noquote()
+                << exportFailure(failed, exportWriteFailure(localPath, writeError));
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Screen Export Complete");
@@ -176,17 +197,37 @@ void DevicePresenter::exportScreen(const QString &path, const QUrl &fileUrl)
 void DevicePresenter::exportLayer(const QString &path, const QUrl &fileUrl)
 {
     Q_ASSERT(thread() == QThread::currentThread());
+    const QString failed = tr("Layer Export Failed");
     const api::DashFunctionConfig *config = dashConfiguration();
-    if (!config)
+    if (!config) {
+        qCWarning(displayToUser).noquote() << exportFailure(failed, tr("no configuration is open"));
         return;
+    }
     const auto *layer =
             dynamic_cast<const api::Layer *>(m_configurationPresenter->messageAtPath(path));
-    if (!layer ||
-        !ScreenExchange::exportLayer(*config, *layer, fileUrl.toLocalFile(), m_filesPresenter)) {
-        qCWarning(displayToUser).noquote() << tr("Layer Export Failed");
+    if (!layer) {
+        qCWarning(displayToUser).noquote()
+                << exportFailure(failed, tr("the layer is not in the configuration"));
+        return;
+    }
+    const QString localPath = fileUrl.toLocalFile();
+    QString writeError;
+    if (!ScreenExchange::exportLayer(*config, *layer, localPath, m_filesPresenter, &writeError)) {
+        qCWarning(displayToUser).noquote()
+                << exportFailure(failed, exportWriteFailure(localPath, writeError));
         return;
     }
     qCInfo(displayToUser).noquote() << tr("Layer Export Complete");
+}
+
+QString DevicePresenter::exportWriteFailure(const QString &localPath, const QString &reason)
+{
+    // No reason: the export stopped before its file, and the user was told why.
+    if (reason.isEmpty())
+        return QString();
+    if (localPath.isEmpty())
+        return reason;
+    return tr("%1 could not be written (%2)").arg(QDir::toNativeSeparators(localPath), reason);
 }
 
 void DevicePresenter::importScreen(const QUrl &fileUrl)

@@ -1,11 +1,14 @@
 #include "trackfilespresenter.h"
 
+#include "displaytouser.h"
 #include "trackfile.h"
 #include "trackfileslistmodel.h"
+#include "wholefilewriter.h"
 
 #include "messages_dash.pb.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -71,9 +74,28 @@ void TrackFilesPresenter::exportTrackFile(const QString &srcFilePath, const QUrl
     const QString target = destFileUrl.toLocalFile();
     qInfo() << "TrackFilesPresenter::exportTrackFile"
             << "Exporting track file: " << srcFilePath << " to: " << target;
-    if (!QFile::copy(srcFilePath, target))
-        qInfo() << "TrackFilesPresenter::exportTrackFile"
-                << "Unable to export file";
+    // The save dialog has asked before a file there is replaced; a failed write keeps it whole.
+    QString reason;
+    QFile source(srcFilePath);
+    if (target.isEmpty()) {
+        reason = tr("no file was chosen");
+    } else if (!source.open(QIODevice::ReadOnly)) {
+        reason = source.errorString();
+    } else {
+        const QByteArray data = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            reason = source.errorString();
+        else
+            WholeFileWriter::replace(target, data, &reason);
+    }
+    if (reason.isEmpty())
+        return;
+    qInfo() << "TrackFilesPresenter::exportTrackFile"
+            << "Unable to export file";
+    qCWarning(displayToUser).noquote()
+            << tr("The track file %1 could not be exported to %2 (%3)")
+                       .arg(QFileInfo(srcFilePath).fileName(), QDir::toNativeSeparators(target),
+                            reason);
 }
 
 QVariantMap TrackFilesPresenter::trackRecord(const QString &filePath) const

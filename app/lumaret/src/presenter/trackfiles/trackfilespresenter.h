@@ -38,7 +38,8 @@ public:
     /// A track file is no display configuration: refused, nothing is mounted.
     Q_INVOKABLE void setBinaryConfigurationFromFile(const QString &filePath,
                                                     ConfigurationPresenter *cp);
-    /// Copies the track file to the chosen place; an existing file there stays untouched.
+    /// Copies the track file to the chosen place, replacing a file there (the save dialog asked);
+    /// when it cannot, the file there stays as it was and the user is told why.
     Q_INVOKABLE void exportTrackFile(const QString &srcFilePath, const QUrl &destFileUrl);
     /// What the page shows of a track file's record: "valid" (false when the file cannot be read
     /// or parsed), "location", "lat", "long", "bestLapTime" and "sectorTimes" (in sector order).

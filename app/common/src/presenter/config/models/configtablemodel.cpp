@@ -4,6 +4,7 @@
 #include "configchange.h"
 #include "configdifferencereporter.h"
 #include "configurationpresenter.h"
+#include "displaytouser.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
 
@@ -12,6 +13,8 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/message_differencer.h>
+
+#include <QCoreApplication>
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
@@ -262,6 +265,7 @@ void ConfigTableModel::resolve()
         copyChannelIds();
         m_shownTable->CopyFrom(*m_table);
         updateRange();
+        tellOfCutAxes();
     } else {
         m_shownTable->Clear();
         m_minimum = 0.0;
@@ -274,6 +278,29 @@ void ConfigTableModel::resolve()
         m_valid = valid;
         emit validChanged(m_valid);
     }
+}
+
+void ConfigTableModel::tellOfCutAxes()
+{
+    const std::pair<quint32, quint32> declared { m_table->columncount(), m_table->rowcount() };
+    constexpr quint32 most = ConfigurationPresenter::maximumTableAxisCells;
+    if (declared.first <= most && declared.second <= most) {
+        m_toldCut = { 0, 0 };
+        return;
+    }
+    if (declared == m_toldCut)
+        return;
+    m_toldCut = declared;
+    qCWarning(displayToUser).noquote()
+            << QCoreApplication::translate("ConfigTableModel",
+                                           "The table declares %1 columns and %2 rows; an axis "
+                                           "holds at most %3 cells, so only the first %4 columns "
+                                           "and %5 rows are shown.")
+                       .arg(declared.first)
+                       .arg(declared.second)
+                       .arg(most)
+                       .arg(axisCells(declared.first))
+                       .arg(axisCells(declared.second));
 }
 
 void ConfigTableModel::copyChannelIds()
@@ -343,6 +370,7 @@ void ConfigTableModel::rootDataChanged(const QString &path)
         m_shownTable->CopyFrom(*m_table);
         updateRange();
         endResetModel();
+        tellOfCutAxes();
         return;
     }
     const int rows = rowCount();

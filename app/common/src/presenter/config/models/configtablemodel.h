@@ -96,6 +96,8 @@ private:
     void beginPendingReset();
     void copyChannelIds();
     void updateRange();
+    // Tells the user once when the table declares more cells on an axis than are shown.
+    void tellOfCutAxes();
     QColor cellBackground(double value) const;
     QColor cellForeground(const QColor &background) const;
 
@@ -114,4 +116,6 @@ private:
     double m_maximum = 100.0;
     // A row change above the path has begun: views were told of a reset that its end completes.
     bool m_resetPending = false;
+    // The declared counts last told of as cut, so that one table is told of once.
+    std::pair<quint32, quint32> m_toldCut { 0, 0 };
 };
