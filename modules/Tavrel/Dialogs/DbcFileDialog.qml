@@ -36,9 +36,11 @@ TvFileDialog {
             currentFile = folder + "/" + groupName + ".dbc"
     }
 
+    // An import reads the file off the window's thread; the status bar shows it being read.
     onAccepted: {
-        config.modify(mode === "export" ? ConfigurationCommand.DBCExport
-                                        : ConfigurationCommand.DBCImport,
-                      mode === "enums" ? "userEnums.enums" : path, file)
+        if (mode === "export")
+            config.modify(ConfigurationCommand.DBCExport, path, file)
+        else
+            config.importDbcFile(null, mode === "enums" ? "userEnums.enums" : path, file)
     }
 }

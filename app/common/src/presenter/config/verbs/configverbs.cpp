@@ -160,7 +160,7 @@ ConfigVerbs::Outcome ConfigVerbs::apply(ConfigRoot *root, ConfigurationCommand::
         outcome.applied = false;
         break;
     case ConfigurationCommand::DBCImport:
-        outcome.applied = DbcVerbs::importDbc(root, path, value.toString(), m_catalogue).count > 0;
+        outcome.applied = DbcVerbs::importDbc(root, path, value, m_catalogue).count > 0;
         break;
     case ConfigurationCommand::Copy:
         ConfigClipboard::copy(root, path);
