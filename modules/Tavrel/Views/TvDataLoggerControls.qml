@@ -129,7 +129,14 @@ Rectangle {
         title: qsTr("Read Data Log")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
-        onAccepted: root.finish(file, root.presenter.loadFromFile(file),
-                                qsTr("Could not read the data log"))
+        // Read off the window's thread; the status bar shows it being read.
+        onAccepted: root.presenter.readFile(file)
+    }
+
+    Connections {
+        target: root.presenter
+        function onDataLogRead(file, loaded, reason) {
+            root.finish(file, loaded, qsTr("Could not read the data log"))
+        }
     }
 }

@@ -600,20 +600,30 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
 
 bool DataLogger::loadDataLogFile(const QString &path)
 {
+    // Decoded and checked apart from the recording, which a bad file leaves as it was.
+    DataLogContent content;
+    if (!readDataLogFile(path, content, nullptr))
+        return false;
+    replaceRecording(std::move(content), path);
+    return true;
+}
+
+bool DataLogger::readDataLogFile(const QString &path, DataLogContent &content, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qInfo() << "Cannot open the data log" << path << ":" << file.errorString();
+        if (error)
+            *error = file.errorString();
         return false;
     }
-    // Decoded and checked apart from the recording, which a bad file leaves as it was.
-    DataLogContent content;
-    QString error;
-    if (!DataLogFile::read(file.handle(), content, &error)) {
-        qInfo() << "Cannot load the data log" << path << ":" << error;
+    QString reason;
+    if (!DataLogFile::read(file.handle(), content, &reason)) {
+        qInfo() << "Cannot load the data log" << path << ":" << reason;
+        if (error)
+            *error = reason;
         return false;
     }
-    file.close();
-    replaceRecording(std::move(content), path);
     return true;
 }
 

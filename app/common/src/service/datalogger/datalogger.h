@@ -82,6 +82,11 @@ public:
     bool saveDataLogFile(const QString &path) const;
     bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const;
     bool loadDataLogFile(const QString &path);
+    /// The two halves of loadDataLogFile: reading and checking a file into `content`, which
+    /// touches nothing of the logger and may run on any thread (false, with the reason, when the
+    /// file is refused), then replacing the recording by what was read, on the logger's thread.
+    static bool readDataLogFile(const QString &path, DataLogContent &content, QString *error);
+    void replaceRecording(DataLogContent &&content, const QString &path);
 
     // Read-only views for tests and benchmarks; callers hold no lock, so use them only while
     // nothing records.
@@ -149,7 +154,6 @@ private:
                      const DisplayUnits &display, QList<float> &out, bool withTime) const;
     int nearestSample(int slot, TimestampMs time, int fromOffset) const;
     bool writeFile(const QString &path, int first, int count) const;
-    void replaceRecording(DataLogContent &&content, const QString &path);
 
     ChannelManager *m_channelManager;
 
