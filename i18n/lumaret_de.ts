@@ -941,6 +941,14 @@ Bitte installieren Sie zueinander passende Versionen der Gerätefirmware und von
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 wurde nicht geöffnet: Die Konfiguration wird noch vom Display gelesen.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 wurde nicht importiert: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -939,6 +939,14 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@ Instale versiones compatibles del firmware del dispositivo y de Lumaret.</transl
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 no se ha abierto: todavía se está leyendo la configuración del display.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>No se ha podido abrir %1: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 no se ha importado: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 n&apos;a pas été ouvert : la configuration est encore en cours de lecture depuis l&apos;afficheur.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Impossible d&apos;ouvrir %1 : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 n&apos;a pas été importé : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -6218,7 +6226,7 @@ Veuillez installer des versions compatibles du firmware de l&apos;appareil et de
     <name>TvSpinBox</name>
     <message>
         <source>Changed %1 to %2: the number must be %3 to %4</source>
-        <translation>%1 changé en %2 : le nombre doit être compris entre %3 et %4</translation>
+        <translation>%1 changé en %2&#xa0;: le nombre doit être compris entre %3 et %4</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,14 @@ Installa versioni compatibili del firmware del dispositivo e di Lumaret.</transl
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 non è stato aperto: la configurazione è ancora in lettura dal display.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Impossibile aprire %1: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 non è stato importato: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -940,6 +940,14 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 を開きませんでした: ディスプレイから構成をまだ読み込んでいます。</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>%1 を開けませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 はインポートされませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

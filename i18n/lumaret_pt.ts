@@ -941,6 +941,14 @@ Instale versões compatíveis do firmware do dispositivo e do Lumaret.</translat
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 não foi aberto: a configuração ainda está sendo lida do display.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Não foi possível abrir %1: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 não foi importado: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

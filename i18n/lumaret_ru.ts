@@ -942,6 +942,14 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>%1 не открыт: конфигурация ещё читается с дисплея.</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Не удалось открыть %1: файл обрывается, часть его отсутствует.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 не импортирован: файл обрывается, часть его отсутствует.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

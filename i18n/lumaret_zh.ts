@@ -940,6 +940,14 @@ Please install compatible versions of device firmware and Lumaret.</source>
         <source>%1 was not opened: the configuration is still being read from the display.</source>
         <translation>未打开 %1：仍在从显示屏读取配置。</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>无法打开 %1：文件提前结束，缺少一部分。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>未导入 %1：文件提前结束，缺少一部分。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
