@@ -176,6 +176,35 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 wurde nicht gelesen: Eine andere Datei wird noch gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
+        <translation>Das Display sendet mehr als %1 Kanäle: Die Werte der weiteren Kanäle werden nicht aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 wurde nicht gelesen: Eine andere Datei wird noch gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>DbcExport</name>
     <message>
         <source>Not a local file</source>
@@ -263,6 +292,10 @@
     <message>
         <source>the list to import into is not known</source>
         <translation>die Liste für den Import ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the file is larger than a DBC file can be (%1 MiB)</source>
+        <translation>die Datei ist größer, als eine DBC-Datei sein kann (%1 MiB)</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,35 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 no se ha leído: todavía se está leyendo otro archivo.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
+        <translation>La pantalla envía más de %1 canales: los valores de los demás canales no se registran.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 no se ha leído: todavía se está leyendo otro archivo.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+</context>
+<context>
     <name>DbcExport</name>
     <message>
         <source>Not a local file</source>
@@ -263,6 +292,10 @@
     <message>
         <source>the list to import into is not known</source>
         <translation>la lista en la que importar no es conocida</translation>
+    </message>
+    <message>
+        <source>the file is larger than a DBC file can be (%1 MiB)</source>
+        <translation>el archivo es más grande de lo que puede ser un archivo DBC (%1 MiB)</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,35 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 non è stato letto: un altro file è ancora in lettura.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lettura di %1...</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
+        <translation>Il display invia più di %1 canali: i valori degli altri canali non vengono registrati.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 non è stato letto: un altro file è ancora in lettura.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lettura di %1...</translation>
+    </message>
+</context>
+<context>
     <name>DbcExport</name>
     <message>
         <source>Not a local file</source>
@@ -263,6 +292,10 @@
     <message>
         <source>the list to import into is not known</source>
         <translation>l&apos;elenco in cui importare non è noto</translation>
+    </message>
+    <message>
+        <source>the file is larger than a DBC file can be (%1 MiB)</source>
+        <translation>il file è più grande di quanto possa essere un file DBC (%1 MiB)</translation>
     </message>
 </context>
 <context>

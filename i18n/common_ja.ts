@@ -176,6 +176,35 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 を読み込みませんでした: 別のファイルをまだ読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
+        <translation>ディスプレイが %1 を超えるチャンネルを送信しています: それ以降のチャンネルの値は記録されません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 を読み込みませんでした: 別のファイルをまだ読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込み中...</translation>
+    </message>
+</context>
+<context>
     <name>DbcExport</name>
     <message>
         <source>Not a local file</source>
@@ -263,6 +292,10 @@
     <message>
         <source>the list to import into is not known</source>
         <translation>インポート先のリストが不明です</translation>
+    </message>
+    <message>
+        <source>the file is larger than a DBC file can be (%1 MiB)</source>
+        <translation>ファイルが DBC ファイルとしてあり得る大きさを超えています (%1 MiB)</translation>
     </message>
 </context>
 <context>

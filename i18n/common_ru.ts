@@ -176,6 +176,35 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 не прочитан: ещё читается другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Чтение %1...</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
+        <translation>Дисплей передаёт больше %1 каналов: значения остальных каналов не записываются.</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>%1 was not read: another file is still being read.</source>
+        <translation>%1 не прочитан: ещё читается другой файл.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Чтение %1...</translation>
+    </message>
+</context>
+<context>
     <name>DbcExport</name>
     <message>
         <source>Not a local file</source>
@@ -263,6 +292,10 @@
     <message>
         <source>the list to import into is not known</source>
         <translation>список для импорта неизвестен</translation>
+    </message>
+    <message>
+        <source>the file is larger than a DBC file can be (%1 MiB)</source>
+        <translation>файл больше, чем может быть файл DBC (%1 МиБ)</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 wurde nicht importiert: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>no se pudo escribir %1 (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>No se ha podido abrir %1: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 no se ha importado: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Impossible d&apos;ouvrir %1 : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 n&apos;a pas été importé : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>non è stato possibile scrivere %1 (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Impossibile aprire %1: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 non è stato importato: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -940,6 +940,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>%1 を書き込めませんでした (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>%1 を開けませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 はインポートされませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

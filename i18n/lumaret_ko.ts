@@ -940,6 +940,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>%1을(를) 열 수 없습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1을(를) 가져오지 않았습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -941,6 +941,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>não foi possível escrever %1 (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Não foi possível abrir %1: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 não foi importado: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -942,6 +942,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>не удалось записать %1 (%2)</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>Не удалось открыть %1: файл обрывается, часть его отсутствует.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>%1 не импортирован: файл обрывается, часть его отсутствует.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

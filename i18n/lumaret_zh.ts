@@ -940,6 +940,14 @@
         <source>%1 could not be written (%2)</source>
         <translation>无法写入 %1（%2）</translation>
     </message>
+    <message>
+        <source>Could not open %1: the file ends early, part of it is missing.</source>
+        <translation>无法打开 %1：文件提前结束，缺少一部分。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation>未导入 %1：文件提前结束，缺少一部分。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

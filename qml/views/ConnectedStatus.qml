@@ -82,4 +82,30 @@ Row {
             value: device.archiveProgress
         }
     }
+
+    // A DBC file or a data log being read off the window's thread, for as long as it takes.
+    Row {
+        objectName: "fileReadProgress"
+        readonly property string stage: (typeof config !== "undefined" && config
+                                         && config.fileReadStage)
+                                        || (typeof dataLoggerPresenter !== "undefined"
+                                            && dataLoggerPresenter
+                                            && dataLoggerPresenter.fileReadStage)
+                                        || ""
+        anchors.verticalCenter: parent.verticalCenter
+        visible: stage !== ""
+        spacing: Style.dimensionSpacing * 2
+
+        TvText {
+            objectName: "fileReadStage"
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.stage
+        }
+
+        ProgressBar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120
+            indeterminate: true
+        }
+    }
 }

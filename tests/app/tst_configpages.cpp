@@ -780,7 +780,8 @@ void TestConfigPages::dbcFiles()
     const int count = config->size(sets);
     QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(dbc));
-    QCOMPARE(config->size(sets), count + 1);
+    // Read off the window's thread, the file arrives a little later.
+    QTRY_COMPARE(config->size(sets), count + 1);
     QCOMPARE(config->read(sets + QStringLiteral("[%1].name").arg(count)).toString(),
              QStringLiteral("engine"));
 
@@ -808,7 +809,7 @@ void TestConfigPages::dbcFiles()
     const int enums = config->size(QStringLiteral("userEnums.enums"));
     QVERIFY(invoke(itemNamed(page, QStringLiteral("importDbcButton")), "clicked"));
     QVERIFY(TestSupport::chooseInFileDialog(tables));
-    QCOMPARE(config->size(QStringLiteral("userEnums.enums")), enums + 1);
+    QTRY_COMPARE(config->size(QStringLiteral("userEnums.enums")), enums + 1);
     const QString imported = QStringLiteral("userEnums.enums[%1].").arg(enums);
     QCOMPARE(config->read(imported + "name").toString(), QStringLiteral("GearPosition"));
     QCOMPARE(config->size(imported + "values"), 3);

@@ -5,6 +5,8 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filespresenter.h"
+#include "logcapture.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
@@ -24,6 +26,8 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -548,6 +552,8 @@ struct WalkReport
     // "Message.field"; and each paste across lists as "page › list (Paste from list)".
     QSet<QString> unitFields;
     QStringList pastes;
+    // Each call failed on purpose as "page › call".
+    QStringList failedCalls;
 
     QJsonObject toJson() const
     {
@@ -557,7 +563,8 @@ struct WalkReport
                  { "controls", controls },
                  { "listOperations", QJsonArray::fromStringList(listOperations) },
                  { "kinds", QJsonArray::fromStringList(QStringList(kinds.begin(), kinds.end())) },
-                 { "faults", QJsonArray::fromStringList(faults) } };
+                 { "faults", QJsonArray::fromStringList(faults) },
+                 { "failedCalls", QJsonArray::fromStringList(failedCalls) } };
     }
     void add(const QJsonObject &json)
     {
@@ -574,6 +581,8 @@ struct WalkReport
             unitFields.insert(field.toString());
         for (const QJsonValue &paste : json.value(QLatin1String("pastes")).toArray())
             pastes.append(paste.toString());
+        for (const QJsonValue &call : json.value(QLatin1String("failedCalls")).toArray())
+            failedCalls.append(call.toString());
     }
 };
 
@@ -597,6 +606,10 @@ private slots:
     void pasteAcrossLists();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
+    // Each call of a page's write fails once, on purpose: the user is told, the display keeps
+    // what it had, and the next write brings it all.
+    void failedCallsPerPage_data();
+    void failedCallsPerPage();
     void everyKindDriven();
     void everyUnitFieldWalked();
 
@@ -693,6 +706,16 @@ private:
     bool typeInto(QQuickItem *target, const QString &text, bool selectFirst, int ordinal,
                   QString *why, QQuickItem *input = nullptr);
 
+    // The failure walk. Makes this side differ from the display for a write of `type`, as a page
+    // does: a field changed and, for the configuration, a file added to the device files and the
+    // one the last round added taken away, so that the write lists, sends and removes files.
+    void changeForWrite(int type, int round);
+    // Starts the write a page makes (F4, or the page's save button) without waiting for it.
+    bool startWrite(int type, QString *why);
+    // Fails `call` once in a write of `type` and checks what the user and the display are left
+    // with.
+    void failOneCall(const QString &call, int type, int round);
+
     TestSupport::WindowFixture m_app { QStringLiteral(FIXTURE_CHANNELS_DB) };
     DeviceSimulator &m_sim = m_app.sim;
     std::unique_ptr<ObjectGraph> &m_graph = m_app.graph;
@@ -706,6 +729,8 @@ private:
     QSet<QString> m_selected;
     QStringList m_pageFaults;
     int m_ordinal = 0;
+    // The file the failure walk's last round added to the device files.
+    QString m_faultWalkFile;
 };
 
 using TestSupport::WindowFixture;
@@ -1105,6 +1130,159 @@ void TestControlWalk::walkPage()
     std::fflush(stdout);
 
     QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::failedCallsPerPage_data()
+{
+    walkPage_data();
+}
+
+void TestControlWalk::failedCallsPerPage()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+
+    // The calls the page's write makes, from one that goes through; the streams run whatever
+    // the page does.
+    changeForWrite(type, 0);
+    const qsizetype first = m_sim.requests().size();
+    QString why;
+    QVERIFY2(write(type, &why), qPrintable(why));
+    QStringList calls;
+    for (const SimRequest &request : m_sim.requests().mid(first)) {
+        if (!request.method.endsWith(QLatin1String("Stream")) && !calls.contains(request.method))
+            calls.append(request.method);
+    }
+    QVERIFY2(!calls.isEmpty(), "the write made no call");
+
+    int round = 1;
+    for (const QString &call : std::as_const(calls)) {
+        failOneCall(call, type, round++);
+        m_report.failedCalls.append(QStringLiteral("%1 › %2").arg(key, call));
+    }
+    m_report.faults += m_pageFaults;
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: failed %2 (%3 faults)")
+                                           .arg(key, calls.join(QStringLiteral(", ")))
+                                           .arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::changeForWrite(int type, int round)
+{
+    if (type == ConfigurationPresenter::Device) {
+        const bool on = localValue(QStringLiteral("bluetooth.a2dpEnabled"), type).toBool();
+        config()->modify(ConfigurationCommand::Edit, QStringLiteral("bluetooth.a2dpEnabled"), !on,
+                         ConfigurationPresenter::Device);
+        return;
+    }
+    config()->modify(ConfigurationCommand::Edit, QStringLiteral("debug"),
+                     uint(1000 + m_ordinal + round));
+    FilesPresenter *files = m_graph->files.get();
+    if (!m_faultWalkFile.isEmpty())
+        files->removeFileFromDevice(m_faultWalkFile);
+    m_faultWalkFile = QStringLiteral("images/failure-walk-%1.png").arg(round);
+    // A real image: the asset pages show what the device files hold.
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(uint(0xff000000 | (round * 2654435761u & 0xffffff))));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    files->addFileDataToDevice(m_faultWalkFile, png);
+}
+
+bool TestControlWalk::startWrite(int type, QString *why)
+{
+    if (type != ConfigurationPresenter::Device) {
+        QTest::keyClick(window(), Qt::Key_F4);
+        return true;
+    }
+    for (QQuickItem *item : visibleItems(m_page)) {
+        if (item->objectName().startsWith(QLatin1String("save"))
+            && item->objectName().endsWith(QLatin1String("Button"))) {
+            (void)showInView(item);
+            click(pointIn(item, 0));
+            return true;
+        }
+    }
+    *why = QStringLiteral("the page shows no save button");
+    return false;
+}
+
+void TestControlWalk::failOneCall(const QString &call, int type, int round)
+{
+    const QString where = QStringLiteral("(failed %1)").arg(call);
+    const std::string displayBefore = normalised(*onDisplay(type))->SerializeAsString();
+    const QMap<QString, QByteArray> filesBefore = m_sim.files();
+    changeForWrite(type, round);
+    const std::string wanted = normalised(local(type))->SerializeAsString();
+
+    const int calls = m_sim.requestCount(call);
+    RpcFault failure;
+    failure.code = grpc::StatusCode::UNAVAILABLE;
+    failure.message = QStringLiteral("failed by the walk");
+    m_sim.injectFault(call, failure);
+    QStringList told;
+    {
+        TestSupport::LogCapture log;
+        QString why;
+        if (!startWrite(type, &why)) {
+            m_sim.clearFaults();
+            fault(where, why);
+            return;
+        }
+        // Told, or a write that did not need the call and went through whole.
+        if (!QTest::qWaitFor([&] { return m_sim.requestCount(call) > calls
+                                          && (!log.userFailures().isEmpty() || synced(type)); },
+                             20000))
+            fault(where, m_sim.requestCount(call) > calls ? QStringLiteral("the write did not end")
+                                                          : QStringLiteral("the call was not made"));
+        // Whatever else the write would have done comes now or never.
+        QCoreApplication::processEvents();
+        told = log.userFailures();
+    }
+    m_sim.clearFaults();
+
+    const std::string displayNow = normalised(*onDisplay(type))->SerializeAsString();
+    if (told.isEmpty()) {
+        // The write did without the call (a look at the lock, say): all of it arrived.
+        if (!synced(type) || displayNow != wanted)
+            fault(where, QStringLiteral("the user was not told, and the display does not hold "
+                                        "the write: ")
+                          + changedBytes(*normalised(*onDisplay(type)), local(type)));
+        return;
+    }
+    if (synced(type))
+        fault(where, QStringLiteral("the display is said to hold the change: ") + told.join(u'|'));
+    // Nothing half-done: the display keeps the document it had, and every file it had that
+    // this side still holds.
+    if (displayNow != displayBefore)
+        fault(where, QStringLiteral("the display took part of the write: ")
+                      + changedBytes(*normalised(*onDisplay(type)), local(type)));
+    const QMap<QString, QByteArray> filesAfter = m_sim.files();
+    for (auto it = filesBefore.cbegin(); it != filesBefore.cend(); ++it) {
+        if (!filesAfter.contains(it.key()) && m_graph->files->deviceFiles().contains(it.key()))
+            fault(where, QStringLiteral("the display lost %1").arg(it.key()));
+    }
+
+    // Once the call goes through again, the next write brings all of it.
+    QString why;
+    if (!write(type, &why)) {
+        fault(where, QStringLiteral("the write after the failure: ") + why);
+        return;
+    }
+    if (normalised(*onDisplay(type))->SerializeAsString() != wanted)
+        fault(where, QStringLiteral("the write after the failure left the display unlike this "
+                                    "side: ")
+                      + changedBytes(*normalised(*onDisplay(type)), local(type)));
 }
 
 bool TestControlWalk::selectNext(QQuickItem *page)
@@ -2340,6 +2518,8 @@ void TestControlWalk::everyKindDriven()
                                            .arg(report.pages.size())
                                            .arg(report.listOperations.size())
                                            .arg(report.faults.size())));
+    std::printf("%s\n", qPrintable(QStringLiteral("Failed %1 calls of the pages' writes on purpose.")
+                                           .arg(report.failedCalls.size())));
     // Every verb of the lists, and the counts changed (gears, pattern sizes, calibration points).
     QStringList verbsMissing;
     for (const char *verb : { "Add", "Duplicate", "Move", "Remove", "Remove middle", "Count" }) {
@@ -2379,6 +2559,13 @@ void TestControlWalk::everyKindDriven()
     std::sort(all.begin(), all.end());
     std::sort(report.pages.begin(), report.pages.end());
     QCOMPARE(report.pages, all);
+    // Every page's write failed on each of its calls.
+    QStringList failedOn;
+    for (const QString &call : std::as_const(report.failedCalls))
+        failedOn.append(call.section(QStringLiteral(" › "), 0, 0));
+    failedOn.removeDuplicates();
+    std::sort(failedOn.begin(), failedOn.end());
+    QCOMPARE(failedOn, all);
 
 }
 

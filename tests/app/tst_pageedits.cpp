@@ -75,6 +75,7 @@ private slots:
     void logsListedOnceConnected();
     void expressionReachesTheDisplay();
     void expressionCompletion();
+    void undoneInputCountLeavesThePlotQuiet();
     void windowKeysAfterAPick_data();
     void windowKeysAfterAPick();
     void windowKeysAfterTheColourDialog();
@@ -341,6 +342,40 @@ void TestPageEdits::expressionCompletion()
     QTRY_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(config->read(expression + QStringLiteral(".expression")).toString(),
              QStringLiteral("math.Sqrt(speed + dspeed + sp"));
+}
+
+// Ten inputs give the maths plot more slots than its eight; taking them back with Ctrl+Z shrinks
+// the plot's settings rows without a warning of the engine (each would fail the test).
+void TestPageEdits::undoneInputCountLeavesThePlotQuiet()
+{
+    QVERIFY(m_app.readFromDisplay());
+    ConfigurationPresenter *config = m_graph->config.get();
+    config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
+                   QVariantMap { { QStringLiteral("name"), QStringLiteral("Inputs") } });
+    const QString group = QStringLiteral("math.groups[%1]").arg(config->size(QStringLiteral("math.groups")) - 1);
+    config->modify(ConfigurationCommand::Append, group + QStringLiteral(".expressions"),
+                   QVariantMap { { QStringLiteral("name"), QStringLiteral("Many inputs") } });
+    QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
+    QVERIFY(page);
+    QQuickItem *count = nullptr;
+    QTRY_VERIFY((count = itemNamed(page, QStringLiteral("inputCount"))));
+    QQuickItem *plot = itemNamed(page, QStringLiteral("mathPlot"));
+    QVERIFY(plot);
+    // The expression the page shows, whichever of the document's it is.
+    QString expression;
+    for (QQuickItem *up = count->parentItem(); up && expression.isEmpty(); up = up->parentItem())
+        expression = up->property("path").toString();
+    QVERIFY(expression.contains(QLatin1String(".expressions[")));
+    const QString inputs = expression + QStringLiteral(".inputs");
+    const int before = config->size(inputs);
+    QVERIFY(before < 8);
+    QVERIFY(QMetaObject::invokeMethod(count, "activated", Q_ARG(int, 10)));
+    QCOMPARE(config->size(inputs), 10);
+    QTRY_COMPARE(plot->property("slotCount").toInt(), 11);
+
+    QTest::keyClick(m_app.window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(config->size(inputs), before);
+    QTRY_COMPARE(plot->property("slotCount").toInt(), 8);
 }
 
 void TestPageEdits::windowKeysAfterAPick_data()

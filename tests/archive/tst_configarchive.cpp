@@ -520,6 +520,25 @@ void TestConfigArchive::unreadableArchivesChangeNothing_data()
                                     rawTarEntry("channels.db", "db") +
                                     rawTarEntry("assets/images/new.png", "new") + rawTarEnd())
             << Status::ParseFailed << unparsed;
+
+    // Cut short, an archive still reads up to the cut: its assets would replace the whole cache
+    // with part of them.
+    const QStringList incomplete { "The configuration archive ends early" };
+    const QByteArray manyAssets = rawTarEntry("config.bin", serialized(sampleDocument(8))) +
+            rawTarEntry("assets/images/new.png", "new") +
+            rawTarEntry("assets/images/big.png", QByteArray(3000, 'b')) +
+            rawTarEntry("assets/fonts/new.ttf", "font");
+    QTest::newRow("no end-of-archive blocks")
+            << Packager::packString(manyAssets) << Status::Incomplete << incomplete;
+    QTest::newRow("cut within an asset")
+            << Packager::packString(manyAssets.left(512 * 5 + 100)) << Status::Incomplete
+            << incomplete;
+    QTest::newRow("cut after a header")
+            << Packager::packString(manyAssets.left(512 * 5)) << Status::Incomplete
+            << incomplete;
+    QTest::newRow("cut within the end blocks")
+            << Packager::packString(manyAssets + QByteArray(100, '\0')) << Status::Incomplete
+            << incomplete;
 }
 
 void TestConfigArchive::unreadableArchivesChangeNothing()

@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(made->property("folder").toUrl(), folder);
         QVERIFY(TestSupport::chooseInFileDialog(
                 dataFile(QStringLiteral("edges/value-tables.dbc"))));
-        QVERIFY(m_presenter->size(list) > before);
+        // The file is read off the window's thread and lands a little later.
+        QTRY_VERIFY(m_presenter->size(list) > before);
         if (list != u"userEnums.enums")
             QCOMPARE(m_presenter->read(list + QStringLiteral("[1].name")),
                      QVariant(QStringLiteral("value-tables")));

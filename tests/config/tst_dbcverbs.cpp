@@ -19,6 +19,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -286,6 +287,28 @@ private slots:
                 << "userEnums.enums" << noTables
                 << QStringList { "No enums found in DBC file: " + quoted(noTables) }
                 << "No enums found in DBC file: " + noTables;
+        // A file far larger than any DBC file is refused before it is read (sparse: it takes no
+        // room on the disk).
+        const QString huge = m_folder->filePath(QStringLiteral("huge.dbc"));
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(maxDbcFileBytes + 1));
+        }
+        const QString tooLarge = QStringLiteral("(the file is larger than a DBC file can be "
+                                                "(64 MiB))");
+        const QString hugeLine = QStringLiteral("DBC file larger than %1 bytes: %2")
+                                         .arg(maxDbcFileBytes)
+                                         .arg(quoted(huge));
+        QTest::newRow("file past the bound")
+                << "canBuses[0].receiveGroups" << huge
+                << QStringList { hugeLine, "Failed to parse DBC file: " + quoted(huge),
+                                 "Failed to import DBC file as RX: " + quoted(huge) }
+                << "Failed to import DBC file as RX: " + huge + ' ' + tooLarge;
+        QTest::newRow("file past the bound for enumerations")
+                << "userEnums.enums" << huge
+                << QStringList { hugeLine, "No enums found in DBC file: " + quoted(huge) }
+                << "No enums found in DBC file: " + huge + ' ' + tooLarge;
         QTest::newRow("unreadable file for enumerations")
                 << "userEnums.enums" << missing
                 << QStringList { "Cannot open DBC file: " + quoted(missing),
@@ -420,6 +443,85 @@ private slots:
         presenter.undo(nullptr);
         QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), before);
         QVERIFY(presenter.undoRecords(QString()).isEmpty());
+    }
+
+    // The window's import reads the file off the GUI thread: the call returns before anything
+    // changed, the status shows the file being read, and the import that follows is the one
+    // modify makes, bound to the catalogue and one step of the history.
+    void windowImportReadsOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("transmit data set") << "canBuses[0].transmitGroups" << "edges/binding.dbc";
+        QTest::newRow("receive data set") << "canBuses[0].receiveGroups" << "edges/lf.dbc";
+        QTest::newRow("enumerations") << "userEnums.enums" << "edges/value-tables.dbc";
+    }
+
+    void windowImportReadsOffTheGuiThread()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        const auto catalogue = fixtureCatalogue();
+        ConfigurationPresenter direct(catalogue.get(), "api",
+                                      api::EnumReflectionAnchor_descriptor());
+        direct.setBinaryConfiguration(parsedDocument());
+        TestSupport::LogCapture quiet;
+        direct.modify(Cmd::DBCImport, path, dataFile(file));
+
+        ConfigurationPresenter presenter(catalogue.get(), "api",
+                                         api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        const std::string before = presenter.functionConfiguration()->SerializeAsString();
+        QSignalSpy finished(&presenter, &ConfigurationPresenter::dbcImportFinished);
+        QSignalSpy stage(&presenter, &ConfigurationPresenter::fileReadStageChanged);
+        presenter.importDbcFile(nullptr, path, QUrl::fromLocalFile(dataFile(file)).toString());
+        QCOMPARE(presenter.fileReadStage(),
+                 QStringLiteral("Reading %1...").arg(QFileInfo(file).fileName()));
+        QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), before);
+        QVERIFY(finished.isEmpty());
+
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first(), QVariantList({ path, true }));
+        QVERIFY(presenter.fileReadStage().isEmpty());
+        QCOMPARE(stage.size(), 2);
+        QCOMPARE(ProtoJson::toJson(*presenter.functionConfiguration()),
+                 ProtoJson::toJson(*direct.functionConfiguration()));
+        presenter.undo(nullptr);
+        QCOMPARE(presenter.functionConfiguration()->SerializeAsString(), before);
+    }
+
+    // Enumerations read while the list grew take the ids that follow the list as it is then.
+    void windowImportNumbersEnumerationsWhenItLands()
+    {
+        ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        QSignalSpy finished(&presenter, &ConfigurationPresenter::dbcImportFinished);
+        TestSupport::LogCapture quiet;
+        presenter.importDbcFile(nullptr, QStringLiteral("userEnums.enums"),
+                                dataFile(QStringLiteral("edges/value-tables.dbc")));
+        presenter.modify(Cmd::Append, QStringLiteral("userEnums.enums"),
+                         QVariantMap { { QStringLiteral("id"), 20 } });
+        QVERIFY(finished.wait());
+        QCOMPARE(presenter.read(QStringLiteral("userEnums.enums[3].id")).toInt(), 21);
+        QCOMPARE(presenter.read(QStringLiteral("userEnums.enums[4].id")).toInt(), 22);
+    }
+
+    // A second file picked while one is being read is refused, and the user told.
+    void oneWindowImportAtATime()
+    {
+        ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        QSignalSpy finished(&presenter, &ConfigurationPresenter::dbcImportFinished);
+        TestSupport::LogCapture log;
+        const QString path = QStringLiteral("canBuses[0].receiveGroups");
+        presenter.importDbcFile(nullptr, path, dataFile(QStringLiteral("edges/lf.dbc")));
+        presenter.importDbcFile(nullptr, path, dataFile(QStringLiteral("edges/binding.dbc")));
+        QCOMPARE(log.userFailures(),
+                 QStringList { "binding.dbc was not read: another file is still being read." });
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished.at(0), QVariantList({ path, false }));
+        QCOMPARE(finished.at(1), QVariantList({ path, true }));
+        QCOMPARE(presenter.size(path), 2);
     }
 
     void importBindsThroughThePresentersCatalogue()

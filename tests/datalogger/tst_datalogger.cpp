@@ -99,35 +99,58 @@ private slots:
         QCOMPARE(out.at(1), float(DataLogger::capacity - 1));
     }
 
-    void channelsUnknownToTheCatalogueAreBounded()
+    void channelsUnknownToTheCatalogueAreRecorded()
     {
-        // Every new id would cost two full rings: a sender of endless ids is held to a limit of
-        // unknown channels, while the catalogue's channels are always recorded.
-        const int unknown = DataLogger::unknownChannelLimit + 44;
-        LiveValues flood { { engineSpeed, 1000.0 } };
+        // A display streams ids the catalogue does not list (user channels, indexed channels of
+        // another firmware): each keeps its slot like the catalogue's own.
+        const int unknown = 300;
+        LiveValues batch1 { { engineSpeed, 1000.0 } };
         for (int i = 0; i < unknown; ++i)
-            flood.append({ plain(quint16(2000 + i)), double(i) });
+            batch1.append({ plain(quint16(2000 + i)), double(i) });
         TestSupport::LogCapture log;
-        m_logger->logLiveValues(1000, flood);
-        m_logger->logLiveValues(1010, flood);
+        m_logger->logLiveValues(1000, batch1);
+        m_logger->logLiveValues(1010, batch1);
         m_logger->logLiveValues(1020, batch({ { coolantTemp, 80.0 }, { plain(9999), 1.0 } }));
 
         const QList<TavrelId::Raw> &allocated = m_logger->channelAllocations();
-        QCOMPARE(allocated.size(), 2 + DataLogger::unknownChannelLimit);
-        QVERIFY(allocated.contains(engineSpeed.raw()));
-        QVERIFY(allocated.contains(coolantTemp.raw()));
-        QVERIFY(allocated.contains(plain(2000).raw()));
-        QVERIFY(!allocated.contains(plain(quint16(2000 + DataLogger::unknownChannelLimit)).raw()));
-        QVERIFY(!allocated.contains(plain(9999).raw()));
-        QCOMPARE(m_logger->latestValue(coolantTemp.raw()), 80.0);
-        QCOMPARE(log.lines().filter(QStringLiteral("unknown to the catalogue")).size(), 1);
-
-        // A dropped channel has no series; a kept one records as usual.
+        QCOMPARE(allocated.size(), 1 + unknown + 2);
+        QCOMPARE(allocated.first(), engineSpeed.raw());
+        QCOMPARE(allocated.at(unknown), plain(quint16(2000 + unknown - 1)).raw());
+        QCOMPARE(allocated.last(), plain(9999).raw());
+        QCOMPARE(m_logger->latestValue(plain(9999).raw()), 1.0);
         QList<float> out;
         m_logger->followSeries(plain(quint16(2000 + unknown - 1)).raw(), 1020, 100, out, false);
-        QVERIFY(out.isEmpty());
-        m_logger->followSeries(plain(2001).raw(), 1020, 100, out, false);
-        QCOMPARE(out.value(1), 1.0f);
+        QCOMPARE(out.value(1), float(unknown - 1));
+        QCOMPARE(log.userFailures(), QStringList());
+    }
+
+    void channelBoundIsToldToTheUser()
+    {
+        // Only a stream of endless new ids reaches the bound; the user hears of it once, the
+        // channels recorded so far go on recording, known to the catalogue or not.
+        const int limit = 40;
+        m_logger->setChannelLimit(limit);
+        LiveValues flood;
+        for (int i = 0; i < limit - 1; ++i)
+            flood.append({ plain(quint16(2000 + i)), double(i) });
+        flood.append({ engineSpeed, 1000.0 });
+        flood.append({ plain(3000), 5.0 });
+        TestSupport::LogCapture log;
+        m_logger->logLiveValues(1000, flood);
+        m_logger->logLiveValues(1010, batch({ { coolantTemp, 80.0 }, { plain(2001), 7.0 } }));
+        m_logger->logLiveValues(1020, batch({ { plain(3001), 1.0 } }));
+
+        const QList<TavrelId::Raw> &allocated = m_logger->channelAllocations();
+        QCOMPARE(allocated.size(), limit);
+        QCOMPARE(allocated.last(), engineSpeed.raw());
+        QVERIFY(!allocated.contains(plain(3000).raw()));
+        QVERIFY(!allocated.contains(coolantTemp.raw()));
+        QCOMPARE(m_logger->latestValue(plain(2001).raw()), 7.0);
+        QCOMPARE(log.userFailures(),
+                 QStringList { QStringLiteral("The display sends more than %1 channels: values of "
+                                              "the further channels are not recorded.")
+                                       .arg(limit) });
+        QCOMPARE(log.lines().filter(QStringLiteral("first dropped:")).size(), 1);
     }
 
     void channelFirstSeenLaterReadsNaNBeforeItsFirstValue()

@@ -5,6 +5,7 @@
 #include "dataloggerpresenter.h"
 #include "loggerfixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -419,6 +420,47 @@ private slots:
         QVERIFY(m_presenter->lastOpenedLogName().isEmpty());
         QCOMPARE(m_logger->length(), 0);
         QVERIFY(m_logger->recordNewData());
+    }
+
+    // The window's read: the file is read and checked off the GUI thread, so the call returns
+    // with the recording untouched and the status showing the file; what lands is what
+    // loadFromFile shows.
+    void windowReadTakesTheFileOffTheGuiThread()
+    {
+        recordAt({ 1000, 1100, 1200, 1300 });
+        const QString file = m_catalogue->folder() + QStringLiteral("/run.dlf");
+        QVERIFY(m_presenter->saveToFile(QUrl::fromLocalFile(file)));
+        m_presenter->set_paused(true);
+        m_presenter->clearDataLogger();
+
+        QSignalSpy read(m_presenter.get(), &DataLoggerPresenter::dataLogRead);
+        QSignalSpy stage(m_presenter.get(), &DataLoggerPresenter::fileReadStageChanged);
+        m_presenter->readFile(QUrl::fromLocalFile(file));
+        QCOMPARE(m_presenter->fileReadStage(), QStringLiteral("Reading run.dlf..."));
+        QCOMPARE(m_logger->length(), 0);
+        QVERIFY(read.isEmpty());
+
+        QVERIFY(read.wait());
+        QCOMPARE(read.first().at(1).toBool(), true);
+        QVERIFY(m_presenter->fileReadStage().isEmpty());
+        QCOMPARE(stage.size(), 2);
+        QCOMPARE(m_logger->timestamps(), QList<TimestampMs>({ 1000, 1100, 1200, 1300 }));
+        QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("run.dlf"));
+        QCOMPARE(manual(), Window(1000, 1300));
+        QCOMPARE(m_logger->lastOpenedLogPath(), file);
+
+        // A refused file leaves what is shown, and says why.
+        const QString broken = m_catalogue->folder() + QStringLiteral("/broken.dlf");
+        QFile junk(broken);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a data log");
+        junk.close();
+        m_presenter->readFile(QUrl::fromLocalFile(broken));
+        QVERIFY(read.wait());
+        QCOMPARE(read.last().at(1).toBool(), false);
+        QVERIFY(!read.last().at(2).toString().isEmpty());
+        QCOMPARE(m_presenter->lastOpenedLogName(), QStringLiteral("run.dlf"));
+        QCOMPARE(m_logger->length(), 4);
     }
 
     void missingFileLeavesTheRecording()

@@ -559,6 +559,23 @@ void TestDeviceAssets::damagedImports_data()
             << "bomb" << ArchiveLimits::maxEntryBytes + 2048 << "Failed to import layer"
             << "%1 was not imported: assets/fonts/big.ttf in it is larger than a display takes "
                "(20 MiB).";
+
+    // A cut file reads like a whole one up to the cut, its document without the assets it names.
+    api::ExportedScreen exportedScreen;
+    exportedScreen.mutable_screenconfig()->set_name("Cut");
+    api::ExportedLayer exportedLayer;
+    exportedLayer.mutable_layer()->set_name("Cut layer");
+    const QByteArray screenDoc = QByteArray::fromStdString(exportedScreen.SerializeAsString());
+    const QByteArray layerDoc = QByteArray::fromStdString(exportedLayer.SerializeAsString());
+    const QByteArray bigAsset = rawTarEntry("assets/images/big.png", QByteArray(2000, 'b'));
+    QTest::newRow("screen file without its end blocks")
+            << true << rawTarEntry("screen.bin", screenDoc) + asset + bigAsset << "package"
+            << qint64(0) << "Failed to import screen"
+            << "%1 was not imported: the file ends early, part of it is missing.";
+    QTest::newRow("layer file cut within an asset")
+            << false << (rawTarEntry("layer.bin", layerDoc) + asset + bigAsset).chopped(1000)
+            << "package" << qint64(0) << "Failed to import layer"
+            << "%1 was not imported: the file ends early, part of it is missing.";
 }
 
 void TestDeviceAssets::damagedImports()

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace {
 
@@ -116,6 +117,7 @@ private slots:
     void sharedImageOutlivesOneOfItsGauges();
     void redrawMatchesFreshDraw_data();
     void redrawMatchesFreshDraw();
+    void newNodesComeWithANewRoot();
 
 private:
     QImage draw(const QList<api::GaugeConfig> &gauges, const QList<api::Layer> &layers = {});
@@ -1071,6 +1073,53 @@ void TestGaugeDrawing::redrawMatchesFreshDraw()
                                  .arg(where.right())
                                  .arg(where.bottom())));
     }
+}
+
+// A node added below a root that lies in the window's tree is taken in by the renderer from
+// inside the gauge's own update; so a gauge that needs new nodes hands back a new root, which the
+// window takes in itself, and changes the nodes it has in place otherwise.
+void TestGaugeDrawing::newNodesComeWithANewRoot()
+{
+    api::GaugeConfig bar = gauge(api::Bar, 50, 50, 200, 40, -10);
+    bar.mutable_barconfig()->set_maxvalue(100);
+    bar.mutable_barconfig()->set_direction(api::Right);
+    bar.mutable_barconfig()->set_colour("#00ff00");
+    QVERIFY(!draw({ bar }).isNull());
+    QQuickItem *item = nullptr;
+    QList<QQuickItem *> below = m_scene->childItems();
+    while (!item && !below.isEmpty()) {
+        QQuickItem *next = below.takeFirst();
+        if (next->inherits("GaugeItem"))
+            item = next;
+        below += next->childItems();
+    }
+    QVERIFY(item);
+    const auto paintNode = [item] { return QQuickItemPrivate::get(item)->paintNode; };
+    const auto pieces = [&paintNode] { return paintNode() ? paintNode()->childCount() : -1; };
+    const QSGNode *empty = paintNode();
+    QVERIFY(empty);
+    QCOMPARE(pieces(), 0);
+
+    const QString value = gaugeList + QStringLiteral("[0].testValue");
+    m_config->modify(ConfigurationCommand::Edit, value, 50.0);
+    QVERIFY(!grab().isNull());
+    const QSGNode *filled = paintNode();
+    QVERIFY(filled != empty);
+    QCOMPARE(filled->parent(), QQuickItemPrivate::get(item)->childContainerNode());
+    QVERIFY(pieces() > 0);
+    const int filledPieces = pieces();
+
+    // The same pieces, drawn further: the root and its nodes stay.
+    m_config->modify(ConfigurationCommand::Edit, value, 80.0);
+    QVERIFY(!grab().isNull());
+    QCOMPARE(paintNode(), filled);
+    QCOMPARE(pieces(), filledPieces);
+
+    // Fewer pieces: the root stays, the nodes it no longer needs go.
+    m_config->modify(ConfigurationCommand::Edit, value, -10.0);
+    QVERIFY(!grab().isNull());
+    QCOMPARE(paintNode(), filled);
+    QCOMPARE(pieces(), 0);
 }
 
 int main(int argc, char *argv[])

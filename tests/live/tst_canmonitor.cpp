@@ -192,6 +192,36 @@ private slots:
         QCOMPARE(model.index(0, 2).data(CanMessageListModel::ChangedRole).toBool(), true);
     }
 
+    // A frame on its way when the table is paused is dropped; its identifier must not keep a
+    // place, or a full bus stops taking new identifiers one short of a full table per pause.
+    void identifierDroppedWhilePausedKeepsNoPlace()
+    {
+        CanMessageListModel model;
+        const QString bus = QStringLiteral("can0");
+        for (int id = 0; id < CanMessageListModel::MaxRowsPerDevice - 1; ++id)
+            model.queueMessage(bus, id, { 1 });
+        QTRY_COMPARE(model.count(), CanMessageListModel::MaxRowsPerDevice - 1);
+
+        // Each pause drops one new identifier that was already on its way.
+        for (int round = 0; round < 3; ++round) {
+            model.queueMessage(bus, 1000 + round, { 2 });
+            model.setPaused(true);
+            QCoreApplication::processEvents();
+            model.setPaused(false);
+        }
+        QCOMPARE(model.count(), CanMessageListModel::MaxRowsPerDevice - 1);
+
+        model.queueMessage(bus, 2000, { 3 });
+        QTRY_COMPARE(model.count(), CanMessageListModel::MaxRowsPerDevice);
+        QCOMPARE(model.index(model.count() - 1, 1).data(CanMessageListModel::ValueRole).toInt(),
+                 2000);
+        // The table is full now: a further identifier is refused as before.
+        model.queueMessage(bus, 3000, { 4 });
+        model.queueMessage(bus, 0, { 5 });
+        QTRY_COMPARE(model.index(0, 2).data(CanMessageListModel::ValueRole).toUInt(), 5u);
+        QCOMPARE(model.count(), CanMessageListModel::MaxRowsPerDevice);
+    }
+
     void filter_data()
     {
         QTest::addColumn<QString>("device");

@@ -87,6 +87,8 @@ QStringList names(const TarReader &reader)
 
 }
 
+Q_DECLARE_METATYPE(TarReader::Ending)
+
 class TestTar : public QObject
 {
     Q_OBJECT
@@ -333,27 +335,43 @@ void TestTar::damagedArchives_data()
 {
     QTest::addColumn<QByteArray>("archive");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<TarReader::Ending>("ending");
 
     const QByteArray first = rawTarEntry("config.bin", "config");
     const QByteArray second = rawTarEntry("channels.db", QByteArray(600, 'd'));
     const QStringList both { "config.bin", "channels.db" };
+    using Ending = TarReader::Ending;
 
-    QTest::newRow("complete") << first + second + rawTarEnd() << both;
-    QTest::newRow("no end blocks") << first + second << both;
-    QTest::newRow("empty") << QByteArray() << QStringList();
-    QTest::newRow("only end blocks") << rawTarEnd() << QStringList();
-    QTest::newRow("header cut short") << first + second.left(300) << QStringList { "config.bin" };
-    QTest::newRow("data cut short") << first + second.left(1000) << QStringList { "config.bin" };
-    QTest::newRow("padding cut short") << first + second.left(1112) << both;
+    QTest::newRow("complete") << first + second + rawTarEnd() << both << Ending::EndOfArchive;
+    // One end block of the two: the writer finished, nothing is missing.
+    QTest::newRow("one end block")
+            << first + second + QByteArray(512, '\0') << both << Ending::EndOfArchive;
+    // A walk that runs out of bytes cannot tell a whole archive from a cut one.
+    QTest::newRow("no end blocks") << first + second << both << Ending::CutShort;
+    QTest::newRow("empty") << QByteArray() << QStringList() << Ending::CutShort;
+    QTest::newRow("only end blocks") << rawTarEnd() << QStringList() << Ending::EndOfArchive;
+    QTest::newRow("end block cut short")
+            << first + second + QByteArray(300, '\0') << both << Ending::CutShort;
+    QTest::newRow("header cut short")
+            << first + second.left(300) << QStringList { "config.bin" } << Ending::CutShort;
+    QTest::newRow("data cut short")
+            << first + second.left(1000) << QStringList { "config.bin" } << Ending::CutShort;
+    QTest::newRow("padding cut short") << first + second.left(1112) << both << Ending::CutShort;
 
     QByteArray badChecksum = second;
     badChecksum[0] = 'C';
     QTest::newRow("bad checksum stops the walk")
-            << first + badChecksum + first + rawTarEnd() << QStringList { "config.bin" };
+            << first + badChecksum + first + rawTarEnd() << QStringList { "config.bin" }
+            << Ending::UnreadableHeader;
+    QByteArray noChecksum = second;
+    noChecksum[148] = '\0';
+    QTest::newRow("empty checksum in a header that is not an end block")
+            << first + noChecksum + rawTarEnd() << QStringList { "config.bin" }
+            << Ending::UnreadableHeader;
 
     QByteArray hugeSize = rawTarHeader("channels.db", 077777777777);
     QTest::newRow("size beyond the data")
-            << first + hugeSize + rawTarEnd() << QStringList { "config.bin" };
+            << first + hugeSize + rawTarEnd() << QStringList { "config.bin" } << Ending::CutShort;
 
     QByteArray badSize = rawTarHeader("channels.db", 0);
     badSize.replace(124, 11, "0000000009x");
@@ -364,22 +382,26 @@ void TestTar::damagedArchives_data()
     std::snprintf(badSize.data() + 148, 8, "%06o", sum);
     badSize[155] = ' ';
     QTest::newRow("size not octal")
-            << first + badSize + rawTarEnd() << QStringList { "config.bin" };
+            << first + badSize + rawTarEnd() << QStringList { "config.bin" }
+            << Ending::UnreadableHeader;
 
     QTest::newRow("folders and links stepped over")
             << rawTarEntry("assets/", {}, '5') + rawTarEntry("assets/images/a.png", "target", '2') +
                     rawTarEntry("assets/images/l.png", "pointer", '1') + first + rawTarEnd()
-            << QStringList { "config.bin" };
+            << QStringList { "config.bin" } << Ending::EndOfArchive;
     QTest::newRow("entries after the end block are ignored")
-            << first + rawTarEnd() + second << QStringList { "config.bin" };
+            << first + rawTarEnd() + second << QStringList { "config.bin" }
+            << Ending::EndOfArchive;
 }
 
 void TestTar::damagedArchives()
 {
     QFETCH(QByteArray, archive);
     QFETCH(QStringList, entries);
+    QFETCH(TarReader::Ending, ending);
     const TarReader reader(archive);
     QCOMPARE(names(reader), entries);
+    QCOMPARE(reader.ending(), ending);
     if (entries.contains("config.bin"))
         QCOMPARE(reader.file("config.bin").value_or(QByteArray()), QByteArray("config"));
     if (entries.contains("channels.db"))
@@ -419,6 +441,8 @@ void TestTar::entriesBeyondTheBound()
     const TarReader reader(archive, TarMemberName::configArchiveDocuments(), 1000);
     QCOMPARE(names(reader), entries);
     QCOMPARE(reader.oversized().has_value(), !oversized.isEmpty());
+    QCOMPARE(reader.ending(), oversized.isEmpty() ? TarReader::Ending::EndOfArchive
+                                                  : TarReader::Ending::Oversized);
     if (reader.oversized()) {
         QCOMPARE(reader.oversized()->name, oversized);
         QCOMPARE(reader.oversized()->size, 1001);

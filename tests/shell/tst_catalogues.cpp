@@ -147,6 +147,38 @@ QStringList problemsOf(const QList<Entry> &entries, int forms, bool sourceLangua
     return problems;
 }
 
+// What the translation step finds in the sources (files or folders relative to `folder`), in
+// their C++ and QML alike.
+QSet<Message> textsOfSources(const QString &folder, const QStringList &sources, bool *ok)
+{
+    QTemporaryDir dir;
+    const QString found = dir.filePath(QStringLiteral("found.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(folder);
+    lupdate.start(QStringLiteral(LUPDATE),
+                  QStringList { "-no-obsolete", "-locations", "none", "-extensions",
+                                "cpp,h,qml,js" } +
+                          sources + QStringList { "-ts", found });
+    *ok = lupdate.waitForFinished(180000) && lupdate.exitStatus() == QProcess::NormalExit
+            && lupdate.exitCode() == 0;
+    if (!*ok)
+        return {};
+    return messagesOf(found, ok);
+}
+
+// The texts a catalogue lacks, sorted, as "context: text".
+QStringList missingFrom(const QSet<Message> &texts, const QString &catalogue, bool *ok)
+{
+    const QSet<Message> held = messagesOf(catalogue, ok);
+    QStringList missing;
+    for (const Message &text : texts) {
+        if (!held.contains(text))
+            missing.append(text.first + QStringLiteral(": ") + text.second);
+    }
+    missing.sort();
+    return missing;
+}
+
 QStringList languages()
 {
     return QStringLiteral(LUMARET_LANGUAGES).split(u'|');
@@ -237,6 +269,8 @@ class TestCatalogues : public QObject
 private slots:
     void codeTextsReachEveryCatalogue_data();
     void codeTextsReachEveryCatalogue();
+    void missingTextsAreFound_data();
+    void missingTextsAreFound();
     void qmlTextsAreOffered();
     void germanTranslatesCodeTexts();
     void problemsAreFound_data();
@@ -259,37 +293,75 @@ void TestCatalogues::codeTextsReachEveryCatalogue()
     QFETCH(QString, catalogue);
     QFETCH(QStringList, sources);
 
-    // What the translation step finds in the C++ code of those sources.
-    QTemporaryDir dir;
-    const QString found = dir.filePath(QStringLiteral("found.ts"));
-    QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(PROJECT_SOURCE_DIR));
-    lupdate.start(QStringLiteral(LUPDATE),
-                  QStringList { "-no-obsolete", "-locations", "none", "-extensions", "cpp,h" } +
-                          sources + QStringList { "-ts", found });
-    QVERIFY(lupdate.waitForFinished(120000));
-    QCOMPARE(lupdate.exitCode(), 0);
     bool ok = false;
-    const QSet<Message> texts = messagesOf(found, &ok);
+    const QSet<Message> texts = textsOfSources(QStringLiteral(PROJECT_SOURCE_DIR), sources, &ok);
     QVERIFY(ok);
     QVERIFY(!texts.isEmpty());
 
     for (const QString &language : languages()) {
         const QString path =
                 QStringLiteral(I18N_DIR "/%1_%2.ts").arg(catalogue, language);
-        const QSet<Message> held = messagesOf(path, &ok);
+        const QStringList missing = missingFrom(texts, path, &ok);
         QVERIFY2(ok, qPrintable(path));
-        QStringList missing;
-        for (const Message &text : texts) {
-            if (!held.contains(text))
-                missing.append(text.first + QStringLiteral(": ") + text.second);
-        }
-        missing.sort();
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("%1 lacks (cmake --build build --target "
                                            "update_translations):\n%2")
                                     .arg(QFileInfo(path).fileName(), missing.join(u'\n'))));
     }
+}
+
+// The check above on a small fixture: a text of a QML file that the catalogue lacks is found as
+// surely as one of the C++ code.
+void TestCatalogues::missingTextsAreFound_data()
+{
+    QTest::addColumn<QStringList>("held"); // the texts the catalogue holds
+    QTest::addColumn<QStringList>("missing");
+
+    const QString qml = QStringLiteral("FixturePage: Shown by the fixture page");
+    const QString code = QStringLiteral("Fixture: Said by the fixture code");
+    QTest::newRow("both held") << QStringList { qml, code } << QStringList();
+    QTest::newRow("QML text missing") << QStringList { code } << QStringList { qml };
+    QTest::newRow("code text missing") << QStringList { qml } << QStringList { code };
+}
+
+void TestCatalogues::missingTextsAreFound()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, missing);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("qml")));
+    QFile page(dir.filePath(QStringLiteral("qml/FixturePage.qml")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("import QtQuick\nText {\n    text: qsTr(\"Shown by the fixture page\")\n}\n");
+    page.close();
+    QFile code(dir.filePath(QStringLiteral("fixture.cpp")));
+    QVERIFY(code.open(QIODevice::WriteOnly));
+    code.write("#include <QCoreApplication>\n"
+               "QString said() { return QCoreApplication::translate(\"Fixture\", "
+               "\"Said by the fixture code\"); }\n");
+    code.close();
+
+    QFile catalogue(dir.filePath(QStringLiteral("fixture_de.ts")));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly));
+    QByteArray ts = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n";
+    for (const QString &text : held) {
+        const QStringList parts = text.split(QStringLiteral(": "));
+        ts += "<context><name>" + parts.at(0).toUtf8() + "</name><message><source>" +
+                parts.at(1).toUtf8() + "</source><translation>x</translation></message></context>\n";
+    }
+    ts += "</TS>\n";
+    catalogue.write(ts);
+    catalogue.close();
+
+    bool ok = false;
+    const QSet<Message> texts =
+            textsOfSources(dir.path(), { QStringLiteral("qml"), QStringLiteral("fixture.cpp") }, &ok);
+    QVERIFY(ok);
+    QCOMPARE(missingFrom(texts, catalogue.fileName(), &ok), missing);
+    QVERIFY(ok);
 }
 
 // Every text the QML shows reaches the catalogues: none is a bare literal that stays English in

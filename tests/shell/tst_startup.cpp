@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,7 @@ class TestStartup : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void firstRunMakesFolderAndLog();
     void terminationEndsInOrder_data();
@@ -46,16 +49,67 @@ private:
     /// Waits until the log holds `text` at least `count` times.
     bool waitForLog(const QString &text, int timeoutMs = 20000, int count = 1) const;
 
+    /// Starts an X server of the test's own on a free display; false when there is none to run.
+    bool startOwnServer();
+
     QByteArray m_display;
+    std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QTemporaryDir> m_home;
 };
 
 void TestStartup::initTestCase()
 {
+    // A start-up test that cannot run fails: skipped, it would pass without trying anything.
     m_display = qgetenv("LUMARET_TEST_DISPLAY");
     if (m_display.isEmpty())
-        QSKIP("The application needs an X server for OpenGL: run through ./test.sh, which starts "
-              "one");
+        QVERIFY2(startOwnServer(),
+                 "The application needs an X server for OpenGL: none was given "
+                 "(LUMARET_TEST_DISPLAY, as ./test.sh sets) and Xvfb could not be started");
+}
+
+void TestStartup::cleanupTestCase()
+{
+    if (m_server) {
+        m_server->terminate();
+        m_server->waitForFinished(10000);
+    }
+}
+
+bool TestStartup::startOwnServer()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return false;
+    // The first display nobody holds: neither its socket nor its lock file exists. The server
+    // refuses a display taken meanwhile, and the next one is tried.
+    for (int n = 140; n < 200; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->start(xvfb, { QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        if (!server->waitForStarted(10000))
+            return false;
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        QDeadlineTimer deadline(20000);
+        while (!QFile::exists(socket) && server->state() == QProcess::Running
+               && !deadline.hasExpired())
+            server->waitForFinished(50);
+        if (server->state() != QProcess::Running)
+            continue;
+        if (!QFile::exists(socket)) {
+            server->kill();
+            server->waitForFinished();
+            return false;
+        }
+        m_server = std::move(server);
+        m_display = QByteArrayLiteral(":") + QByteArray::number(n);
+        return true;
+    }
+    return false;
 }
 
 void TestStartup::init()

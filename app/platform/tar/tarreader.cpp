@@ -2,6 +2,7 @@
 
 #include "tarformat.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -78,13 +79,26 @@ TarReader::TarReader(QByteArray archive, const QStringList &documents, qint64 ma
     const char *bytes = m_archive.constData();
     const qsizetype total = m_archive.size();
     qsizetype position = 0;
+    // Bytes that run out before the end-of-archive block leave the ending at CutShort.
     while (total - position >= blockSize) {
         const char *header = bytes + position;
-        if (header[148] == '\0' || !checksumMatches(header))
+        if (header[148] == '\0') {
+            const bool zeros = std::all_of(header, header + blockSize,
+                                           [](char c) { return c == '\0'; });
+            m_ending = zeros ? Ending::EndOfArchive : Ending::UnreadableHeader;
             break;
+        }
+        if (!checksumMatches(header)) {
+            m_ending = Ending::UnreadableHeader;
+            break;
+        }
         const auto size = parseOctal(header + 124, 12);
+        if (!size) {
+            m_ending = Ending::UnreadableHeader;
+            break;
+        }
         const qsizetype start = position + blockSize;
-        if (!size || *size > total - start)
+        if (*size > total - start)
             break;
 
         // Only regular files are entries; directories, links and extension records are stepped
@@ -96,6 +110,7 @@ TarReader::TarReader(QByteArray archive, const QStringList &documents, qint64 ma
                 m_oversized = Entry { QString::fromUtf8(header, end ? end - header : nameSize),
                                       start, qsizetype(*size) };
                 qInfo() << "Archive entry too large:" << m_oversized->name << *size << "bytes";
+                m_ending = Ending::Oversized;
                 break;
             }
             const QString name = acceptedName(header, documents);

@@ -11,11 +11,24 @@
 #include <QStringList>
 
 /// Reads the regular-file entries of a tar archive held in memory (version-7 header layout).
-/// The walk ends at the end-of-archive block or at the first header that cannot be read; entries
-/// whose names TarMemberName does not accept are left out and logged.
+/// The walk ends at the end-of-archive block or at the first header that cannot be read, and tells
+/// which (see ending); entries whose names TarMemberName does not accept are left out and logged.
 class TarReader
 {
 public:
+    /// Where the walk ended.
+    enum class Ending {
+        /// At the end-of-archive block: every entry the archive holds was walked.
+        EndOfArchive,
+        /// At a header that cannot be read (its checksum or size field is damaged).
+        UnreadableHeader,
+        /// The bytes ran out before the end-of-archive block, or within an entry: the archive
+        /// was cut short and entries may be missing.
+        CutShort,
+        /// At a regular file larger than the reader's bound (see oversized).
+        Oversized,
+    };
+
     struct Entry
     {
         QString name;
@@ -36,6 +49,8 @@ public:
     /// the walk met one; the entries before it are read, the rest not.
     const std::optional<Entry> &oversized() const { return m_oversized; }
 
+    Ending ending() const { return m_ending; }
+
     QByteArray data(const Entry &entry) const;
     /// The entry's bytes where they lie in the archive; valid while the reader lives.
     QByteArrayView view(const Entry &entry) const;
@@ -47,4 +62,5 @@ private:
     QByteArray m_archive;
     QList<Entry> m_entries;
     std::optional<Entry> m_oversized;
+    Ending m_ending = Ending::CutShort;
 };

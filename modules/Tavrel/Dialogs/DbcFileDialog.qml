@@ -38,9 +38,11 @@ TvFileDialog {
             currentFile = folder + "/" + groupName + ".dbc"
     }
 
+    // An import reads the file off the window's thread; the status bar shows it being read.
     onAccepted: {
-        config.modify(dialog.context,
-                      mode === "export" ? ConfigurationCommand.DBCExport : ConfigurationCommand.DBCImport,
-                      mode === "enums" ? "userEnums.enums" : path, file)
+        if (mode === "export")
+            config.modify(dialog.context, ConfigurationCommand.DBCExport, path, file)
+        else
+            config.importDbcFile(dialog.context, mode === "enums" ? "userEnums.enums" : path, file)
     }
 }

@@ -288,10 +288,24 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 
     // Nodes of the same kind are changed in place; the rest are replaced, the old ones freed only
     // once the new ones exist.
+    qsizetype reusable = 0;
+    while (reusable < m_pieces.size() && reusable < root->kinds.size()
+           && root->kinds.at(reusable) == kindOf(m_pieces.at(reusable), rhi))
+        ++reusable;
+    // A node added to a root that lies in the window's tree is taken in by the renderer inside
+    // this function, whose memory it then holds; a root built apart and handed back is taken in
+    // by the window itself. So whatever needs new nodes gets a new root, and the old one goes with
+    // every node it held.
+    GaugeNode *previous = nullptr;
+    if (node && reusable < m_pieces.size()) {
+        previous = root;
+        root = new GaugeNode(previous->shared);
+        reusable = 0;
+    }
+
     QSGNode *child = root->firstChild();
     qsizetype reused = 0;
-    while (child && reused < m_pieces.size()
-           && root->kinds.at(reused) == kindOf(m_pieces.at(reused), rhi)) {
+    while (reused < reusable) {
         show(child, m_pieces.at(reused));
         child = child->nextSibling();
         ++reused;
@@ -312,6 +326,8 @@ QSGNode *GaugeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         root->kinds.append(kind);
     }
     qDeleteAll(dropped);
+    // Its textures stay while the new nodes show them: `kept` holds them.
+    delete previous;
     root->textures = std::move(kept);
     return root;
 }

@@ -23,7 +23,8 @@ TvPopup {
             delegate: RowLayout {
                 id: slotRow
                 required property int index
-                readonly property int channel: settings.plot.slotsOf(settings.plot.plottedIds)[index]
+                // A row past fewer slots (an undone input count) reads no channel while it goes.
+                readonly property int channel: settings.plot.slotsOf(settings.plot.plottedIds)[index] ?? 0
                 spacing: 2 * Style.dimensionSpacing
 
                 Rectangle {

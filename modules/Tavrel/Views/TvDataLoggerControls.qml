@@ -129,11 +129,16 @@ Rectangle {
         title: qsTr("Read Data Log")
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)")]
-        onAccepted: {
-            const loaded = root.presenter.loadFromFile(file)
+        // Read off the window's thread; the status bar shows it being read.
+        onAccepted: root.presenter.readFile(file)
+    }
+
+    Connections {
+        target: root.presenter
+        function onDataLogRead(file, loaded, reason) {
             // The reason follows the heading: a file that cannot be opened, or what is wrong in it.
-            root.finish(file, loaded, loaded ? "" : qsTr("Could not read the data log") + ": "
-                                                    + root.presenter.loadFailure())
+            root.finish(file, loaded, reason !== "" ? qsTr("Could not read the data log") + ": " + reason
+                                                    : qsTr("Could not read the data log"))
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "configclipboard.h"
 #include "configschema.h"
 #include "configverbs.h"
+#include "dbcverbs.h"
+#include "displaytouser.h"
 #include "elementids.h"
 #include "messages.pb.h"
 #include "protobufreflection.h"
@@ -20,6 +22,9 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <typeinfo>
@@ -269,7 +274,11 @@ ElementIds &ConfigurationPresenter::idsFor(ConfigRoot *root) const
     return *m_ids[std::clamp(root->type(), 0, 3)];
 }
 
-ConfigurationPresenter::~ConfigurationPresenter() = default;
+ConfigurationPresenter::~ConfigurationPresenter()
+{
+    // A file being read is waited for; what it would report is dropped with the pending events.
+    m_fileReads.waitForDone();
+}
 
 QString ConfigurationPresenter::currentFilename() const
 {
@@ -899,6 +908,51 @@ void ConfigurationPresenter::modify(ConfigurationCommand::Cmd cmd, const QString
                                     const QVariant &value, ConfigType type)
 {
     modify(nullptr, cmd, path, value, type);
+}
+
+void ConfigurationPresenter::importDbcFile(QQuickItem *context, const QString &path,
+                                           const QVariant &file)
+{
+    const QString named = file.toString();
+    const QString local = named.startsWith(QLatin1StringView("file://"))
+            ? QUrl(named).toLocalFile()
+            : named;
+    if (!m_fileReadStage.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not read: another file is still being read.")
+                           .arg(QFileInfo(local).fileName());
+        emit dbcImportFinished(path, false);
+        return;
+    }
+    if (!m_root->hasMessage()) {
+        qInfo() << "No config";
+        emit dbcImportFinished(path, false);
+        return;
+    }
+    m_fileReadStage = tr("Reading %1...").arg(QFileInfo(local).fileName());
+    emit fileReadStageChanged();
+    // The ids the enumerations take follow the list as it is now; the import renumbers them
+    // should the list change while the file is read.
+    const quint32 firstId = DbcVerbs::nextEnumId(m_root, path);
+    const QPointer<QQuickItem> issuer(context);
+    m_fileReads.start([this, path, named, firstId, issuer] {
+        std::shared_ptr<const DbcVerbs::FileRead> read = DbcVerbs::readFile(path, named, firstId);
+        QMetaObject::invokeMethod(
+                this,
+                [this, path, issuer, read = std::move(read)] {
+                    m_fileReadStage.clear();
+                    emit fileReadStageChanged();
+                    // A configuration closed meanwhile takes nothing.
+                    const int before = m_root->hasMessage() ? size(path) : -1;
+                    if (before >= 0)
+                        modify(issuer.data(), ConfigurationCommand::DBCImport, path,
+                               QVariant::fromValue(read));
+                    else
+                        qInfo() << "No config";
+                    emit dbcImportFinished(path, before >= 0 && size(path) > before);
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 bool ConfigurationPresenter::applyCommand(ConfigRoot *root, const QString &undoTag,

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QThreadPool>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -46,6 +47,9 @@ class ConfigurationPresenter : public QObject
     /// The item that made the last change, or undid or redid one: the window's undo keys act on
     /// its history when no focused item takes them (a button that made the change keeps no focus).
     Q_PROPERTY(QQuickItem *lastContext READ lastContext NOTIFY lastContextChanged)
+    /// What is being read off the GUI thread for the user ("Reading engine.dbc..."), empty while
+    /// nothing is.
+    Q_PROPERTY(QString fileReadStage READ fileReadStage NOTIFY fileReadStageChanged)
 
 public:
     enum ConfigType {
@@ -82,6 +86,12 @@ public:
     Q_INVOKABLE void modify(ConfigurationCommand::Cmd cmd, const QString &path,
                             const QVariant &value = QVariant(),
                             ConfigurationPresenter::ConfigType type = Function);
+    /// The DBC import the window makes: the file (a path or a file URL) is read off the GUI
+    /// thread, the window answering meanwhile, then imported into the list at `path` as
+    /// modify(context, DBCImport, path, file) imports it, as one undo step. While another file is
+    /// still being read the user is told, and nothing is read. `dbcImportFinished` follows.
+    Q_INVOKABLE void importDbcFile(QQuickItem *context, const QString &path, const QVariant &file);
+    QString fileReadStage() const { return m_fileReadStage; }
     /// Message values come as maps with the field names as keys (QML cannot read hashes);
     /// readValue gives them as hashes.
     Q_INVOKABLE QVariant read(const QString &path,
@@ -151,6 +161,9 @@ signals:
     void deviceRootChanged(ConfigRoot *deviceRoot);
     void clientRootChanged(ConfigRoot *clientRoot);
     void lastContextChanged();
+    void fileReadStageChanged();
+    /// An import of importDbcFile ended: `imported` whether it added anything.
+    void dbcImportFinished(const QString &path, bool imported);
 
     /// Receivers may change the incoming document in place before it is mounted.
     void justBeforeMountingConfig(std::shared_ptr<google::protobuf::Message> config);
@@ -225,4 +238,7 @@ private:
     std::shared_ptr<api::EnumAssociations> m_enumAssociations;
     std::vector<HeldSection> m_held;
     ChannelManagerCommon *m_channelManager;
+    QString m_fileReadStage;
+    // Reads the files the user picks, one at a time, off the GUI thread.
+    QThreadPool m_fileReads;
 };

@@ -2,7 +2,11 @@
 
 #include "assignproperty.h"
 #include "channelmanager.h"
+#include "datalogfile.h"
 #include "datalogger.h"
+#include "displaytouser.h"
+
+#include <memory>
 
 #include <QDebug>
 
@@ -43,6 +47,11 @@ DataLoggerPresenter::DataLoggerPresenter(DataLogger *dataLogger, ChannelManager 
     connect(this, &PlotDataSource::cursorTimeMsChanged, m_dataLogger,
             [this](double time) { m_dataLogger->updateHistoricValues(TimestampMs(time)); });
     setTimePerDivisionMs(1000);
+}
+
+DataLoggerPresenter::~DataLoggerPresenter()
+{
+    m_fileReads.waitForDone();
 }
 
 bool DataLoggerPresenter::set_followNewData(bool followNewData)
@@ -340,6 +349,38 @@ bool DataLoggerPresenter::loadFromFile(const QUrl &file)
 QString DataLoggerPresenter::loadFailure() const
 {
     return m_dataLogger->loadFailure();
+}
+
+void DataLoggerPresenter::readFile(const QUrl &file)
+{
+    if (!m_fileReadStage.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not read: another file is still being read.")
+                           .arg(file.fileName(QUrl::FullyDecoded));
+        emit dataLogRead(file, false, QString());
+        return;
+    }
+    m_fileReadStage = tr("Reading %1...").arg(file.fileName(QUrl::FullyDecoded));
+    emit fileReadStageChanged();
+    m_fileReads.start([this, file] {
+        auto content = std::make_shared<DataLogContent>();
+        auto reason = std::make_shared<QString>();
+        const bool read = DataLogger::readDataLogFile(file.toLocalFile(), *content, reason.get());
+        QMetaObject::invokeMethod(
+                this,
+                [this, file, read, content, reason] {
+                    m_fileReadStage.clear();
+                    emit fileReadStageChanged();
+                    // As loadFromFile: a refused file leaves the recording and its name.
+                    if (read) {
+                        m_dataLogger->replaceRecording(std::move(*content), file.toLocalFile());
+                        setLastOpenedLogName(file.fileName(QUrl::FullyDecoded));
+                    }
+                    clampToLog();
+                    emit dataLogRead(file, read, *reason);
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 bool DataLoggerPresenter::saveToFile(const QUrl &file)

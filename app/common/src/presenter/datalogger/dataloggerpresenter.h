@@ -4,6 +4,7 @@
 #include "timestampms.h"
 
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 class ChannelManager;
@@ -34,10 +35,17 @@ class DataLoggerPresenter : public PlotDataSource
     Q_PROPERTY(bool globalRenderDisable READ globalRenderDisable WRITE set_globalRenderDisable
                        NOTIFY globalRenderDisableChanged)
     Q_PROPERTY(QString lastOpenedLogName READ lastOpenedLogName NOTIFY lastOpenedLogNameChanged)
+    /// What is being read off the GUI thread for the user ("Reading run.dlf..."), empty while
+    /// nothing is.
+    Q_PROPERTY(QString fileReadStage READ fileReadStage NOTIFY fileReadStageChanged)
 
 public:
     DataLoggerPresenter(DataLogger *dataLogger, ChannelManager *channelManager,
                         QObject *parent = nullptr);
+    /// Waits for a file being read; what it would report is dropped.
+    ~DataLoggerPresenter() override;
+
+    QString fileReadStage() const { return m_fileReadStage; }
 
     bool followNewData() const { return m_followNewData; }
     bool recordNewData() const { return m_recordNewData; }
@@ -91,6 +99,10 @@ public slots:
     bool loadFromFile(const QUrl &file);
     /// Why the last loadFromFile refused its file.
     QString loadFailure() const;
+    /// The load the window makes: the file is read and checked off the GUI thread, the window
+    /// answering meanwhile, then shown as loadFromFile shows it; `dataLogRead` follows. While
+    /// another file is still being read the user is told, and nothing is read.
+    void readFile(const QUrl &file);
     bool saveToFile(const QUrl &file);
     bool saveVisibleWindowToFile(const QUrl &file);
 
@@ -109,6 +121,9 @@ signals:
     void timePerDivisionMsChanged(double timePerDivisionMs);
     void globalRenderDisableChanged(bool globalRenderDisable);
     void lastOpenedLogNameChanged(const QString &lastOpenedLogName);
+    void fileReadStageChanged();
+    /// A read of readFile ended: `loaded` whether the file is shown; `reason` why not.
+    void dataLogRead(const QUrl &file, bool loaded, const QString &reason);
 
 private slots:
     void onLogFileOpened();
@@ -149,4 +164,8 @@ private:
     qint64 m_manualEndMs = 0;
     bool m_windowStartPinned = false;
     bool m_windowEndPinned = false;
+
+    QString m_fileReadStage;
+    // Reads the files the user picks, one at a time, off the GUI thread.
+    QThreadPool m_fileReads;
 };

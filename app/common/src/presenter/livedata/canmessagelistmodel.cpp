@@ -189,9 +189,33 @@ void CanMessageListModel::takeQueued()
         m_pendingIndex.clear();
         m_takeScheduled = false;
     }
-    for (const Pending &pending : std::as_const(taken))
+    QList<const Pending *> rowless;
+    for (const Pending &pending : std::as_const(taken)) {
         applyMessage(pending.device, pending.address, pending.latest,
                      pending.hasPrevious ? &pending.previous : nullptr);
+        if (!hasRow(pending.device, pending.address))
+            rowless.append(&pending);
+    }
+    if (rowless.isEmpty())
+        return;
+    // A frame dropped on its way (the table was paused meanwhile) left no row: its identifier
+    // gives its place back, or the places would run out before the rows do. One that waits
+    // again keeps it.
+    QMutexLocker lock(&m_queueMutex);
+    for (const Pending *pending : std::as_const(rowless)) {
+        if (!m_pendingIndex.contains({ pending->device, pending->address }))
+            m_admitted[pending->device].remove(pending->address);
+    }
+}
+
+bool CanMessageListModel::hasRow(const QString &device, int address) const
+{
+    const auto found = std::lower_bound(m_rows.begin(), m_rows.end(), nullptr,
+                                        [&](const Row &row, std::nullptr_t) {
+                                            return keyLess(row.device, row.address, device,
+                                                           address);
+                                        });
+    return found != m_rows.end() && found->device == device && found->address == address;
 }
 
 #include "moc_canmessagelistmodel.cpp"

@@ -87,6 +87,7 @@ private:
     void applyMessage(const QString &device, int address, const QList<uint> &data,
                       const QList<uint> *previous);
     void takeQueued();
+    bool hasRow(const QString &device, int address) const;
 
     bool m_paused = false;
     QList<Row> m_rows;

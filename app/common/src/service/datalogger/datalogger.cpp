@@ -1,5 +1,7 @@
 #include "datalogger.h"
 
+#include "displaytouser.h"
+
 #include "channelmanager.h"
 #include "datalogfile.capnp.h"
 #include "datalogfile.h"
@@ -15,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 #include <QDebug>
 #include <QFile>
@@ -132,22 +135,16 @@ void DataLogger::clear()
 void DataLogger::keepChannelsWithinLimit()
 {
     // The channels of a loaded file keep their slots in the new ring, each now a full ring: a
-    // file's channels count as received ones, within the same limit.
-    QList<TavrelId::Raw> kept;
-    m_unknownChannels = 0;
-    for (const TavrelId::Raw id : std::as_const(m_channelAllocations)) {
-        if (m_channelManager && !m_channelManager->channelDefinition(id)) {
-            if (m_unknownChannels >= unknownChannelLimit)
-                continue;
-            ++m_unknownChannels;
-        }
-        kept.append(id);
-    }
-    if (kept.size() == m_channelAllocations.size())
+    // file's channels count as received ones, within the same bound.
+    if (m_channelAllocations.size() < m_channelLimit) {
+        m_channelLimitTold = false;
         return;
-    qInfo() << "Data logger: recording keeps" << kept.size() << "of the"
+    }
+    if (m_channelAllocations.size() == m_channelLimit)
+        return;
+    qInfo() << "Data logger: recording keeps" << m_channelLimit << "of the"
             << m_channelAllocations.size() << "channels of the loaded log";
-    m_channelAllocations = kept;
+    m_channelAllocations.resize(m_channelLimit);
     m_slotIndex.clear();
     for (qsizetype c = 0; c < m_channelAllocations.size(); ++c)
         m_slotIndex.insert(m_channelAllocations.at(c), int(c));
@@ -177,27 +174,29 @@ int DataLogger::slotOf(TavrelId::Raw id) const
 
 int DataLogger::allocateSlot(TavrelId::Raw id)
 {
-    // Every id that arrives would cost two full rings: the catalogue's channels are recorded,
-    // others only up to a limit, so that a sender of endless ids cannot exhaust memory. A logger
-    // without a catalogue (tests and benchmarks make one) has nothing to judge ids by.
-    if (m_channelManager && !m_channelManager->channelDefinition(id)) {
-        if (m_unknownChannels >= unknownChannelLimit) {
-            if (!m_channelLimitLogged) {
-                m_channelLimitLogged = true;
-                qInfo() << "Data logger: more than" << unknownChannelLimit
-                        << "channels unknown to the catalogue; values of further unknown channels"
-                           " are not recorded, first dropped:"
-                        << id;
-            }
-            return -1;
-        }
-        ++m_unknownChannels;
+    // Every id a batch carries is recorded, whether the catalogue knows it or not; each costs two
+    // full rings, so a sender of endless ids is held to the bound.
+    if (m_channelAllocations.size() >= m_channelLimit) {
+        if (!m_channelLimitTold && !m_firstDropped)
+            m_firstDropped = id;
+        return -1;
     }
     const int slot = int(m_channelAllocations.size());
     m_channelAllocations.append(id);
     m_slotIndex.insert(id, slot);
     m_heldValues.append(noValue);
     return slot;
+}
+
+void DataLogger::tellChannelLimitReached(TavrelId::Raw firstDropped)
+{
+    qInfo() << "Data logger: more than" << m_channelLimit
+            << "channels; values of further channels are not recorded, first dropped:"
+            << Qt::hex << Qt::showbase << firstDropped;
+    qCWarning(displayToUser).noquote()
+            << tr("The display sends more than %1 channels: values of the further channels are "
+                  "not recorded.")
+                       .arg(m_channelLimit);
 }
 
 void DataLogger::ensureValueLists()
@@ -261,6 +260,7 @@ void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues
 {
     if (values.isEmpty() || !m_recordNewData)
         return;
+    std::optional<TavrelId::Raw> firstDropped;
     {
         QWriteLocker lock(&m_dataLock);
         m_sinceLastBatch.restart();
@@ -331,7 +331,14 @@ void DataLogger::logLiveValues(qulonglong monotonicTimestampMs, const LiveValues
             m_rangeScanIndex = 0;
         if (slotCount > 0)
             recomputeRange(m_rangeScanIndex);
+        if (m_firstDropped) {
+            firstDropped = std::exchange(m_firstDropped, std::nullopt);
+            m_channelLimitTold = true;
+        }
     }
+    // Told outside the lock: whatever shows the message may read the recording.
+    if (firstDropped)
+        tellChannelLimitReached(*firstDropped);
     // Receivers take the read lock, so they must run after the write lock is gone.
     QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
 }
@@ -593,23 +600,34 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
 
 bool DataLogger::loadDataLogFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "Cannot open the data log" << path << ":" << file.errorString();
-        m_loadFailure = file.errorString();
-        return false;
-    }
     // Decoded and checked apart from the recording, which a bad file leaves as it was.
     DataLogContent content;
     QString error;
-    if (!DataLogFile::read(file.handle(), content, &error)) {
-        qInfo() << "Cannot load the data log" << path << ":" << error;
+    if (!readDataLogFile(path, content, &error)) {
         m_loadFailure = error;
         return false;
     }
     m_loadFailure.clear();
-    file.close();
     replaceRecording(std::move(content), path);
+    return true;
+}
+
+bool DataLogger::readDataLogFile(const QString &path, DataLogContent &content, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qInfo() << "Cannot open the data log" << path << ":" << file.errorString();
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QString reason;
+    if (!DataLogFile::read(file.handle(), content, &reason)) {
+        qInfo() << "Cannot load the data log" << path << ":" << reason;
+        if (error)
+            *error = reason;
+        return false;
+    }
     return true;
 }
 

@@ -44,13 +44,17 @@ class DataLogger : public QObject
 public:
     /// Samples the ring holds while recording.
     static constexpr int capacity = 60000;
-    /// Channels the catalogue does not know that are recorded at most; each costs two full
-    /// rings. Values of further unknown channels are dropped. A logger without a catalogue
-    /// records every channel.
-    static constexpr int unknownChannelLimit = 256;
+    /// Channels recorded at most, known to the catalogue or not; each costs two full rings
+    /// (480 kB). No display streams so many, so only a stream of endless new ids reaches it: the
+    /// user is told, and values of further channels are not recorded.
+    static constexpr int channelLimit = 2048;
 
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
     ~DataLogger() override;
+
+    /// Lowers the channel bound, for tests that reach it without a gigabyte of rings; channels
+    /// already recorded keep their slots.
+    void setChannelLimit(int limit) { m_channelLimit = limit; }
 
     bool recordNewData() const { return m_recordNewData; }
     TimestampMs oldestRecordedData() const { return m_oldestRecordedData; }
@@ -80,6 +84,11 @@ public:
     bool loadDataLogFile(const QString &path);
     /// Why the last loadDataLogFile refused its file; empty after one that loaded.
     QString loadFailure() const { return m_loadFailure; }
+    /// The two halves of loadDataLogFile: reading and checking a file into `content`, which
+    /// touches nothing of the logger and may run on any thread (false, with the reason, when the
+    /// file is refused), then replacing the recording by what was read, on the logger's thread.
+    static bool readDataLogFile(const QString &path, DataLogContent &content, QString *error);
+    void replaceRecording(DataLogContent &&content, const QString &path);
 
     // Read-only views for tests and benchmarks; callers hold no lock, so use them only while
     // nothing records.
@@ -125,8 +134,10 @@ private:
     void setOldestRecordedData(TimestampMs time);
     void setNewestRecordedData(TimestampMs time);
     int slotOf(TavrelId::Raw id) const;
-    /// The new channel's slot, or -1 when no more channels of its kind are recorded.
+    /// The new channel's slot, or -1 when no more channels are recorded.
     int allocateSlot(TavrelId::Raw id);
+    /// Tells the user, once until the channels fall below the bound again, that it was reached.
+    void tellChannelLimitReached(TavrelId::Raw firstDropped);
     void ensureValueLists();
     void extendRange(TavrelId::Raw id, double low, double high);
     void recomputeRange(int slot);
@@ -145,7 +156,6 @@ private:
                      const DisplayUnits &display, QList<float> &out, bool withTime) const;
     int nearestSample(int slot, TimestampMs time, int fromOffset) const;
     bool writeFile(const QString &path, int first, int count) const;
-    void replaceRecording(DataLogContent &&content, const QString &path);
 
     ChannelManager *m_channelManager;
 
@@ -179,7 +189,9 @@ private:
     QString m_loadFailure;
     /// Slots of the batch being recorded, kept to avoid an allocation per batch.
     std::vector<int> m_batchSlots;
-    /// Slots given to channels the catalogue did not know when they first came.
-    int m_unknownChannels = 0;
-    bool m_channelLimitLogged = false;
+    /// The user was told that the channel bound was reached; a batch sets it under the lock,
+    /// the telling waits until the lock is released.
+    bool m_channelLimitTold = false;
+    int m_channelLimit = channelLimit;
+    std::optional<TavrelId::Raw> m_firstDropped;
 };

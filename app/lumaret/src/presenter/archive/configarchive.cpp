@@ -138,6 +138,13 @@ ConfigArchive::LoadResult ConfigArchive::load(const QString &localPath, FilesPre
         result.oversizedEntry = archive.oversized()->name;
         return result;
     }
+    // A cut archive reads like a whole one up to the cut; its assets would replace the whole
+    // cache, and the next write would remove the rest from the display.
+    if (archive.ending() == TarReader::Ending::CutShort) {
+        qInfo() << "The configuration archive ends early";
+        result.status = LoadResult::Status::Incomplete;
+        return result;
+    }
     auto config = std::make_shared<api::DashFunctionConfig>();
     const std::optional<QByteArray> configBytes = archive.file(configEntry());
     if (!configBytes ||

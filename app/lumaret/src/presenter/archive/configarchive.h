@@ -33,6 +33,9 @@ public:
             TooLarge,
             /// "config.bin" is missing or does not parse; nothing was changed.
             ParseFailed,
+            /// The archive ends before its end-of-archive block: it was cut short, and its files
+            /// would replace the cache with part of them; nothing was changed.
+            Incomplete,
             /// The archive's files could not all be stored; the device file cache is as it was.
             StoreFailed,
             /// The document parsed and the device file cache was replaced by the archive's assets.

@@ -187,6 +187,11 @@ ScreenExchange::Read readExport(const QString &localPath, const QString &entry,
         read.oversizedEntry = archive.oversized()->name;
         return read;
     }
+    // A cut file would bring the document without the assets it names.
+    if (archive.ending() == TarReader::Ending::CutShort) {
+        read.status = Status::Incomplete;
+        return read;
+    }
     auto document = std::make_shared<Document>();
     const std::optional<QByteArray> bytes = archive.file(entry);
     if (!bytes || !document->ParseFromArray(bytes->constData(), int(bytes->size()))) {

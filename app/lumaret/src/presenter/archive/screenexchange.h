@@ -35,6 +35,9 @@ public:
         TooLarge,
         /// The document entry is missing or does not parse; nothing changed.
         Unparsable,
+        /// The archive ends before its end-of-archive block: cut short, with assets missing;
+        /// nothing changed.
+        Incomplete,
         /// An asset could not be put into the device file cache (a full disk); the document is
         /// unchanged, the assets stored before it stay.
         AssetNotStored,

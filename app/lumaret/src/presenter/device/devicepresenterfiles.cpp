@@ -113,6 +113,9 @@ void DevicePresenter::finishLoadingConfiguration(const QUrl &fileUrl,
     case Status::ParseFailed:
         failure = tr("Could not open %1: the configuration in it cannot be read.").arg(shown);
         break;
+    case Status::Incomplete:
+        failure = tr("Could not open %1: the file ends early, part of it is missing.").arg(shown);
+        break;
     case Status::StoreFailed:
         // Neither the document nor the device files changed.
         failure = tr("Could not open the configuration %1: its files could not be stored on "
@@ -282,6 +285,12 @@ void DevicePresenter::finishImport(bool screen, const QString &localPath,
                                  "(%3 MiB).")
                                       .arg(shown, read.oversizedEntry)
                                       .arg(ArchiveLimits::maxEntryBytes / (1024 * 1024)));
+        return;
+    case ScreenExchange::ImportStatus::Incomplete:
+        qInfo().noquote() << failed;
+        qCWarning(displayToUser).noquote()
+                << tr("%1 was not imported: the file ends early, part of it is missing.")
+                           .arg(shown);
         return;
     case ScreenExchange::ImportStatus::Unparsable:
         // Nothing changed, and the user learns it.

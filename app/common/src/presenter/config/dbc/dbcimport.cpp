@@ -504,10 +504,16 @@ struct FileRoom
 // files DBC files mostly are, the system calls were most of an import: one that fits the room
 // takes three (open, read and close) and no allocation, its bytes staying in the room; a larger
 // one is sized with a stat and read on.
-QByteArray readDbcFile(const QString &filePath, FileRoom &room)
+QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport *report)
 {
     const auto cannotOpen = [&filePath] {
         qWarning() << "Cannot open DBC file:" << filePath;
+        return QByteArray();
+    };
+    const auto tooLarge = [&filePath, report] {
+        qWarning() << "DBC file larger than" << maxDbcFileBytes << "bytes:" << filePath;
+        if (report)
+            report->tooLarge = true;
         return QByteArray();
     };
     const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
@@ -537,6 +543,10 @@ QByteArray readDbcFile(const QString &filePath, FileRoom &room)
     // is what was read before it.
     struct stat status = {};
     const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (plain && status.st_size > maxDbcFileBytes) {
+        ::close(fd);
+        return tooLarge();
+    }
     QByteArray bytes(qMax(qsizetype(plain ? status.st_size : 0), qsizetype(firstGot)) + 1,
                      Qt::Uninitialized);
     std::memcpy(bytes.data(), first, size_t(firstGot));
@@ -546,6 +556,10 @@ QByteArray readDbcFile(const QString &filePath, FileRoom &room)
         if (got <= 0)
             break;
         size += got;
+        if (size > maxDbcFileBytes) {
+            ::close(fd);
+            return tooLarge();
+        }
         if (plain && size < bytes.size())
             break;
         if (size == bytes.size())
@@ -826,7 +840,7 @@ bool readDataSet(const QString &filePath, const QByteArray &bytes, ChannelManage
                  google::protobuf::RepeatedPtrField<api::CanTxConfig> *messages,
                  DbcImportReport *report)
 {
-    if (bytes.isNull() && report)
+    if (bytes.isNull() && report && !report->tooLarge)
         report->opened = false;
     if (!bytes.isNull())
         readMessages(bytes, true, catalogue, messages, report);
@@ -906,9 +920,9 @@ QList<api::CanTxConfig> parseDbcMessages(const QString &filePath, ChannelManager
                                          DbcImportReport *report)
 {
     FileRoom room;
-    const QByteArray bytes = readDbcFile(filePath, room);
+    const QByteArray bytes = readDbcFile(filePath, room, report);
     if (bytes.isNull()) {
-        if (report)
+        if (report && !report->tooLarge)
             report->opened = false;
         return {};
     }
@@ -921,7 +935,7 @@ std::shared_ptr<api::CanTxMessageGroup> importCanTxGroupFromDbc(const QString &f
                                                                 DbcImportReport *report)
 {
     FileRoom room;
-    const QByteArray bytes = readDbcFile(filePath, room);
+    const QByteArray bytes = readDbcFile(filePath, room, report);
     auto group = newDataSet<api::CanTxMessageGroup>(filePath, bytes.size(), groupName);
     if (!readDataSet(filePath, bytes, catalogue, group->mutable_configs(), report))
         return nullptr;
@@ -942,7 +956,7 @@ std::shared_ptr<api::CanRxMessageGroup> importCanRxGroupFromDbc(const QString &f
                                                                 DbcImportReport *report)
 {
     FileRoom room;
-    const QByteArray bytes = readDbcFile(filePath, room);
+    const QByteArray bytes = readDbcFile(filePath, room, report);
     auto group = newDataSet<api::CanRxMessageGroup>(filePath, bytes.size(), groupName);
     auto *messages =
             google::protobuf::Arena::Create<google::protobuf::RepeatedPtrField<api::CanTxConfig>>(
@@ -973,11 +987,47 @@ std::shared_ptr<api::UserEnums> importUserEnumsFromDbc(const QString &filePath,
                                                        quint32 firstId, DbcImportReport *report)
 {
     FileRoom room;
-    const QByteArray bytes = readDbcFile(filePath, room);
+    const QByteArray bytes = readDbcFile(filePath, room, report);
     if (bytes.isNull()) {
-        if (report)
+        if (report && !report->tooLarge)
             report->opened = false;
         return std::make_shared<api::UserEnums>();
     }
     return userEnumsOf(bytes, true, firstId, report);
+}
+
+namespace {
+
+template<typename Group>
+void bindSignals(Group *group, ChannelManagerCommon *catalogue)
+{
+    const auto *binder = qobject_cast<const ChannelManager *>(catalogue);
+    if (!binder)
+        return;
+    for (auto &message : *group->mutable_configs()) {
+        for (api::SignalConfig &signal : *message.mutable_signalconfigs()) {
+            if (signal.channelid() != 0 || signal.dbcsignalname().empty())
+                continue;
+            const std::string &name = signal.dbcsignalname();
+            const TavrelId::Raw channel = binder->findChannelIdByVariableName(
+                    QString::fromLatin1(name.data(), qsizetype(name.size())));
+            if (channel == 0)
+                continue;
+            signal.set_channelid(channel);
+            signal.clear_dbcsignalname();
+            signal.clear_dbcunits();
+        }
+    }
+}
+
+}
+
+void bindDbcSignals(api::CanRxMessageGroup *group, ChannelManagerCommon *catalogue)
+{
+    bindSignals(group, catalogue);
+}
+
+void bindDbcSignals(api::CanTxMessageGroup *group, ChannelManagerCommon *catalogue)
+{
+    bindSignals(group, catalogue);
 }

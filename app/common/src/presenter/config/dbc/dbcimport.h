@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 
 class ChannelManagerCommon;
@@ -25,6 +26,18 @@ class UserEnums;
 //   VAL_\s+(\d+)\s+(\w+)\s+(.+);   whose list holds the pairs   (-?\d+)\s+"([^"]*)"
 // Only a catalogue that is a ChannelManager binds signals to channels by variable name.
 
+/// The largest file an import reads. The DBC files of whole vehicles run to a few megabytes; a
+/// file far past that is no DBC file, and reading it would hold the memory and the time for
+/// nothing.
+inline constexpr qint64 maxDbcFileBytes = qint64(64) * 1024 * 1024;
+
+/// Binds each signal of the data set that names a channel of the catalogue (by variable name) to
+/// that channel, as an import with the catalogue does: a file read without the catalogue (off the
+/// GUI thread, where the catalogue is not to be read) and bound here afterwards gives the same
+/// data set. Only a catalogue that is a ChannelManager binds.
+void bindDbcSignals(api::CanRxMessageGroup *group, ChannelManagerCommon *catalogue);
+void bindDbcSignals(api::CanTxMessageGroup *group, ChannelManagerCommon *catalogue);
+
 /// What a reading met besides what it returns, for the user: whether the file could be opened,
 /// and the lines of the kinds it reads that it had to pass over (messages and signals for a data
 /// set, value tables for enumerations; a signal before the first message counts too), with the
@@ -32,6 +45,8 @@ class UserEnums;
 struct DbcImportReport
 {
     bool opened = true;
+    /// The file was not read: it is larger than maxDbcFileBytes (opened stays true).
+    bool tooLarge = false;
     int skippedLines = 0;
     int firstSkippedLine = 0;
 };

@@ -213,7 +213,7 @@ ConfigVerbs::Outcome ConfigVerbs::applyVerb(ConfigRoot *root, ConfigurationComma
         outcome.applied = false;
         break;
     case ConfigurationCommand::DBCImport:
-        outcome.applied = DbcVerbs::importDbc(root, path, value.toString(), m_catalogue).count > 0;
+        outcome.applied = DbcVerbs::importDbc(root, path, value, m_catalogue).count > 0;
         break;
     case ConfigurationCommand::Copy:
         ConfigClipboard::copy(root, path);

@@ -80,31 +80,41 @@ ImportedRows append(ConfigRoot *root, const QString &path, Message *parent,
     return { path, first, count };
 }
 
-ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
-                         const FieldDescriptor *field, const QString &file)
+// Why a file gave nothing, for the user: it could not be read, or is too large to be a DBC file.
+QString unreadable(const DbcImportReport &report)
 {
-    quint32 largest = 0;
-    const google::protobuf::Reflection *reflection = parent->GetReflection();
-    for (int i = 0; i < reflection->FieldSize(*parent, field); ++i) {
-        const auto &existing = static_cast<const api::UserEnum &>(
-                reflection->GetRepeatedMessage(*parent, field, i));
-        largest = qMax(largest, existing.id());
-    }
-    const quint32 firstId = largest + 1;
-    DbcImportReport report;
-    const std::shared_ptr<api::UserEnums> enums = importUserEnumsFromDbc(file, firstId, &report);
-    if (enums->enums_size() == 0) {
+    return report.tooLarge ? UserText::tr("the file is larger than a DBC file can be (%1 MiB)")
+                                     .arg(maxDbcFileBytes / (1024 * 1024))
+                           : UserText::tr("the file cannot be read");
+}
+
+ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
+                         const FieldDescriptor *field, const FileRead &read)
+{
+    const quint32 firstId = nextEnumId(root, path);
+    const QString &file = read.file;
+    const DbcImportReport &report = read.report;
+    if (!read.enums || read.enums->enums_size() == 0) {
         qWarning() << "No enums found in DBC file:" << file;
-        UserText::tell(report.opened ? UserText::tr("No enums found in DBC file: %1").arg(file)
-                                     : UserText::tr("No enums found in DBC file: %1 (%2)")
-                                               .arg(file, UserText::tr("the file cannot be read")),
+        UserText::tell(report.opened && !report.tooLarge
+                               ? UserText::tr("No enums found in DBC file: %1").arg(file)
+                               : UserText::tr("No enums found in DBC file: %1 (%2)")
+                                         .arg(file, unreadable(report)),
                        report, true);
         return {};
     }
     std::vector<const Message *> elements;
-    for (const api::UserEnum &userEnum : enums->enums())
+    for (const api::UserEnum &userEnum : read.enums->enums())
         elements.push_back(&userEnum);
-    const ImportedRows rows = append(root, path, parent, field, elements);
+    ImportedRows rows = append(root, path, parent, field, elements);
+    // Read while the list may have grown: the ids follow what the list holds now.
+    if (read.firstId != firstId) {
+        const google::protobuf::Reflection *reflection = parent->GetReflection();
+        for (int i = 0; i < rows.count; ++i)
+            static_cast<api::UserEnum *>(
+                    reflection->MutableRepeatedMessage(parent, field, rows.first + i))
+                    ->set_id(firstId + quint32(i));
+    }
     qInfo() << "Successfully imported" << rows.count << "enums from DBC file:" << file
             << "(starting from ID" << firstId << ")";
     UserText::tell(UserText::tr("Successfully imported %1 enums from DBC file: %2 (starting from "
@@ -115,21 +125,26 @@ ImportedRows importEnums(ConfigRoot *root, const QString &path, Message *parent,
 }
 
 ImportedRows importGroup(ConfigRoot *root, const QString &path, Message *parent,
-                         const FieldDescriptor *field, const QString &file, bool transmit,
+                         const FieldDescriptor *field, const FileRead &read, bool transmit,
                          ChannelManagerCommon *catalogue)
 {
-    std::shared_ptr<Message> group;
-    DbcImportReport report;
-    if (transmit)
-        group = importCanTxGroupFromDbc(file, catalogue, QString(), &report);
-    else
-        group = importCanRxGroupFromDbc(file, catalogue, QString(), &report);
+    const QString &file = read.file;
+    const DbcImportReport &report = read.report;
+    Message *group = nullptr;
+    if (transmit && read.transmit) {
+        bindDbcSignals(read.transmit.get(), catalogue);
+        group = read.transmit.get();
+    } else if (!transmit && read.receive) {
+        bindDbcSignals(read.receive.get(), catalogue);
+        group = read.receive.get();
+    }
     if (!group) {
         qWarning() << (transmit ? "Failed to import DBC file as TX:"
                                 : "Failed to import DBC file as RX:")
                    << file;
-        const QString reason = report.opened ? UserText::tr("no message could be read from it")
-                                             : UserText::tr("the file cannot be read");
+        const QString reason = report.opened && !report.tooLarge
+                ? UserText::tr("no message could be read from it")
+                : unreadable(report);
         UserText::tell(
                 transmit
                         ? UserText::tr("Failed to import DBC file as TX: %1 (%2)").arg(file, reason)
@@ -138,7 +153,7 @@ ImportedRows importGroup(ConfigRoot *root, const QString &path, Message *parent,
                 report, true);
         return {};
     }
-    const ImportedRows rows = append(root, path, parent, field, { group.get() });
+    const ImportedRows rows = append(root, path, parent, field, { group });
     qInfo() << (transmit ? "Successfully imported DBC file as new Tx message group:"
                          : "Successfully imported DBC file as new Rx message group:")
             << file;
@@ -149,6 +164,22 @@ ImportedRows importGroup(ConfigRoot *root, const QString &path, Message *parent,
                                .arg(file),
             report, false);
     return rows;
+}
+
+bool namesEnums(const QString &segment)
+{
+    return segment.compare(QLatin1StringView("enums"), Qt::CaseInsensitive) == 0;
+}
+
+bool namesTransmit(const QString &segment)
+{
+    return segment.contains(QLatin1StringView("tx"), Qt::CaseInsensitive) ||
+            segment.contains(QLatin1StringView("transmit"), Qt::CaseInsensitive);
+}
+
+QString localFile(const QString &named)
+{
+    return named.startsWith(QLatin1StringView("file://")) ? QUrl(named).toLocalFile() : named;
 }
 
 }
@@ -199,19 +230,59 @@ void exportDbc(ConfigRoot *root, const QString &path, const QString &fileUrl,
                               .arg(shown, UserText::tr("only a CAN data set can be exported")));
 }
 
-ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &value,
+std::shared_ptr<const FileRead> readFile(const QString &path, const QString &file, quint32 firstId)
+{
+    auto read = std::make_shared<FileRead>();
+    read->named = file;
+    read->file = localFile(file);
+    read->firstId = firstId;
+    if (read->file.isEmpty())
+        return read;
+    const QString segment = splitPath(path).segment;
+    // Signals are bound to the catalogue's channels when the data set is added, on the thread
+    // that owns the catalogue.
+    if (namesEnums(segment))
+        read->enums = importUserEnumsFromDbc(read->file, firstId, &read->report);
+    else if (namesTransmit(segment))
+        read->transmit = importCanTxGroupFromDbc(read->file, nullptr, QString(), &read->report);
+    else
+        read->receive = importCanRxGroupFromDbc(read->file, nullptr, QString(), &read->report);
+    return read;
+}
+
+quint32 nextEnumId(ConfigRoot *root, const QString &path)
+{
+    const PathParts parts = splitPath(path);
+    const Message *parent = findMessage(root->message(), parts.messagePath);
+    const FieldDescriptor *field = parent ? findField(*parent, parts.segment) : nullptr;
+    if (!field || !field->is_repeated() || field->message_type() != api::UserEnum::descriptor())
+        return 1;
+    quint32 largest = 0;
+    const google::protobuf::Reflection *reflection = parent->GetReflection();
+    for (int i = 0; i < reflection->FieldSize(*parent, field); ++i) {
+        const auto &existing = static_cast<const api::UserEnum &>(
+                reflection->GetRepeatedMessage(*parent, field, i));
+        largest = qMax(largest, existing.id());
+    }
+    return largest + 1;
+}
+
+ImportedRows importDbc(ConfigRoot *root, const QString &path, const QVariant &value,
                        ChannelManagerCommon *catalogue)
 {
-    QString file = value;
-    if (file.startsWith(QLatin1StringView("file://")))
-        file = QUrl(value).toLocalFile();
+    using ReadPointer = std::shared_ptr<const FileRead>;
+    const ReadPointer given = value.metaType() == QMetaType::fromType<ReadPointer>()
+            ? value.value<ReadPointer>()
+            : ReadPointer();
+    const QString named = given ? given->named : value.toString();
+    const QString file = given ? given->file : localFile(named);
     // Nothing was added: the user hears why, whichever check refused.
     const auto refuse = [&file](const QString &reason) {
         UserText::failure(UserText::tr("Failed to import DBC file: %1 (%2)").arg(file, reason));
         return ImportedRows {};
     };
     if (file.isEmpty()) {
-        qWarning() << "Invalid filename for DBC import:" << value;
+        qWarning() << "Invalid filename for DBC import:" << named;
         UserText::failure(UserText::tr("Failed to import DBC file: no file was named"));
         return {};
     }
@@ -229,18 +300,19 @@ ImportedRows importDbc(ConfigRoot *root, const QString &path, const QString &val
         return refuse(unknownList);
     }
 
-    if (parts.segment.compare(QLatin1StringView("enums"), Qt::CaseInsensitive) == 0) {
+    if (namesEnums(parts.segment)) {
         if (!holdsMessagesOf(field, api::UserEnum::descriptor(), parts.segment))
             return refuse(unknownList);
-        return importEnums(root, path, parent, field, file);
+        const ReadPointer read = given ? given : readFile(path, named, nextEnumId(root, path));
+        return importEnums(root, path, parent, field, *read);
     }
-    const bool transmit = parts.segment.contains(QLatin1StringView("tx"), Qt::CaseInsensitive) ||
-            parts.segment.contains(QLatin1StringView("transmit"), Qt::CaseInsensitive);
+    const bool transmit = namesTransmit(parts.segment);
     const Descriptor *groupType =
             transmit ? api::CanTxMessageGroup::descriptor() : api::CanRxMessageGroup::descriptor();
     if (!holdsMessagesOf(field, groupType, parts.segment))
         return refuse(unknownList);
-    return importGroup(root, path, parent, field, file, transmit, catalogue);
+    const ReadPointer read = given ? given : readFile(path, named, 1);
+    return importGroup(root, path, parent, field, *read, transmit, catalogue);
 }
 
 }
