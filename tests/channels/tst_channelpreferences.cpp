@@ -176,7 +176,7 @@ private slots:
                                         << QStringList { "ft", "m" };
         QTest::newRow("tyre pressure in psi") << fixed(1204, 105) << QStringLiteral("psi")
                                               << QStringList { "bar", "inHg", "kPa", "mbar" };
-        QTest::newRow("engine speed") << fixed(1001) << QString() << QStringList();
+        QTest::newRow("engine speed") << fixed(100) << QString() << QStringList();
     }
     void offeredUnitsApply()
     {
