@@ -308,6 +308,20 @@ void TestPageEdits::expressionCompletion()
     typeInto(m_app.window(), QStringLiteral("ATH.S"));
     QTRY_VERIFY(popup->property("visible").toBool());
     QCOMPARE(offered(), (QStringList { "math.Sin", "math.Sqrt", "math.Schmitt" }));
+    // Each word shows whole in its row: a row too low for a line shows nothing at all.
+    QStringList shown;
+    QTRY_COMPARE(itemsNamed(words, QStringLiteral("completionWord")).size(), 3);
+    for (QQuickItem *row : itemsNamed(words, QStringLiteral("completionWord"))) {
+        auto *text = row->property("contentItem").value<QQuickItem *>();
+        QVERIFY(text);
+        QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        QVERIFY(text->height() >= text->property("contentHeight").toReal());
+        shown.append(text->property("text").toString());
+    }
+    QStringList expected = offered();
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
     QTest::keyClick(m_app.window(), Qt::Key_Down);
     QTest::keyClick(m_app.window(), Qt::Key_Return);
     QCOMPARE(box->property("text").toString(), QStringLiteral("math.Sqrt"));

@@ -234,6 +234,11 @@ ColumnLayout {
                             objectName: "completionWord"
                             width: ListView.view.width
                             height: 24
+                            // The style's padding leaves a 24 px row no line of text to show.
+                            topPadding: 2
+                            bottomPadding: 2
+                            leftPadding: 6
+                            rightPadding: 6
                             // The box keeps the focus, and with it the word being completed.
                             focusPolicy: Qt.NoFocus
                             highlighted: ListView.isCurrentItem
