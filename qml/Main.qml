@@ -419,7 +419,8 @@ Rectangle {
                     Item { Layout.fillWidth: true }
 
                     Row {
-                        Layout.preferredWidth: 153
+                        // 153 wide, wider where a language's text needs more.
+                        Layout.preferredWidth: Math.max(153, implicitWidth)
                         Layout.alignment: Qt.AlignVCenter
                         spacing: Style.dimensionSpacing
 

@@ -268,6 +268,8 @@ private slots:
     void screenEditorShowsCanvasWithSettings();
     void screenTabFollowsReadFromDisplay();
     void schemaTextsFollowTheLanguage();
+    void syncStateFitsTheBar_data();
+    void syncStateFitsTheBar();
 
 private:
     /// Switches the window to a language as the language menu does, with the built catalogues
@@ -311,7 +313,8 @@ void TestPageLayout::init()
 {
     // The other checks read the English texts; these two choose their language by row.
     const QByteArray function = QTest::currentTestFunction();
-    if (function != "everyPageReadsWhole" && function != "pageFitsItsWidth")
+    if (function != "everyPageReadsWhole" && function != "pageFitsItsWidth"
+        && function != "syncStateFitsTheBar")
         useLanguage(QStringLiteral("en"));
 }
 
@@ -631,6 +634,45 @@ void TestPageLayout::schemaTextsFollowTheLanguage()
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     m_graph->view->engine()->retranslate();
     QTRY_VERIFY(textsShown().contains(QStringLiteral("Bit Rate 500 kbps")));
+}
+
+// The sync state, in its longest form ("Config Unsynced" and its icon), stays whole inside the
+// window in every language, however long the language's text.
+void TestPageLayout::syncStateFitsTheBar_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "de", "ru" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestPageLayout::syncStateFitsTheBar()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    if (m_graph->device->sync()) {
+        m_graph->config->modify(ConfigurationCommand::Append, QStringLiteral("math.groups"),
+                                QVariantMap { { QStringLiteral("name"), QStringLiteral("Unsynced") } });
+    }
+    QTRY_VERIFY(!m_graph->device->sync());
+    auto *state = qobject_cast<QQuickItem *>(m_app.find("syncState"));
+    auto *icon = qobject_cast<QQuickItem *>(m_app.find("syncIcon"));
+    QVERIFY(state && icon);
+    QTRY_VERIFY(icon->isVisible());
+    m_graph->view->grabWindow();
+    QCoreApplication::processEvents();
+    QVERIFY(!state->property("text").toString().isEmpty());
+    QVERIFY2(!state->property("truncated").toBool(), qPrintable(state->property("text").toString()));
+    QQuickItem *content = m_graph->view->contentItem();
+    const QRectF window = content->mapRectToScene(content->boundingRect());
+    const QRectF text = state->mapRectToScene(state->boundingRect());
+    const QRectF glyph = icon->mapRectToScene(icon->boundingRect());
+    QVERIFY2(window.contains(text) && window.contains(glyph),
+             qPrintable(QStringLiteral("%1: text to %2, icon to %3, window to %4")
+                                .arg(state->property("text").toString())
+                                .arg(text.right())
+                                .arg(glyph.right())
+                                .arg(window.right())));
+    QVERIFY(text.right() <= glyph.left());
 }
 
 int main(int argc, char *argv[])
