@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>Die Datei %1 (%2 von %3) konnte nicht an das Display gesendet werden: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden; es behält seine eigene.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>Die CAN-Nachricht konnte auf dem Display nicht empfangen werden</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>Die CAN-Nachricht konnte auf dem Display nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>Die Zeile konnte auf dem Display nicht gesendet werden</translation>
+    </message>
 </context>
 </TS>

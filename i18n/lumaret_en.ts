@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>The time zone could not be set on the display; it keeps its own.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>The CAN message could not be received on the display</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>The CAN message could not be sent on the display</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>The line could not be sent on the display</translation>
+    </message>
 </context>
 </TS>

@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>No se pudo establecer la zona horaria en la pantalla; conserva la suya.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>No se pudo recibir el mensaje CAN en la pantalla</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>No se pudo enviar el mensaje CAN en la pantalla</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>No se pudo enviar la línea en la pantalla</translation>
+    </message>
 </context>
 </TS>

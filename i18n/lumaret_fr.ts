@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>Le fuseau horaire n'a pas pu être réglé sur l'écran ; il garde le sien.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>Le message CAN n'a pas pu être reçu sur l'écran</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>Le message CAN n'a pas pu être envoyé sur l'écran</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>La ligne n'a pas pu être envoyée sur l'écran</translation>
+    </message>
 </context>
 </TS>

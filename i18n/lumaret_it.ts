@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>Impossibile inviare il file %1 (%2 di %3) al display: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>Impossibile impostare il fuso orario sul display; mantiene il proprio.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>Impossibile ricevere il messaggio CAN sul display</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>Impossibile inviare il messaggio CAN sul display</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>Impossibile inviare la riga sul display</translation>
+    </message>
 </context>
 </TS>

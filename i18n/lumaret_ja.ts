@@ -6730,5 +6730,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>ファイル %1 (%2/%3) をディスプレイに送信できませんでした: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>ディスプレイにタイムゾーンを設定できませんでした。ディスプレイは現在の設定を保持します。</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>ディスプレイで CAN メッセージを受信できませんでした</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>ディスプレイで CAN メッセージを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>ディスプレイで行を送信できませんでした</translation>
+    </message>
 </context>
 </TS>

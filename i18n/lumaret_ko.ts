@@ -6730,5 +6730,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>디스플레이에 시간대를 설정할 수 없습니다. 디스플레이는 기존 시간대를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>디스플레이에서 CAN 메시지를 수신할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>디스플레이에서 CAN 메시지를 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>디스플레이에서 줄을 보낼 수 없습니다</translation>
+    </message>
 </context>
 </TS>

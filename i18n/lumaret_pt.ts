@@ -6734,5 +6734,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>Não foi possível enviar o arquivo %1 (%2 de %3) ao display: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>Não foi possível definir o fuso horário no ecrã; mantém o seu.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>Não foi possível receber a mensagem CAN no ecrã</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>Não foi possível enviar a mensagem CAN no ecrã</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>Não foi possível enviar a linha no ecrã</translation>
+    </message>
 </context>
 </TS>

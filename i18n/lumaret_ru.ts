@@ -6738,5 +6738,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: %4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>Не удалось установить часовой пояс на дисплее; он сохраняет свой.</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>Не удалось принять CAN-сообщение на дисплее</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>Не удалось отправить CAN-сообщение на дисплее</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>Не удалось отправить строку на дисплее</translation>
+    </message>
 </context>
 </TS>

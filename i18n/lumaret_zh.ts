@@ -6730,5 +6730,21 @@
         <source>The file %1 (%2 of %3) could not be sent to the display: %4</source>
         <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：%4</translation>
     </message>
+    <message>
+        <source>The time zone could not be set on the display; it keeps its own.</source>
+        <translation>无法在显示屏上设置时区；显示屏保留其原有时区。</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be received on the display</source>
+        <translation>无法在显示屏上接收 CAN 消息</translation>
+    </message>
+    <message>
+        <source>The CAN message could not be sent on the display</source>
+        <translation>无法在显示屏上发送 CAN 消息</translation>
+    </message>
+    <message>
+        <source>The line could not be sent on the display</source>
+        <translation>无法在显示屏上发送该行</translation>
+    </message>
 </context>
 </TS>

@@ -610,6 +610,10 @@ private slots:
     // what it had, and the next write brings it all.
     void failedCallsPerPage_data();
     void failedCallsPerPage();
+    // Each button of a page that sends a command to the display, pressed once with its call
+    // failed: the user is told and the display keeps what it had.
+    void failedPageCommands_data();
+    void failedPageCommands();
     void everyKindDriven();
     void everyUnitFieldWalked();
 
@@ -1172,6 +1176,86 @@ void TestControlWalk::failedCallsPerPage()
                                            .arg(key, calls.join(QStringLiteral(", ")))
                                            .arg(m_pageFaults.size())));
     std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::failedPageCommands_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("call");
+    const QString group = walkGroup();
+    if (group == QLatin1String("summary") || unitsRun())
+        QSKIP("The commands are pressed in the groups of their pages.");
+    // The page, its button, and the call the button makes.
+    static const char *const commands[][3] = {
+        { "bluetoothSettings", "startPairingButton", "BroadcastEvent" },
+        { "cameraInputSelector", "selectCameraInput1", "BroadcastEvent" },
+        { "preferences", "writePreferencesButton", "UploadPreferences" },
+        { "preferences", "readPreferencesButton", "DownloadPreferences" },
+    };
+    QStringList pages;
+    for (const auto &groupPages : pageGroups) {
+        if (group == QLatin1String("all") || groupPages.first == group)
+            pages += groupPages.second;
+    }
+    if (std::none_of(std::begin(commands), std::end(commands), [&pages](const auto &command) {
+            return pages.contains(QLatin1String(command[0]));
+        }))
+        QSKIP("No page of this group sends a command from a button.");
+    for (const auto &command : commands) {
+        if (pages.contains(QLatin1String(command[0])))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(command[0]),
+                                                                 QLatin1String(command[1]))))
+                    << QString::fromLatin1(command[0]) << QString::fromLatin1(command[1])
+                    << QString::fromLatin1(command[2]);
+    }
+}
+
+void TestControlWalk::failedPageCommands()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    QFETCH(QString, call);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QQuickItem *control = nullptr;
+    for (QQuickItem *item : visibleItems(m_page)) {
+        if (item->objectName() == button && item->isEnabled()) {
+            control = item;
+            break;
+        }
+    }
+    QVERIFY2(control, "the page shows no such button");
+    (void)showInView(control);
+
+    const QMap<QString, QByteArray> filesBefore = m_sim.files();
+    const int calls = m_sim.requestCount(call);
+    RpcFault failure;
+    failure.code = grpc::StatusCode::UNAVAILABLE;
+    failure.message = QStringLiteral("failed by the walk");
+    m_sim.injectFault(call, failure);
+    bool told = false;
+    {
+        TestSupport::LogCapture log;
+        click(pointIn(control, 0));
+        told = QTest::qWaitFor([&] { return m_sim.requestCount(call) > calls
+                                            && !log.userFailures().isEmpty(); },
+                               20000);
+    }
+    m_sim.clearFaults();
+    const QString where = QStringLiteral("%1 (failed %2)").arg(button, call);
+    if (m_sim.requestCount(call) == calls)
+        fault(where, QStringLiteral("the call was not made"));
+    else if (!told)
+        fault(where, QStringLiteral("the user was not told"));
+    if (m_sim.files() != filesBefore)
+        fault(where, QStringLiteral("the display's files changed"));
+    m_report.failedCalls.append(QStringLiteral("%1 › %2 › %3").arg(key, button, call));
+    m_report.faults += m_pageFaults;
     QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 

@@ -114,6 +114,8 @@ private slots:
     void eventOutcomeReachesThePage();
     void noticeWhenTheDisplayTookIt_data();
     void noticeWhenTheDisplayTookIt();
+    void failedCommandIsTold_data();
+    void failedCommandIsTold();
     void answerAfterThePresenterIsGone_data();
     void answerAfterThePresenterIsGone();
     void diagnosticsOpenInTheBrowser();
@@ -337,6 +339,63 @@ void TestDeviceCommands::noticeWhenTheDisplayTookIt()
         QCOMPARE(toasts.size(), 0);
         QCOMPARE(log.userFailures(), QStringList { notice });
     }
+}
+
+void TestDeviceCommands::failedCommandIsTold_data()
+{
+    // The slot a page's button calls (empty: the serial line, sent by the service itself), its
+    // arguments, the call that fails, and what the user is told.
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("odometer") << QByteArray("setOdometer") << QVariantList { 12345, "" }
+                              << "SetOdometer" << "Odometer Reset Failed";
+    QTest::newRow("time zone") << QByteArray("setTimeZone") << QVariantList { "Europe/Berlin" }
+                               << "SetTimeZone"
+                               << "The time zone could not be set on the display; it keeps its own.";
+    QTest::newRow("CAN send")
+            << QByteArray("sendCanMessage")
+            << QVariantList { "can1", 0x7e0, QVariant::fromValue(QList<uint> { 1, 2 }), false }
+            << "CanMsgTx" << "The CAN message could not be sent on the display";
+    QTest::newRow("CAN inject")
+            << QByteArray("sendCanMessage")
+            << QVariantList { "can0", 0x123, QVariant::fromValue(QList<uint> { 3 }), true }
+            << "CanMsgRxInject" << "The CAN message could not be received on the display";
+    QTest::newRow("serial line") << QByteArray() << QVariantList { "AT" } << "Rs232SendLine"
+                                 << "The line could not be sent on the display";
+}
+
+void TestDeviceCommands::failedCommandIsTold()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QVariantList, args);
+    QFETCH(QString, method);
+    QFETCH(QString, told);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    rig.settle();
+    const QString zoneBefore = rig.harness.sim.timeZone();
+    rig.harness.sim.injectFault(method,
+                                { grpc::StatusCode::UNAVAILABLE, QStringLiteral("busy"), 0, 1 });
+
+    LogCapture log;
+    if (slot.isEmpty()) {
+        communications *comms = rig.harness.comms;
+        const QByteArray line = args.first().toString().toLatin1();
+        rig.harness.call([comms, line] { comms->sendRs232Line(line); });
+    } else {
+        QVERIFY(invoke(&rig.device, slot, args));
+    }
+    QVERIFY(rig.harness.sim.waitForRequests(method, 1, 10000));
+    QTRY_COMPARE(log.userFailures(), QStringList { told });
+    rig.settle();
+    // Nothing of the command took.
+    QCOMPARE(rig.harness.sim.odometerKm(), 1000u);
+    QCOMPARE(rig.harness.sim.timeZone(), zoneBefore);
+    QVERIFY(rig.harness.sim.transmittedCanFrames().isEmpty());
 }
 
 void TestDeviceCommands::answerAfterThePresenterIsGone_data()

@@ -119,6 +119,9 @@ void communications::setTimeZone(const QString &timeZone)
     if (unaryCall(m_connectionContext->commonStub.get(),
                   &api::BackendServiceCommon::Stub::SetTimeZone, request, &response, "SetTimeZone"))
         readTimeZoneInfo();
+    else
+        qCWarning(displayToUser).noquote()
+                << tr("The time zone could not be set on the display; it keeps its own.");
 }
 
 void communications::readTimeZoneInfo()
@@ -190,6 +193,9 @@ void communications::sendCanMessage(const QString &device, int address, const QL
     if (!status.ok()) {
         qCInfo(serviceCommunications) << "Send can msg rpc failed." << text(status.error_message())
                                       << int(status.error_code()) << text(status.error_details());
+        qCWarning(displayToUser).noquote()
+                << (testReceive ? tr("The CAN message could not be received on the display")
+                                : tr("The CAN message could not be sent on the display"));
         return;
     }
     qCInfo(displayToUser).noquote() << (testReceive ? tr("Received CAN message on device")
@@ -229,6 +235,8 @@ void communications::sendRs232Line(const QByteArray &data)
     for (const char byte : data)
         request.add_data(quint8(byte));
     google::protobuf::Empty response;
-    unaryCall(m_connectionContext->commonStub.get(),
-              &api::BackendServiceCommon::Stub::Rs232SendLine, request, &response, "Rs232SendLine");
+    if (!unaryCall(m_connectionContext->commonStub.get(),
+                   &api::BackendServiceCommon::Stub::Rs232SendLine, request, &response,
+                   "Rs232SendLine"))
+        qCWarning(displayToUser).noquote() << tr("The line could not be sent on the display");
 }
