@@ -26,22 +26,27 @@
 #include "configurationpresenter.h"
 #include "configvariantlistmodel.h"
 #include "dataloggerpresenter.h"
+#include "enumlistmodel.h"
 #include "filespresenter.h"
 #include "gputimeplot.h"
 #include "helppresenter.h"
 #include "highlighterwrapper.h"
+#include "listmodelconcatenator.h"
 #include "logdownloadlistmodel.h"
 #include "logdownloadpresenter.h"
 #include "maptilecache.h"
 #include "objectserializer.h"
+#include "persistentfilter.h"
 #include "plotaxisconfig.h"
 #include "plotconfig.h"
 #include "plotseriesconfig.h"
 #include "plotxyview.h"
+#include "published.h"
 #include "realtimechanneldata.h"
 #include "realtimechannelvaluemodel.h"
 #include "releasenotesmodel.h"
 #include "releasenotespresenter.h"
+#include "serialconsolelinemodel.h"
 #include "settingspresenter.h"
 #include "staticplotpresenter.h"
 #include "tablesurfaceplot.h"
@@ -49,6 +54,7 @@
 #include "toastmanager.h"
 #include "trackmap.h"
 
+#include <QSqlQueryModel>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -396,5 +402,149 @@ struct ReleaseNotesModelForeign
 {
     Q_GADGET
     QML_FOREIGN(ReleaseNotesModel)
+    QML_ANONYMOUS
+};
+
+// The other published objects, read through Published (published.h): known by their properties.
+
+struct AccessPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccessPresenter)
+    QML_ANONYMOUS
+};
+
+struct CanMessageFilterModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CanMessageFilterModel)
+    QML_ANONYMOUS
+};
+
+struct CanMessageListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CanMessageListModel)
+    QML_ANONYMOUS
+};
+
+struct CursorPositionProviderForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CursorPositionProvider)
+    QML_ANONYMOUS
+};
+
+struct DevicePresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DevicePresenter)
+    QML_ANONYMOUS
+};
+
+struct LiveDataListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LiveDataListModel)
+    QML_ANONYMOUS
+};
+
+struct LiveEventListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LiveEventListModel)
+    QML_ANONYMOUS
+};
+
+struct PagePresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PagePresenter)
+    QML_ANONYMOUS
+};
+
+struct ProcessPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProcessPresenter)
+    QML_ANONYMOUS
+};
+
+struct SerialConsolePresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SerialConsolePresenter)
+    QML_ANONYMOUS
+};
+
+struct StatusPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StatusPresenter)
+    QML_ANONYMOUS
+};
+
+struct TrackFilesPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrackFilesPresenter)
+    QML_ANONYMOUS
+};
+
+struct TvQuickViewForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TvQuickView)
+    QML_ANONYMOUS
+};
+
+struct CommunicationsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(communications)
+    QML_ANONYMOUS
+};
+
+struct CommunicationsCommonForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CommunicationsCommon)
+    QML_ANONYMOUS
+};
+
+// And the models they hand on.
+
+struct EnumListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EnumListModel)
+    QML_ANONYMOUS
+};
+
+struct ListModelConcatenatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ListModelConcatenator)
+    QML_ANONYMOUS
+};
+
+struct PersistentFilterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PersistentFilter)
+    QML_ANONYMOUS
+};
+
+struct SerialConsoleLineModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SerialConsoleLineModel)
+    QML_ANONYMOUS
+};
+
+struct QSqlQueryModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QSqlQueryModel)
     QML_ANONYMOUS
 };

@@ -10,6 +10,7 @@
 #include "objectgraph.h"
 #include "objectserializer.h"
 #include "packager.h"
+#include "published.h"
 #include "pagepresenter.h"
 #include "settingspresenter.h"
 #include "statuspresenter.h"
@@ -140,6 +141,30 @@ void TestWindowEndToEnd::publishedObjectsAndTypes()
     }
     QCOMPARE(published, expected);
     QCOMPARE(context->contextProperty(QStringLiteral("isBetaBuild")), QVariant(false));
+
+    // The window reads the same objects through Published, each under its name and by its type,
+    // and nothing besides them.
+    const int publishedType = qmlTypeId("Tavrel", 1, 0, "Published");
+    QVERIFY(publishedType >= 0);
+    auto *typed = m_graph->view->engine()->singletonInstance<Published *>(publishedType);
+    QVERIFY(typed);
+    const QMetaObject *meta = typed->metaObject();
+    QStringList typedNames;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        typedNames.append(QLatin1String(property.name()));
+        QVERIFY2(property.isConstant(), property.name());
+        if (property.metaType().flags() & QMetaType::PointerToQObject) {
+            QCOMPARE(property.read(typed).value<QObject *>(),
+                     context->contextProperty(QLatin1String(property.name())).value<QObject *>());
+            QVERIFY(property.read(typed).value<QObject *>());
+        }
+    }
+    QCOMPARE(typed->property("isBetaBuild"), QVariant(false));
+    QStringList names = QStringList(expected) << QStringLiteral("isBetaBuild");
+    names.sort();
+    typedNames.sort();
+    QCOMPARE(typedNames, names);
 
     // Each creatable type builds from QML; the others are at least known to it.
     const char *const creatable[] = {
