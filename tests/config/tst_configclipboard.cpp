@@ -10,6 +10,8 @@
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "packager.h"
+#include "settingspresenter.h"
+#include "tavreltypes.h"
 #include "temporarysettings.h"
 
 #include <google/protobuf/text_format.h>
@@ -69,21 +71,6 @@ QStringList alarmTexts(ConfigurationPresenter &presenter)
     return texts;
 }
 
-/// The folder setting the logging-group dialogs start in and keep.
-class FolderSettings : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QUrl loggingGroupPath MEMBER loggingGroupPath NOTIFY loggingGroupPathChanged)
-
-public:
-    QUrl loggingGroupPath;
-    // The test's folders exist.
-    Q_INVOKABLE QUrl dialogFolder(const QUrl &folder) const { return folder; }
-
-signals:
-    void loggingGroupPathChanged();
-};
-
 /// The row signals of a root, as "insert PATH FIRST LAST" and "inserted PATH".
 class RowSignals : public QObject
 {
@@ -133,6 +120,8 @@ void TestConfigClipboard::initTestCase()
     // The clipboard format carries the application's name, "Lumaret".
     m_settings = std::make_unique<TestSupport::TemporarySettings>();
     QVERIFY(m_dir.isValid());
+    // The dialogs read the settings presenter through Published.
+    qml_register_types_Tavrel();
 }
 
 void TestConfigClipboard::copyPutsOneFormat()
@@ -520,8 +509,9 @@ void TestConfigClipboard::fragmentDialogs()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/modules"));
     engine.rootContext()->setContextProperty("config", &presenter);
-    FolderSettings settings;
-    settings.loggingGroupPath = QUrl::fromLocalFile(QDir::tempPath());
+    // The folder setting the logging-group dialogs start in and keep.
+    SettingsPresenter settings;
+    settings.set_loggingGroupPath(QUrl::fromLocalFile(QDir::tempPath()));
     engine.rootContext()->setContextProperty("settingsPresenter", &settings);
     QQmlComponent component(&engine);
     component.setData(R"qml(
@@ -545,14 +535,14 @@ void TestConfigClipboard::fragmentDialogs()
     QCOMPARE(save->property("nameFilters").toStringList(),
              QStringList { "Logging Group (*.lgrp)" });
     QCOMPARE(save->property("defaultSuffix").toString(), QStringLiteral("lgrp"));
-    QCOMPARE(save->property("folder").toUrl(), settings.loggingGroupPath);
+    QCOMPARE(save->property("folder").toUrl(), settings.loggingGroupPath());
 
     const QUrl file = QUrl::fromLocalFile(m_dir.filePath("fast.lgrp"));
     save->setProperty("file", file);
     QMetaObject::invokeMethod(save, "accepted");
     QVERIFY(QFile::exists(file.toLocalFile()));
     // The logging groups' folder follows the file saved.
-    QCOMPARE(settings.loggingGroupPath, QUrl::fromLocalFile(m_dir.path()));
+    QCOMPARE(settings.loggingGroupPath(), QUrl::fromLocalFile(m_dir.path()));
     load->setProperty("file", file);
     QMetaObject::invokeMethod(load, "accepted");
     QCOMPARE(presenter.size("logging.groups"), 3);

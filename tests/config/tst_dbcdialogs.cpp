@@ -8,6 +8,9 @@
 #include "messages_dash.pb.h"
 #include "protofill.h"
 #include "rawfile.h"
+#include "settingspresenter.h"
+#include "tavreltypes.h"
+#include "temporarysettings.h"
 #include "widgetfiledialog.h"
 
 #include <QQmlComponent>
@@ -23,31 +26,6 @@ using namespace DbcTest;
 namespace {
 
 /// The one setting the dialog reads and writes.
-class Settings : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QUrl canPath READ canPath WRITE set_canPath NOTIFY canPathChanged)
-
-public:
-    QUrl canPath() const { return m_canPath; }
-    void set_canPath(const QUrl &value)
-    {
-        if (value == m_canPath)
-            return;
-        m_canPath = value;
-        emit canPathChanged();
-    }
-
-    // The test's folders exist.
-    Q_INVOKABLE QUrl dialogFolder(const QUrl &folder) const { return folder; }
-
-signals:
-    void canPathChanged();
-
-private:
-    QUrl m_canPath;
-};
-
 const char *const document = R"({
   "canBuses": [ { "receiveGroups": [ { "name": "Chassis" } ],
                   "transmitGroups": [ { "name": "Dash Out", "configs": [ { "canId": 256,
@@ -65,7 +43,9 @@ class TestDbcDialogs : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<ConfigurationPresenter> m_presenter;
-    Settings m_settings;
+    // The application's settings presenter, over settings of the test's own.
+    TestSupport::TemporarySettings m_temporarySettings;
+    SettingsPresenter m_settings;
     std::unique_ptr<QQmlEngine> m_engine;
 
     // The page that holds the dialog, whose undo history its imports join.
@@ -96,8 +76,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, "Tavrel", 1, 0,
-                                         "ConfigurationCommand", QString());
+        qml_register_types_Tavrel();
     }
 
     void init()

@@ -2,6 +2,7 @@
 #include "canmessagelistmodel.h"
 #include "cataloguefixture.h"
 #include "commsharness.h"
+#include "devicestandin.h"
 #include "englishcatalogue.h"
 #include "livedatalistmodel.h"
 #include "liveeventlistmodel.h"
@@ -22,7 +23,7 @@ namespace {
 
 /// What a page asks of the device presenter: the connection, and frames sent on the
 /// communications thread as the presenter queues them.
-class DeviceStandIn : public QObject
+class DeviceStandIn : public TestSupport::DeviceStandInBase
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected CONSTANT)

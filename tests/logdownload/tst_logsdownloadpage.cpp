@@ -1,3 +1,4 @@
+#include "devicestandin.h"
 #include "englishcatalogue.h"
 #include "logdownloadfixture.h"
 #include "settingspresenter.h"
@@ -17,7 +18,7 @@
 #include <QStandardPaths>
 
 // What the page reads of the display's connection: the simulator is up before a page is made.
-class ConnectedDisplay : public QObject
+class ConnectedDisplay : public TestSupport::DeviceStandInBase
 {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)

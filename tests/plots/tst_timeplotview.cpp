@@ -3,6 +3,7 @@
 
 #include "gputimeplot.h"
 #include "loggerfixture.h"
+#include "tavreltypes.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -60,7 +61,7 @@ private:
 
 void TestTimePlotView::initTestCase()
 {
-    qmlRegisterType<GpuTimePlot>("Tavrel", 1, 0, "GpuTimePlot");
+    qml_register_types_Tavrel();
     m_catalogue = std::make_unique<Catalogue>();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/modules"));

@@ -12,6 +12,7 @@
 #include "filecollection.h"
 #include "filespresenter.h"
 #include "datalogger.h"
+#include "devicestandin.h"
 #include "dataloggerpresenter.h"
 #include "helppresenter.h"
 #include "livedatalistmodel.h"
@@ -67,8 +68,9 @@ Q_IMPORT_QML_PLUGIN(SortFilterProxyModelPlugin)
 
 namespace {
 
-// The configuration presenter as the window sees it.
-class FakeConfig : public QObject
+// The configuration presenter as the window sees it, its state set by the test: the properties and
+// slots redeclared here are those the window reads and calls.
+class FakeConfig : public ConfigurationPresenter
 {
     Q_OBJECT
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
@@ -79,6 +81,12 @@ class FakeConfig : public QObject
     Q_PROPERTY(QString currentFilename READ currentFilename NOTIFY currentFilenameChanged)
 
 public:
+    explicit FakeConfig(ChannelManager *channels)
+        : ConfigurationPresenter(channels, QStringLiteral("api"),
+                                 api::EnumReflectionAnchor_descriptor())
+    {
+    }
+
     ConfigRoot *root() const { return nullptr; }
     ConfigRoot *deviceRoot() const { return m_deviceRoot; }
     bool active() const { return m_active; }
@@ -120,7 +128,7 @@ private:
 };
 
 // The device presenter as the window sees it: its state is set by the test, its actions counted.
-class FakeDevice : public QObject
+class FakeDevice : public TestSupport::DeviceStandInBase
 {
     Q_OBJECT
     Q_PROPERTY(bool connected MEMBER m_connected NOTIFY connectedChanged)
@@ -273,8 +281,8 @@ QList<QQuickItem *> visibleItemsNamed(QQuickItem *root, const char *objectName)
 
 }
 
-/// Main.qml with its menus, tool bar, pages and keys over fakes of the configuration and device
-/// presenters, the real shell presenters and empty live models. Every QML warning fails the test.
+/// Main.qml with its menus, tool bar, pages and keys over the configuration and device presenters
+/// with their state set by the test, the real shell presenters and empty live models. Every QML warning fails the test.
 class TestMainQml : public QObject
 {
     Q_OBJECT
@@ -421,10 +429,10 @@ void TestMainQml::init()
     m_status = std::make_unique<StatusPresenter>();
     m_help = std::make_unique<HelpPresenter>(documentation);
     m_cursor = std::make_unique<CursorPositionProvider>();
-    m_config = std::make_unique<FakeConfig>();
-    m_device = std::make_unique<FakeDevice>();
     m_channels = std::make_unique<ChannelManager>(QStringLiteral("display_"),
                                                   QStringLiteral("en_AU"));
+    m_config = std::make_unique<FakeConfig>(m_channels.get());
+    m_device = std::make_unique<FakeDevice>();
     m_channelPreferences = std::make_unique<ChannelPreferencesPresenter>(m_channels.get());
     m_realtime = std::make_unique<RealtimeChannelData>(m_channels.get());
     m_liveValues = std::make_unique<LiveDataListModel>(m_channels.get());
@@ -499,9 +507,9 @@ void TestMainQml::cleanup()
     m_liveValues.reset();
     m_channelPreferences.reset();
     m_realtime.reset();
-    m_channels.reset();
     m_device.reset();
     m_config.reset();
+    m_channels.reset();
     m_cursor.reset();
     m_help.reset();
     m_status.reset();
