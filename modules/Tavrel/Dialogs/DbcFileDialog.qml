@@ -41,8 +41,8 @@ TvFileDialog {
     // An import reads the file off the window's thread; the status bar shows it being read.
     onAccepted: {
         if (mode === "export")
-            config.modify(dialog.context, ConfigurationCommand.DBCExport, path, file)
+            Published.config.modify(dialog.context, ConfigurationCommand.DBCExport, path, file)
         else
-            config.importDbcFile(dialog.context, mode === "enums" ? "userEnums.enums" : path, file)
+            Published.config.importDbcFile(dialog.context, mode === "enums" ? "userEnums.enums" : path, file)
     }
 }

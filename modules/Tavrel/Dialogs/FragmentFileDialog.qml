@@ -56,7 +56,7 @@ TvFileDialog {
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]
 
-    onAccepted: config.modify(dialog.context,
+    onAccepted: Published.config.modify(dialog.context,
                               saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
                               path, file)
 }

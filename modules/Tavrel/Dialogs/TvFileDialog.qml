@@ -1,5 +1,6 @@
 import QtQuick
 import Qt.labs.platform as Platform
+import Tavrel
 
 // A file dialog that starts in the folder its setting names and keeps there the folder of the
 // file chosen. `folderSetting` is a folder property of the settings ("canPath") or, for a kind of
@@ -17,16 +18,16 @@ Platform.FileDialog {
     property int keptRevision: 0
 
     readonly property bool settingIsProperty: folderSetting !== ""
-                                              && settingsPresenter[folderSetting] !== undefined
+                                              && Published.settingsPresenter[folderSetting] !== undefined
     readonly property url settingFolder: {
         keptRevision
         if (settingIsProperty)
-            return settingsPresenter[folderSetting]
-        const kept = folderSetting !== "" ? settingsPresenter.read(folderSetting) : undefined
-        return kept !== undefined && String(kept) !== "" ? kept : settingsPresenter.configPath
+            return Published.settingsPresenter[folderSetting]
+        const kept = folderSetting !== "" ? Published.settingsPresenter.read(folderSetting) : undefined
+        return kept !== undefined && String(kept) !== "" ? kept : Published.settingsPresenter.configPath
     }
 
-    folder: settingsPresenter.dialogFolder(settingFolder)
+    folder: Published.settingsPresenter.dialogFolder(settingFolder)
 
     onAccepted: {
         const chosen = (fileMode === Platform.FileDialog.OpenFiles ? files[0] : file).toString()
@@ -34,9 +35,9 @@ Platform.FileDialog {
         if (!keepsFolder || folderSetting === "" || folder === "")
             return
         if (settingIsProperty) {
-            settingsPresenter[folderSetting] = folder
+            Published.settingsPresenter[folderSetting] = folder
         } else {
-            settingsPresenter.write(folderSetting, folder)
+            Published.settingsPresenter.write(folderSetting, folder)
             keptRevision++
         }
     }

@@ -18,7 +18,7 @@ ColumnLayout {
     // The gauge's messages that the hint table shows for one type only: the types' own settings,
     // kept apart from the properties every gauge has.
     function typeSettingsFields() {
-        return (settings.path !== "" ? ConfigSchema.fields(config.root, settings.path) : [])
+        return (settings.path !== "" ? ConfigSchema.fields(Published.config.root, settings.path) : [])
             .filter(f => f.kind === "message" && f.when !== undefined && f.when.field === "type"
                          && f.when.equals !== undefined)
     }
@@ -35,7 +35,7 @@ ColumnLayout {
 
     ConfigField {
         id: typeField
-        root: config.root
+        root: Published.config.root
         path: settings.path !== "" ? settings.path + ".type" : ""
     }
 
@@ -47,7 +47,7 @@ ColumnLayout {
         property string seenGauge
         property var seenName
 
-        root: config.root
+        root: Published.config.root
         path: settings.type === GaugeType.Dial ? settings.path + ".dialConfig.fileName"
             : settings.type === GaugeType.CroppedCircularImage ? settings.path + ".croppedCircularImageConfig.fileName" : ""
         onValueChanged: (name) => {
@@ -59,15 +59,15 @@ ColumnLayout {
     }
 
     function fitToImage(fileName) {
-        const size = files.readImageSize(fileName)
+        const size = Published.files.readImageSize(fileName)
         if (size.width <= 0 || size.height <= 0
-                || (size.width === (ConfigSchema.value(config.root, settings.path + ".w") || 0)
-                    && size.height === (ConfigSchema.value(config.root, settings.path + ".h") || 0)))
+                || (size.width === (ConfigSchema.value(Published.config.root, settings.path + ".w") || 0)
+                    && size.height === (ConfigSchema.value(Published.config.root, settings.path + ".h") || 0)))
             return
-        config.startUndoGroup(settings)
-        config.modify(settings, ConfigurationCommand.Edit, settings.path + ".w", size.width)
-        config.modify(settings, ConfigurationCommand.Edit, settings.path + ".h", size.height)
-        config.endUndoGroup(settings)
+        Published.config.startUndoGroup(settings)
+        Published.config.modify(settings, ConfigurationCommand.Edit, settings.path + ".w", size.width)
+        Published.config.modify(settings, ConfigurationCommand.Edit, settings.path + ".h", size.height)
+        Published.config.endUndoGroup(settings)
     }
 
     ConfigMessageEditor {
@@ -84,7 +84,7 @@ ColumnLayout {
         Layout.topMargin: Style.dimensionSpacing
         color: Style.colorForegroundActive
         font.pixelSize: Style.fontSizeLargePx
-        text: qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", settings.type))
+        text: qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", settings.type))
     }
 
     Loader {

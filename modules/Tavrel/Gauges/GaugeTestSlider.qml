@@ -17,17 +17,17 @@ RowLayout {
 
     ConfigField {
         id: testValue
-        root: config.root
+        root: Published.config.root
         path: row.path !== "" ? row.path + ".testValue" : ""
     }
     ConfigField {
         id: testMin
-        root: config.root
+        root: Published.config.root
         path: row.path !== "" ? row.path + ".testValueMin" : ""
     }
     ConfigField {
         id: testMax
-        root: config.root
+        root: Published.config.root
         path: row.path !== "" ? row.path + ".testValueMax" : ""
     }
 
@@ -49,14 +49,14 @@ RowLayout {
         value: testValue.value || 0
         onMoved: {
             if (pressed && !row.grouping) {
-                config.startUndoGroup(row)
+                Published.config.startUndoGroup(row)
                 row.grouping = true
             }
-            config.modify(row, ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
+            Published.config.modify(row, ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
         }
         onPressedChanged: {
             if (!pressed && row.grouping) {
-                config.endUndoGroup(row)
+                Published.config.endUndoGroup(row)
                 row.grouping = false
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.Gauges
 
 // The gauges of a screen or layer as the display draws them, with the display's image and font
@@ -6,12 +7,12 @@ import Tavrel.Gauges
 GaugeScene {
     id: view
 
-    root: config.root
-    imageFolders: [ files.deviceAssetsPath + "/images", files.libraryAssetsPath + "/images" ]
-    fontFolder: files.fontCachePath
+    root: Published.config.root
+    imageFolders: [ Published.files.deviceAssetsPath + "/images", Published.files.libraryAssetsPath + "/images" ]
+    fontFolder: Published.files.fontCachePath
 
     Connections {
-        target: files
+        target: Published.files
         function onDeviceImagesChanged() { view.reloadAssets() }
         function onLibraryImagesChanged() { view.reloadAssets() }
         function onDeviceFontsChanged() { view.reloadAssets() }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 
 // A value of one channel as the user sees it: in the unit the user chose for the channel (File ›
 // Channel Preferences), while documents hold every value in the channel's base unit. Every field
@@ -15,30 +16,30 @@ QtObject {
     property int revision: 0
     readonly property bool active: {
         units.revision
-        return (units.channelId || 0) !== 0 && channelManager.hasChannel(units.channelId)
+        return (units.channelId || 0) !== 0 && Published.channelManager.hasChannel(units.channelId)
     }
     readonly property string symbol: {
         units.revision
-        return units.active ? channelManager.units(units.channelId) : ""
+        return units.active ? Published.channelManager.units(units.channelId) : ""
     }
 
     function toShown(stored) {
         units.revision
         if (!units.active)
             return stored
-        const shown = channelManager.value(units.channelId, stored)
-        return units.delta ? shown - channelManager.value(units.channelId, 0) : shown
+        const shown = Published.channelManager.value(units.channelId, stored)
+        return units.delta ? shown - Published.channelManager.value(units.channelId, 0) : shown
     }
     function toStored(shown) {
         units.revision
         if (!units.active)
             return shown
-        const stored = channelManager.rawValue(units.channelId, shown)
-        return units.delta ? stored - channelManager.rawValue(units.channelId, 0) : stored
+        const stored = Published.channelManager.rawValue(units.channelId, shown)
+        return units.delta ? stored - Published.channelManager.rawValue(units.channelId, 0) : stored
     }
 
     property Connections follow: Connections {
-        target: channelManager
+        target: Published.channelManager
         function onChannelUnitsChanged() { ++units.revision }
         function onChannelPropertiesChanged() { ++units.revision }
     }

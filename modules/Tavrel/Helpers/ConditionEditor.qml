@@ -11,8 +11,8 @@ RowLayout {
 
     property string path
     property int configType: ConfigurationPresenter.Function
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
 
     spacing: Style.dimensionSpacing * 2
 

@@ -14,8 +14,8 @@ ColumnLayout {
     property string listPath
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
 
     spacing: Style.dimensionSpacing
 
@@ -68,7 +68,7 @@ ColumnLayout {
                     iconPixelSize: 16
                     glyph: "\ue872"
                     toolTipText: qsTr("Delete")
-                    onClicked: config.modify(conditions, ConfigurationCommand.Remove, entry.path,
+                    onClicked: Published.config.modify(conditions, ConfigurationCommand.Remove, entry.path,
                                              null, conditions.configType)
                 }
             }
@@ -86,7 +86,7 @@ ColumnLayout {
     TvButton {
         objectName: "addCondition"
         text: qsTr("Add Condition")
-        onClicked: config.modify(conditions, ConfigurationCommand.Append, conditions.listPath, null,
+        onClicked: Published.config.modify(conditions, ConfigurationCommand.Append, conditions.listPath, null,
                                  conditions.configType)
     }
 }

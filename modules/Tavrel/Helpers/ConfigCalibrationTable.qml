@@ -18,7 +18,7 @@ ColumnLayout {
     property string path
     property var info: ({})
     property int configType: ConfigurationPresenter.Function
-    readonly property ConfigRoot root: config.root
+    readonly property ConfigRoot root: Published.config.root
     readonly property string valuesPath: path + ".values"
     // The output channel is the sibling channel field of the input that holds the table.
     readonly property string outputPath: {
@@ -67,7 +67,7 @@ ColumnLayout {
         const values = ConfigSchema.value(calibration.root, calibration.valuesPath) || []
         const n = values.length
         if (wanted <= n) {
-            config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
+            Published.config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
                           calibration.configType)
             return
         }
@@ -77,18 +77,18 @@ ColumnLayout {
         let step = n > 0 ? [ 1, 0 ] : [ 1, 1 ]
         if (n >= 2 && input(n - 1) > input(n - 2))
             step = [ input(n - 1) - input(n - 2), output(n - 1) - output(n - 2) ]
-        config.startUndoGroup(calibration)
-        config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
+        Published.config.startUndoGroup(calibration)
+        Published.config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
                       calibration.configType)
         for (let i = n; i < wanted; ++i) {
             last = [ last[0] + step[0], last[1] + step[1] ]
             const point = calibration.valuesPath + "[" + i + "]"
-            config.modify(calibration, ConfigurationCommand.Edit, point + ".input", last[0],
+            Published.config.modify(calibration, ConfigurationCommand.Edit, point + ".input", last[0],
                           calibration.configType)
-            config.modify(calibration, ConfigurationCommand.Edit, point + ".output", last[1],
+            Published.config.modify(calibration, ConfigurationCommand.Edit, point + ".output", last[1],
                           calibration.configType)
         }
-        config.endUndoGroup(calibration)
+        Published.config.endUndoGroup(calibration)
     }
 
     FragmentFileDialog {
@@ -212,7 +212,7 @@ ColumnLayout {
                             const typed = Number(text)
                             if (text !== shownText && !isNaN(typed)) {
                                 const base = outputUnits.toStored(typed)
-                                config.modify(calibration, ConfigurationCommand.Edit, point.path + ".output",
+                                Published.config.modify(calibration, ConfigurationCommand.Edit, point.path + ".output",
                                               base, calibration.configType)
                             }
                             text = Qt.binding(() => outputText.shownText)

@@ -17,8 +17,8 @@ FocusScope {
     property int configType: ConfigurationPresenter.Function
     // The page's description of the field, as the section editors lay it out.
     property var settings: ({})
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                    : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                    : Published.config.root
     readonly property var value: field.value
     readonly property var info: {
         const described = field.info
@@ -69,7 +69,7 @@ FocusScope {
             const target = ConfigPaths.relative(control.path, rule.path)
             if (rule.onlyIfZero && !ConfigPaths.isZero(ConfigSchema.value(control.root, target)))
                 continue
-            const value = rule.variableNameOfValue ? channelManager.variableName(newValue) : rule.value
+            const value = rule.variableNameOfValue ? Published.channelManager.variableName(newValue) : rule.value
             effects.push([ target, value ])
         }
         // A mark that one element of a list holds at most ("exclusive"): set here, it is
@@ -95,13 +95,13 @@ FocusScope {
             }
         }
         if (effects.length > 0)
-            config.startUndoGroup(control)
-        config.modify(control, ConfigurationCommand.Edit, control.path, newValue, control.configType)
+            Published.config.startUndoGroup(control)
+        Published.config.modify(control, ConfigurationCommand.Edit, control.path, newValue, control.configType)
         for (let j = 0; j < effects.length; ++j)
-            config.modify(control, ConfigurationCommand.Edit, effects[j][0], effects[j][1],
+            Published.config.modify(control, ConfigurationCommand.Edit, effects[j][0], effects[j][1],
                           control.configType)
         if (effects.length > 0)
-            config.endUndoGroup(control)
+            Published.config.endUndoGroup(control)
         control.edited(newValue)
     }
 

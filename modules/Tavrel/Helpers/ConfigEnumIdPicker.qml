@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // An enumeration field (an enumeration id): the catalogue's standard enumerations or the user's
@@ -11,7 +12,7 @@ ConfigControl {
     readonly property int enumId: value || 0
     // User enumerations carry bit 20.
     property bool user: (enumId & 0x100000) !== 0
-    readonly property var source: user ? channelManager.userEnums : channelManager.fixedEnums
+    readonly property var source: user ? Published.channelManager.userEnums : Published.channelManager.fixedEnums
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight

@@ -13,8 +13,8 @@ RowLayout {
     property int configType: ConfigurationPresenter.Function
     property string label
     property int labelWidth: 190
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
     property int revision: 0
     readonly property var fieldInfo: {
         revision

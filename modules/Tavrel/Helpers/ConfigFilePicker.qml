@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
 
 // A file name field: the names of the display's files of the field's kind (images, fonts or track
@@ -6,9 +7,9 @@ import Tavrel.UIComponents
 ConfigControl {
     id: control
 
-    readonly property var names: info.kind === "font" ? files.deviceFonts
-                               : info.kind === "trackFile" ? files.deviceLapTimings
-                               : files.deviceImages
+    readonly property var names: info.kind === "font" ? Published.files.deviceFonts
+                               : info.kind === "trackFile" ? Published.files.deviceLapTimings
+                               : Published.files.deviceImages
     readonly property string current: value === undefined ? "" : value
     readonly property var choices: {
         const list = [ "" ].concat(names)

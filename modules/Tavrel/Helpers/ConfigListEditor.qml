@@ -20,8 +20,8 @@ Item {
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
 
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
     readonly property var hints: {
         elementsRevision
         return ConfigSchema.messageHints(list.root, list.listPath)
@@ -131,10 +131,10 @@ Item {
     }
     function keepPaneWidth() {
         if (list.paneWidthKey !== "")
-            settingsPresenter.write(list.paneWidthKey, list.paneWidth)
+            Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
     Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? settingsPresenter.read(list.paneWidthKey) : undefined
+        const kept = list.paneWidthKey !== "" ? Published.settingsPresenter.read(list.paneWidthKey) : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
@@ -152,17 +152,17 @@ Item {
 
     function modify(command, path, value) {
         if (value === undefined)
-            config.modify(list, command, path, null, list.configType)
+            Published.config.modify(list, command, path, null, list.configType)
         else
-            config.modify(list, command, path, value, list.configType)
+            Published.config.modify(list, command, path, value, list.configType)
     }
 
     // Whatever a verb of the list changes, with what the page does after it, is one step of the
     // page's undo history.
     function oneStep(change) {
-        config.startUndoGroup(list)
+        Published.config.startUndoGroup(list)
         change()
-        config.endUndoGroup(list)
+        Published.config.endUndoGroup(list)
     }
 
     function add() {
@@ -298,7 +298,7 @@ Item {
         return ConfigPaths.title(ConfigPaths.text(template), {
             read: read,
             row: row,
-            channelName: id => channelManager.name(id),
+            channelName: id => Published.channelManager.name(id),
             elementName: (field, value) => list.elementName(field, value)
         })
     }

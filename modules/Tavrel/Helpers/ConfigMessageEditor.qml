@@ -21,8 +21,8 @@ ColumnLayout {
     property var overrides: ({})
     property int labelWidth: 190
 
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
     // The layout follows the schema and the document being there, not the values.
     property int revision: 0
     readonly property var fields: {
@@ -40,7 +40,7 @@ ColumnLayout {
         return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
                      .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
                      .map(f => editor.labels[f.name] ? Object.assign({}, f, { "label": editor.labels[f.name] }) : f)
-                     .filter(f => f.developer !== true || access.developer)
+                     .filter(f => f.developer !== true || Published.access.developer)
     }
 
     spacing: Style.dimensionSpacing * 2

@@ -25,8 +25,8 @@ ColumnLayout {
     readonly property int count: model.length
     readonly property string currentPath: currentIndex >= 0 && currentIndex < count
                                           ? ConfigPaths.element(listPath, currentIndex) : ""
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
 
     signal added(int index)
 
@@ -36,27 +36,27 @@ ColumnLayout {
     // with it, is one step of the page's undo history.
     function add() {
         const before = tabbed.count
-        config.startUndoGroup(tabbed)
-        config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, tabbed.newElement(before),
+        Published.config.startUndoGroup(tabbed)
+        Published.config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, tabbed.newElement(before),
                       tabbed.configType)
         if (tabbed.count > before) {
             tabbed.currentIndex = tabbed.count - 1
             tabbed.added(tabbed.currentIndex)
         }
-        config.endUndoGroup(tabbed)
+        Published.config.endUndoGroup(tabbed)
     }
 
     function remove() {
         const index = tabbed.currentIndex
         if (index < 0)
             return
-        config.startUndoGroup(tabbed)
+        Published.config.startUndoGroup(tabbed)
         if (tabbed.removeElement)
             tabbed.removeElement(index)
         else
-            config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
+            Published.config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
                           null, tabbed.configType)
-        config.endUndoGroup(tabbed)
+        Published.config.endUndoGroup(tabbed)
         tabbed.currentIndex = Math.min(index, tabbed.count - 1)
     }
 
@@ -64,7 +64,7 @@ ColumnLayout {
         const to = tabbed.currentIndex + step
         if (tabbed.currentIndex < 0 || to < 0 || to >= tabbed.count)
             return
-        config.modify(tabbed, ConfigurationCommand.Move, tabbed.currentPath, to, tabbed.configType)
+        Published.config.modify(tabbed, ConfigurationCommand.Move, tabbed.currentPath, to, tabbed.configType)
         tabbed.currentIndex = to
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import "ConfigPaths.js" as ConfigPaths
 
@@ -139,11 +140,11 @@ ConfigControl {
                             const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
                             if (!typed)
-                                config.undo(control)
+                                Published.config.undo(control)
                             event.accepted = true
                         } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
-                            config.redo(control)
+                            Published.config.redo(control)
                             event.accepted = true
                         }
                     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // A time plot on a configuration page: the live values of the channels the page's fields name
@@ -12,7 +13,7 @@ TvDataLoggerTimePlot {
     property var channels: []
 
     acceptsChannels: false
-    presenter: typeof dataLoggerPresenter !== "undefined" ? dataLoggerPresenter : null
+    presenter: Published.dataLoggerPresenter
     slotCount: Math.max(8, channels.length)
     plottedIds: plot.slotsOf(channels)
     autoscaleIndex: channels.findIndex(id => Number(id) > 0)

@@ -15,8 +15,8 @@ ColumnLayout {
     property var listInfo: ({})
     property int configType: ConfigurationPresenter.Function
 
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
     readonly property bool channels: listInfo.kind === "channelList"
     readonly property int maxCount: listInfo.maxCount !== undefined ? listInfo.maxCount : -1
     readonly property bool full: maxCount >= 0 && items.count >= maxCount
@@ -70,7 +70,7 @@ ColumnLayout {
                 iconPixelSize: 16
                 glyph: "\ue872"
                 toolTipText: qsTr("Remove")
-                onClicked: config.modify(values, ConfigurationCommand.Remove,
+                onClicked: Published.config.modify(values, ConfigurationCommand.Remove,
                                          ConfigPaths.element(values.listPath, entry.index), null,
                                          values.configType)
             }
@@ -89,7 +89,7 @@ ColumnLayout {
             channelId: 0
             onPicked: (id) => {
                 if (id !== 0)
-                    config.modify(values, ConfigurationCommand.Append, values.listPath, id,
+                    Published.config.modify(values, ConfigurationCommand.Append, values.listPath, id,
                                   values.configType)
             }
         }
@@ -97,7 +97,7 @@ ColumnLayout {
             objectName: "addValue"
             visible: !values.channels
             text: qsTr("Add")
-            onClicked: config.modify(values, ConfigurationCommand.Append, values.listPath, 0,
+            onClicked: Published.config.modify(values, ConfigurationCommand.Append, values.listPath, 0,
                                      values.configType)
         }
         TvText {

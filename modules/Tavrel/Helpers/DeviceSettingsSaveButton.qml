@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // The save button of a device settings page, with the page's unsaved state beside it: the device
@@ -14,18 +15,18 @@ RowLayout {
 
     TvButton {
         id: button
-        enabled: device.connected && config.deviceRoot.hasMessage
+        enabled: Published.device.connected && Published.config.deviceRoot.hasMessage
         // The button takes the keys first, so that a value still being typed is saved with
         // the rest, as F4 takes it for the configuration.
         onClicked: {
             button.forceActiveFocus()
-            device.writeDeviceConfiguration()
+            Published.device.writeDeviceConfiguration()
         }
     }
     TvText {
         objectName: "deviceSettingsUnsaved"
         Layout.fillWidth: true
-        visible: device.deviceSettingsUnsaved && config.deviceRoot.hasMessage
+        visible: Published.device.deviceSettingsUnsaved && Published.config.deviceRoot.hasMessage
         wrapMode: Text.WordWrap
         color: Style.colorWarning
         text: qsTr("Unsaved changes: the display keeps its previous settings until they are saved.")

@@ -20,7 +20,7 @@ RowLayout {
 
     RealtimeChannelValueModel {
         id: model
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: live.channelId || 0
     }
 

@@ -45,7 +45,7 @@ ColumnLayout {
             cacheBuffer: 0
             model: BossModelFilter {
                 id: filter
-                sourceModel: catalogue.mode === "event" ? channelManager.allEvents : channelManager.allChannels
+                sourceModel: catalogue.mode === "event" ? Published.channelManager.allEvents : Published.channelManager.allChannels
                 filterTextRoleName: "name"
                 pattern: search.text
             }

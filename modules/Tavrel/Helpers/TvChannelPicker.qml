@@ -174,8 +174,8 @@ Item {
                 clip: true
                 model: BossModelFilter {
                     id: filter
-                    sourceModel: popup.visible ? (picker.mode === "event" ? channelManager.allEvents
-                                                                          : channelManager.allChannels)
+                    sourceModel: popup.visible ? (picker.mode === "event" ? Published.channelManager.allEvents
+                                                                          : Published.channelManager.allChannels)
                                                : null
                     filterTextRoleName: "name"
                     pattern: search.text

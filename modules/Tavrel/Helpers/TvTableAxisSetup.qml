@@ -42,19 +42,19 @@ Dialog {
     // Resizes one axis, leaving the other as it is.
     function resizeAxis(columns, count) {
         const size = columns ? Qt.size(count, -1) : Qt.size(-1, count)
-        config.modify(setup.contentItem, ConfigurationCommand.TableResize, setup.path, size,
+        Published.config.modify(setup.contentItem, ConfigurationCommand.TableResize, setup.path, size,
                       setup.configType)
     }
 
     function sortAxis(columns) {
-        config.modify(setup.contentItem, columns ? ConfigurationCommand.TableSortColumns
+        Published.config.modify(setup.contentItem, columns ? ConfigurationCommand.TableSortColumns
                                                  : ConfigurationCommand.TableSortRows,
                       setup.path, null, setup.configType)
     }
 
     function clearAxis(columns) {
         resizeAxis(columns, 1)
-        config.modify(setup.contentItem, ConfigurationCommand.Edit,
+        Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
                       setup.path + (columns ? ".columnHeaders[0]" : ".rowHeaders[0]"), 0,
                       setup.configType)
     }
@@ -80,13 +80,13 @@ Dialog {
                                 .arg(asked).arg(setup.maxCells)
                                 .arg(Number((start + (count - 1) * step).toPrecision(12)))
                                 .arg(maximum))
-        config.startUndoGroup(setup.contentItem)
+        Published.config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
         for (let i = 0; i < count; ++i)
-            config.modify(setup.contentItem, ConfigurationCommand.Edit,
+            Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
                           setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
                           Number((start + i * step).toPrecision(12)), setup.configType)
-        config.endUndoGroup(setup.contentItem)
+        Published.config.endUndoGroup(setup.contentItem)
         return true
     }
 
@@ -119,7 +119,7 @@ Dialog {
                 }
                 ConfigField {
                     id: count
-                    root: config.root
+                    root: Published.config.root
                     path: setup.path + "." + axis.modelData.count
                 }
                 RowLayout {
@@ -158,7 +158,7 @@ Dialog {
                     Layout.preferredHeight: 220
                     clip: true
                     model: ConfigFieldListModel {
-                        root: config.root
+                        root: Published.config.root
                         path: setup.path + "." + axis.modelData.headers
                     }
                     ScrollBar.vertical: TvScrollBar { }

@@ -19,7 +19,7 @@ ColumnLayout {
     property int configType: ConfigurationPresenter.Function
     // Decimal places of the cells, such as the output channel's.
     property int decimals: 2
-    readonly property ConfigRoot root: config.root
+    readonly property ConfigRoot root: Published.config.root
     // Whether the surface is shown beside the cells.
     property bool surfaceShown: true
     // The selected cells: the first column and row and one past the last, -1 with nothing selected.
@@ -51,12 +51,12 @@ ColumnLayout {
     // The live values of the axis channels, to mark the cell that holds them.
     RealtimeChannelValueModel {
         id: columnLive
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: cells.columnChannelId
     }
     RealtimeChannelValueModel {
         id: rowLive
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: cells.rowChannelId
     }
     // The axis channels' names, the captions of the surface.
@@ -252,7 +252,7 @@ ColumnLayout {
                         onEditingFinished: {
                             const number = Number(text)
                             if (text !== shown && !isNaN(number))
-                                config.modify(cell, ConfigurationCommand.Edit,
+                                Published.config.modify(cell, ConfigurationCommand.Edit,
                                               table.path + ".rows[" + cell.row + "].columns[" + cell.column + "]",
                                               number, table.configType)
                             text = Qt.binding(() => input.shown)
@@ -263,11 +263,11 @@ ColumnLayout {
                                 const typed = input.text !== input.shown
                                 input.text = Qt.binding(() => input.shown)
                                 if (!typed)
-                                    config.undo(cell)
+                                    Published.config.undo(cell)
                                 event.accepted = true
                             } else if (UndoKeys.isRedo(event)) {
                                 input.text = Qt.binding(() => input.shown)
-                                config.redo(cell)
+                                Published.config.redo(cell)
                                 event.accepted = true
                             }
                         }
@@ -307,17 +307,17 @@ ColumnLayout {
                 onCellRangeClicked: (column1, row1, column2, row2) => table.select(column1, row1, column2, row2)
                 onCellValueDragStarted: (column, row) => {
                     table.select(column, row, column, row)
-                    config.startUndoGroup(surface)
+                    Published.config.startUndoGroup(surface)
                 }
                 onCellValueDragged: (column, row, delta) => {
                     // A cell of a table that shrank during the drag is not there to write.
                     if (row >= cells.rowCount() || column >= cells.columnCount())
                         return
                     const current = Number(cells.data(cells.index(row, column)))
-                    config.modify(surface, ConfigurationCommand.Edit, table.cellPath(row, column),
+                    Published.config.modify(surface, ConfigurationCommand.Edit, table.cellPath(row, column),
                                   current + delta, table.configType)
                 }
-                onCellValueDragFinished: config.endUndoGroup(surface)
+                onCellValueDragFinished: Published.config.endUndoGroup(surface)
             }
 
             // A table without cells draws nothing: the pane says why rather than stand empty.

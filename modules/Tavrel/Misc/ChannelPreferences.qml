@@ -12,8 +12,8 @@ import Tavrel.UIComponents
 FocusScope {
     id: root
 
-    property ChannelPreferencesPresenter presenter: channelPreferencesPresenter
-    property ChannelManager catalogue: channelManager
+    property ChannelPreferencesPresenter presenter: Published.channelPreferencesPresenter
+    property ChannelManager catalogue: Published.channelManager
 
     // Column widths shared by the headings, the filter fields and the rows.
     readonly property int nameWidth: 280

@@ -9,7 +9,7 @@ TvComboBox {
     id: root
 
     property int channelId: 0
-    property ChannelPreferencesPresenter presenter: channelPreferencesPresenter
+    property ChannelPreferencesPresenter presenter: Published.channelPreferencesPresenter
 
     // The channel's current unit, kept current when it changes.
     property string units

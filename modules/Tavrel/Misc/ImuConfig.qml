@@ -12,7 +12,7 @@ TvPage {
     // The channels the display gives the unit's axes.
     ConfigModel {
         id: inertial
-        root: config.root
+        root: Published.config.root
         path: "inertial"
     }
     readonly property var axes: inertial.data || ({})
@@ -44,8 +44,8 @@ TvPage {
         TvButton {
             objectName: "zeroCalibrateButton"
             text: qsTr("Zero Calibrate")
-            enabled: device.connected
-            onClicked: device.broadcastEventWithNotice(TavrelIds.idIMUCalibrate, 0,
+            enabled: Published.device.connected
+            onClicked: Published.device.broadcastEventWithNotice(TavrelIds.idIMUCalibrate, 0,
                                                        qsTr("Zero calibration sent to the display"))
         }
 

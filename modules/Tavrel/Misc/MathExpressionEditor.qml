@@ -20,22 +20,22 @@ ColumnLayout {
 
     ConfigListModel {
         id: inputs
-        root: config.root
+        root: Published.config.root
         path: editor.path + ".inputs"
     }
     ConfigVariantListModel {
         id: inputValues
-        root: config.root
+        root: Published.config.root
         path: editor.path + ".inputs"
     }
     ConfigField {
         id: errorIndex
-        root: config.root
+        root: Published.config.root
         path: editor.path + ".errorChannelIndex"
     }
     ConfigField {
         id: output
-        root: config.root
+        root: Published.config.root
         path: editor.path + ".outputChannelId"
     }
 
@@ -56,7 +56,7 @@ ColumnLayout {
             Layout.preferredWidth: 120
             model: editor.countTexts
             currentIndex: inputs.length
-            onActivated: (index) => config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", index)
+            onActivated: (index) => Published.config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", index)
         }
     }
 
@@ -97,7 +97,7 @@ ColumnLayout {
     }
     ConfigField {
         id: expression
-        root: config.root
+        root: Published.config.root
         path: editor.path + ".expression"
     }
     Rectangle {
@@ -165,7 +165,7 @@ ColumnLayout {
                     completing = false
                     if (!activeFocus) {
                         if (expressionInput.text !== expressionInput.shown)
-                            config.modify(editor, ConfigurationCommand.Edit, expression.path,
+                            Published.config.modify(editor, ConfigurationCommand.Edit, expression.path,
                                           expressionInput.text)
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                     }
@@ -189,12 +189,12 @@ ColumnLayout {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            config.undo(editor)
+                            Published.config.undo(editor)
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        config.redo(editor)
+                        Published.config.redo(editor)
                         event.accepted = true
                     }
                 }

@@ -17,7 +17,7 @@ TvPage {
     // The smallest compile-error index that no expression of any group uses; 0 is never given.
     function newErrorChannelIndex() {
         const used = new Set([ 0 ])
-        const groups = ConfigSchema.value(config.root, "math.groups") || []
+        const groups = ConfigSchema.value(Published.config.root, "math.groups") || []
         for (const group of groups)
             for (const expression of (group.expressions || []))
                 used.add(expression.errorChannelIndex || 0)
@@ -31,7 +31,7 @@ TvPage {
     // repeat another expression's error channel index get new ones, as new expressions do: the
     // index must differ in every expression of every group.
     function freshenExpressions(groupIndex, copied) {
-        const groups = ConfigSchema.value(config.root, "math.groups") || []
+        const groups = ConfigSchema.value(Published.config.root, "math.groups") || []
         const expressions = (groups[groupIndex] || {}).expressions || []
         const isCopy = j => copied === undefined || copied.indexOf(j) >= 0
         const others = new Set()
@@ -49,7 +49,7 @@ TvPage {
                 others.add(current)
                 continue
             }
-            config.modify(page, ConfigurationCommand.Edit,
+            Published.config.modify(page, ConfigurationCommand.Edit,
                           "math.groups[" + groupIndex + "].expressions[" + j + "].errorChannelIndex",
                           page.newErrorChannelIndex())
         }
@@ -73,12 +73,12 @@ TvPage {
             textFormat: Text.StyledText
             linkColor: Style.colorPrimary
             text: "<a href=\"" + address + "\">" + qsTr("Expression Language Documentation") + "</a>"
-            onLinkActivated: (link) => helpPresenter.openAddress(link)
+            onLinkActivated: (link) => Published.helpPresenter.openAddress(link)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
         ConfigFieldRow {
-            visible: access.developer
+            visible: Published.access.developer
             Layout.fillWidth: true
             path: "math.version"
         }

@@ -32,7 +32,7 @@ TvPage {
                 spacing: Style.dimensionSpacing * 2
                 ConfigModel {
                     id: controller
-                    root: config.root
+                    root: Published.config.root
                     path: controllers.currentPath
                 }
                 ConfigMessageEditor {

@@ -18,7 +18,7 @@ TvPage {
     // The identifier of a new entry: the smallest base identifier that no entry of the same kind
     // in this list uses, with the user bit, the event bit for events and the version bit.
     function newIdentifier() {
-        const entries = ConfigSchema.value(config.root, page.basePath) || []
+        const entries = ConfigSchema.value(Published.config.root, page.basePath) || []
         const eventBit = page.isEvent ? 0x20000000 : 0
         const used = entries.map(entry => entry.id || 0)
                             .filter(id => (id & 0x10000000) !== 0 && (id & 0x20000000) === eventBit)

@@ -12,7 +12,7 @@ TvPage {
 
     // A new enumeration takes the smallest number (bits 0-19) no enumeration uses, with bit 20.
     function newEnumId() {
-        const enums = ConfigSchema.value(config.root, "userEnums.enums") || []
+        const enums = ConfigSchema.value(Published.config.root, "userEnums.enums") || []
         const used = enums.map(e => (e.id || 0) & 0xFFFFF).sort((a, b) => a - b)
         let number = 0
         for (const id of used) {
@@ -26,7 +26,7 @@ TvPage {
 
     // A new value is one more than the largest of its enumeration, or 0 for the first.
     function newValue(listPath) {
-        const values = ConfigSchema.value(config.root, listPath) || []
+        const values = ConfigSchema.value(Published.config.root, listPath) || []
         return values.length === 0 ? 0 : Math.max(...values.map(v => v.value || 0)) + 1
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 
 // A part of a page with an undo history of its own, such as the screen being edited: edits made
 // from inside it are recorded under its undo tag, and the undo and redo keys pressed inside it
@@ -10,10 +11,10 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         if (UndoKeys.isUndo(event)) {
-            config.undo(scope)
+            Published.config.undo(scope)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
-            config.redo(scope)
+            Published.config.redo(scope)
             event.accepted = true
         }
     }

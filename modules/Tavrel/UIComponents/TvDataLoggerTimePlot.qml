@@ -55,8 +55,8 @@ TvTimePlotCore {
                     root.revision
                     const units = root.presenter.channelUnits(modelData)
                     const value = root.presenter.getCursorValue(0, modelData)
-                    const shown = typeof channelManager !== "undefined" && channelManager
-                            ? channelManager.displayValue(modelData, value, false) : value
+                    const shown = Published.channelManager
+                            ? Published.channelManager.displayValue(modelData, value, false) : value
                     return root.presenter.channelName(modelData)
                             + (units ? " [" + units + "]" : "") + ": " + shown
                 }

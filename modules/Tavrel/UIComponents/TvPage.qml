@@ -14,8 +14,8 @@ FocusScope {
     property int configType: ConfigurationPresenter.Function
     default property alias content: body.data
 
-    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? config.deviceRoot
-                                                                                   : config.root
+    readonly property ConfigRoot root: configType === ConfigurationPresenter.Device ? Published.config.deviceRoot
+                                                                                   : Published.config.root
     // The values of the sections that the display cannot use: one row each with "path", "label"
     // and "reason", kept up to date as the document changes.
     readonly property ConfigProblemModel problems: problemModel

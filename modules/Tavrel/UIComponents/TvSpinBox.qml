@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tavrel
 
 // The whole-number stepper of the pages: compact and dark, the number between its two buttons.
 // The undo key first takes back typing not yet taken, then undoes the page's configuration edits;
@@ -89,9 +90,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                config.undo(box)
+                Published.config.undo(box)
             else if (!undo)
-                config.redo(box)
+                Published.config.redo(box)
             event.accepted = true
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tavrel
 
 // The single-line text input of the pages: compact and dark. The undo key first takes back typing
 // not yet taken, then undoes the page's configuration edits; the redo keys redo them.
@@ -60,11 +61,11 @@ TextField {
             const typed = field.text !== field.shownText
             showCurrent()
             if (!typed)
-                config.undo(field.undoContext)
+                Published.config.undo(field.undoContext)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
             showCurrent()
-            config.redo(field.undoContext)
+            Published.config.redo(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
             showCurrent()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 
 // The compact settings of a time plot: a searchable channel list whose choice goes into the
 // first empty slot, the plotted channels with a remove button each, then the value range and the
@@ -34,8 +35,8 @@ TvPopup {
             Layout.preferredWidth: 360
             Layout.preferredHeight: 220
             clip: true
-            model: typeof channelManager !== "undefined" && channelManager
-                   ? channelManager.allChannels : null
+            model: Published.channelManager
+                   ? Published.channelManager.allChannels : null
             delegate: ItemDelegate {
                 required property string name
                 required property int channelId

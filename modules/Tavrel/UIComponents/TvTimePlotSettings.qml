@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 
 // The settings of a time plot with a row per channel slot: the slot's colour and channel, then
 // the value range and the autoscale choice. Changes apply at once.
@@ -39,8 +40,8 @@ TvPopup {
                     id: channelChoice
                     objectName: "channelChoice" + slotRow.index
                     Layout.preferredWidth: 280
-                    model: typeof channelManager !== "undefined" && channelManager
-                           ? channelManager.allChannels : null
+                    model: Published.channelManager
+                           ? Published.channelManager.allChannels : null
                     textRole: "name"
                     valueRole: "channelId"
                     currentIndex: indexOfValue(slotRow.channel)

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 
 // The window's own title bar (the system draws none): icon, title, optional menus beside the
 // icon, and the minimise, maximise and close buttons. Dragging the title moves the window while
@@ -11,16 +12,16 @@ Item {
     property alias hamburgerDelegate: hamburgerLoader.sourceComponent
     property alias menuDelegate: menuLoader.sourceComponent
     property alias extraMenuDelegate: extraMenuLoader.sourceComponent
-    readonly property bool windowMaximised: quickView.visibility === Window.Maximized
+    readonly property bool windowMaximised: Published.quickView.visibility === Window.Maximized
 
     // Where the title was pressed, in the coordinates of the window's content.
     property point pressPosition
 
     function toggleMaximised() {
         if (windowMaximised)
-            quickView.showNormal()
+            Published.quickView.showNormal()
         else
-            quickView.showMaximized()
+            Published.quickView.showMaximized()
     }
 
     Row {
@@ -63,14 +64,14 @@ Item {
         MouseArea {
             anchors.fill: parent
             onPressed: (mouse) => {
-                titleBar.pressPosition = mapToItem(quickView.contentItem, mouse.x, mouse.y)
+                titleBar.pressPosition = mapToItem(Published.quickView.contentItem, mouse.x, mouse.y)
             }
             onPositionChanged: {
-                if (!pressed || quickView.visibility !== Window.Windowed)
+                if (!pressed || Published.quickView.visibility !== Window.Windowed)
                     return
-                const cursor = screenMousePosition.cursorPos()
-                quickView.x = cursor.x - titleBar.pressPosition.x
-                quickView.y = cursor.y - titleBar.pressPosition.y
+                const cursor = Published.screenMousePosition.cursorPos()
+                Published.quickView.x = cursor.x - titleBar.pressPosition.x
+                Published.quickView.y = cursor.y - titleBar.pressPosition.y
             }
             onDoubleClicked: titleBar.toggleMaximised()
         }
@@ -87,7 +88,7 @@ Item {
             width: 40
             height: buttons.height
             icon: "qrc:/assets/menu-minimise.png"
-            onActivated: quickView.showMinimized()
+            onActivated: Published.quickView.showMinimized()
         }
         TvTitleBarButton {
             objectName: "maximiseButton"

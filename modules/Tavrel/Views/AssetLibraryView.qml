@@ -21,7 +21,7 @@ Item {
     /// Further controls of the page, placed beside the display files' buttons.
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
-    readonly property FilesPresenter collections: files
+    readonly property FilesPresenter collections: Published.files
 
     function fileUrl(collectionPath, name) {
         return collectionPath + "/" + category + "/" + name
@@ -125,7 +125,7 @@ Item {
                         FontLoader {
                             id: loader
                             source: view.category === "fonts"
-                                    ? files.fontCachePath + "/" + entry.modelData : ""
+                                    ? Published.files.fontCachePath + "/" + entry.modelData : ""
                         }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter
@@ -157,8 +157,8 @@ Item {
             Layout.fillHeight: true
             heading: qsTr("On the display")
             names: view.displayFiles
-            collectionPath: files.deviceAssetsPath
-            emptyText: files.deviceAssetsAvailable
+            collectionPath: Published.files.deviceAssetsPath
+            emptyText: Published.files.deviceAssetsAvailable
                        ? qsTr("No files.")
                        : qsTr("The display's files show here after reading its configuration.")
 
@@ -175,7 +175,7 @@ Item {
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    if (!files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName))
+                    if (!Published.files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName))
                         UserMessage.failure(qsTr("%1 could not be copied to the library.")
                                             .arg(displayList.currentName))
                 }
@@ -184,7 +184,7 @@ Item {
                 text: qsTr("Remove")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    if (!files.removeFileFromDevice(view.category + "/" + displayList.currentName))
+                    if (!Published.files.removeFileFromDevice(view.category + "/" + displayList.currentName))
                         UserMessage.failure(qsTr("%1 could not be removed.").arg(displayList.currentName))
                     displayList.currentIndex = -1
                 }
@@ -200,7 +200,7 @@ Item {
             Layout.fillHeight: true
             heading: qsTr("Library")
             names: view.libraryFiles
-            collectionPath: files.libraryAssetsPath
+            collectionPath: Published.files.libraryAssetsPath
             emptyText: qsTr("Your own files, ready for any configuration.")
 
             TvButton {
@@ -215,7 +215,7 @@ Item {
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    if (!files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName))
+                    if (!Published.files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName))
                         UserMessage.failure(qsTr("%1 could not be copied to the display's files.")
                                             .arg(libraryList.currentName))
                 }
@@ -224,7 +224,7 @@ Item {
                 text: qsTr("Remove")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    if (!files.removeFileFromLibrary(view.category + "/" + libraryList.currentName))
+                    if (!Published.files.removeFileFromLibrary(view.category + "/" + libraryList.currentName))
                         UserMessage.failure(qsTr("%1 could not be removed.").arg(libraryList.currentName))
                     libraryList.currentIndex = -1
                 }

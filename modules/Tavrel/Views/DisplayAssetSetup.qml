@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
@@ -7,8 +8,8 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "images"
-        displayFiles: files.deviceImages
-        libraryFiles: files.libraryImages
+        displayFiles: Published.files.deviceImages
+        libraryFiles: Published.files.libraryImages
         nameFilter: qsTr("Images (*.png *.jpg *.jpeg)")
     }
 }

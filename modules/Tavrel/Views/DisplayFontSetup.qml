@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
@@ -8,15 +9,15 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "fonts"
-        displayFiles: files.deviceFonts
-        libraryFiles: files.libraryFonts
+        displayFiles: Published.files.deviceFonts
+        libraryFiles: Published.files.libraryFonts
         nameFilter: qsTr("Fonts (*.ttf)")
 
         extraActions: TvButton {
             objectName: "removeUnusedFontsButton"
             text: qsTr("Remove Unused Fonts")
-            enabled: config.active && files.deviceFonts.length > 0
-            onClicked: device.removeUnreferencedFonts()
+            enabled: Published.config.active && Published.files.deviceFonts.length > 0
+            onClicked: Published.device.removeUnreferencedFonts()
         }
     }
 }

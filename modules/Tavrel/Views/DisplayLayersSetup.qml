@@ -12,7 +12,7 @@ TvPage {
 
     // The smallest layer id, 0 or more, that no layer uses.
     function freeLayerId() {
-        const used = (ConfigSchema.value(config.root, "screens.layers") || []).map(l => l.layerId || 0)
+        const used = (ConfigSchema.value(Published.config.root, "screens.layers") || []).map(l => l.layerId || 0)
                                                                               .sort((a, b) => a - b)
         let id = 0
         for (const taken of used) {
@@ -26,9 +26,9 @@ TvPage {
 
     // Removes a layer after the layer-group entries of every screen that name it.
     function removeLayer(index) {
-        const layerId = ConfigSchema.value(config.root, "screens.layers[" + index + "].layerId") || 0
+        const layerId = ConfigSchema.value(Published.config.root, "screens.layers[" + index + "].layerId") || 0
         for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
-            const screens = ConfigSchema.value(config.root, list) || []
+            const screens = ConfigSchema.value(Published.config.root, list) || []
             for (let s = 0; s < screens.length; ++s) {
                 const gauges = screens[s].gaugeConfigs || []
                 for (let g = 0; g < gauges.length; ++g) {
@@ -36,13 +36,13 @@ TvPage {
                     // From the end, so the positions of the entries still to go stay as read.
                     for (let e = entries.length - 1; e >= 0; --e) {
                         if ((entries[e].layerId || 0) === layerId)
-                            config.modify(page, ConfigurationCommand.Remove,
+                            Published.config.modify(page, ConfigurationCommand.Remove,
                                           list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
                     }
                 }
             }
         }
-        config.modify(page, ConfigurationCommand.Remove, "screens.layers[" + index + "]")
+        Published.config.modify(page, ConfigurationCommand.Remove, "screens.layers[" + index + "]")
     }
 
     ConfigScrollArea {
@@ -77,8 +77,8 @@ TvPage {
                 enabled: layers.currentIndex >= 0
                 onClicked: {
                     const before = layers.count
-                    const name = ConfigSchema.value(config.root, layers.currentPath + ".name") || ""
-                    config.modify(page, ConfigurationCommand.Duplicate, layers.currentPath,
+                    const name = ConfigSchema.value(Published.config.root, layers.currentPath + ".name") || ""
+                    Published.config.modify(page, ConfigurationCommand.Duplicate, layers.currentPath,
                                   { "layerId": page.freeLayerId(), "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1
@@ -90,12 +90,12 @@ TvPage {
                 implicitHeight: layerColumn.implicitHeight
                 ConfigField {
                     id: layerWidth
-                    root: config.root
+                    root: Published.config.root
                     path: layers.currentPath + ".width"
                 }
                 ConfigField {
                     id: layerHeight
-                    root: config.root
+                    root: Published.config.root
                     path: layers.currentPath + ".height"
                 }
                 ColumnLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.UIComponents
 
 TvPage {
@@ -7,8 +8,8 @@ TvPage {
     AssetLibraryView {
         anchors.fill: parent
         category: "media"
-        displayFiles: files.deviceMedia
-        libraryFiles: files.libraryMedia
+        displayFiles: Published.files.deviceMedia
+        libraryFiles: Published.files.libraryMedia
         nameFilter: qsTr("Media (*.mp3 *.mp4 *.wav)")
     }
 }

@@ -28,7 +28,7 @@ TvPage {
                          "opacity": 100, "shadowOpacity": 80 }
             }
             // A new overlay comes with one configuration.
-            onAdded: (index) => config.modify(page, ConfigurationCommand.Append,
+            onAdded: (index) => Published.config.modify(page, ConfigurationCommand.Append,
                                               "screens.overlays[" + index + "].configs", page.newConfig)
 
             content: ColumnLayout {

@@ -22,12 +22,12 @@ TvPage {
     // The size of new screens: the display's, or 1920 by 720 where it gives none.
     ConfigField {
         id: displayWidth
-        root: config.root
+        root: Published.config.root
         path: "screens.screenWidth"
     }
     ConfigField {
         id: displayHeight
-        root: config.root
+        root: Published.config.root
         path: "screens.screenHeight"
     }
 
@@ -49,7 +49,7 @@ TvPage {
             TvCheckBox {
                 id: staticScreens
                 objectName: "editStaticScreens"
-                visible: access.developer
+                visible: Published.access.developer
                 text: qsTr("[DEV] Edit Static Screens")
             }
         }
@@ -69,8 +69,8 @@ TvPage {
             TvButton {
                 objectName: "previewOnDevice"
                 text: qsTr("Preview On Device")
-                enabled: device.connected && screens.currentIndex >= 0 && !staticScreens.checked
-                onClicked: device.setActiveScreen(screens.currentIndex)
+                enabled: Published.device.connected && screens.currentIndex >= 0 && !staticScreens.checked
+                onClicked: Published.device.setActiveScreen(screens.currentIndex)
             }
 
             // Each screen keeps an undo history of its own.
@@ -79,12 +79,12 @@ TvPage {
                 implicitHeight: screenColumn.implicitHeight
                 ConfigField {
                     id: screenWidth
-                    root: config.root
+                    root: Published.config.root
                     path: screens.currentPath + ".screenWidth"
                 }
                 ConfigField {
                     id: screenHeight
-                    root: config.root
+                    root: Published.config.root
                     path: screens.currentPath + ".screenHeight"
                 }
                 ColumnLayout {

@@ -49,7 +49,7 @@ GridLayout {
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
         const type = read("type") || 0
-        const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
+        const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
         if (type === GaugeType.NoGauge)
             return typeText
         if (type === GaugeType.Image)
@@ -57,9 +57,9 @@ GridLayout {
         if (type === GaugeType.LayerGroup)
             return typeText + " - " + (read("layerGroupConfig_name") || "")
         const channel = read("channelId") || 0
-        if (channel === 0 || !channelManager.hasChannel(channel))
+        if (channel === 0 || !Published.channelManager.hasChannel(channel))
             return type === GaugeType.Text ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
-        return typeText + " - " + channelManager.name(channel)
+        return typeText + " - " + Published.channelManager.name(channel)
     }
 
     // The menu of a gauge type, or null when the type has none.
@@ -84,7 +84,7 @@ GridLayout {
     // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
     // type in the settings writes them.
     function withStartValues(gauge) {
-        const rules = ConfigSchema.field(config.root, editor.listPath + "[0].type").sets || []
+        const rules = ConfigSchema.field(Published.config.root, editor.listPath + "[0].type").sets || []
         for (const rule of rules) {
             // A new element's fields are named by their paths within it.
             if (rule.whenValue === gauge.type)
@@ -94,7 +94,7 @@ GridLayout {
     }
 
     function readGauge(field) {
-        return ConfigSchema.value(config.root, gauges.currentPath + "." + field)
+        return ConfigSchema.value(Published.config.root, gauges.currentPath + "." + field)
     }
 
     // Edits of the selected gauge as one undo step; fields left undefined stay as they are.
@@ -102,12 +102,12 @@ GridLayout {
         const path = gauges.currentPath
         if (path === "")
             return
-        config.startUndoGroup(editor)
+        Published.config.startUndoGroup(editor)
         for (const field in values) {
             if (values[field] !== undefined)
-                config.modify(editor, ConfigurationCommand.Edit, path + "." + field, values[field])
+                Published.config.modify(editor, ConfigurationCommand.Edit, path + "." + field, values[field])
         }
-        config.endUndoGroup(editor)
+        Published.config.endUndoGroup(editor)
     }
 
     function centrePivot(horizontal, vertical) {
@@ -128,13 +128,13 @@ GridLayout {
     function naturalSize() {
         const type = readGauge("type") || 0
         if (type === GaugeType.Image) {
-            const size = files.readImageSize(readGauge("imageConfig.fileName") || "")
+            const size = Published.files.readImageSize(readGauge("imageConfig.fileName") || "")
             return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
         }
         if (type === GaugeType.MultiImage) {
             let found = null
             for (const entry of (readGauge("multiImageConfig.images") || [])) {
-                const size = files.readImageSize(entry.fileName || "")
+                const size = Published.files.readImageSize(entry.fileName || "")
                 if (size.width < 0 || size.height < 0)
                     continue
                 found = { "w": Math.max(found ? found.w : 0, size.width),
@@ -143,7 +143,7 @@ GridLayout {
             return found
         }
         if (type === GaugeType.LayerGroup) {
-            const layers = ConfigSchema.value(config.root, "screens.layers") || []
+            const layers = ConfigSchema.value(Published.config.root, "screens.layers") || []
             let found = null
             for (const entry of (readGauge("layerGroupConfig.layerConfigs") || [])) {
                 const id = entry.layerId || 0
@@ -166,7 +166,7 @@ GridLayout {
 
     ConfigField {
         id: currentType
-        root: config.root
+        root: Published.config.root
         path: gauges.currentPath !== "" ? gauges.currentPath + ".type" : ""
     }
 
@@ -264,7 +264,7 @@ GridLayout {
             pasteAtEnd: true
             titleOf: editor.gaugeTitle
             groupBy: "type"
-            groupTitle: type => qsTranslate("SchemaHints", ConfigSchema.enumText(config.root, "GaugeType", type))
+            groupTitle: type => qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
             fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
                                                             : ({})
             detail: GaugeSettings {
@@ -273,7 +273,7 @@ GridLayout {
             }
             newElement: function (count) {
                 const selected = gauges.currentIndex >= 0
-                        ? (ConfigSchema.value(config.root, gauges.currentPath + ".type") || 0) : 0
+                        ? (ConfigSchema.value(Published.config.root, gauges.currentPath + ".type") || 0) : 0
                 // A type the place cannot hold is not carried over.
                 const type = editor.excludedTypes.indexOf(selected) < 0 ? selected : 0
                 return editor.withStartValues({ "xPos": Math.round(editor.areaWidth / 2 - 100),
@@ -284,8 +284,8 @@ GridLayout {
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"
                 for (const field of [ "xPos", "yPos" ])
-                    config.modify(gauges, ConfigurationCommand.Edit, path + "." + field,
-                                  (ConfigSchema.value(config.root, path + "." + field) || 0) + 20)
+                    Published.config.modify(gauges, ConfigurationCommand.Edit, path + "." + field,
+                                  (ConfigSchema.value(Published.config.root, path + "." + field) || 0) + 20)
             }
         }
     }

@@ -11,7 +11,7 @@ import Tavrel.UIComponents
 FocusScope {
     id: root
 
-    readonly property LogDownloadPresenter presenter: logDownloadPresenter
+    readonly property LogDownloadPresenter presenter: Published.logDownloadPresenter
 
     // Runs a call into the presenter; a script error becomes a notice instead of a broken page.
     function attempt(action, failure) {
@@ -38,11 +38,11 @@ FocusScope {
     // A page made before the display answered lists its logs as soon as it does: when it
     // connects, and when its address (and with it the log server's) becomes known.
     function refreshOnceConnected() {
-        if (device.connected)
+        if (Published.device.connected)
             attempt(() => presenter.refreshAvailableLogs(), qsTr("Failed to fetch available logs"))
     }
     Connections {
-        target: device
+        target: Published.device
         function onConnectedChanged() { root.refreshOnceConnected() }
     }
 
@@ -117,7 +117,7 @@ FocusScope {
                 Layout.maximumWidth: 200
                 Layout.minimumWidth: 40
                 elide: Text.ElideRight
-                text: settingsPresenter.logPath.toString()
+                text: Published.settingsPresenter.logPath.toString()
                 // Cut short, the whole folder shows on hover.
                 ToolTip.text: text
                 ToolTip.visible: folderHover.hovered && truncated

@@ -19,12 +19,12 @@ ColumnLayout {
 
     ConfigModel {
         id: overlay
-        root: config.root
+        root: Published.config.root
         path: preview.overlayPath
     }
     ConfigModel {
         id: trigger
-        root: config.root
+        root: Published.config.root
         path: preview.configPath
     }
     readonly property var o: overlay.data || ({})
@@ -39,7 +39,7 @@ ColumnLayout {
             objectName: "previewScreen"
             Layout.preferredWidth: 220
             model: ConfigListModel {
-                root: config.root
+                root: Published.config.root
                 path: "screens.screenConfigs"
             }
             textRole: "name"
@@ -71,12 +71,12 @@ ColumnLayout {
 
             ConfigField {
                 id: screenWidth
-                root: config.root
+                root: Published.config.root
                 path: screenArea.screenPath !== "" ? screenArea.screenPath + ".screenWidth" : ""
             }
             ConfigField {
                 id: screenHeight
-                root: config.root
+                root: Published.config.root
                 path: screenArea.screenPath !== "" ? screenArea.screenPath + ".screenHeight" : ""
             }
             ScreenView {
@@ -137,17 +137,17 @@ ColumnLayout {
                     if (active) {
                         startX = preview.o.x || 0
                         startY = preview.o.y || 0
-                        config.startUndoGroup(preview)
+                        Published.config.startUndoGroup(preview)
                     } else {
-                        config.endUndoGroup(preview)
+                        Published.config.endUndoGroup(preview)
                     }
                 }
                 onTranslationChanged: {
                     if (!active)
                         return
-                    config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".x",
+                    Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".x",
                                   Math.max(0, Math.round(startX + translation.x / preview.scale)))
-                    config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".y",
+                    Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".y",
                                   Math.max(0, Math.round(startY + translation.y / preview.scale)))
                 }
             }
@@ -170,14 +170,14 @@ ColumnLayout {
                     onActiveChanged: {
                         if (active) {
                             start = preview.o[modelData] || 0
-                            config.startUndoGroup(preview)
+                            Published.config.startUndoGroup(preview)
                         } else {
-                            config.endUndoGroup(preview)
+                            Published.config.endUndoGroup(preview)
                         }
                     }
                     onTranslationChanged: {
                         if (active)
-                            config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + "." + modelData,
+                            Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + "." + modelData,
                                           Math.max(0, Math.round(start + (parent.horizontal ? translation.x : translation.y)
                                                                          / preview.scale)))
                     }

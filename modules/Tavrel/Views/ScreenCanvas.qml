@@ -45,8 +45,8 @@ Rectangle {
     function moveTo(path, x, y, w, h) {
         const nx = Math.max(10 - w, Math.min(canvas.areaWidth - 10, canvas.snap(x)))
         const ny = Math.max(10 - h, Math.min(canvas.areaHeight - 10, canvas.snap(y)))
-        config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", nx)
-        config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", ny)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", nx)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", ny)
     }
 
     Keys.onPressed: (event) => {
@@ -57,10 +57,10 @@ Rectangle {
         if (!step)
             return
         const path = canvas.listPath + "[" + canvas.currentIndex + "]"
-        config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
-                      (ConfigSchema.value(config.root, path + ".xPos") || 0) + step[0])
-        config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
-                      (ConfigSchema.value(config.root, path + ".yPos") || 0) + step[1])
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
+                      (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + step[0])
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
+                      (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + step[1])
         event.accepted = true
     }
 
@@ -128,12 +128,12 @@ Rectangle {
                             const sides = grip.last
                             canvas.dragIndex = -1
                             const path = canvas.listPath + "[" + index + "]"
-                            config.startUndoGroup(canvas)
-                            config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", sides.left)
-                            config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", sides.top)
-                            config.modify(canvas, ConfigurationCommand.Edit, path + ".w", sides.right - sides.left)
-                            config.modify(canvas, ConfigurationCommand.Edit, path + ".h", sides.bottom - sides.top)
-                            config.endUndoGroup(canvas)
+                            Published.config.startUndoGroup(canvas)
+                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", sides.left)
+                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", sides.top)
+                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".w", sides.right - sides.left)
+                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".h", sides.bottom - sides.top)
+                            Published.config.endUndoGroup(canvas)
                             view.restoreGauge(index)
                         }
                     }
@@ -185,12 +185,12 @@ Rectangle {
 
         ConfigField {
             id: pivotXField
-            root: config.root
+            root: Published.config.root
             path: canvas.currentType === GaugeType.Dial ? canvas.currentPath + ".dialConfig.pivotX" : ""
         }
         ConfigField {
             id: pivotYField
-            root: config.root
+            root: Published.config.root
             path: canvas.currentType === GaugeType.Dial ? canvas.currentPath + ".dialConfig.pivotY" : ""
         }
         Rectangle {
@@ -215,7 +215,7 @@ Rectangle {
                     canvas.forceActiveFocus()
                     pivot.start = Qt.point(pivot.pivotX, pivot.pivotY)
                 } else if (pivot.grouping) {
-                    config.endUndoGroup(canvas)
+                    Published.config.endUndoGroup(canvas)
                     pivot.grouping = false
                 }
             }
@@ -226,13 +226,13 @@ Rectangle {
                 const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
                 const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
                 if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
-                    config.startUndoGroup(canvas)
+                    Published.config.startUndoGroup(canvas)
                     pivot.grouping = true
                 }
                 if (nx !== pivot.pivotX)
-                    config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
+                    Published.config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
                 if (ny !== pivot.pivotY)
-                    config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
+                    Published.config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
             }
         }
     }
@@ -263,9 +263,9 @@ Rectangle {
                 const index = canvas.dragIndex
                 const item = view.gaugeItem(index)
                 canvas.dragIndex = -1
-                config.startUndoGroup(canvas)
+                Published.config.startUndoGroup(canvas)
                 canvas.moveTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
-                config.endUndoGroup(canvas)
+                Published.config.endUndoGroup(canvas)
                 view.restoreGauge(index)
             }
         }

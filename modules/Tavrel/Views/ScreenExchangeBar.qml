@@ -27,7 +27,7 @@ RowLayout {
 
     ConfigListModel {
         id: elements
-        root: config.root
+        root: Published.config.root
         path: bar.listPath
     }
 
@@ -43,9 +43,9 @@ RowLayout {
         onAccepted: {
             const path = bar.listPath + "[" + bar.currentIndex + "]"
             if (bar.layers)
-                device.exportLayer(path, file)
+                Published.device.exportLayer(path, file)
             else
-                device.exportScreen(path, file)
+                Published.device.exportScreen(path, file)
         }
     }
 
@@ -58,9 +58,9 @@ RowLayout {
         folderSetting: bar.layers ? "layerPath" : "screenPath"
         onAccepted: {
             if (bar.layers)
-                device.importLayer(file)
+                Published.device.importLayer(file)
             else
-                device.importScreen(file)
+                Published.device.importScreen(file)
         }
     }
 
@@ -86,7 +86,7 @@ RowLayout {
     TvButton {
         objectName: "importButton"
         text: bar.layers ? qsTr("Import Layer...") : qsTr("Import Screen...")
-        enabled: config.active
+        enabled: Published.config.active
         onClicked: importDialog.open()
     }
 }

@@ -13,7 +13,7 @@ TvPage {
         anchors.fill: parent
 
         ConfigFieldRow {
-            visible: access.developer
+            visible: Published.access.developer
             Layout.fillWidth: true
             path: "tableChannels.version"
         }
@@ -26,13 +26,13 @@ TvPage {
             paneWidthKey: "TableSelectWidth"
             addText: qsTr("Add Table")
             // A new table channel starts with a table of one cell.
-            onAdded: (index) => config.modify(tables, ConfigurationCommand.TableResize,
+            onAdded: (index) => Published.config.modify(tables, ConfigurationCommand.TableResize,
                                               tables.currentPath + ".table", Qt.size(1, 1))
             detail: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2
                 ConfigField {
                     id: output
-                    root: config.root
+                    root: Published.config.root
                     path: tables.currentPath + ".outputChannelId"
                 }
                 ConfigMessageEditor {
@@ -44,7 +44,7 @@ TvPage {
                     objectName: "tableEditor"
                     Layout.fillWidth: true
                     path: tables.currentPath + ".table"
-                    decimals: (output.value || 0) !== 0 ? channelManager.decPlaces(output.value) : 2
+                    decimals: (output.value || 0) !== 0 ? Published.channelManager.decPlaces(output.value) : 2
                 }
             }
         }

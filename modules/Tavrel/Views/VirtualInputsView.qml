@@ -37,7 +37,7 @@ TvPage {
                 }
                 ConfigModel {
                     id: input
-                    root: config.root
+                    root: Published.config.root
                     path: inputs.currentPath
                 }
                 // The selected input's channel and what the display makes of it.
