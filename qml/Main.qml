@@ -26,7 +26,7 @@ Rectangle {
     property alias notificationsVisible: notificationIcon.notificationsVisible
     property alias notificationsModelList: notificationIcon.notificationsModelList
     // The window has put its first frame on screen.
-    readonly property bool firstFrameShown: quickView.firstFrameShown
+    readonly property bool firstFrameShown: Published.quickView.firstFrameShown
     // Everything the window holds is made, what the first frame did not show included.
     readonly property bool interfaceComplete: mainMenu.populated && notificationIcon.listening
                                               && lockDialog.status === Loader.Ready
@@ -39,9 +39,9 @@ Rectangle {
     // the focus is elsewhere, as after F4 took it to write the configuration, or on a button that
     // takes none); the page's own history otherwise.
     function undoContext() {
-        for (let item = config.lastContext; item; item = item.parent) {
+        for (let item = Published.config.lastContext; item; item = item.parent) {
             if (item === pageScope)
-                return config.lastContext
+                return Published.config.lastContext
         }
         return pageScope
     }
@@ -80,10 +80,10 @@ Rectangle {
 
     function writeToDisplay() {
         // An inactive document must never replace what the display holds.
-        if (!device.connected || !config.active)
+        if (!Published.device.connected || !Published.config.active)
             return
         takeFocus()
-        device.writeConfiguration()
+        Published.device.writeConfiguration()
     }
 
     function isModifierKey(key) {
@@ -101,7 +101,7 @@ Rectangle {
         if (event.key === Qt.Key_D && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)) {
             if (++debugCounter >= debugChordPresses) {
                 debugCounter = 0
-                access.forceAccessLevel(AccessLevel.Developer)
+                Published.access.forceAccessLevel(AccessLevel.Developer)
                 debugIcon.visible = true
             }
             event.accepted = true
@@ -112,20 +112,20 @@ Rectangle {
 
         event.accepted = true
         if (event.key === Qt.Key_Left && modifiers === Qt.AltModifier)
-            pagePresenter.goBack()
+            Published.pagePresenter.goBack()
         else if (event.key === Qt.Key_Right && modifiers === Qt.AltModifier)
-            pagePresenter.goForward()
+            Published.pagePresenter.goForward()
         else if (event.key === Qt.Key_F7)
             leftMenuVisible = !leftMenuVisible
         else if (event.key === Qt.Key_F8)
-            settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
+            Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
         else if (event.key === Qt.Key_F4)
             writeToDisplay() // consumed even when it may not write
         // The history of the part of the page last worked in.
         else if (UndoKeys.isUndo(event))
-            config.undo(root.undoContext())
+            Published.config.undo(root.undoContext())
         else if (UndoKeys.isRedo(event))
-            config.redo(root.undoContext())
+            Published.config.redo(root.undoContext())
         else
             event.accepted = false
     }
@@ -136,40 +136,40 @@ Rectangle {
 
     // A display that comes online fills an empty editor with its configuration.
     Connections {
-        target: device
+        target: Published.device
         function onConnectedChanged() {
-            if (!device.connected)
+            if (!Published.device.connected)
                 return
             console.log("Autoread")
-            if (!config.active)
-                device.readConfiguration()
+            if (!Published.config.active)
+                Published.device.readConfiguration()
         }
     }
 
     // Without a configuration there is nothing to edit: back to the home page.
     Connections {
-        target: config
+        target: Published.config
         function onActiveChanged() {
-            if (!config.active)
-                pagePresenter.reset()
+            if (!Published.config.active)
+                Published.pagePresenter.reset()
         }
     }
 
     Connections {
-        target: quickView
+        target: Published.quickView
         function onUnhandledEscape() {
             mainMenu.show()
         }
         // A popup, picker or dialog that closes hands the keyboard focus to the window's content
         // item, where the window's keys never arrive: it goes back to the page.
         function onActiveFocusItemChanged() {
-            if (quickView.activeFocusItem === quickView.contentItem)
+            if (Published.quickView.activeFocusItem === Published.quickView.contentItem)
                 Qt.callLater(root.returnFocus)
         }
     }
 
     function returnFocus() {
-        if (quickView.activeFocusItem !== quickView.contentItem)
+        if (Published.quickView.activeFocusItem !== Published.quickView.contentItem)
             return
         if (pageLoader.item)
             pageScope.forceActiveFocus()
@@ -192,9 +192,9 @@ Rectangle {
     }
 
     Connections {
-        target: settingsPresenter
+        target: Published.settingsPresenter
         function onLiveDrawerClosedChanged() {
-            liveDrawer.closed = settingsPresenter.liveDrawerClosed
+            liveDrawer.closed = Published.settingsPresenter.liveDrawerClosed
         }
     }
 
@@ -208,7 +208,7 @@ Rectangle {
         // A page asked for while the table was still on its way shows once it is there.
         onLoaded: {
             if (!pageLoader.sourceComponent)
-                root.showPage(pagePresenter.currentPage)
+                root.showPage(Published.pagePresenter.currentPage)
         }
     }
 
@@ -244,7 +244,7 @@ Rectangle {
             Layout.preferredHeight: 26
             Layout.topMargin: windowMaximised ? 6 : 0
             title: Qt.application.organization + " " + Qt.application.name + qsTr(" - ")
-                   + Qt.application.version + " " + config.currentFilename
+                   + Qt.application.version + " " + Published.config.currentFilename
             icon: "qrc:/assets/vxs.png"
 
             Row {
@@ -255,7 +255,7 @@ Rectangle {
 
                 Rectangle {
                     objectName: "betaBadge"
-                    visible: isBetaBuild
+                    visible: Published.isBetaBuild
                     anchors.verticalCenter: parent.verticalCenter
                     width: betaText.implicitWidth + 10
                     height: betaText.implicitHeight + 4
@@ -341,26 +341,26 @@ Rectangle {
                         objectName: "saveButton"
                         glyph: FontIcons.save
                         toolTipText: qsTr("Save Configuration File")
-                        enabled: config.active && device.hasSaveablePath
+                        enabled: Published.config.active && Published.device.hasSaveablePath
                         // A value still being typed is saved with the rest.
                         onClicked: {
                             root.takeFocus()
-                            device.saveConfiguration()
+                            Published.device.saveConfiguration()
                         }
                     }
                     TvFontIconButton {
                         objectName: "saveAsButton"
                         glyph: FontIcons.save_as
                         toolTipText: qsTr("Save As Configuration File")
-                        enabled: config.active
+                        enabled: Published.config.active
                         onClicked: root.saveConfigurationAs()
                     }
                     TvFontIconButton {
                         objectName: "closeConfigButton"
                         glyph: FontIcons.close
                         toolTipText: qsTr("Close Configuration")
-                        enabled: config.active
-                        onClicked: config.close()
+                        enabled: Published.config.active
+                        onClicked: Published.config.close()
                     }
 
                     Item { implicitWidth: Style.dimensionSpacing }
@@ -369,17 +369,17 @@ Rectangle {
                         objectName: "readButton"
                         glyph: FontIcons.download
                         toolTipText: qsTr("Read from device")
-                        enabled: device.connected && !device.deviceLocked
+                        enabled: Published.device.connected && !Published.device.deviceLocked
                         onClicked: {
                             root.takeFocus()
-                            device.readConfiguration()
+                            Published.device.readConfiguration()
                         }
                     }
                     TvFontIconButton {
                         objectName: "writeButton"
                         glyph: FontIcons.upload
                         toolTipText: qsTr("Write to device [F4]")
-                        enabled: device.connected && config.active && !device.deviceLocked
+                        enabled: Published.device.connected && Published.config.active && !Published.device.deviceLocked
                         onClicked: root.writeToDisplay()
                     }
 
@@ -393,8 +393,8 @@ Rectangle {
                         objectName: "unlockButton"
                         glyph: FontIcons.lock_open_right
                         toolTipText: qsTr("Unlock device")
-                        visible: device.deviceLocked
-                        enabled: device.connected
+                        visible: Published.device.deviceLocked
+                        enabled: Published.device.connected
                         backgroundColor: Style.colorError
                         onClicked: lockDialog.need().open()
                     }
@@ -405,15 +405,15 @@ Rectangle {
                         objectName: "backButton"
                         glyph: FontIcons.arrow_back
                         toolTipText: qsTr("Navigate Back")
-                        enabled: pagePresenter.canGoBack
-                        onClicked: pagePresenter.goBack()
+                        enabled: Published.pagePresenter.canGoBack
+                        onClicked: Published.pagePresenter.goBack()
                     }
                     TvFontIconButton {
                         objectName: "forwardButton"
                         glyph: FontIcons.arrow_forward
                         toolTipText: qsTr("Navigate Forward")
-                        enabled: pagePresenter.canGoForward
-                        onClicked: pagePresenter.goForward()
+                        enabled: Published.pagePresenter.canGoForward
+                        onClicked: Published.pagePresenter.goForward()
                     }
 
                     Item { Layout.fillWidth: true }
@@ -429,23 +429,23 @@ Rectangle {
                         TvText {
                             objectName: "syncState"
                             anchors.verticalCenter: parent.verticalCenter
-                            color: device.deviceLocked ? Style.colorError : Style.colorForeground
-                            text: device.deviceLocked ? qsTr("Device Locked!")
-                                : !config.active ? ""
-                                : device.sync ? qsTr("Config Synced") : qsTr("Config Unsynced")
+                            color: Published.device.deviceLocked ? Style.colorError : Style.colorForeground
+                            text: Published.device.deviceLocked ? qsTr("Device Locked!")
+                                : !Published.config.active ? ""
+                                : Published.device.sync ? qsTr("Config Synced") : qsTr("Config Unsynced")
                         }
                         Text {
                             objectName: "syncIcon"
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: !device.deviceLocked && config.active
+                            visible: !Published.device.deviceLocked && Published.config.active
                             width: 22
                             height: 22
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.family: Style.fontFamilyIcons
                             font.pixelSize: 20
-                            color: device.sync ? Style.colorGood : Style.colorWarning
-                            text: device.sync ? FontIcons.sync : FontIcons.sync_problem
+                            color: Published.device.sync ? Style.colorGood : Style.colorWarning
+                            text: Published.device.sync ? FontIcons.sync : FontIcons.sync_problem
                         }
                     }
                 }
@@ -476,7 +476,7 @@ Rectangle {
                         id: pageScope
                         objectName: "pageScope"
                         // Each page keeps an undo history of its own.
-                        property string undoTag: pagePresenter.currentPage
+                        property string undoTag: Published.pagePresenter.currentPage
 
                         anchors.fill: parent
                         anchors.margins: 5
@@ -487,12 +487,12 @@ Rectangle {
                             anchors.fill: parent
                             asynchronous: false
                             onLoaded: pageScope.forceActiveFocus()
-                            Component.onCompleted: root.showPage(pagePresenter.currentPage)
+                            Component.onCompleted: root.showPage(Published.pagePresenter.currentPage)
 
                             Connections {
-                                target: pagePresenter
+                                target: Published.pagePresenter
                                 function onCurrentPageChanged() {
-                                    root.showPage(pagePresenter.currentPage)
+                                    root.showPage(Published.pagePresenter.currentPage)
                                 }
                             }
                         }
@@ -511,19 +511,19 @@ Rectangle {
             TvDrawer {
                 id: liveDrawer
                 objectName: "liveDrawer"
-                visible: device.connected && (config.active || device.deviceLocked)
-                title: qsTr("Live Data (%1 Hz)").arg(Number(device.liveDataRateHz.toFixed(1)))
+                visible: Published.device.connected && (Published.config.active || Published.device.deviceLocked)
+                title: qsTr("Live Data (%1 Hz)").arg(Number(Published.device.liveDataRateHz.toFixed(1)))
                 pullFromLeft: true
                 minimumContentWidth: 350
                 maximumContentWidth: 500
-                onToggled: settingsPresenter.liveDrawerClosed = closed
+                onToggled: Published.settingsPresenter.liveDrawerClosed = closed
                 onWidthChanged: {
                     if (mainSplit.resizing && !closed)
-                        settingsPresenter.liveDrawerWidth = width
+                        Published.settingsPresenter.liveDrawerWidth = width
                 }
                 Component.onCompleted: {
-                    SplitView.preferredWidth = settingsPresenter.liveDrawerWidth
-                    closed = settingsPresenter.liveDrawerClosed
+                    SplitView.preferredWidth = Published.settingsPresenter.liveDrawerWidth
+                    closed = Published.settingsPresenter.liveDrawerClosed
                 }
 
                 // The live values above, the events below (LiveDrawerContent.qml); made when the
@@ -560,7 +560,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                connected: device.connected
+                connected: Published.device.connected
             }
 
             // The display runs firmware this build does not fully support.
@@ -571,8 +571,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 300
                 height: parent.height
-                visible: device.connected && device.supportedFirmwareVersionMismatch
-                text: device.supportedFirmwareVersionMismatchMessage
+                visible: Published.device.connected && Published.device.supportedFirmwareVersionMismatch
+                text: Published.device.supportedFirmwareVersionMismatchMessage
                 font.pixelSize: Style.fontSizeSmallPx
                 color: Style.colorError
                 wrapMode: Text.Wrap
@@ -595,13 +595,13 @@ Rectangle {
                 anchors.rightMargin: 44
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Style.dimensionSpacing * 2
-                visible: device.readFailure !== ""
+                visible: Published.device.readFailure !== ""
 
                 TvText {
                     objectName: "readFailureText"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, connectionBar.width * 0.45)
-                    text: device.readFailure
+                    text: Published.device.readFailure
                     color: Style.colorError
                     elide: Text.ElideRight
 
@@ -615,10 +615,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     implicitHeight: 26
                     text: qsTr("Read again")
-                    enabled: device.connected && !device.deviceLocked
+                    enabled: Published.device.connected && !Published.device.deviceLocked
                     onClicked: {
                         root.takeFocus()
-                        device.readConfiguration()
+                        Published.device.readConfiguration()
                     }
                 }
             }
@@ -665,7 +665,7 @@ Rectangle {
         }
 
         Connections {
-            target: status
+            target: Published.status
             function onNewMessage(message) {
                 bannerText.text = message
                 bannerTimer.restart()
@@ -706,7 +706,7 @@ Rectangle {
             title: qsTr("Release Notes")
             width: T.Overlay.overlay ? Math.min(760, T.Overlay.overlay.width * 0.9) : 760
             height: T.Overlay.overlay ? T.Overlay.overlay.height * 0.85 : 600
-            onAboutToHide: releaseNotesPresenter.dismissNewNotes()
+            onAboutToHide: Published.releaseNotesPresenter.dismissNewNotes()
 
             // Made when the notes are first shown.
             Loader {
@@ -714,7 +714,7 @@ Rectangle {
                 anchors.fill: parent
                 active: false
                 sourceComponent: TvReleaseNotesView {
-                    presenter: releaseNotesPresenter
+                    presenter: Published.releaseNotesPresenter
                 }
             }
             onAboutToShow: releaseNotesContent.active = true
@@ -723,7 +723,7 @@ Rectangle {
 
     // A history that changed since it was last seen opens by itself.
     Connections {
-        target: releaseNotesPresenter
+        target: Published.releaseNotesPresenter
         function onHasNewNotesChanged(hasNewNotes) {
             if (hasNewNotes)
                 root.showReleaseNotes()
@@ -738,5 +738,5 @@ Rectangle {
         held: releaseNotesPopup.item !== null && (releaseNotesPopup.item as T.Popup).visible
     }
 
-    Component.onCompleted: releaseNotesPresenter.refresh()
+    Component.onCompleted: Published.releaseNotesPresenter.refresh()
 }

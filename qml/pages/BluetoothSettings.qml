@@ -25,8 +25,8 @@ TvPage {
         TvButton {
             objectName: "startPairingButton"
             text: qsTr("Start Pairing")
-            enabled: device.connected
-            onClicked: device.broadcastEventWithNotice(TavrelIds.idBluetoothStartPairing, 0,
+            enabled: Published.device.connected
+            onClicked: Published.device.broadcastEventWithNotice(TavrelIds.idBluetoothStartPairing, 0,
                                                        qsTr("The display is looking for a device to pair with"))
         }
 

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.Helpers
 import Tavrel.UIComponents
 
 TvPage {
+    id: page
     title: qsTr("Cameras")
     sections: [ "camera" ]
 
@@ -28,9 +30,9 @@ TvPage {
                     required property int index
                     objectName: "selectCameraInput" + (index + 1)
                     text: qsTr("Select Camera Input %1").arg(index + 1)
-                    enabled: device.connected
-                    onClicked: device.broadcastEventWithNotice(
-                            selectEvents[index], 0,
+                    enabled: Published.device.connected
+                    onClicked: Published.device.broadcastEventWithNotice(
+                            page.selectEvents[index], 0,
                             qsTr("Camera input %1 selected on the display").arg(index + 1))
                 }
             }

@@ -15,7 +15,7 @@ TvPage {
 
     ConfigListModel {
         id: buses
-        root: config.root
+        root: Published.config.root
         path: "canBuses"
     }
 

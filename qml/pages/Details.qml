@@ -20,20 +20,20 @@ TvPage {
         // A number typed half ("-", ".") is none.
         if (!isString && value !== "" && isNaN(value))
             return
-        const entries = ConfigSchema.value(config.root, "constantChannelValues") || []
+        const entries = ConfigSchema.value(Published.config.root, "constantChannelValues") || []
         let index = entries.findIndex(entry => (entry.channelId || 0) === channelId)
         const adding = index < 0
         if (adding) {
             if (value === "")
                 return
-            config.startUndoGroup(page)
-            config.modify(page, ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
-            index = config.size("constantChannelValues") - 1
+            Published.config.startUndoGroup(page)
+            Published.config.modify(page, ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
+            index = Published.config.size("constantChannelValues") - 1
         }
         const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")
-        config.modify(page, ConfigurationCommand.Edit, path, isString ? value : value === "" ? 0 : value)
+        Published.config.modify(page, ConfigurationCommand.Edit, path, isString ? value : value === "" ? 0 : value)
         if (adding)
-            config.endUndoGroup(page)
+            Published.config.endUndoGroup(page)
     }
 
     ColumnLayout {
@@ -55,7 +55,7 @@ TvPage {
             clip: true
             spacing: Style.dimensionSpacing
             model: BossModelFilter {
-                sourceModel: channelManager.persistentChannels
+                sourceModel: Published.channelManager.persistentChannels
                 filterTextRoleName: "name"
                 pattern: search.text
             }
@@ -71,7 +71,7 @@ TvPage {
 
                 ConfigMapModel {
                     id: entry
-                    root: config.root
+                    root: Published.config.root
                     path: "constantChannelValues"
                     keyField: "channelId"
                     key: detail.channelId

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Views
 import Lumaret.Views
@@ -34,7 +35,7 @@ TvPage {
 
             TvStyleEditor {
                 objectName: "styleEditor"
-                objectSerializer: serializer
+                objectSerializer: Published.serializer
             }
 
             SqlConsoleView {

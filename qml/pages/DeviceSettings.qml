@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import Lumaret.Views
 
@@ -23,15 +24,15 @@ TvPage {
                 id: zones
                 objectName: "timeZones"
                 Layout.preferredWidth: 280
-                enabled: device.connected && count > 0
-                model: device.availableTimeZones
+                enabled: Published.device.connected && count > 0
+                model: Published.device.availableTimeZones
                 textRole: "display"
-                currentIndex: count > 0 ? find(device.timeZone) : -1
+                currentIndex: count > 0 ? find(Published.device.timeZone) : -1
                 // The display reports the zone back once it has taken it.
-                onActivated: index => device.setTimeZone(textAt(index))
+                onActivated: index => Published.device.setTimeZone(textAt(index))
             }
             TvText {
-                visible: !device.connected
+                visible: !Published.device.connected
                 color: Style.colorForegroundDisabled
                 text: qsTr("Connect a display to set its time zone.")
             }
@@ -42,14 +43,14 @@ TvPage {
             spacing: Style.dimensionSpacing * 2
             TvText {
                 objectName: "lockState"
-                color: device.deviceLocked ? Style.colorError : Style.colorForegroundActive
-                text: device.deviceLocked ? qsTr("The display is locked.")
+                color: Published.device.deviceLocked ? Style.colorError : Style.colorForegroundActive
+                text: Published.device.deviceLocked ? qsTr("The display is locked.")
                                           : qsTr("The display is not locked.")
             }
             TvButton {
                 objectName: "lockButton"
-                text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
-                enabled: device.connected
+                text: Published.device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
+                enabled: Published.device.connected
                 onClicked: lockDialog.open()
             }
         }

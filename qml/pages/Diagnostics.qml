@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // Raises on the display the events that no configuration page sends: its audio tests and its
@@ -32,7 +33,7 @@ TvPage {
     }
 
     Connections {
-        target: device
+        target: Published.device
         function onEventBroadcastFinished(eventId, sent) {
             if (page.outcomes[eventId] !== undefined)
                 page.setOutcome(eventId, sent ? "sent" : "failed")
@@ -45,7 +46,7 @@ TvPage {
         spacing: Style.dimensionSpacing * 3
 
         TvText {
-            visible: !device.connected
+            visible: !Published.device.connected
             color: Style.colorWarning
             text: qsTr("Connect a display to run its tests.")
         }
@@ -77,10 +78,10 @@ TvPage {
                             Layout.column: 0
                             Layout.preferredWidth: 180
                             text: modelData.text
-                            enabled: device.connected
+                            enabled: Published.device.connected
                             onClicked: {
                                 page.setOutcome(modelData.event, "sending")
-                                device.broadcastEvent(modelData.event, 0)
+                                Published.device.broadcastEvent(modelData.event, 0)
                             }
                         }
                     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import QtWebSockets
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Dialogs
 
@@ -23,9 +24,9 @@ TvPage {
     property string installMessage: ""
 
     // From the choice of an image until the display took it whole, or the upload failed.
-    readonly property bool uploading: installing && device.uploadProgress < 100
-                                      && (pendingImage.toString() !== "" || device.uploadActive)
-    readonly property url installSocketUrl: "ws://" + device.connectedDeviceIpAddress + ":"
+    readonly property bool uploading: installing && Published.device.uploadProgress < 100
+                                      && (pendingImage.toString() !== "" || Published.device.uploadActive)
+    readonly property url installSocketUrl: "ws://" + Published.device.connectedDeviceIpAddress + ":"
                                             + installPort + "/ws"
 
     function install(image) {
@@ -43,7 +44,7 @@ TvPage {
             return
         const image = pendingImage
         pendingImage = ""
-        device.startSoftwareUpdate(image)
+        Published.device.startSoftwareUpdate(image)
     }
 
     function readReport(message) {
@@ -85,7 +86,7 @@ TvPage {
         id: installSocket
         objectName: "installSocket"
         url: page.installSocketUrl
-        active: page.installing && device.connected
+        active: page.installing && Published.device.connected
         onTextMessageReceived: message => page.readReport(message)
         onStatusChanged: {
             // Without a report channel the upload still goes ahead; only its reports are missed.
@@ -100,7 +101,7 @@ TvPage {
         title: qsTr("Choose a firmware image")
         fileMode: Platform.FileDialog.OpenFile
         folderSetting: "firmwarePath"
-        nameFilters: [ qsTr("Firmware images (*.%1)").arg(device.firmwareFileExtension || "vxf") ]
+        nameFilters: [ qsTr("Firmware images (*.%1)").arg(Published.device.firmwareFileExtension || "vxf") ]
         onAccepted: page.install(file)
     }
 
@@ -117,21 +118,21 @@ TvPage {
             TvText {
                 objectName: "deviceVersion"
                 color: Style.colorForegroundActive
-                text: device.connected ? device.connectedDeviceVersion : qsTr("No display connected")
+                text: Published.device.connected ? Published.device.connectedDeviceVersion : qsTr("No display connected")
             }
             TvText { text: qsTr("Supported firmware") }
             TvText {
                 color: Style.colorForegroundActive
-                text: qsTr("%1 and its updates").arg(device.supportedFirmwareVersion)
+                text: qsTr("%1 and its updates").arg(Published.device.supportedFirmwareVersion)
             }
             TvText { text: qsTr("Downloaded update") }
             TvText {
                 objectName: "availableVersion"
                 color: Style.colorForegroundActive
-                text: device.availableFirmwareVersion !== ""
-                      ? (device.availableFirmwareNewerThanDeviceFirmware
-                         ? qsTr("%1, newer than the display's").arg(device.availableFirmwareVersion)
-                         : device.availableFirmwareVersion)
+                text: Published.device.availableFirmwareVersion !== ""
+                      ? (Published.device.availableFirmwareNewerThanDeviceFirmware
+                         ? qsTr("%1, newer than the display's").arg(Published.device.availableFirmwareVersion)
+                         : Published.device.availableFirmwareVersion)
                       : qsTr("None yet")
             }
         }
@@ -139,10 +140,10 @@ TvPage {
         TvText {
             objectName: "mismatchMessage"
             Layout.fillWidth: true
-            visible: device.connected && device.supportedFirmwareVersionMismatch
+            visible: Published.device.connected && Published.device.supportedFirmwareVersionMismatch
             wrapMode: Text.WordWrap
             color: Style.colorError
-            text: device.supportedFirmwareVersionMismatchMessage
+            text: Published.device.supportedFirmwareVersionMismatchMessage
         }
 
         RowLayout {
@@ -150,17 +151,17 @@ TvPage {
 
             TvButton {
                 objectName: "installUpdateButton"
-                text: device.availableFirmwareVersion !== ""
-                      ? qsTr("Install %1").arg(device.availableFirmwareVersion)
+                text: Published.device.availableFirmwareVersion !== ""
+                      ? qsTr("Install %1").arg(Published.device.availableFirmwareVersion)
                       : qsTr("Install update")
-                enabled: device.connected && !page.uploading
-                         && device.availableFirmwareVersion !== ""
-                onClicked: page.install(device.availableFirmwareVersionUrl)
+                enabled: Published.device.connected && !page.uploading
+                         && Published.device.availableFirmwareVersion !== ""
+                onClicked: page.install(Published.device.availableFirmwareVersionUrl)
             }
             TvButton {
                 objectName: "installFileButton"
                 text: qsTr("Install From File...")
-                enabled: device.connected && !page.uploading
+                enabled: Published.device.connected && !page.uploading
                 onClicked: imageDialog.open()
             }
         }
@@ -168,25 +169,25 @@ TvPage {
         ColumnLayout {
             objectName: "uploadProgress"
             Layout.fillWidth: true
-            visible: page.installing && device.uploadProgress < 100
+            visible: page.installing && Published.device.uploadProgress < 100
             spacing: Style.dimensionSpacing
 
             TvText {
                 objectName: "uploadMessage"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: device.uploadMessage
+                text: Published.device.uploadMessage
             }
             Bar {
                 objectName: "uploadBar"
-                value: Math.max(0, device.uploadProgress)
+                value: Math.max(0, Published.device.uploadProgress)
             }
         }
 
         ColumnLayout {
             objectName: "installProgress"
             Layout.fillWidth: true
-            visible: page.installing && device.uploadProgress >= 100
+            visible: page.installing && Published.device.uploadProgress >= 100
             spacing: Style.dimensionSpacing
 
             TvText {

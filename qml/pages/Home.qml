@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Views
 import Lumaret.Views
@@ -29,13 +30,13 @@ TvPage {
             // The display's front beside what is known of it; the compact model stands above its text.
             GridLayout {
                 objectName: "deviceOverview"
-                columns: device.productString === "vxam" ? 1 : 2
+                columns: Published.device.productString === "vxam" ? 1 : 2
                 columnSpacing: Style.dimensionSpacing * 6
                 rowSpacing: Style.dimensionSpacing * 4
 
                 DisplayFront {
                     objectName: "displayFront"
-                    productString: device.productString
+                    productString: Published.device.productString
                 }
 
                 GridLayout {
@@ -47,32 +48,32 @@ TvPage {
                     TvText { text: qsTr("Display") }
                     TvText {
                         color: Style.colorForegroundActive
-                        text: device.connected ? device.connectedDeviceName : qsTr("Not connected")
+                        text: Published.device.connected ? Published.device.connectedDeviceName : qsTr("Not connected")
                     }
-                    TvText { text: qsTr("Serial number"); visible: device.connected }
+                    TvText { text: qsTr("Serial number"); visible: Published.device.connected }
                     TvText {
-                        visible: device.connected
+                        visible: Published.device.connected
                         color: Style.colorForegroundActive
-                        text: device.connectedDeviceSerialNumber
+                        text: Published.device.connectedDeviceSerialNumber
                     }
-                    TvText { text: qsTr("Firmware"); visible: device.connected }
+                    TvText { text: qsTr("Firmware"); visible: Published.device.connected }
                     TvText {
-                        visible: device.connected
-                        color: device.supportedFirmwareVersionMismatch ? Style.colorError
+                        visible: Published.device.connected
+                        color: Published.device.supportedFirmwareVersionMismatch ? Style.colorError
                                                                        : Style.colorForegroundActive
-                        text: device.connectedDeviceVersion
+                        text: Published.device.connectedDeviceVersion
                     }
-                    TvText { text: qsTr("Address"); visible: device.connected }
+                    TvText { text: qsTr("Address"); visible: Published.device.connected }
                     TvText {
-                        visible: device.connected
+                        visible: Published.device.connected
                         color: Style.colorForegroundActive
-                        text: device.connectedDeviceIpAddress
+                        text: Published.device.connectedDeviceIpAddress
                     }
                     TvText { text: qsTr("Model") }
                     TvText {
                         objectName: "productString"
                         color: Style.colorForegroundActive
-                        text: device.productString !== "" ? device.productString : qsTr("unknown")
+                        text: Published.device.productString !== "" ? Published.device.productString : qsTr("unknown")
                     }
                 }
             }
@@ -80,7 +81,7 @@ TvPage {
             // The display's buses and inputs with their live status, while it is connected. Made
             // when first shown, as is the log list below: the page's own load leaves them out.
             Loader {
-                readonly property bool wanted: device.connected && config.active
+                readonly property bool wanted: Published.device.connected && Published.config.active
 
                 function make() {
                     if (wanted && String(source) === "")
@@ -95,7 +96,7 @@ TvPage {
 
             // The display's log files, while it is connected.
             Loader {
-                readonly property bool wanted: device.connected
+                readonly property bool wanted: Published.device.connected
 
                 function make() {
                     if (wanted && String(source) === "")

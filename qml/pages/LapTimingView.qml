@@ -16,7 +16,7 @@ TvPage {
     /// The track file an export is asked for.
     property string exporting: ""
     // The files presenter under a name the file dialog's own "files" does not hide.
-    readonly property var collections: files
+    readonly property var collections: Published.files
 
     TvFileDialog {
         id: importDialog
@@ -42,17 +42,17 @@ TvPage {
         defaultSuffix: "trk"
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
-        onAccepted: trackFiles.exportTrackFile(page.exporting, exportDialog.file)
+        onAccepted: Published.trackFiles.exportTrackFile(page.exporting, exportDialog.file)
     }
 
     ConfigField {
         id: startupMethod
-        root: config.root
+        root: Published.config.root
         path: "lapTimingConfig.startupMethod"
     }
     ConfigField {
         id: startupFile
-        root: config.root
+        root: Published.config.root
         path: "lapTimingConfig.startupFileName"
     }
     // The display uses the named file at start-up.
@@ -60,7 +60,7 @@ TvPage {
 
     SortFilterProxyModel {
         id: byLocation
-        sourceModel: trackFiles.listModel
+        sourceModel: Published.trackFiles.listModel
         sorters: RoleSorter { roleName: "location" }
     }
 
@@ -69,11 +69,11 @@ TvPage {
     property int recordRevision: 0
     readonly property var record: {
         recordRevision
-        return selectedPath !== "" ? trackFiles.trackRecord(selectedPath) : null
+        return selectedPath !== "" ? Published.trackFiles.trackRecord(selectedPath) : null
     }
 
     Connections {
-        target: trackFiles.listModel
+        target: Published.trackFiles.listModel
         // A rewritten file shows its new record; a removed one none.
         function onDataChanged() { page.recordRevision++ }
         function onRowsRemoved() {
@@ -126,7 +126,7 @@ TvPage {
         }
 
         TvText {
-            visible: device.isFileContext
+            visible: Published.device.isFileContext
             color: Style.colorForegroundDisabled
             text: qsTr("Note: files only visible after reading device")
         }
@@ -180,7 +180,7 @@ TvPage {
                             visible: page.specificFile
                             text: qsTr("Startup File")
                             checked: startupFile.value === row.fileName
-                            onToggled: config.modify(this, ConfigurationCommand.Edit,
+                            onToggled: Published.config.modify(this, ConfigurationCommand.Edit,
                                                      "lapTimingConfig.startupFileName",
                                                      checked ? row.fileName : "")
                         }
@@ -196,7 +196,7 @@ TvPage {
                             objectName: "deleteTrackButton"
                             text: qsTr("Delete")
                             onClicked: {
-                                if (!files.removeFileFromDevice("laptiming/" + row.fileName))
+                                if (!Published.files.removeFileFromDevice("laptiming/" + row.fileName))
                                     UserMessage.failure(qsTr("%1 could not be removed.").arg(row.fileName))
                             }
                         }

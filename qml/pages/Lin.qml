@@ -45,7 +45,7 @@ TvPage {
                     spacing: Style.dimensionSpacing * 2
                     ConfigField {
                         id: length
-                        root: config.root
+                        root: Published.config.root
                         path: frames.currentPath + ".length"
                     }
                     ConfigMessageEditor {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Views
 
@@ -19,7 +20,7 @@ TvPage {
         readonly property list<string> keys: ["ids", "valueMin", "valueMax", "autoscaleIndex"]
         readonly property list<string> members: ["plottedIds", "valueMin", "valueMax", "autoscaleIndex"]
 
-        presenter: dataLoggerPresenter
+        presenter: Published.dataLoggerPresenter
         hasSettings: true
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -28,7 +29,7 @@ TvPage {
         Component.onCompleted: {
             const stored = {}
             for (let i = 0; i < keys.length; ++i) {
-                const text = settingsPresenter.read("liveplot" + number + keys[i])
+                const text = Published.settingsPresenter.read("liveplot" + number + keys[i])
                 if (typeof text !== "string" || text === "")
                     continue
                 try {
@@ -43,7 +44,7 @@ TvPage {
         onSettingsChanged: {
             const current = getSettings()
             for (let i = 0; i < keys.length; ++i)
-                settingsPresenter.write("liveplot" + number + keys[i],
+                Published.settingsPresenter.write("liveplot" + number + keys[i],
                                         JSON.stringify(current[members[i]]))
         }
     }
@@ -70,8 +71,8 @@ TvPage {
         TvDataLoggerControls {
             objectName: "dataLoggerControls"
             Layout.fillWidth: true
-            presenter: dataLoggerPresenter
-            settings: settingsPresenter
+            presenter: Published.dataLoggerPresenter
+            settings: Published.settingsPresenter
         }
 
         RowLayout {
@@ -82,15 +83,15 @@ TvPage {
             // pauses the live view.
             TvButton {
                 objectName: "livePauseButton"
-                visible: !dataLoggerPresenter.paused
+                visible: !Published.dataLoggerPresenter.paused
                 text: qsTr("Pause")
-                onClicked: dataLoggerPresenter.set_paused(true)
+                onClicked: Published.dataLoggerPresenter.set_paused(true)
             }
 
             TvDataLoggerNavigator {
                 objectName: "dataLoggerNavigator"
                 Layout.fillWidth: true
-                presenter: dataLoggerPresenter
+                presenter: Published.dataLoggerPresenter
             }
         }
     }

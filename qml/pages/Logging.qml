@@ -11,28 +11,28 @@ TvPage {
 
     // Adds a channel to a group unless the group holds it: at the rate of the group's last channel.
     function addChannel(groupPath, channelId, rate) {
-        const channels = ConfigSchema.value(config.root, groupPath + ".channels") || []
+        const channels = ConfigSchema.value(Published.config.root, groupPath + ".channels") || []
         if (channels.some(c => (c.channelId || 0) === channelId))
             return false
         const entry = { "channelId": channelId }
-        const lastRate = channels.length > 0 ? ConfigSchema.value(config.root, groupPath + ".channels[-1].rate") : 0
+        const lastRate = channels.length > 0 ? ConfigSchema.value(Published.config.root, groupPath + ".channels[-1].rate") : 0
         entry.rate = rate !== undefined ? rate : (lastRate || 0)
-        config.modify(page, ConfigurationCommand.Append, groupPath + ".channels", entry)
+        Published.config.modify(page, ConfigurationCommand.Append, groupPath + ".channels", entry)
         return true
     }
 
     function addEvent(groupPath, eventId) {
-        const events = ConfigSchema.value(config.root, groupPath + ".events") || []
+        const events = ConfigSchema.value(Published.config.root, groupPath + ".events") || []
         if (events.some(e => (e.eventId || 0) === eventId))
             return false
-        config.modify(page, ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
+        Published.config.modify(page, ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
         return true
     }
 
     // The live data list's channels, to add them all at once.
     Instantiator {
         id: liveChannels
-        model: liveDataListModel
+        model: Published.liveDataListModel
         delegate: QtObject { required property var channelID }
     }
 
@@ -127,7 +127,7 @@ TvPage {
                                 id: rate
                                 objectName: "addAllRate"
                                 Layout.preferredWidth: 160
-                                model: ConfigSchema.enumOptions(config.root, "LogRate").map(option => ({
+                                model: ConfigSchema.enumOptions(Published.config.root, "LogRate").map(option => ({
                                     "text": qsTranslate("SchemaHints", option.text), "number": option.number }))
                                 textRole: "text"
                                 valueRole: "number"

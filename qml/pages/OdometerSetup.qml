@@ -20,14 +20,14 @@ TvPage {
 
     RealtimeChannelValueModel {
         id: odometer
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: TavrelIds.idOdometer
         onValidChanged: page.startAtCurrent()
         onValueChanged: page.startAtCurrent()
     }
     RealtimeChannelValueModel {
         id: challenge
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: TavrelIds.idOdometerResetChallenge
     }
 
@@ -102,10 +102,10 @@ TvPage {
         TvButton {
             objectName: "setOdometerButton"
             text: qsTr("Set")
-            enabled: device.connected && (!page.codeNeeded || code.text.length === 6)
+            enabled: Published.device.connected && (!page.codeNeeded || code.text.length === 6)
             onClicked: {
                 kilometres.commit()
-                device.setOdometer(kilometres.value, code.text)
+                Published.device.setOdometer(kilometres.value, code.text)
                 code.text = ""
                 page.readingChosen = false
             }

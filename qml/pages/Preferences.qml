@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Qt.labs.platform as Platform
+import Tavrel
 import Tavrel.UIComponents
 import Tavrel.Misc
 import Tavrel.Dialogs
@@ -33,15 +34,15 @@ TvPage {
             TvButton {
                 objectName: "writePreferencesButton"
                 text: qsTr("Write to Device")
-                enabled: device.connected
-                onClicked: device.writePreferences()
+                enabled: Published.device.connected
+                onClicked: Published.device.writePreferences()
             }
 
             TvButton {
                 objectName: "readPreferencesButton"
                 text: qsTr("Read from Device")
-                enabled: device.connected
-                onClicked: device.readPreferences()
+                enabled: Published.device.connected
+                onClicked: Published.device.readPreferences()
             }
 
             TvButton {
@@ -73,7 +74,7 @@ TvPage {
         fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "tvpref"
         folderSetting: "tvprefPath"
-        onAccepted: channelManager.writePreferencesToFile(file)
+        onAccepted: Published.channelManager.writePreferencesToFile(file)
     }
 
     TvFileDialog {
@@ -83,6 +84,6 @@ TvPage {
         nameFilters: [ qsTr("Tavrel Preference File (*.tvpref)") ]
         fileMode: Platform.FileDialog.OpenFile
         folderSetting: "tvprefPath"
-        onAccepted: channelManager.readPreferencesFromFile(file)
+        onAccepted: Published.channelManager.readPreferencesFromFile(file)
     }
 }

@@ -15,11 +15,11 @@ TvPage {
 
     // n gears and neutral: the list resized to n + 1, element i numbered i.
     function setGearCount(gears) {
-        config.startUndoGroup(page)
-        config.modify(page, ConfigurationCommand.Resize, gearsPath, gears + 1)
+        Published.config.startUndoGroup(page)
+        Published.config.modify(page, ConfigurationCommand.Resize, gearsPath, gears + 1)
         for (let i = 0; i <= gears; ++i)
-            config.modify(page, ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
-        config.endUndoGroup(page)
+            Published.config.modify(page, ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
+        Published.config.endUndoGroup(page)
     }
 
     // The input value of row i of a pattern of n rows: 1, then even steps up to 99 and 100.
@@ -34,26 +34,26 @@ TvPage {
     }
 
     function setPatternSize(rows) {
-        config.startUndoGroup(page)
-        config.modify(page, ConfigurationCommand.Resize, rowsPath, rows)
+        Published.config.startUndoGroup(page)
+        Published.config.modify(page, ConfigurationCommand.Resize, rowsPath, rows)
         for (let i = 0; i < rows; ++i)
-            config.modify(page, ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
-        config.endUndoGroup(page)
+            Published.config.modify(page, ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
+        Published.config.endUndoGroup(page)
     }
 
     ConfigListModel {
         id: gears
-        root: config.root
+        root: Published.config.root
         path: page.gearsPath
     }
     ConfigListModel {
         id: patternRows
-        root: config.root
+        root: Published.config.root
         path: page.rowsPath
     }
     ConfigField {
         id: brightnessMode
-        root: config.root
+        root: Published.config.root
         path: "shiftPattern.brightnessMode"
     }
 
@@ -65,11 +65,11 @@ TvPage {
         sourceComponent: TvColorPicker {
             title: qsTr("Please choose a color")
             Component.onCompleted: {
-                const current = ConfigSchema.value(config.root, page.choosingPath)
+                const current = ConfigSchema.value(Published.config.root, page.choosingPath)
                 color = current ? current : "black"
                 open()
             }
-            onAccepted: config.modify(page, ConfigurationCommand.Edit, page.choosingPath,
+            onAccepted: Published.config.modify(page, ConfigurationCommand.Edit, page.choosingPath,
                                       color.toString().toLowerCase())
             onClosed: chooser.active = false
         }
@@ -249,7 +249,7 @@ TvPage {
                             onDropped: (event) => {
                                 const name = event.getDataAsString("application/x-color")
                                 if (name)
-                                    config.modify(page, ConfigurationCommand.Edit, led.fieldPath, name.toLowerCase())
+                                    Published.config.modify(page, ConfigurationCommand.Edit, led.fieldPath, name.toLowerCase())
                             }
                         }
                     }

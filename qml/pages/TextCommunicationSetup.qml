@@ -38,14 +38,14 @@ TvPage {
                 }
                 ConfigField {
                     id: quickEvent
-                    root: config.root
+                    root: Published.config.root
                     path: quickMessages.currentPath + ".eventId"
                 }
                 TvButton {
                     objectName: "sendNowButton"
                     text: qsTr("Send Now")
-                    enabled: device.connected && (quickEvent.value || 0) !== 0
-                    onClicked: device.broadcastEventWithNotice(quickEvent.value, 0,
+                    enabled: Published.device.connected && (quickEvent.value || 0) !== 0
+                    onClicked: Published.device.broadcastEventWithNotice(quickEvent.value, 0,
                                                                qsTr("Quick message sent"))
                 }
             }

@@ -29,7 +29,7 @@ ColumnLayout {
     // Bumped by every change of the location section, so the geometry is read again.
     property int revision: 0
     Connections {
-        target: config.root
+        target: Published.config.root
         function onDataChanged(path) { if (path.indexOf("location") === 0) view.revision++ }
         function onMessageChanged() { view.revision++ }
         function onEndInsertRows(path) { if (path.indexOf("location") === 0) view.revision++ }
@@ -38,13 +38,13 @@ ColumnLayout {
 
     readonly property var track: {
         revision
-        return trackPath !== "" ? (ConfigSchema.value(config.root, trackPath) || {}) : ({})
+        return trackPath !== "" ? (ConfigSchema.value(Published.config.root, trackPath) || {}) : ({})
     }
     readonly property real detectionRadius: {
         revision
         // The circle only matters where the display picks its track by GPS.
-        return ConfigSchema.value(config.root, "location.startupMethod") === 2
-                ? (ConfigSchema.value(config.root, "location.detectionRadius") || 0) : 0
+        return ConfigSchema.value(Published.config.root, "location.startupMethod") === 2
+                ? (ConfigSchema.value(Published.config.root, "location.detectionRadius") || 0) : 0
     }
     readonly property real mapZoom: track.mapZoom || 0
 
@@ -57,20 +57,20 @@ ColumnLayout {
             const path = trackPath + "." + name + "[" + i + "]"
             const element = Object.assign({}, elements[i], { "path": path })
             if (name === "lines")
-                element.lineType = ConfigSchema.value(config.root, path + ".lineType") || 0
+                element.lineType = ConfigSchema.value(Published.config.root, path + ".lineType") || 0
             result.push(element)
         }
         return result
     }
 
     function setPosition(path, latitude, longitude) {
-        config.modify(map, ConfigurationCommand.Edit, path + ".lat", latitude)
-        config.modify(map, ConfigurationCommand.Edit, path + ".long", longitude)
+        Published.config.modify(map, ConfigurationCommand.Edit, path + ".lat", latitude)
+        Published.config.modify(map, ConfigurationCommand.Edit, path + ".long", longitude)
     }
 
     function stepZoom(step) {
         const zoom = Math.min(maxZoom, Math.max(minZoom, Math.round(mapZoom) + step))
-        config.modify(map, ConfigurationCommand.Edit, trackPath + ".mapZoom", zoom)
+        Published.config.modify(map, ConfigurationCommand.Edit, trackPath + ".mapZoom", zoom)
     }
 
     function pick(path) {
@@ -134,17 +134,17 @@ ColumnLayout {
 
     RealtimeChannelValueModel {
         id: gnssFix
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: TavrelIds.idGNSSFix
     }
     RealtimeChannelValueModel {
         id: gnssLatitude
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: TavrelIds.idGNSSLatitude
     }
     RealtimeChannelValueModel {
         id: gnssLongitude
-        realTimeDataSource: realtimeChannelData
+        realTimeDataSource: Published.realtimeChannelData
         channelId: TavrelIds.idGNSSLongitude
     }
 
@@ -171,14 +171,14 @@ ColumnLayout {
         vehicleLongitude: gnssLongitude.valid ? Number(gnssLongitude.value) : 0
 
         onPositionPicked: (path, latitude, longitude) => {
-            config.startUndoGroup(map)
+            Published.config.startUndoGroup(map)
             view.setPosition(path, latitude, longitude)
-            config.endUndoGroup(map)
+            Published.config.endUndoGroup(map)
             map.pickTarget = ""
         }
-        onDragStarted: config.startUndoGroup(map)
+        onDragStarted: Published.config.startUndoGroup(map)
         onPositionDragged: (path, latitude, longitude) => view.setPosition(path, latitude, longitude)
-        onDragFinished: config.endUndoGroup(map)
+        onDragFinished: Published.config.endUndoGroup(map)
 
         Keys.onEscapePressed: (event) => {
             if (map.pickTarget === "") {

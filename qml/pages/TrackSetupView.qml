@@ -24,23 +24,23 @@ TvPage {
 
     // Removes a track; a default location that named it names none from then on.
     function removeTrack(index) {
-        const id = ConfigSchema.value(config.root, "location.locations[" + index + "].id") || 0
-        const defaultId = ConfigSchema.value(config.root, "location.defaultLocationId") || 0
+        const id = ConfigSchema.value(Published.config.root, "location.locations[" + index + "].id") || 0
+        const defaultId = ConfigSchema.value(Published.config.root, "location.defaultLocationId") || 0
         if (id === defaultId)
-            config.modify(page, ConfigurationCommand.Edit, "location.defaultLocationId", -1)
-        config.modify(page, ConfigurationCommand.Remove, "location.locations[" + index + "]")
+            Published.config.modify(page, ConfigurationCommand.Edit, "location.defaultLocationId", -1)
+        Published.config.modify(page, ConfigurationCommand.Remove, "location.locations[" + index + "]")
     }
 
     // Replaces the track's lines by the start and sector lines of a GeoJSON track map, in one
     // step of the page's undo history.
     function importLines(trackPath, text) {
-        config.startUndoGroup(page)
+        Published.config.startUndoGroup(page)
         addLines(trackPath, text)
-        config.endUndoGroup(page)
+        Published.config.endUndoGroup(page)
     }
 
     function addLines(trackPath, text) {
-        config.modify(page, ConfigurationCommand.Resize, trackPath + ".lines", 0)
+        Published.config.modify(page, ConfigurationCommand.Resize, trackPath + ".lines", 0)
         let document
         try {
             document = JSON.parse(text)
@@ -66,7 +66,7 @@ TvPage {
             if (lower !== "start" && lower.indexOf("sector") !== 0)
                 continue
             const a = geometry.coordinates[0], b = geometry.coordinates[1]
-            config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", {
+            Published.config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", {
                 "name": name, "lineType": lower === "start" ? 0 : 3,
                 "a.lat": a[1], "a.long": a[0], "b.lat": b[1], "b.long": b[0] })
         }

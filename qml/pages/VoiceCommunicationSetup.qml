@@ -10,7 +10,7 @@ TvPage {
 
     ConfigField {
         id: pushToTalk
-        root: config.root
+        root: Published.config.root
         path: "voiceCommunication.speakWhenCondition"
     }
 
@@ -30,22 +30,22 @@ TvPage {
             TvButton {
                 objectName: "pushToTalkOn"
                 text: qsTr("Push to Talk On")
-                enabled: device.connected
-                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkOn, 0,
+                enabled: Published.device.connected
+                onClicked: Published.device.broadcastEventWithNotice(TavrelIds.idPushToTalkOn, 0,
                                                            qsTr("Push to talk switched on"))
             }
             TvButton {
                 objectName: "pushToTalkOff"
                 text: qsTr("Push to Talk Off")
-                enabled: device.connected
-                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkOff, 0,
+                enabled: Published.device.connected
+                onClicked: Published.device.broadcastEventWithNotice(TavrelIds.idPushToTalkOff, 0,
                                                            qsTr("Push to talk switched off"))
             }
             TvButton {
                 objectName: "pushToTalkToggle"
                 text: qsTr("Push to Talk Toggle")
-                enabled: device.connected
-                onClicked: device.broadcastEventWithNotice(TavrelIds.idPushToTalkToggle, 0,
+                enabled: Published.device.connected
+                onClicked: Published.device.broadcastEventWithNotice(TavrelIds.idPushToTalkToggle, 0,
                                                            qsTr("Push to talk toggled"))
             }
         }

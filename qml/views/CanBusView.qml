@@ -16,7 +16,7 @@ ColumnLayout {
 
     ConfigField {
         id: obd2Enabled
-        root: config.root
+        root: Published.config.root
         path: bus.busPath + ".obd2Client.enabled"
     }
 

@@ -35,7 +35,7 @@ ColumnLayout {
             return { "channelId": 0, "bitStart": 0, "length": 16, "endianness": 0, "factor": 1,
                      "isSigned": false, "offset": 0, "multiplexing": 0, "multiplexor": false,
                      "multiplexed": false }
-        const last = ConfigSchema.value(config.root, signalsPath + "[-1]") || {}
+        const last = ConfigSchema.value(Published.config.root, signalsPath + "[-1]") || {}
         const element = {}
         for (const name of [ "channelId", "length", "factor", "offset", "multiplexing" ])
             element[name] = last[name] || 0
@@ -59,12 +59,12 @@ ColumnLayout {
             spacing: Style.dimensionSpacing * 2
             ConfigField {
                 id: dbcName
-                root: config.root
+                root: Published.config.root
                 path: line.path !== "" ? line.path + ".dbcSignalName" : ""
             }
             ConfigField {
                 id: dbcUnits
-                root: config.root
+                root: Published.config.root
                 path: line.path !== "" ? line.path + ".dbcUnits" : ""
             }
             TvText {
@@ -76,7 +76,7 @@ ColumnLayout {
             TvButton {
                 objectName: "clearDbcName"
                 text: qsTr("Clear")
-                onClicked: config.modify(line, ConfigurationCommand.Edit, line.path + ".dbcSignalName", "")
+                onClicked: Published.config.modify(line, ConfigurationCommand.Edit, line.path + ".dbcSignalName", "")
             }
         }
     }
@@ -97,7 +97,7 @@ ColumnLayout {
     }
     ConfigField {
         id: currentName
-        root: config.root
+        root: Published.config.root
         path: dataSets.currentPath + ".name"
     }
 
@@ -135,7 +135,7 @@ ColumnLayout {
         // The same lists of the other buses share the identifiers' room.
         identifierScope: {
             const name = sets.listPath.substring(sets.listPath.lastIndexOf(".") + 1)
-            const buses = ConfigSchema.value(config.root, "canBuses") || []
+            const buses = ConfigSchema.value(Published.config.root, "canBuses") || []
             return buses.map((bus, i) => "canBuses[" + i + "]." + name).filter(path => path !== sets.listPath)
         }
         newElement: function (count) {
@@ -180,7 +180,7 @@ ColumnLayout {
                         bytes: sets.transmit ? (lengthField.value || 8) : 8
                         ConfigField {
                             id: lengthField
-                            root: config.root
+                            root: Published.config.root
                             path: messages.currentPath + ".length"
                         }
                     }

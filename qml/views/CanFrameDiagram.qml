@@ -20,7 +20,7 @@ ColumnLayout {
 
     ConfigVariantListModel {
         id: signalList
-        root: config.root
+        root: Published.config.root
         path: diagram.signalsPath
     }
 

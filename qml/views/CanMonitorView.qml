@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // The CAN monitor: one row per identifier on each bus with its latest bytes, changed bytes lit
@@ -54,7 +55,7 @@ Item {
         const frame = frameOf(busField.editText, idField.text, dataField.text)
         sendError = frame.error || ""
         if (sendError.length === 0)
-            device.sendCanMessage(frame.bus, frame.address, frame.data)
+            Published.device.sendCanMessage(frame.bus, frame.address, frame.data)
     }
 
     ColumnLayout {
@@ -66,19 +67,19 @@ Item {
             TvComboBox {
                 id: deviceFilter
                 objectName: "deviceFilter"
-                model: [ qsTr("All") ].concat(canMessageListModel.devices)
-                onActivated: canMessageFilterModel.deviceFilter = currentIndex === 0 ? "" : currentText
+                model: [ qsTr("All") ].concat(Published.canMessageListModel.devices)
+                onActivated: Published.canMessageFilterModel.deviceFilter = currentIndex === 0 ? "" : currentText
             }
             TvTextField {
                 undoesConfiguration: false
                 objectName: "idFilter"
                 placeholderText: qsTr("ID")
                 selectByMouse: true
-                onTextChanged: canMessageFilterModel.idFilter = text
+                onTextChanged: Published.canMessageFilterModel.idFilter = text
             }
             TvText {
                 objectName: "rowCount"
-                text: canMessageFilterModel.count + " / " + canMessageListModel.count
+                text: Published.canMessageFilterModel.count + " / " + Published.canMessageListModel.count
                 color: Style.colorForegroundDisabled
             }
             Item { Layout.fillWidth: true }
@@ -90,13 +91,13 @@ Item {
             }
             TvButton {
                 objectName: "pauseButton"
-                text: canMessageListModel.paused ? qsTr("Resume") : qsTr("Pause")
-                onClicked: canMessageListModel.paused = !canMessageListModel.paused
+                text: Published.canMessageListModel.paused ? qsTr("Resume") : qsTr("Pause")
+                onClicked: Published.canMessageListModel.paused = !Published.canMessageListModel.paused
             }
             TvButton {
                 objectName: "clearButton"
                 text: qsTr("Clear")
-                onClicked: canMessageListModel.clearMessages()
+                onClicked: Published.canMessageListModel.clearMessages()
             }
         }
 
@@ -121,7 +122,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: canMessageFilterModel
+            model: Published.canMessageFilterModel
             columnWidthProvider: column => column === 0 ? 110 : column === 1 ? 100 : 48
             rowHeightProvider: () => 22
             ScrollBar.vertical: ScrollBar { }
@@ -161,13 +162,13 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            enabled: device.connected
+            enabled: Published.device.connected
             TvText { text: qsTr("Send") }
             TvComboBox {
                 id: busField
                 objectName: "sendBus"
                 editable: true
-                model: canMessageListModel.devices.length > 0 ? canMessageListModel.devices
+                model: Published.canMessageListModel.devices.length > 0 ? Published.canMessageListModel.devices
                                                               : [ "can0", "can1" ]
             }
             TvTextField {

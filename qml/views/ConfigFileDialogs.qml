@@ -1,4 +1,5 @@
 import QtQuick
+import Tavrel
 import Tavrel.Dialogs
 
 // The configuration's file dialogs: one opens a configuration, the other saves it under a new
@@ -9,26 +10,26 @@ QtObject {
 
     readonly property OpenConfig openDialog: OpenConfig {
         objectName: "openConfigDialog"
-        onAccepted: device.loadConfiguration(file)
+        onAccepted: Published.device.loadConfiguration(file)
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
-        onFolderChanged: if (visible) settingsPresenter.configPath = folder
+        onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder
     }
 
     readonly property SaveConfig saveDialog: SaveConfig {
         objectName: "saveConfigDialog"
-        onAccepted: device.saveConfiguration(file)
+        onAccepted: Published.device.saveConfiguration(file)
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
-        onFolderChanged: if (visible) settingsPresenter.configPath = folder
+        onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder
     }
 
     function followConfigPath() {
-        const folder = settingsPresenter.dialogFolder(settingsPresenter.configPath)
+        const folder = Published.settingsPresenter.dialogFolder(Published.settingsPresenter.configPath)
         openDialog.folder = folder
         saveDialog.folder = folder
     }
 
     readonly property Connections configPath: Connections {
-        target: settingsPresenter
+        target: Published.settingsPresenter
         function onConfigPathChanged() {
             dialogs.followConfigPath()
         }

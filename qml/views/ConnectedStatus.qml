@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tavrel
 import Tavrel.UIComponents
 
 // The connection to the display at a glance: connected or not (and whether it answers a ping),
@@ -18,7 +19,7 @@ Row {
         height: 10
         radius: 5
         color: status.connected ? Style.colorGood
-                                : device.respondingToPing ? Style.colorWarning : Style.colorError
+                                : Published.device.respondingToPing ? Style.colorWarning : Style.colorError
     }
 
     TvText {
@@ -26,31 +27,31 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         color: Style.colorForegroundActive
         text: status.connected ? qsTr("Connected")
-                               : device.respondingToPing ? qsTr("Display found, connecting")
+                               : Published.device.respondingToPing ? qsTr("Display found, connecting")
                                                          : qsTr("Not connected")
     }
 
     TvText {
         anchors.verticalCenter: parent.verticalCenter
-        visible: status.connected && device.connectedDeviceSerialNumber !== ""
-        text: qsTr("Serial number %1").arg(device.connectedDeviceSerialNumber)
+        visible: status.connected && Published.device.connectedDeviceSerialNumber !== ""
+        text: qsTr("Serial number %1").arg(Published.device.connectedDeviceSerialNumber)
     }
 
     TvText {
         anchors.verticalCenter: parent.verticalCenter
-        visible: status.connected && device.connectedDeviceVersion !== ""
-        text: qsTr("Firmware %1").arg(device.connectedDeviceVersion)
+        visible: status.connected && Published.device.connectedDeviceVersion !== ""
+        text: qsTr("Firmware %1").arg(Published.device.connectedDeviceVersion)
     }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
-        visible: device.connectionStage !== ""
+        visible: Published.device.connectionStage !== ""
         spacing: Style.dimensionSpacing * 2
 
         TvText {
             objectName: "connectionStage"
             anchors.verticalCenter: parent.verticalCenter
-            text: device.connectionStage
+            text: Published.device.connectionStage
         }
 
         ProgressBar {
@@ -58,20 +59,20 @@ Row {
             width: 120
             from: 0
             to: 1
-            value: device.connectionProgress
+            value: Published.device.connectionProgress
         }
     }
 
     Row {
         objectName: "archiveProgress"
         anchors.verticalCenter: parent.verticalCenter
-        visible: device.archiveStage !== ""
+        visible: Published.device.archiveStage !== ""
         spacing: Style.dimensionSpacing * 2
 
         TvText {
             objectName: "archiveStage"
             anchors.verticalCenter: parent.verticalCenter
-            text: device.archiveStage
+            text: Published.device.archiveStage
         }
 
         ProgressBar {
@@ -79,18 +80,16 @@ Row {
             width: 120
             from: 0
             to: 1
-            value: device.archiveProgress
+            value: Published.device.archiveProgress
         }
     }
 
     // A DBC file or a data log being read off the window's thread, for as long as it takes.
     Row {
         objectName: "fileReadProgress"
-        readonly property string stage: (typeof config !== "undefined" && config
-                                         && config.fileReadStage)
-                                        || (typeof dataLoggerPresenter !== "undefined"
-                                            && dataLoggerPresenter
-                                            && dataLoggerPresenter.fileReadStage)
+        readonly property string stage: (Published.config && Published.config.fileReadStage)
+                                        || (Published.dataLoggerPresenter
+                                            && Published.dataLoggerPresenter.fileReadStage)
                                         || ""
         anchors.verticalCenter: parent.verticalCenter
         visible: stage !== ""

@@ -49,7 +49,7 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             model: BossModelFilter {
-                sourceModel: liveDataListModel
+                sourceModel: Published.liveDataListModel
                 filterTextRoleName: "name"
                 pattern: filterField.text
             }

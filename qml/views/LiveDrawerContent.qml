@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tavrel
 import Tavrel.UIComponents
 
 // The live data drawer's content: the live values above, the events below. The main window
@@ -11,10 +12,10 @@ TvSplitView {
     LiveDataPanel {
         objectName: "liveDataPanel"
         SplitView.minimumHeight: 200
-        SplitView.preferredHeight: settingsPresenter.liveValuesListHeight
+        SplitView.preferredHeight: Published.settingsPresenter.liveValuesListHeight
         onHeightChanged: {
             if (liveSplit.resizing)
-                settingsPresenter.liveValuesListHeight = height
+                Published.settingsPresenter.liveValuesListHeight = height
         }
     }
     LiveEventPanel {

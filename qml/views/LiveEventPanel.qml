@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // "Event List": the newest events the display reported, each with how long ago it arrived.
@@ -45,7 +46,7 @@ Rectangle {
             TvButton {
                 objectName: "clearEvents"
                 text: qsTr("Clear")
-                onClicked: liveEventListModel.clear()
+                onClicked: Published.liveEventListModel.clear()
             }
         }
 
@@ -55,7 +56,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: liveEventListModel
+            model: Published.liveEventListModel
             ScrollBar.vertical: ScrollBar { }
 
             delegate: Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // Locks the display with a code the user chooses, typed twice, or unlocks a locked one with it.
@@ -8,7 +9,7 @@ import Tavrel.UIComponents
 TvPopup {
     id: dialog
 
-    readonly property bool unlocking: device.deviceLocked
+    readonly property bool unlocking: Published.device.deviceLocked
     // Why the last try was refused; empty when it was not.
     property string refusal
     // A code was sent and the display has not answered yet.
@@ -22,7 +23,7 @@ TvPopup {
     }
 
     Connections {
-        target: device
+        target: Published.device
         enabled: dialog.waiting
         function onLockRequestFinished(accepted, refusal) {
             if (accepted) {
@@ -35,13 +36,13 @@ TvPopup {
         }
         // No answer comes from a display that went away.
         function onConnectedChanged() {
-            if (!device.connected)
+            if (!Published.device.connected)
                 dialog.waiting = false
         }
     }
 
     function submit() {
-        if (!device.connected || dialog.waiting)
+        if (!Published.device.connected || dialog.waiting)
             return
         if (codeField.text === "") {
             dialog.refusal = qsTr("Code cannot be empty")
@@ -66,9 +67,9 @@ TvPopup {
         dialog.clear()
         dialog.waiting = true
         if (dialog.unlocking)
-            device.unlockDevice(code)
+            Published.device.unlockDevice(code)
         else
-            device.lockDevice(code)
+            Published.device.lockDevice(code)
     }
 
     title: unlocking ? qsTr("Unlock Device") : qsTr("Lock Device")
@@ -143,7 +144,7 @@ TvPopup {
             TvButton {
                 objectName: "lockButton"
                 text: dialog.unlocking ? qsTr("Unlock") : qsTr("Lock")
-                enabled: device.connected && !dialog.waiting
+                enabled: Published.device.connected && !dialog.waiting
                 onClicked: dialog.submit()
             }
             TvButton {

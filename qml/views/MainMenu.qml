@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tavrel
 import Tavrel.UIComponents
 
 // The main menu bar. The configuration menus work only while a configuration is open; items
@@ -33,7 +34,7 @@ TvMenuBar {
     // page's title.
     component PageItem: TvMenuItem {
         required property string page
-        onTriggered: pagePresenter.setPage(page)
+        onTriggered: Published.pagePresenter.setPage(page)
     }
 
     function takeFocus() {
@@ -63,46 +64,46 @@ TvMenuBar {
                 TvMenuItem {
                     objectName: "saveItem"
                     text: qsTr("Save")
-                    enabled: config.active && device.hasSaveablePath
-                    onTriggered: device.saveConfiguration()
+                    enabled: Published.config.active && Published.device.hasSaveablePath
+                    onTriggered: Published.device.saveConfiguration()
                 }
                 TvMenuItem {
                     objectName: "saveAsItem"
                     text: qsTr("Save As")
-                    enabled: config.active
+                    enabled: Published.config.active
                     onTriggered: mainMenu.saveConfigAsRequested()
                 }
                 TvMenuItem {
                     objectName: "closeConfigItem"
                     text: qsTr("Close Config")
-                    enabled: config.active
-                    onTriggered: config.close()
+                    enabled: Published.config.active
+                    onTriggered: Published.config.close()
                 }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "readItem"
                     text: qsTr("Read from Display")
-                    enabled: device.connected
+                    enabled: Published.device.connected
                     onTriggered: {
                         mainMenu.takeFocus()
-                        device.readConfiguration()
+                        Published.device.readConfiguration()
                     }
                 }
                 TvMenuItem {
                     objectName: "writeItem"
                     text: qsTr("Write to Display")
                     // An inactive document must never replace what the display holds.
-                    enabled: device.connected && config.active
+                    enabled: Published.device.connected && Published.config.active
                     onTriggered: {
                         mainMenu.takeFocus()
-                        device.writeConfiguration()
+                        Published.device.writeConfiguration()
                     }
                 }
                 TvMenuSeparator {}
                 PageItem {
                     objectName: "channelPreferencesItem"
                     text: qsTr("Channel Preferences")
-                    enabled: config.active
+                    enabled: Published.config.active
                     page: "preferences"
                 }
                 TvMenuSeparator {}
@@ -133,13 +134,13 @@ TvMenuBar {
                         delegate: TvCheckMenuItem {
                             required property var modelData
                             required property int index
-                            readonly property bool selected: settingsPresenter.locale.indexOf(modelData.code) >= 0
+                            readonly property bool selected: Published.settingsPresenter.locale.indexOf(modelData.code) >= 0
                             objectName: "language_" + modelData.code
                             text: modelData.label
                             checked: selected
                             onToggled: {
                                 if (checked)
-                                    settingsPresenter.locale = modelData.code
+                                    Published.settingsPresenter.locale = modelData.code
                                 // Clicking a selected language leaves it selected.
                                 checked = Qt.binding(() => selected)
                             }
@@ -167,27 +168,27 @@ TvMenuBar {
                     TvCheckMenuItem {
                         objectName: "standardConnectionItem"
                         text: qsTr("Standard")
-                        checked: !settingsPresenter.forceLocalhostConnection
+                        checked: !Published.settingsPresenter.forceLocalhostConnection
                         onToggled: {
-                            settingsPresenter.forceLocalhostConnection = false
-                            checked = Qt.binding(() => !settingsPresenter.forceLocalhostConnection)
+                            Published.settingsPresenter.forceLocalhostConnection = false
+                            checked = Qt.binding(() => !Published.settingsPresenter.forceLocalhostConnection)
                         }
                     }
                     TvCheckMenuItem {
                         objectName: "localhostConnectionItem"
                         text: qsTr("Localhost Only")
-                        checked: settingsPresenter.forceLocalhostConnection
+                        checked: Published.settingsPresenter.forceLocalhostConnection
                         onToggled: {
-                            settingsPresenter.forceLocalhostConnection = true
-                            checked = Qt.binding(() => settingsPresenter.forceLocalhostConnection)
+                            Published.settingsPresenter.forceLocalhostConnection = true
+                            checked = Qt.binding(() => Published.settingsPresenter.forceLocalhostConnection)
                         }
                     }
                 }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "lockItem"
-                    text: device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
-                    enabled: device.connected
+                    text: Published.device.deviceLocked ? qsTr("Unlock Device") : qsTr("Lock Device")
+                    enabled: Published.device.connected
                     onTriggered: lockDialog.open()
                 }
                 TvMenuSeparator {}
@@ -213,10 +214,10 @@ TvMenuBar {
                 TvCheckMenuItem {
                     objectName: "showLiveDataItem"
                     text: qsTr("Show Live Data")
-                    checked: !settingsPresenter.liveDrawerClosed
+                    checked: !Published.settingsPresenter.liveDrawerClosed
                     onToggled: {
-                        settingsPresenter.liveDrawerClosed = !settingsPresenter.liveDrawerClosed
-                        checked = Qt.binding(() => !settingsPresenter.liveDrawerClosed)
+                        Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
+                        checked = Qt.binding(() => !Published.settingsPresenter.liveDrawerClosed)
                     }
                 }
             }
@@ -226,7 +227,7 @@ TvMenuBar {
     TvMenu {
         objectName: "setupMenu"
         title: qsTr("Setup")
-        enabled: config.active
+        enabled: Published.config.active
 
         lines: Component {
             TvMenuLines {
@@ -245,7 +246,7 @@ TvMenuBar {
     TvMenu {
         objectName: "inputsOutputsMenu"
         title: qsTr("Inputs/Outputs")
-        enabled: config.active
+        enabled: Published.config.active
 
         lines: Component {
             TvMenuLines {
@@ -278,7 +279,7 @@ TvMenuBar {
     TvMenu {
         objectName: "functionsMenu"
         title: qsTr("Functions")
-        enabled: config.active
+        enabled: Published.config.active
 
         lines: Component {
             TvMenuLines {
@@ -330,7 +331,7 @@ TvMenuBar {
     TvMenu {
         objectName: "displayMenu"
         title: qsTr("Display")
-        enabled: config.active
+        enabled: Published.config.active
 
         lines: Component {
             TvMenuLines {
@@ -367,7 +368,7 @@ TvMenuBar {
     TvMenu {
         objectName: "diagnosticsMenu"
         title: qsTr("Diagnostics")
-        enabled: config.active
+        enabled: Published.config.active
 
         lines: Component {
             TvMenuLines {
@@ -377,12 +378,12 @@ TvMenuBar {
                 TvMenuItem {
                     objectName: "uploadCrashReportItem"
                     text: qsTr("Upload Crash Report")
-                    onTriggered: device.uploadCrashReport()
+                    onTriggered: Published.device.uploadCrashReport()
                 }
                 TvMenuItem {
                     objectName: "downloadDebugFileItem"
                     text: qsTr("Download Debug File")
-                    onTriggered: device.downloadDebugDiagnostics()
+                    onTriggered: Published.device.downloadDebugDiagnostics()
                 }
             }
         }
@@ -399,13 +400,13 @@ TvMenuBar {
                 TvMenuItem {
                     objectName: "datasheetsItem"
                     text: qsTr("Datasheets")
-                    onTriggered: helpPresenter.open("datasheets")
+                    onTriggered: Published.helpPresenter.open("datasheets")
                 }
                 TvMenuSeparator {}
                 TvMenuItem {
                     objectName: "onlineHelpItem"
                     text: qsTr("Online Help")
-                    onTriggered: helpPresenter.open("")
+                    onTriggered: Published.helpPresenter.open("")
                 }
                 TvMenuSeparator {}
                 TvMenuItem {

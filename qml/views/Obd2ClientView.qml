@@ -97,7 +97,7 @@ ColumnLayout {
             }
             ConfigField {
                 id: pidWidth
-                root: config.root
+                root: Published.config.root
                 path: services.currentPath + ".pidWidth"
             }
             ConfigMessageEditor {
@@ -149,7 +149,7 @@ ColumnLayout {
                     }
                     ConfigField {
                         id: pidChannel
-                        root: config.root
+                        root: Published.config.root
                         path: pids.currentPath + ".channelId"
                     }
                     LiveChannelValue {

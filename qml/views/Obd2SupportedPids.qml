@@ -22,7 +22,7 @@ ColumnLayout {
         model: supported.firstIds
         delegate: RealtimeChannelValueModel {
             required property int modelData
-            realTimeDataSource: realtimeChannelData
+            realTimeDataSource: Published.realtimeChannelData
             channelId: supported.serviceChannel(modelData, supported.position)
         }
     }

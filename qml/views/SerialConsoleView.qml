@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // The serial console: what the display's RS-232 port receives, line by line, and a line to send
@@ -46,7 +47,7 @@ Item {
         const line = inputField.text.trim()
         if (line.length === 0)
             return
-        serialConsolePresenter.sendLine(line)
+        Published.serialConsolePresenter.sendLine(line)
         inputField.text = ""
     }
 
@@ -54,7 +55,7 @@ Item {
         const body = nmeaField.text.trim()
         if (body.length === 0)
             return
-        serialConsolePresenter.sendLine("$" + body + "*" + nmeaChecksum(body))
+        Published.serialConsolePresenter.sendLine("$" + body + "*" + nmeaChecksum(body))
         nmeaField.text = ""
     }
 
@@ -67,10 +68,10 @@ Item {
             Item { Layout.fillWidth: true }
             TvButton {
                 objectName: "pauseButton"
-                text: serialConsolePresenter.paused ? qsTr("Resume") : qsTr("Pause")
+                text: Published.serialConsolePresenter.paused ? qsTr("Resume") : qsTr("Pause")
                 onClicked: {
-                    const pausing = !serialConsolePresenter.paused
-                    serialConsolePresenter.paused = pausing
+                    const pausing = !Published.serialConsolePresenter.paused
+                    Published.serialConsolePresenter.paused = pausing
                     view.following = !pausing
                     if (!pausing)
                         outputList.positionViewAtEnd()
@@ -79,13 +80,13 @@ Item {
             TvButton {
                 objectName: "followButton"
                 text: view.following ? qsTr("Following") : qsTr("Follow")
-                enabled: !serialConsolePresenter.paused
+                enabled: !Published.serialConsolePresenter.paused
                 onClicked: view.following = !view.following
             }
             TvButton {
                 objectName: "clearButton"
                 text: qsTr("Clear")
-                onClicked: serialConsolePresenter.clearConsole()
+                onClicked: Published.serialConsolePresenter.clearConsole()
             }
         }
 
@@ -101,7 +102,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                model: serialConsolePresenter.model
+                model: Published.serialConsolePresenter.model
                 ScrollBar.vertical: ScrollBar { }
                 onCountChanged: if (view.following) positionViewAtEnd()
                 onMovementStarted: view.following = false
@@ -131,7 +132,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            enabled: serialConsolePresenter.connected
+            enabled: Published.serialConsolePresenter.connected
             TvTextField {
                 undoesConfiguration: false
                 id: inputField
@@ -162,7 +163,7 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: qsTr("PAIR062,0  or  GPGLL,...")
                 selectByMouse: true
-                onAccepted: if (serialConsolePresenter.connected) view.sendNmea()
+                onAccepted: if (Published.serialConsolePresenter.connected) view.sendNmea()
             }
             TvText {
                 objectName: "nmeaPreview"
@@ -172,7 +173,7 @@ Item {
             TvButton {
                 objectName: "sendNmeaButton"
                 text: qsTr("Send NMEA")
-                enabled: serialConsolePresenter.connected && nmeaField.text.length > 0
+                enabled: Published.serialConsolePresenter.connected && nmeaField.text.length > 0
                 onClicked: view.sendNmea()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tavrel
 import Tavrel.UIComponents
 
 // A statement typed by hand, run on the channel database (the preferences attached as "prefs"),
@@ -10,17 +11,17 @@ FocusScope {
     id: console_
 
     readonly property string querySetting: "lastSqlQuery"
-    readonly property bool failed: channelManager.sqlError !== "" && channelManager.sqlError !== "OK"
+    readonly property bool failed: Published.channelManager.sqlError !== "" && Published.channelManager.sqlError !== "OK"
 
     // Each column at least as wide as its name.
     property list<real> headerWidths: []
 
     function execute() {
-        channelManager.sqlQuery(queryField.text)
+        Published.channelManager.sqlQuery(queryField.text)
     }
 
     function measureHeaders() {
-        const result = channelManager.queryResult
+        const result = Published.channelManager.queryResult
         const widths = []
         for (let column = 0; column < result.columnCount(); ++column) {
             headerMetrics.text = String(result.headerData(column, Qt.Horizontal))
@@ -36,7 +37,7 @@ FocusScope {
     }
 
     Connections {
-        target: channelManager.queryResult
+        target: Published.channelManager.queryResult
         function onModelReset() {
             console_.measureHeaders()
         }
@@ -59,11 +60,11 @@ FocusScope {
                 shownText: text
                 placeholderText: "SELECT * FROM units"
                 Component.onCompleted: {
-                    const saved = settingsPresenter.read(console_.querySetting)
+                    const saved = Published.settingsPresenter.read(console_.querySetting)
                     if (saved !== undefined)
                         text = saved
                 }
-                onTextChanged: settingsPresenter.write(console_.querySetting, text)
+                onTextChanged: Published.settingsPresenter.write(console_.querySetting, text)
                 onAccepted: console_.execute()
             }
 
@@ -80,7 +81,7 @@ FocusScope {
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             color: console_.failed ? Style.colorError : Style.colorGood
-            text: channelManager.sqlError
+            text: Published.channelManager.sqlError
         }
 
         HorizontalHeaderView {
@@ -116,7 +117,7 @@ FocusScope {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: channelManager.queryResult
+            model: Published.channelManager.queryResult
             ScrollBar.vertical: TvScrollBar { }
             ScrollBar.horizontal: TvScrollBar { }
 

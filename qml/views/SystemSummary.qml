@@ -24,7 +24,7 @@ Flow {
 
     Repeater {
         model: ConfigListModel {
-            root: config.root
+            root: Published.config.root
             path: "systemSummary.busGroups"
         }
 
@@ -54,7 +54,7 @@ Flow {
                 Repeater {
                     id: items
                     model: ConfigListModel {
-                        root: config.root
+                        root: Published.config.root
                         path: group.path + ".busSummary"
                     }
 
@@ -76,13 +76,13 @@ Flow {
 
                         RealtimeChannelValueModel {
                             id: live
-                            realTimeDataSource: realtimeChannelData
+                            realTimeDataSource: Published.realtimeChannelData
                             channelId: Number(entry.statusChannelId)
                         }
                         ConfigField {
                             id: subname
-                            root: config.root
-                            path: ConfigSchema.schemaPath(config.root, entry.subnamePath)
+                            root: Published.config.root
+                            path: ConfigSchema.schemaPath(Published.config.root, entry.subnamePath)
                         }
 
                         // A tree's branch: the items hang under their group's name.
