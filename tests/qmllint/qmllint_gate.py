@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Runs qmllint over every QML file of the window with the built modules on its import path.
 
-Reads of the context properties that start-up publishes, and reads of an id that the engine
-resolves where qmllint cannot follow it (qmlscopes.py), are the only warnings allowed. Every other
-warning is counted by file and kind (a read of an id that the engine refuses by file and id) and
-compared with the checked-in baseline: a count above it fails (a new warning), a count below it
-fails too until the baseline is lowered with --update, so that the baseline only ever falls.
+Reads of an id that the engine resolves where qmllint cannot follow it (qmlscopes.py) are the only
+warnings allowed. The window reads the objects start-up publishes on its root context through the
+singleton Published, which types them; a read of a published name itself, which qmllint cannot
+type, is a warning like any other (kind "context-property"). Every warning is counted by file and
+kind (a read of an id that the engine refuses by file and id) and compared with the checked-in
+baseline: a count above it fails (a new warning), a count below it fails too until the baseline is
+lowered with --update, so that the baseline only ever falls.
 """
 
 import argparse
@@ -18,7 +20,7 @@ import sys
 
 import qmlscopes
 
-# The names start-up publishes on the window's root context.
+# The names start-up publishes on the window's root context: read as Published.<name>, typed.
 CONTEXT_PROPERTIES = {
     "quickView", "isBetaBuild", "settingsPresenter", "helpPresenter", "releaseNotesPresenter",
     "channelManager", "realtimeChannelData", "config", "pagePresenter", "device", "files",
@@ -135,7 +137,6 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
         sys.exit("qmllint gave no report:\n" + run.stderr)
     counts = collections.Counter()
     listed = collections.defaultdict(list)
-    allowed = 0
     enclosing_ids = 0
     for entry in report["files"]:
         path = pathlib.Path(entry["filename"])
@@ -151,7 +152,11 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
                 offset = warning.get("charOffset", 0)
                 name = text[offset:offset + warning.get("length", 0)]
                 if name in CONTEXT_PROPERTIES:
-                    allowed += 1
+                    counts[(rel, "context-property")] += 1
+                    listed[rel].append("%s:%s:%s: Read of the published name \"%s\", which qmllint"
+                                       " cannot type: read it as Published.%s"
+                                       % (rel, warning.get("line"), warning.get("column"), name,
+                                          name))
                     continue
                 scopes = scopes or qmlscopes.Scopes(text, component_properties, component_defaults)
                 if scopes.declares(name):
@@ -168,7 +173,7 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
             counts[(rel, kind)] += 1
             listed[rel].append("%s:%s:%s: %s" % (rel, warning.get("line"), warning.get("column"),
                                                   message))
-    return files, counts, listed, allowed, enclosing_ids
+    return files, counts, listed, enclosing_ids
 
 
 def read_baseline(path):
@@ -203,15 +208,14 @@ def main():
 
     source_dir = pathlib.Path(args.source_dir).resolve()
     baseline_path = pathlib.Path(args.baseline)
-    files, counts, listed, allowed, enclosing_ids = lint(
+    files, counts, listed, enclosing_ids = lint(
         args.qmllint, args.import_dir, args.build_dir, source_dir, args.qt_qml_dir)
     by_kind = collections.Counter()
     for (rel, kind), count in counts.items():
         by_kind[kind.split(":")[0]] += count
-    print("%d QML files, %d reads of context properties, %d of an id of a component around the"
-          " read, %d other warnings in %d files"
-          % (len(files), allowed, enclosing_ids, sum(counts.values()),
-             len({rel for rel, _ in counts})))
+    print("%d QML files, %d reads of an id of a component around the read, %d other warnings in"
+          " %d files"
+          % (len(files), enclosing_ids, sum(counts.values()), len({rel for rel, _ in counts})))
     for kind, count in sorted(by_kind.items()):
         print("  %5d %s" % (count, kind))
 
