@@ -26,12 +26,15 @@ Loader {
     function load() {
         const row = ConfigSchema.fieldKind(editor.kind)
         const source = editor.wanted ? row.control : ""
+        // Read here, before the rest, so that qmllint checks each name read from the row.
+        const oneValue = row.oneValue
+        const list = row.list
         if (source === "") {
             editor.source = ""
             return
         }
         const properties = { configType: editor.configType }
-        if (row.list) {
+        if (list) {
             properties.listPath = editor.fieldInfo.path
             properties.listInfo = editor.fieldInfo
         } else {
@@ -39,7 +42,7 @@ Loader {
         }
         // The scalar controls take what the page says of the field (its own choices, the values it
         // leaves out, the form it shows the value in) over the schema's description.
-        if (row.oneValue) {
+        if (oneValue) {
             properties.settings = editor.fieldInfo
             properties.notePlace = editor.notePlace
             properties.noteIndent = editor.noteIndent
