@@ -171,6 +171,14 @@ struct ConfigSchemaForeign
     QML_SINGLETON
 };
 
+// A row of the table of field kinds, as the field editor reads it.
+struct ConfigFieldKindForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConfigFieldKind)
+    QML_VALUE_TYPE(configFieldKind)
+};
+
 struct ColorValueForeign
 {
     Q_GADGET

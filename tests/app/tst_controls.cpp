@@ -4,6 +4,7 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "fieldkinds.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
 #include "pagecontrols.h"
@@ -19,8 +20,13 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <QFile>
 #include <QJSValue>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFile>
 #include <QJsonValue>
 #include <QQuickItem>
 #include <QSet>
@@ -334,8 +340,10 @@ void TestControls::pageSettingsReachTheirControls()
         QVERIFY2(pageSettings.contains(QLatin1String(setting)), setting);
 }
 
-// The field editor has a control for every kind a field can have: a kind added to the schema
-// without one would show an empty row.
+// The field editor has a control for every kind a field can have, and each row of the table of
+// kinds names a control of the module and, for a control of one value, the input it has: a kind
+// added without one would show an empty row, a control misnamed or left out of the module would
+// fail only where a page shows the field, and an input renamed would leave the walk nothing to drive.
 void TestControls::everyKindHasAControl()
 {
     QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
@@ -343,22 +351,38 @@ void TestControls::everyKindHasAControl()
     QQuickItem *editor = nullptr;
     QTRY_VERIFY([&] {
         for (QQuickItem *item : TestSupport::itemsUnder(page)) {
-            if (item->metaObject()->indexOfMethod("sourceFor(QVariant)") >= 0)
+            if (item->property("fieldInfo").isValid() && item->property("block").isValid())
                 editor = item;
         }
         return editor != nullptr;
     }());
-    QStringList without;
+    QQmlContext *context = qmlContext(editor);
+    QVERIFY(context);
+    const ConfigSchema schema;
+    QStringList faults;
     for (const QString &kind : ConfigSchema::kinds()) {
-        if (kind == QLatin1String("hidden"))
-            continue;
-        QVariant source;
-        QVERIFY(QMetaObject::invokeMethod(editor, "sourceFor", Q_RETURN_ARG(QVariant, source),
-                                          Q_ARG(QVariant, kind)));
-        if (source.toString().isEmpty())
-            without += kind;
+        if (kind != QLatin1String("hidden")
+            && schema.fieldKind(kind).control.isEmpty())
+            faults += kind + QStringLiteral(": no control");
     }
-    QVERIFY2(without.isEmpty(), qPrintable(without.join(u", ")));
+    for (const FieldKind &kind : fieldKinds) {
+        if (!kind.control)
+            continue;
+        const QUrl url = context->resolvedUrl(QUrl(QLatin1String(kind.control)));
+        QQmlComponent component(context->engine(), url);
+        QTRY_VERIFY(!component.isLoading());
+        if (!component.isReady()) {
+            faults += QLatin1String(kind.name) + QStringLiteral(": ") + component.errorString();
+            continue;
+        }
+        if (kind.input) {
+            QFile file(QQmlFile::urlToLocalFileOrQrc(url));
+            const QString objectName = QStringLiteral("objectName: \"%1\"").arg(QLatin1String(kind.input));
+            if (!file.open(QIODevice::ReadOnly) || !QString::fromUtf8(file.readAll()).contains(objectName))
+                faults += QLatin1String(kind.name) + QStringLiteral(": no input ") + QLatin1String(kind.input);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestControls::typeReplacing(QQuickItem *input, const QString &text)

@@ -5,6 +5,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "fieldkinds.h"
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -1706,19 +1707,14 @@ void TestControlWalk::driveControl(const Target &target)
     QQuickItem *control = target.item;
     const QString path = target.path;
     const int type = target.configType;
-    static const char *const roles[] = { "configNumber", "configText", "configMultiline", "configHex",
-                                         "configColour", "configSwitch", "configChannel", "configEnum",
-                                         "configOptions", "configNamedIndex", "configFile", "configEnumId" };
+    // The input of the control, by the names the table of field kinds gives the inputs.
     QString role;
+    const FieldKind *driven = nullptr;
     for (QQuickItem *item : visibleItems(control)) {
-        for (const char *name : roles) {
-            if (item->objectName() == QLatin1String(name)) {
-                role = QLatin1String(name);
-                break;
-            }
-        }
-        if (!role.isEmpty())
+        if ((driven = fieldKindByInput(item->objectName()))) {
+            role = item->objectName();
             break;
+        }
     }
     const QString where = path;
     if (role.isEmpty()) {
@@ -1738,9 +1734,7 @@ void TestControlWalk::driveControl(const Target &target)
         fault(where, why);
         return;
     }
-    const bool typed = role != QLatin1String("configSwitch") && role != QLatin1String("configChannel")
-            && !role.startsWith(QLatin1String("configE")) && role != QLatin1String("configOptions")
-            && role != QLatin1String("configNamedIndex") && role != QLatin1String("configFile");
+    const bool typed = driven->entry == FieldKind::Typed;
     if (typed)
         leave(role == QLatin1String("configMultiline") ? 1 : ordinal);
     // A choice writes at once; typing when the field is left (or when F4 takes the keys).

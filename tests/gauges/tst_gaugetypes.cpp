@@ -2,12 +2,15 @@
 // under which QML compares them: a type added to the schema, or a name written in QML, that one
 // of the others does not know fails here rather than in the editor.
 #include "configroot.h"
+#include "configrules.h"
+#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "gaugeitem.h"
 #include "gaugekinds.h"
 #include "gaugescene.h"
 #include "messages_dash.pb.h"
+#include "protobufreflection.h"
 
 #include <memory>
 
@@ -28,6 +31,8 @@ private slots:
     void qmlEnumerationFollowsTheSchema();
     void sceneMakesTheItemOfEachType_data();
     void sceneMakesTheItemOfEachType();
+    void newGaugeKeepsItsRules_data();
+    void newGaugeKeepsItsRules();
     void namesWrittenInQmlExist();
 
 private:
@@ -111,6 +116,53 @@ void TestGaugeTypes::sceneMakesTheItemOfEachType()
     auto *shown = qobject_cast<GaugeItem *>(scene.gaugeItem(0));
     QVERIFY(shown);
     QCOMPARE(shown->gaugeType(), type == api::LayerGroup ? int(api::NoGauge) : type);
+}
+
+void TestGaugeTypes::newGaugeKeepsItsRules_data()
+{
+    addSchemaRows();
+}
+
+// A gauge of each type as adding it, or choosing its type, makes it: the values its type starts
+// with (the "sets" rule of the gauge's type in the hint table) over a gauge of zeros. It keeps
+// every rule of its fields, so a type whose settings need a value that 0 breaks (a font size of
+// at least 1) cannot be added without the start value that a new gauge of it needs.
+void TestGaugeTypes::newGaugeKeepsItsRules()
+{
+    QFETCH(int, type);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    api::DashFunctionConfig document;
+    api::GaugeConfig *gauge = document.mutable_screens()->add_screenconfigs()->add_gaugeconfigs();
+    gauge->set_type(api::GaugeType(type));
+    // Its settings as the display reads them, zeros where nothing set them: a settings message
+    // not set would hold nothing for the rules to check.
+    for (int i = 0; i < gauge->GetDescriptor()->field_count(); ++i) {
+        const auto *field = gauge->GetDescriptor()->field(i);
+        if (field->message_type() && !field->is_repeated())
+            gauge->GetReflection()->MutableMessage(gauge, field);
+    }
+    const QString path = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0]");
+
+    const auto *typeField = api::GaugeConfig::descriptor()->FindFieldByName("type");
+    for (const QVariant &each : ConfigSchema::hints(typeField).value(QStringLiteral("sets")).toList()) {
+        const QVariantMap rule = each.toMap();
+        // The rule names the type by its number or by its name.
+        const QVariant when = rule.value(QStringLiteral("whenValue"));
+        if (when.typeId() == QMetaType::QString ? when.toString() != name : when.toInt() != type)
+            continue;
+        const QString target = path + u'.' + rule.value(QStringLiteral("path")).toString();
+        google::protobuf::Message *holder =
+                ProtobufReflection::resolveMessagePath(&document, target.section(u'.', 0, -2));
+        QVERIFY2(holder, qPrintable(target));
+        const auto *field = ProtobufReflection::findField(*holder, target.section(u'.', -1));
+        QVERIFY2(field, qPrintable(target));
+        ProtobufReflection::variantToField(holder, field, rule.value(QStringLiteral("value")));
+    }
+
+    QStringList broken;
+    for (const ConfigRules::Problem &problem : ConfigRules::problems(document, { path }))
+        broken += problem.path + QStringLiteral(": ") + problem.reason;
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
 // Every `GaugeType.<name>` in the window's QML names a type of the enumeration: a misspelt name

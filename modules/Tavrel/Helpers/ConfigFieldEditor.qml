@@ -19,60 +19,22 @@ Loader {
     property bool cell: false
 
     readonly property string kind: fieldInfo.options !== undefined ? "options" : (fieldInfo.kind || "")
-    readonly property list<string> blockKinds: [ "message", "conditionList", "list", "valueList",
-        "channelList", "table", "calibration", "mathInputs", "expression" ]
-    readonly property bool block: blockKinds.indexOf(kind) >= 0
-
-    // The controls of one value (ConfigControl): those take the page's settings of the field.
-    readonly property list<string> controlSources: [ "ConfigSwitch.qml", "ConfigNumberField.qml",
-        "ConfigOptionsPicker.qml", "ConfigTextField.qml", "ConfigEnumPicker.qml",
-        "ConfigChannelPicker.qml", "ConfigEnumIdPicker.qml", "ConfigColourField.qml",
-        "ConfigFilePicker.qml", "ConfigHexField.qml", "ConfigNamedIndexPicker.qml" ]
-
-    function sourceFor(kind) {
-        switch (kind) {
-        case "switch": return "ConfigSwitch.qml"
-        case "integer":
-        case "real": return "ConfigNumberField.qml"
-        case "options": return "ConfigOptionsPicker.qml"
-        case "text":
-        case "secret":
-        case "multiline":
-        case "expression": return "ConfigTextField.qml"
-        case "enum": return "ConfigEnumPicker.qml"
-        case "channel":
-        case "event": return "ConfigChannelPicker.qml"
-        case "enumId": return "ConfigEnumIdPicker.qml"
-        case "colour": return "ConfigColourField.qml"
-        case "image":
-        case "font":
-        case "trackFile": return "ConfigFilePicker.qml"
-        case "hex": return "ConfigHexField.qml"
-        case "screenIndex":
-        case "layerId":
-        case "locationId": return "ConfigNamedIndexPicker.qml"
-        case "message": return "ConfigMessageEditor.qml"
-        case "condition": return "ConditionEditor.qml"
-        case "conditionList": return "ConditionListEditor.qml"
-        case "list":
-        case "mathInputs": return "ConfigListEditor.qml"
-        case "valueList":
-        case "channelList": return "ConfigValueList.qml"
-        case "table": return "TvTableEdit.qml"
-        case "calibration": return "ConfigCalibrationTable.qml"
-        default: return ""
-        }
-    }
+    // The control is laid out under its label across the row. The kind's control, and how it is
+    // placed and given the field, are its row of the table of field kinds (fieldkinds.h).
+    readonly property bool block: ConfigSchema.fieldKind(kind).block
 
     function load() {
-        const source = editor.wanted ? sourceFor(editor.kind) : ""
+        const row = ConfigSchema.fieldKind(editor.kind)
+        const source = editor.wanted ? row.control : ""
+        // Read here, before the rest, so that qmllint checks each name read from the row.
+        const oneValue = row.oneValue
+        const list = row.list
         if (source === "") {
             editor.source = ""
             return
         }
         const properties = { configType: editor.configType }
-        if (editor.kind === "list" || editor.kind === "mathInputs" || editor.kind === "conditionList"
-                || editor.kind === "valueList" || editor.kind === "channelList") {
+        if (list) {
             properties.listPath = editor.fieldInfo.path
             properties.listInfo = editor.fieldInfo
         } else {
@@ -80,7 +42,7 @@ Loader {
         }
         // The scalar controls take what the page says of the field (its own choices, the values it
         // leaves out, the form it shows the value in) over the schema's description.
-        if (editor.controlSources.indexOf(source) >= 0) {
+        if (oneValue) {
             properties.settings = editor.fieldInfo
             properties.notePlace = editor.notePlace
             properties.noteIndent = editor.noteIndent

@@ -144,10 +144,10 @@ Item {
     // A duplicate or a pasted copy landed at the index, its unique fields already fresh.
     signal copied(int index)
 
-    readonly property list<string> blockKinds: [ "message", "conditionList", "list", "valueList",
-        "channelList", "table", "calibration", "mathInputs", "condition" ]
+    // A field whose control edits more than one value cannot be a cell of a row.
     function isBlockKind(kind) {
-        return list.blockKinds.indexOf(kind) >= 0
+        const row = ConfigSchema.fieldKind(kind)
+        return row.control !== "" && !row.oneValue
     }
 
     function modify(command, path, value) {

@@ -2,6 +2,7 @@
 
 #include "configenumlistmodel.h"
 #include "configrules.h"
+#include "fieldkinds.h"
 #include "languagechanges.h"
 #include "protobufreflection.h"
 
@@ -357,19 +358,28 @@ ConfigSchema::Location ConfigSchema::locate(const Descriptor *root, const QStrin
 
 const QStringList &ConfigSchema::kinds()
 {
-    static const QStringList all = {
-        QStringLiteral("switch"),      QStringLiteral("integer"),       QStringLiteral("real"),
-        QStringLiteral("text"),        QStringLiteral("multiline"),     QStringLiteral("secret"),
-        QStringLiteral("expression"),  QStringLiteral("enum"),          QStringLiteral("channel"),
-        QStringLiteral("event"),       QStringLiteral("enumId"),        QStringLiteral("colour"),
-        QStringLiteral("image"),       QStringLiteral("font"),          QStringLiteral("trackFile"),
-        QStringLiteral("hex"),         QStringLiteral("screenIndex"),   QStringLiteral("layerId"),
-        QStringLiteral("locationId"),  QStringLiteral("message"),       QStringLiteral("condition"),
-        QStringLiteral("conditionList"), QStringLiteral("list"),        QStringLiteral("mathInputs"),
-        QStringLiteral("valueList"),   QStringLiteral("channelList"),   QStringLiteral("table"),
-        QStringLiteral("calibration"), QStringLiteral("hidden"),
-    };
+    static const QStringList all = [] {
+        QStringList names;
+        for (const FieldKind &kind : fieldKinds) {
+            if (kind.ofField)
+                names.append(QLatin1String(kind.name));
+        }
+        return names;
+    }();
     return all;
+}
+
+ConfigFieldKind ConfigSchema::fieldKind(const QString &kind) const
+{
+    ConfigFieldKind shown;
+    const FieldKind *row = ::fieldKind(kind);
+    if (!row || !row->control)
+        return shown;
+    shown.control = QLatin1String(row->control);
+    shown.oneValue = row->editor == FieldKind::Value;
+    shown.list = row->editor == FieldKind::List;
+    shown.block = row->block;
+    return shown;
 }
 
 QString ConfigSchema::kind(const FieldDescriptor *field)

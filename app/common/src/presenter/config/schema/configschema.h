@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configroot.h"
+#include "fieldkinds.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -41,13 +42,11 @@ public:
     /// set yet still has a location. Negative indices are accepted, as every index is.
     static Location locate(const google::protobuf::Descriptor *root, const QString &path);
 
-    /// How the field is edited: "switch", "integer", "real", "text", "multiline", "secret",
-    /// "enum", "channel", "event", "enumId", "colour", "image", "font", "trackFile", "hex",
-    /// "message", "condition", "table", "list", "conditionList", "valueList", "channelList" or
-    /// "hidden".
+    /// How the field is edited: one of `kinds()`, the table's "kind" where it names one,
+    /// otherwise the schema's conventions.
     static QString kind(const google::protobuf::FieldDescriptor *field);
-    /// Every kind a field can have: those `kind` gives and those the table can name. The field
-    /// editor has a control for each but "hidden".
+    /// Every kind a field can have: those `kind` gives and those the table can name, the rows of
+    /// `fieldKinds` (fieldkinds.h). The field editor has a control for each but "hidden".
     static const QStringList &kinds();
     /// The field's label: the pages' own text where there is one, otherwise the field's name in
     /// words with the unit its name carries ("logicOnDelayMs" reads "Logic On Delay (ms)").
@@ -88,6 +87,8 @@ public slots:
     /// `describe` gives it; hidden fields and fields of unused layouts are left out. Empty while
     /// the root holds no document.
     QVariantList fields(ConfigRoot *root, const QString &messagePath) const;
+    /// How the field editor edits a field of the kind: its row of `fieldKinds`.
+    ConfigFieldKind fieldKind(const QString &kind) const;
     /// One field, as `describe` gives it; empty when the path leads to no field.
     QVariantMap field(ConfigRoot *root, const QString &path) const;
     /// What the table says of the message type at the path (for a list, of its element type):
