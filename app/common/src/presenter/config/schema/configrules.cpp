@@ -4,6 +4,7 @@
 #include "protobufreflection.h"
 
 #include <cmath>
+#include <limits>
 #include <google/protobuf/descriptor.h>
 #include <atomic>
 #include <charconv>
@@ -533,14 +534,31 @@ struct FieldFacts
     FieldPath rangePath;
     QVariantMap ranges;
     bool whole = false; ///< "decimals" of 0
-    // Fields beside this one that bound it: "minField", "notBelow", "maxField", "notAbove".
+    // Fields beside this one that bound it: "minField", "notBelow", "maxField", "notAbove". An
+    // editor keeps the value within a "minField" or "maxField" bound.
     struct Bound
     {
         QString sibling;
         FieldPath path;
         bool below;
+        bool kept;
     };
     std::vector<Bound> bounds;
+    // The range an editor keeps the value in where no other rule bounds it: "min" and "max", or
+    // the limits of the field's type.
+    double editLowest = -std::numeric_limits<double>::max();
+    double editHighest = std::numeric_limits<double>::max();
+    // "sets": values tied to a new value of the field.
+    struct Set
+    {
+        enum { Any, WhenValue, WhenNotValue } test = Any;
+        QVariant operand;
+        QString path;
+        QVariant value;
+        bool onlyIfZero = false;
+        bool channelName = false;
+    };
+    std::vector<Set> sets;
     bool unique = false;
     bool unsetAllowed = false;
     QRegularExpression pattern;
@@ -600,11 +618,33 @@ FieldFacts factsFrom(const FieldDescriptor *field)
     }
     const QVariant decimals = hints.value(QStringLiteral("decimals"));
     facts.whole = decimals.isValid() && decimals.toInt() == 0;
-    for (const auto &[key, below] : { std::pair { "minField", true }, { "notBelow", true },
-                                      { "maxField", false }, { "notAbove", false } }) {
+    for (const auto &[key, below, kept] :
+         { std::tuple { "minField", true, true }, { "notBelow", true, false },
+           { "maxField", false, true }, { "notAbove", false, false } }) {
         const QString sibling = hints.value(QLatin1String(key)).toString();
         if (!sibling.isEmpty())
-            facts.bounds.push_back({ sibling, FieldPath(sibling), below });
+            facts.bounds.push_back({ sibling, FieldPath(sibling), below, kept });
+    }
+    if (!message) {
+        const QVariantMap described = ConfigSchema::describe(field, QString());
+        facts.editLowest = toNumber(described.value(QStringLiteral("min")));
+        facts.editHighest = toNumber(described.value(QStringLiteral("max")));
+    }
+    for (const QVariant &entry : hints.value(QStringLiteral("sets")).toList()) {
+        const QVariantMap rule = entry.toMap();
+        FieldFacts::Set set;
+        if (rule.contains(QStringLiteral("whenValue"))) {
+            set.test = FieldFacts::Set::WhenValue;
+            set.operand = rule.value(QStringLiteral("whenValue"));
+        } else if (rule.contains(QStringLiteral("whenNotValue"))) {
+            set.test = FieldFacts::Set::WhenNotValue;
+            set.operand = rule.value(QStringLiteral("whenNotValue"));
+        }
+        set.path = rule.value(QStringLiteral("path")).toString();
+        set.value = rule.value(QStringLiteral("value"));
+        set.onlyIfZero = rule.value(QStringLiteral("onlyIfZero")).toBool();
+        set.channelName = rule.value(QStringLiteral("variableNameOfValue")).toBool();
+        facts.sets.push_back(std::move(set));
     }
     facts.unique = hints.value(QStringLiteral("unique")).toBool();
     facts.unsetAllowed = hints.value(QStringLiteral("unsetAllowed")).toBool();
@@ -1183,6 +1223,28 @@ QList<ConfigRules::Problem> problemsOf(const Message &root, const QStringList &p
     return found.problems;
 }
 
+// The range an editor keeps a field's value in, read beside it along the chain; with no chain,
+// as where the fields beside it read nothing.
+ConfigRules::Bounds boundsOf(const Chain *chain, const FieldFacts &facts)
+{
+    if (facts.rangeBy) {
+        const QVariant by = chain ? readRelative(*chain, facts.rangePath) : QVariant();
+        const QVariantList range =
+                facts.ranges.value(QString::number(isZero(by) ? 0 : by.toInt())).toList();
+        if (range.size() == 2)
+            return { toNumber(range.at(0)), toNumber(range.at(1)), true };
+    }
+    ConfigRules::Bounds bounds { facts.editLowest, facts.editHighest };
+    for (const FieldFacts::Bound &bound : facts.bounds) {
+        if (!bound.kept || !chain)
+            continue;
+        const QVariant other = readRelative(*chain, bound.path);
+        if (other.isValid())
+            (bound.below ? bounds.lowest : bounds.highest) = toNumber(other);
+    }
+    return bounds;
+}
+
 } // namespace
 
 QString ConfigRules::recheckScope(const Message &root, const QString &path)
@@ -1333,4 +1395,49 @@ bool ConfigRules::holds(const QVariant &rule, const Message &message)
 {
     const Chain chain { Frame { &message, QString(), nullptr, -1 } };
     return ::holds(compiled(rule), chain);
+}
+
+ConfigRules::Bounds ConfigRules::bounds(const Message &root, const QString &path)
+{
+    const Target target = resolve(root, path);
+    if (target.valid && target.field)
+        return boundsOf(&target.chain, factsOf(target.field));
+    // A path into a list element not there yet: the rules read nothing beside it.
+    const ConfigSchema::Location location = ConfigSchema::locate(root.GetDescriptor(), path);
+    if (location.field)
+        return boundsOf(nullptr, factsOf(location.field));
+    return { -std::numeric_limits<double>::max(), std::numeric_limits<double>::max() };
+}
+
+QList<ConfigRules::Effect> ConfigRules::sets(const FieldDescriptor *field, const QVariant &value,
+                                             const std::function<QVariant(const QString &)> &read)
+{
+    QList<Effect> effects;
+    if (!field)
+        return effects;
+    for (const FieldFacts::Set &set : factsOf(field).sets) {
+        if (set.test == FieldFacts::Set::WhenValue && !same(value, set.operand))
+            continue;
+        if (set.test == FieldFacts::Set::WhenNotValue && same(value, set.operand))
+            continue;
+        if (set.onlyIfZero && !isZero(read(set.path)))
+            continue;
+        effects.append(Effect { set.path, set.channelName ? value : set.value, set.channelName });
+    }
+    return effects;
+}
+
+QString ConfigRules::relativePath(const QString &fieldPath, const QString &relative)
+{
+    const auto parentOf = [](const QString &path) {
+        const qsizetype at = path.lastIndexOf(u'.');
+        return at < 0 ? QString() : path.left(at);
+    };
+    QString base = parentOf(fieldPath);
+    QStringView rest(relative);
+    while (rest.startsWith(QLatin1String("../"))) {
+        base = parentOf(base);
+        rest = rest.sliced(3);
+    }
+    return childPath(base, rest.toString());
 }
