@@ -1,7 +1,11 @@
 // The rules of the schema hint table that a value must keep for the display to use it, checked on
 // documents as the display or a file may bring them.
 
+#include "configfield.h"
+#include "configroot.h"
 #include "configrules.h"
+#include "configschema.h"
+#include "constants.pb.h"
 #include "defaultdevice.h"
 #include "messages_dash.pb.h"
 #include "protobufreflection.h"
@@ -185,6 +189,12 @@ private slots:
     void samplesAreUsable();
     void numberFieldsMeetRulesAsTheirValuesDo_data();
     void numberFieldsMeetRulesAsTheirValuesDo();
+    void boundsOfANumber_data();
+    void boundsOfANumber();
+    void setsOfAnEdit_data();
+    void setsOfAnEdit();
+    void setsOfANewElement_data();
+    void setsOfANewElement();
 };
 
 void TestConfigRules::problemOfAField_data()
@@ -683,6 +693,178 @@ void TestConfigRules::numberFieldsMeetRulesAsTheirValuesDo()
             rule, [&message](const QString &field) { return readField(*message, field); });
     QCOMPARE(ConfigRules::holds(rule, *message), general);
     QCOMPARE(general, expected);
+}
+
+void TestConfigRules::boundsOfANumber_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<bool>("ranged");
+
+    constexpr double most = std::numeric_limits<double>::max();
+    // A range chosen by another field's value, by its name in the table.
+    const QString signal = R"({ "canBuses": [ { "receiveGroups": [ { "configs": [ { "signalConfigs": [
+                                 { "dataType": "%1", "length": 12 } ] } ] } ] } ] })";
+    const QString length = "canBuses[0].receiveGroups[0].configs[0].signalConfigs[0].length";
+    QTest::newRow("integer length") << signal.arg("IntegerData") << length << 1.0 << 64.0 << true;
+    QTest::newRow("float length") << signal.arg("Float32Data") << length << 32.0 << 32.0 << true;
+    // ... or by a field of the message that holds this one.
+    const QString pid = R"({ "canBuses": [ { "obd2Client": { "services": [ { "pidWidth": %1,
+                              "pidDecoding": [ { "pid": 4 } ] } ] } } ] })";
+    const QString pidPath = "canBuses[0].obd2Client.services[0].pidDecoding[0].pid";
+    QTest::newRow("a two-byte PID") << pid.arg(2) << pidPath << 0.0 << 65535.0 << true;
+    QTest::newRow("a PID width not set") << pid.arg(0) << pidPath << 0.0 << 255.0 << true;
+    // The value of the field beside it.
+    const QString thresholds = R"({ "switches": [ { "thresholdLow": 5, "thresholdHigh": 8 } ] })";
+    QTest::newRow("not below the low threshold")
+            << thresholds << "switches[0].thresholdHigh" << 5.0 << most << false;
+    QTest::newRow("not above the high threshold")
+            << thresholds << "switches[0].thresholdLow" << -most << 8.0 << false;
+    // A bound the pages only show keeps no value from being typed.
+    QTest::newRow("a display range")
+            << R"({ "userChannels": { "channels": [ { "displayMin": 50, "displayMax": 10 } ] } })"
+            << "userChannels.channels[0].displayMax" << -most << most << false;
+    // The table's range, or the limits of the type.
+    QTest::newRow("the table's range") << R"({ "userChannels": { "channels": [ {} ] } })"
+                                       << "userChannels.channels[0].decPlaces" << 0.0 << 9.0 << false;
+    QTest::newRow("the limits of the type")
+            << R"({ "canBuses": [ { "receiveGroups": [ { "configs": [ {} ] } ] } ] })"
+            << "canBuses[0].receiveGroups[0].configs[0].canId" << -2147483648.0 << 2147483647.0
+            << false;
+    QTest::newRow("an element not there yet")
+            << "{}" << "location.locations[3].lat" << -90.0 << 90.0 << false;
+}
+
+// The range an editor keeps a typed number in, as the rules give it, also to the pages' fields.
+void TestConfigRules::boundsOfANumber()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, path);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(bool, ranged);
+    std::shared_ptr<Message> root(document(json).release());
+    QVERIFY(root);
+    const ConfigRules::Bounds bounds = ConfigRules::bounds(*root, path);
+    QCOMPARE(bounds.lowest, lowest);
+    QCOMPARE(bounds.highest, highest);
+    QCOMPARE(bounds.ranged, ranged);
+
+    ConfigRoot config(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
+    config.setMessage(root);
+    ConfigField field;
+    field.setRoot(&config);
+    field.set_path(path);
+    QCOMPARE(field.minimum(), lowest);
+    QCOMPARE(field.maximum(), highest);
+    QCOMPARE(field.ranged(), ranged);
+}
+
+void TestConfigRules::setsOfAnEdit_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("effects");
+
+    const QString gauge = R"({ "screens": { "screenConfigs": [ { "gaugeConfigs": [ %1 ] } ] } })";
+    const QString type = "screens.screenConfigs[0].gaugeConfigs[0].type";
+    const QString text = "screens.screenConfigs[0].gaugeConfigs[0].textConfig.";
+    QTest::newRow("a text gauge")
+            << gauge.arg("{}") << type << QVariant(6)
+            << QStringList { text + "pixelSize = 24", text + "colour = #ffffff" };
+    QTest::newRow("a font size already chosen")
+            << gauge.arg(R"({ "textConfig": { "pixelSize": 30 } })") << type << QVariant(6)
+            << QStringList { text + "colour = #ffffff" };
+    QTest::newRow("a gauge of a type with no rule") << gauge.arg("{}") << type << QVariant(3)
+                                                    << QStringList();
+
+    // A rule of every value but one, writing beyond the field's message.
+    const QString voltage = R"({ "analog": { "voltageConfigs": [ { "hwConfig": { "range": "High15V" } } ] } })";
+    QTest::newRow("a resistance input")
+            << voltage << "analog.voltageConfigs[0].typeConfig.type" << QVariant(1)
+            << QStringList { "analog.voltageConfigs[0].hwConfig.range = 0" };
+    QTest::newRow("a voltage input")
+            << voltage << "analog.voltageConfigs[0].typeConfig.type" << QVariant(0) << QStringList();
+    QTest::newRow("an internal pull-up")
+            << voltage << "analog.voltageConfigs[0].hwConfig.pullup" << QVariant(1)
+            << QStringList { "analog.voltageConfigs[0].typeConfig.resistanceConfig.pullUpResistance = 1000" };
+
+    // A rule of any value, while the field it writes holds nothing.
+    const QString channel = R"({ "userChannels": { "channels": [ { "category": "%1" } ] } })";
+    QTest::newRow("a channel named")
+            << channel.arg("") << "userChannels.channels[0].name" << QVariant("Oil")
+            << QStringList { "userChannels.channels[0].category = User" };
+    QTest::newRow("a channel of a category named")
+            << channel.arg("Engine") << "userChannels.channels[0].name" << QVariant("Oil")
+            << QStringList();
+
+    // The variable name of the channel chosen.
+    const QString input = R"({ "math": { "groups": [ { "expressions": [ { "inputs": [ {} ] } ] } ] } })";
+    QTest::newRow("an input channel")
+            << input << "math.groups[0].expressions[0].inputs[0].channelId" << QVariant(16777316)
+            << QStringList { "math.groups[0].expressions[0].inputs[0].name = name of 16777316" };
+    QTest::newRow("no input channel")
+            << input << "math.groups[0].expressions[0].inputs[0].channelId" << QVariant(0)
+            << QStringList();
+    QTest::newRow("a field without sets")
+            << input << "math.groups[0].expressions[0].inputs[0].name" << QVariant("x")
+            << QStringList();
+}
+
+// The values the table ties to an edit, which the page writes with it as one step.
+void TestConfigRules::setsOfAnEdit()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, effects);
+    std::shared_ptr<Message> root(document(json).release());
+    QVERIFY(root);
+    ConfigRoot config(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
+    config.setMessage(root);
+    QStringList found;
+    for (const QVariant &effect : ConfigSchema().setsFor(&config, path, value)) {
+        const QVariantMap map = effect.toMap();
+        found += map.value("path").toString() + " = "
+                + (map.contains("variableNameOf")
+                           ? "name of " + map.value("variableNameOf").toString()
+                           : map.value("value").toString());
+    }
+    QCOMPARE(found, effects);
+}
+
+void TestConfigRules::setsOfANewElement_data()
+{
+    QTest::addColumn<QVariantMap>("element");
+    QTest::addColumn<QVariantMap>("expected");
+
+    const QVariantMap bar { { "type", 1 }, { "w", 200 } };
+    QTest::newRow("a type with no rule") << bar << bar;
+    QTest::newRow("a text gauge")
+            << QVariantMap { { "type", 6 } }
+            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 24 },
+                             { "textConfig.colour", "#ffffff" } };
+    QTest::newRow("a font size given")
+            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 30 } }
+            << QVariantMap { { "type", 6 }, { "textConfig.pixelSize", 30 },
+                             { "textConfig.colour", "#ffffff" } };
+}
+
+// A new element takes what choosing its starting value in the field would write.
+void TestConfigRules::setsOfANewElement()
+{
+    QFETCH(QVariantMap, element);
+    QFETCH(QVariantMap, expected);
+    ConfigRoot config(0, QStringLiteral("api"), api::EnumReflectionAnchor_descriptor());
+    config.setMessage(std::make_shared<api::DashFunctionConfig>());
+    const QVariantMap made = ConfigSchema().withSets(
+            &config, "screens.screenConfigs[0].gaugeConfigs[0].type", element);
+    QCOMPARE(made.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(made.value(it.key()).toString(), it.value().toString());
 }
 
 QTEST_GUILESS_MAIN(TestConfigRules)

@@ -241,6 +241,8 @@ private slots:
     void everyHintNamesASchemaField();
     void rulesOfTheTable_data();
     void rulesOfTheTable();
+    void setsNameTheirValues_data();
+    void setsNameTheirValues();
     void everyFieldHasAKnownKind();
     void kindsOfTheTable_data();
     void kindsOfTheTable();
@@ -308,6 +310,73 @@ void TestConfigSchema::rulesOfTheTable()
     QCOMPARE(ConfigSchema().ruleHolds(condition, values), holds);
 }
 
+void TestConfigSchema::setsNameTheirValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("sets");
+    QTest::addColumn<QString>("numbered");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("a value of the field's enumeration")
+            << "GaugeConfig.type"
+            << R"([ { "whenValue": "Text", "path": "textConfig.pixelSize", "value": 24 } ])"
+            << R"([ { "whenValue": 6, "path": "textConfig.pixelSize", "value": 24 } ])"
+            << QStringList();
+    QTest::newRow("values of two enumerations, one beyond the message")
+            << "AnalogConfigInputType.type"
+            << R"([ { "whenNotValue": "Resistance", "path": "../hwConfig.range", "value": "High15V" } ])"
+            << R"([ { "whenNotValue": 1, "path": "../hwConfig.range", "value": 1 } ])"
+            << QStringList();
+    QTest::newRow("a text written to a text")
+            << "ChannelProperties.name" << R"([ { "path": "category", "value": "User" } ])"
+            << R"([ { "path": "category", "value": "User" } ])" << QStringList();
+    QTest::newRow("a number of a field of numbers")
+            << "MathVariable.channelId" << R"([ { "whenNotValue": 0, "path": "name" } ])"
+            << R"([ { "whenNotValue": 0, "path": "name" } ])" << QStringList();
+    // Refused, and left out rather than answering to a number it does not mean.
+    QTest::newRow("a name the enumeration lacks")
+            << "GaugeConfig.type"
+            << R"([ { "whenValue": "Txet", "path": "textConfig.pixelSize", "value": 24 },
+                    { "whenValue": "Time", "path": "timeConfig.pixelSize", "value": 24 } ])"
+            << R"([ { "whenValue": 7, "path": "timeConfig.pixelSize", "value": 24 } ])"
+            << QStringList { "The schema hint table's \"sets\" of GaugeConfig.type names no value "
+                             "of GaugeType: Txet" };
+    QTest::newRow("a name for a field of numbers")
+            << "MathVariable.channelId" << R"([ { "whenNotValue": "None", "path": "name" } ])"
+            << "[]"
+            << QStringList { "The schema hint table's \"sets\" of MathVariable.channelId names a "
+                             "value, but MathVariable.channelId holds no enumeration: None" };
+    QTest::newRow("a written name the enumeration lacks")
+            << "AnalogConfigHwConfig.pullup"
+            << R"([ { "whenValue": "_1kInternal", "path": "range", "value": "Low3V" } ])" << "[]"
+            << QStringList { "The schema hint table names a value no enumeration of "
+                             "AnalogConfigHwConfig has: Low3V" };
+}
+
+// The table names the values of enumerations a "sets" rule answers to and writes; the schema's
+// loader numbers them and refuses a name the enumeration lacks.
+void TestConfigSchema::setsNameTheirValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, sets);
+    QFETCH(QString, numbered);
+    QFETCH(QStringList, errors);
+    const QStringList parts = field.split(u'.');
+    const Descriptor *type = messageNamed(parts.first());
+    QVERIFY(type);
+    const FieldDescriptor *descriptor = type->FindFieldByName(parts.last().toStdString());
+    QVERIFY(descriptor);
+    QJsonParseError error;
+    const QJsonDocument table = QJsonDocument::fromJson(sets.toUtf8(), &error);
+    QVERIFY2(table.isArray(), qPrintable(error.errorString()));
+    QStringList found;
+    const QJsonObject read = ConfigSchema::numberedHints(
+            QJsonObject { { QStringLiteral("sets"), table.array() } }, descriptor, &found);
+    QCOMPARE(read.value(QLatin1String("sets")).toArray(),
+             QJsonDocument::fromJson(numbered.toUtf8()).array());
+    QCOMPARE(found, errors);
+}
+
 void TestConfigSchema::everyHintNamesASchemaField()
 {
     const QJsonObject messages = ConfigSchema::hints().value(QLatin1String("messages")).toObject();
@@ -360,8 +429,19 @@ void TestConfigSchema::everyHintNamesASchemaField()
             if (hints.value(QLatin1String("required")).isObject())
                 problems += ruleProblems(type, hints.value(QLatin1String("required")), where,
                                          read.value(QLatin1String("required")));
-            for (const QJsonValue set : hints.value(QLatin1String("sets")).toArray()) {
-                const QJsonObject object = set.toObject();
+            const QJsonArray sets = hints.value(QLatin1String("sets")).toArray();
+            const QJsonArray numberedSets = read.value(QLatin1String("sets")).toArray();
+            if (numberedSets.size() != sets.size())
+                problems += where + ": the pages read another number of sets";
+            for (qsizetype i = 0; i < sets.size(); ++i) {
+                const QJsonObject object = sets.at(i).toObject();
+                // A set answers to values of its own field, named as a rule's operands are.
+                for (const char *key : { "whenValue", "whenNotValue" }) {
+                    if (object.contains(QLatin1String(key)))
+                        problems += operandProblems(
+                                descriptor, object.value(QLatin1String(key)),
+                                numberedSets.at(i).toObject().value(QLatin1String(key)), where);
+                }
                 for (auto key = object.begin(); key != object.end(); ++key) {
                     if (!setKeys.contains(key.key()))
                         problems += where + ": unknown key of a set " + key.key();

@@ -32,6 +32,11 @@ FocusScope {
     readonly property string problem: field.problem
     // Whether the message that holds the field is in the document at all.
     readonly property bool present: field.present
+    // The range the rules keep a number in now, which may follow the fields beside it; `ranged`
+    // where another field's value chooses it ("rangeBy").
+    readonly property real lowest: field.minimum
+    readonly property real highest: field.maximum
+    readonly property bool ranged: field.ranged
 
     // What the note says: the problem unless the control has more to say.
     property string noteText: problem
@@ -57,20 +62,10 @@ FocusScope {
     // values the page showed for its other fields ("fallback"), so that what was shown is what is
     // stored.
     function write(newValue) {
-        const rules = control.info.sets || []
         const effects = []
-        for (let i = 0; i < rules.length; ++i) {
-            const rule = rules[i]
-            if (rule.whenValue !== undefined && newValue !== rule.whenValue)
-                continue
-            if (rule.whenNotValue !== undefined && (newValue === rule.whenNotValue
-                    || (ConfigPaths.isZero(newValue) && ConfigPaths.isZero(rule.whenNotValue))))
-                continue
-            const target = ConfigPaths.relative(control.path, rule.path)
-            if (rule.onlyIfZero && !ConfigPaths.isZero(ConfigSchema.value(control.root, target)))
-                continue
-            const value = rule.variableNameOfValue ? Published.channelManager.variableName(newValue) : rule.value
-            effects.push([ target, value ])
+        for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
+            effects.push([ tied.path, tied.variableNameOf !== undefined
+                                      ? Published.channelManager.variableName(tied.variableNameOf) : tied.value ])
         }
         // A mark that one element of a list holds at most ("exclusive"): set here, it is
         // cleared on the others.

@@ -10,25 +10,14 @@ import "ConfigPaths.js" as ConfigPaths
 ConfigControl {
     id: control
 
-    readonly property var rangeFromField: {
-        const rule = info.rangeBy
-        return rule ? rule.ranges[String(rangeField.value || 0)] || null : null
-    }
     readonly property int digits: Math.max(info.hexDigits !== undefined ? info.hexDigits : 1,
-                                           maximum > 255 && rangeFromField ? 4 : 0)
-    readonly property real maximum: rangeFromField ? rangeFromField[1]
-                                  : info.max !== undefined ? info.max : 4294967295
+                                           maximum > 255 && control.ranged ? 4 : 0)
+    readonly property real maximum: control.highest
     readonly property string shown: format(value)
     // The typed text last refused, shown with the reason until the next edit or until the value
     // changes otherwise.
     property string refused
     onValueChanged: control.refused = ""
-
-    ConfigField {
-        id: rangeField
-        root: control.root
-        path: control.info.rangeBy ? ConfigPaths.relative(control.path, control.info.rangeBy.field) : ""
-    }
 
     function format(value) {
         let text = Number(value === undefined ? 0 : value).toString(16).toUpperCase()

@@ -14,21 +14,11 @@ ConfigControl {
     id: control
 
     readonly property bool integral: info.integral === true || info.decimals === 0
-    // The range may follow another field of the same message: a range per value of that field
-    // ("rangeBy"), or that field's value as a bound ("minField", "maxField").
-    readonly property var rangeFromField: {
-        const rule = info.rangeBy
-        if (!rule)
-            return null
-        const range = rule.ranges[String(rangeField.value || 0)]
-        return range || null
-    }
-    readonly property real minimum: rangeFromField ? rangeFromField[0]
-                                  : info.minField !== undefined && boundField.valid ? Number(boundField.value || 0)
-                                  : info.min !== undefined ? info.min : -Number.MAX_VALUE
-    readonly property real maximum: rangeFromField ? rangeFromField[1]
-                                  : info.maxField !== undefined && boundField.valid ? Number(boundField.value || 0)
-                                  : info.max !== undefined ? info.max : Number.MAX_VALUE
+    // The range the rules keep the number in: it may follow another field of the same message, a
+    // range per value of that field ("rangeBy"), or that field's value as a bound ("minField",
+    // "maxField").
+    readonly property real minimum: control.lowest
+    readonly property real maximum: control.highest
     readonly property int decimals: integral ? 0 : info.decimals !== undefined ? info.decimals : 6
     readonly property string shown: format(control.info.fallback !== undefined && !control.present
                                            ? control.info.fallback : control.value)
@@ -70,17 +60,6 @@ ConfigControl {
     readonly property real shownMaximum: channelUnits.active && Math.abs(control.maximum) < 1e300
                                          ? channelUnits.toShown(control.maximum) : control.maximum
 
-    ConfigField {
-        id: rangeField
-        root: control.root
-        path: control.info.rangeBy ? ConfigPaths.relative(control.path, control.info.rangeBy.field) : ""
-    }
-    ConfigField {
-        id: boundField
-        root: control.root
-        path: control.info.minField !== undefined ? ConfigPaths.relative(control.path, control.info.minField)
-            : control.info.maxField !== undefined ? ConfigPaths.relative(control.path, control.info.maxField) : ""
-    }
 
     // A number as a note names it: whole numbers in full, others as the field holds them.
     function numberText(number) {

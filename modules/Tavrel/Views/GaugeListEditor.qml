@@ -84,13 +84,7 @@ GridLayout {
     // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
     // type in the settings writes them.
     function withStartValues(gauge) {
-        const rules = ConfigSchema.field(Published.config.root, editor.listPath + "[0].type").sets || []
-        for (const rule of rules) {
-            // A new element's fields are named by their paths within it.
-            if (rule.whenValue === gauge.type)
-                gauge[rule.path] = rule.value
-        }
-        return gauge
+        return ConfigSchema.withSets(Published.config.root, editor.listPath + "[0].type", gauge)
     }
 
     function readGauge(field) {

@@ -5,6 +5,7 @@
 #include "languagechanges.h"
 #include "protobufreflection.h"
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
 ConfigField::ConfigField(QObject *parent) : QObject(parent)
@@ -81,6 +82,21 @@ QString ConfigField::problem() const
     return m_problem;
 }
 
+double ConfigField::minimum() const
+{
+    return m_minimum;
+}
+
+double ConfigField::maximum() const
+{
+    return m_maximum;
+}
+
+bool ConfigField::ranged() const
+{
+    return m_ranged;
+}
+
 bool ConfigField::set_path(const QString &path)
 {
     if (m_path == path)
@@ -96,12 +112,28 @@ void ConfigField::describe()
 {
     QVariantMap info;
     m_ruled = false;
+    m_numeric = false;
     if (m_root && m_root->hasMessage()) {
         const ConfigSchema::Location location =
                 ConfigSchema::locate(m_root->message()->GetDescriptor(), m_path);
         if (location.field)
             info = ConfigSchema::describe(location.field, m_path);
         m_ruled = ConfigRules::hasRule(location.field);
+        if (const google::protobuf::FieldDescriptor *field = location.field) {
+            using google::protobuf::FieldDescriptor;
+            switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32:
+            case FieldDescriptor::CPPTYPE_INT64:
+            case FieldDescriptor::CPPTYPE_UINT32:
+            case FieldDescriptor::CPPTYPE_UINT64:
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                m_numeric = !field->is_repeated() || location.element;
+                break;
+            default:
+                break;
+            }
+        }
     }
     if (info == m_info)
         return;
@@ -137,6 +169,17 @@ void ConfigField::read()
     if (problem != m_problem) {
         m_problem = problem;
         emit problemChanged(m_problem);
+    }
+    // A bound may follow the fields beside this one as well.
+    ConfigRules::Bounds bounds { -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::max() };
+    if (m_numeric && m_root && m_root->hasMessage())
+        bounds = ConfigRules::bounds(*m_root->message(), m_path);
+    if (bounds.lowest != m_minimum || bounds.highest != m_maximum || bounds.ranged != m_ranged) {
+        m_minimum = bounds.lowest;
+        m_maximum = bounds.highest;
+        m_ranged = bounds.ranged;
+        emit boundsChanged();
     }
 }
 

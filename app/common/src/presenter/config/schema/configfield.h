@@ -3,6 +3,7 @@
 #include "configroot.h"
 
 #include <QObject>
+#include <limits>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -25,6 +26,11 @@ class ConfigField : public QObject
     Q_PROPERTY(QString label READ label NOTIFY infoChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY infoChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
+    /// The range an editor keeps a number in, as the rules give it now (ConfigRules::bounds);
+    /// `ranged` where the value of another field chooses it ("rangeBy").
+    Q_PROPERTY(double minimum READ minimum NOTIFY boundsChanged)
+    Q_PROPERTY(double maximum READ maximum NOTIFY boundsChanged)
+    Q_PROPERTY(bool ranged READ ranged NOTIFY boundsChanged)
 
 public:
     explicit ConfigField(QObject *parent = nullptr);
@@ -40,6 +46,9 @@ public:
     QString label() const;
     QString kind() const;
     QString problem() const;
+    double minimum() const;
+    double maximum() const;
+    bool ranged() const;
 
 public slots:
     bool set_path(const QString &path);
@@ -52,6 +61,7 @@ signals:
     void presentChanged(bool present);
     void infoChanged();
     void problemChanged(const QString &problem);
+    void boundsChanged();
 
 private:
     void describe();
@@ -65,4 +75,8 @@ private:
     QVariantMap m_info;
     bool m_ruled = false;
     QString m_problem;
+    bool m_numeric = false;
+    double m_minimum = -std::numeric_limits<double>::max();
+    double m_maximum = std::numeric_limits<double>::max();
+    bool m_ranged = false;
 };

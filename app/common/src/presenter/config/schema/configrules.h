@@ -71,6 +71,36 @@ public:
                                          const QString &section, const QString &scope,
                                          std::vector<OrderKey> &keys);
 
+    /// The range an editor keeps the number at the path (a field or an element of a list of
+    /// numbers) in: the range the value of its "rangeBy" field chooses, the value of the field a
+    /// "minField" or "maxField" names, or else its "min" and "max", which default to the limits
+    /// of its type. `ranged` where a "rangeBy" range applies.
+    struct Bounds
+    {
+        double lowest;
+        double highest;
+        bool ranged = false;
+    };
+    static Bounds bounds(const google::protobuf::Message &root, const QString &path);
+
+    /// A value that a "sets" rule ties to a new value of its field: the path, relative to the
+    /// message that holds the field as the table writes it ("../" climbing one message), and the
+    /// value, or with `channelName` the variable name of the channel the new value names.
+    struct Effect
+    {
+        QString path;
+        QVariant value;
+        bool channelName = false;
+    };
+    /// The values the field's "sets" rules tie to its new value, in the table's order: a rule
+    /// answers to one value ("whenValue"), to every value but one ("whenNotValue") or to any, and
+    /// with "onlyIfZero" only where the field it sets holds nothing yet. `read` gives the value
+    /// now at a path relative as an Effect's is.
+    static QList<Effect> sets(const google::protobuf::FieldDescriptor *field, const QVariant &value,
+                              const std::function<QVariant(const QString &path)> &read);
+    /// The path that `relative` (as an Effect's path) names from the field at `fieldPath`.
+    static QString relativePath(const QString &fieldPath, const QString &relative);
+
     /// Sorts paths of a document of the type in document order.
     static OrderKey orderKey(const google::protobuf::Descriptor *type, const QString &path);
 };

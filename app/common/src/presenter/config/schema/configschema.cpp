@@ -83,7 +83,7 @@ const FieldDescriptor *fieldARuleReads(const Descriptor *owner, const QString &p
 // The number of a value a rule names. A rule that reads beyond its message names a value of one
 // of the package's enumerations, whose value names are unique within it.
 QJsonValue ruleNumber(const QJsonValue &operand, const FieldDescriptor *reads,
-                      const Descriptor *owner)
+                      const Descriptor *owner, QStringList *errors)
 {
     if (!operand.isString())
         return operand;
@@ -94,19 +94,20 @@ QJsonValue ruleNumber(const QJsonValue &operand, const FieldDescriptor *reads,
     else if (!reads)
         value = owner->file()->pool()->FindEnumValueByName(owner->file()->package() + '.' + name);
     if (!value) {
-        qWarning().noquote() << "The schema hint table names a value no enumeration of"
-                             << QString::fromStdString(owner->name()) << "has:" << operand.toString();
+        errors->append(QStringLiteral("The schema hint table names a value no enumeration of %1 "
+                                      "has: %2")
+                               .arg(QString::fromStdString(owner->name()), operand.toString()));
         return operand;
     }
     return value->number();
 }
 
-QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner)
+QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner, QStringList *errors)
 {
     if (rule.isArray()) {
         QJsonArray rules;
         for (const QJsonValue part : rule.toArray())
-            rules.append(numberedRule(part, owner));
+            rules.append(numberedRule(part, owner, errors));
         return rules;
     }
     if (!rule.isObject())
@@ -117,14 +118,14 @@ QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner)
             path.startsWith(QLatin1String("../")) ? nullptr : fieldARuleReads(owner, path);
     for (const QLatin1String key : { QLatin1String("equals"), QLatin1String("notEquals") }) {
         if (test.contains(key))
-            test.insert(key, ruleNumber(test.value(key), reads, owner));
+            test.insert(key, ruleNumber(test.value(key), reads, owner, errors));
     }
     for (const QLatin1String key : { QLatin1String("in"), QLatin1String("notIn") }) {
         if (!test.contains(key))
             continue;
         QJsonArray numbers;
         for (const QJsonValue operand : test.value(key).toArray())
-            numbers.append(ruleNumber(operand, reads, owner));
+            numbers.append(ruleNumber(operand, reads, owner, errors));
         test.insert(key, numbers);
     }
     if (test.contains(QLatin1String("ranges"))) {
@@ -135,7 +136,8 @@ QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner)
             bool isNumber = false;
             range.key().toInt(&isNumber);
             const QJsonValue number =
-                    isNumber ? QJsonValue(range.key()) : ruleNumber(range.key(), reads, owner);
+                    isNumber ? QJsonValue(range.key())
+                             : ruleNumber(range.key(), reads, owner, errors);
             ranges.insert(number.isDouble() ? QString::number(number.toInt()) : range.key(),
                           range.value());
         }
@@ -144,19 +146,58 @@ QJsonValue numberedRule(const QJsonValue &rule, const Descriptor *owner)
     return test;
 }
 
-// The table's rules name the values of enumerations ("equals": "MultiColour"), as a reader of the
-// table and of the schema knows them; the pages and the rules compare numbers.
-QJsonObject withNumberedRules(QJsonObject hints, const Descriptor *owner)
+// The "sets" rules of a field name the values of its enumeration they answer to ("whenValue":
+// "Text") and the value of an enumeration they write. A rule that names a value the enumeration
+// lacks is left out: numbered wrongly, it would answer to a value it does not mean.
+QJsonValue numberedSets(const QJsonValue &sets, const FieldDescriptor *field, QStringList *errors)
 {
-    static const QLatin1String ruleKeys[] = {
-        QLatin1String("when"),     QLatin1String("enabledWhen"), QLatin1String("checkedWhen"),
-        QLatin1String("required"), QLatin1String("rangeBy"),
-    };
-    for (const QLatin1String key : ruleKeys) {
-        if (hints.contains(key))
-            hints.insert(key, numberedRule(hints.value(key), owner));
+    const Descriptor *owner = field->containing_type();
+    const QString where = QString::fromStdString(owner->name()) + u'.'
+            + QString::fromStdString(field->name());
+    QJsonArray numbered;
+    for (const QJsonValue entry : sets.toArray()) {
+        QJsonObject rule = entry.toObject();
+        bool named = true;
+        for (const QLatin1String key : { QLatin1String("whenValue"), QLatin1String("whenNotValue") }) {
+            if (!rule.value(key).isString())
+                continue;
+            const QString name = rule.value(key).toString();
+            const google::protobuf::EnumValueDescriptor *value = field->enum_type()
+                    ? field->enum_type()->FindValueByName(name.toStdString())
+                    : nullptr;
+            if (!value) {
+                errors->append(field->enum_type()
+                                       ? QStringLiteral("The schema hint table's \"sets\" of %1 "
+                                                        "names no value of %2: %3")
+                                                 .arg(where,
+                                                      QString::fromStdString(
+                                                              field->enum_type()->name()),
+                                                      name)
+                                       : QStringLiteral("The schema hint table's \"sets\" of %1 "
+                                                        "names a value, but %1 holds no "
+                                                        "enumeration: %2")
+                                                 .arg(where, name));
+                named = false;
+                continue;
+            }
+            rule.insert(key, value->number());
+        }
+        const QString path = rule.value(QLatin1String("path")).toString();
+        const QJsonValue written = rule.value(QLatin1String("value"));
+        // The value a rule writes to a field beyond the message (../) names a value of one of the
+        // package's enumerations, as a "when" rule that reads there does.
+        const FieldDescriptor *target =
+                path.startsWith(QLatin1String("../")) ? nullptr : fieldARuleReads(owner, path);
+        if (written.isString() && (!target || target->enum_type())) {
+            const qsizetype before = errors->size();
+            const QJsonValue number = ruleNumber(written, target, owner, errors);
+            named = named && errors->size() == before;
+            rule.insert(QLatin1String("value"), number);
+        }
+        if (named)
+            numbered.append(rule);
     }
-    return hints;
+    return numbered;
 }
 
 // A page reads the hints of every field of every element it checks or shows: looked up in the
@@ -168,13 +209,17 @@ QJsonObject fieldHints(const FieldDescriptor *field)
     const QMutexLocker lock(&mutex);
     if (const auto known = found.constFind(field); known != found.constEnd())
         return *known;
-    const Descriptor *owner = field->containing_type();
-    return *found.insert(field, withNumberedRules(messageHintsOf(owner)
-                                                          .value(QLatin1String("fields"))
-                                                          .toObject()
-                                                          .value(QString::fromStdString(field->name()))
-                                                          .toObject(),
-                                                  owner));
+    QStringList errors;
+    const QJsonObject hints = ConfigSchema::numberedHints(
+            messageHintsOf(field->containing_type())
+                    .value(QLatin1String("fields"))
+                    .toObject()
+                    .value(QString::fromStdString(field->name()))
+                    .toObject(),
+            field, &errors);
+    for (const QString &error : std::as_const(errors))
+        qWarning().noquote() << error;
+    return *found.insert(field, hints);
 }
 
 QString typeName(const FieldDescriptor *field)
@@ -461,6 +506,28 @@ QString ConfigSchema::label(const FieldDescriptor *field)
     return hinted.isEmpty() ? readableName(QString::fromStdString(field->name())) : hinted;
 }
 
+// The table's rules name the values of enumerations ("equals": "MultiColour"), as a reader of the
+// table and of the schema knows them; the pages and the rules compare numbers.
+QJsonObject ConfigSchema::numberedHints(QJsonObject hints, const FieldDescriptor *field,
+                                        QStringList *errors)
+{
+    static const QLatin1String ruleKeys[] = {
+        QLatin1String("when"),     QLatin1String("enabledWhen"), QLatin1String("checkedWhen"),
+        QLatin1String("required"), QLatin1String("rangeBy"),
+    };
+    QStringList found;
+    const Descriptor *owner = field->containing_type();
+    for (const QLatin1String key : ruleKeys) {
+        if (hints.contains(key))
+            hints.insert(key, numberedRule(hints.value(key), owner, &found));
+    }
+    if (hints.contains(QLatin1String("sets")))
+        hints.insert(QLatin1String("sets"), numberedSets(hints.value(QLatin1String("sets")), field, &found));
+    if (errors)
+        *errors += found;
+    return hints;
+}
+
 QVariantMap ConfigSchema::hints(const FieldDescriptor *field)
 {
     if (!field)
@@ -606,6 +673,45 @@ QVariantMap ConfigSchema::field(ConfigRoot *root, const QString &path) const
         return {};
     const Location location = locate(root->message()->GetDescriptor(), path);
     return location.field ? describe(location.field, path) : QVariantMap();
+}
+
+QVariantList ConfigSchema::setsFor(ConfigRoot *root, const QString &path,
+                                   const QVariant &newValue) const
+{
+    QVariantList effects;
+    if (!root || !root->hasMessage())
+        return effects;
+    const Message &document = *root->message();
+    const Location location = locate(document.GetDescriptor(), path);
+    const auto read = [&document, &path](const QString &relative) {
+        return readValue(document, ConfigRules::relativePath(path, relative));
+    };
+    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, newValue, read)) {
+        QVariantMap entry { { QStringLiteral("path"),
+                              ConfigRules::relativePath(path, effect.path) } };
+        entry.insert(effect.channelName ? QStringLiteral("variableNameOf") : QStringLiteral("value"),
+                     effect.value);
+        effects.append(entry);
+    }
+    return effects;
+}
+
+QVariantMap ConfigSchema::withSets(ConfigRoot *root, const QString &fieldPath,
+                                   QVariantMap element) const
+{
+    if (!root || !root->hasMessage())
+        return element;
+    const Location location = locate(root->message()->GetDescriptor(), fieldPath);
+    if (!location.field)
+        return element;
+    const QVariant value = element.value(QString::fromStdString(location.field->name()));
+    const auto read = [&element](const QString &relative) { return element.value(relative); };
+    for (const ConfigRules::Effect &effect : ConfigRules::sets(location.field, value, read)) {
+        // Only what lies within the element: it is not in the document yet.
+        if (!effect.channelName && !effect.path.startsWith(QLatin1String("../")))
+            element.insert(effect.path, effect.value);
+    }
+    return element;
 }
 
 QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) const

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace google::protobuf {
@@ -51,7 +52,15 @@ public:
     /// The field's label: the pages' own text where there is one, otherwise the field's name in
     /// words with the unit its name carries ("logicOnDelayMs" reads "Logic On Delay (ms)").
     static QString label(const google::protobuf::FieldDescriptor *field);
-    /// What the table says of one field, as it stands there (no derived entries).
+    /// A field's entry of the table as the pages and the rules read it: the values of
+    /// enumerations its rules name ("equals": "Text", "whenValue": "Text") as their numbers.
+    /// `errors` gets a line for each name no enumeration has; a "sets" rule that names one is
+    /// left out.
+    static QJsonObject numberedHints(QJsonObject hints,
+                                     const google::protobuf::FieldDescriptor *field,
+                                     QStringList *errors);
+    /// What the table says of one field, as it stands there (no derived entries), its named
+    /// values numbered as `numberedHints` gives them.
     static QVariantMap hints(const google::protobuf::FieldDescriptor *field);
     /// Name, path, label, kind, type names, range and the table's further rules of one field.
     static QVariantMap describe(const google::protobuf::FieldDescriptor *field,
@@ -100,6 +109,14 @@ public slots:
     /// The values under the paths (sections of the document) that the display cannot use, in
     /// document order, each as "path", "label" and "reason" (see ConfigRules).
     QVariantList problems(ConfigRoot *root, const QStringList &paths) const;
+    /// The values the "sets" rules of the field at the path tie to its new value (see
+    /// ConfigRules::sets), each as "path" and "value", or "path" and "variableNameOf" (the
+    /// channel whose variable name is written). An edit writes them with the value, as one step.
+    QVariantList setsFor(ConfigRoot *root, const QString &path, const QVariant &newValue) const;
+    /// A new element of a list, as values keyed by paths within it, with the values the "sets"
+    /// rules of one of its fields (at `fieldPath`, in any element of the list) tie to the value
+    /// it starts with: what choosing that value in the field would write.
+    QVariantMap withSets(ConfigRoot *root, const QString &fieldPath, QVariantMap element) const;
     /// Whether a "when" rule of a field's hints holds for the values of the fields it reads, keyed
     /// by the names the rule gives them; the rules behind `problems` decide it alike.
     bool ruleHolds(const QVariant &rule, const QVariantMap &values) const;
