@@ -1,32 +1,33 @@
+// Reading DBC files: the line rules and the data sets and enumerations they build. A file's bytes
+// are read in dbcimportfile.cpp, and the blocks of the arenas the results are built on are kept in
+// dbcimportarena.cpp.
 #include "dbcimport.h"
 
 #include "channelmanager.h"
+#include "dbcimportdetail.h"
 #include "dbcstartbit.h"
 #include "messages.pb.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <google/protobuf/arena.h>
-#include <mutex>
-#include <new>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringConverter>
 #include <QTextStream>
+
+using DbcImportDetail::contentOf;
+using DbcImportDetail::FileRoom;
+using DbcImportDetail::newOnArena;
+using DbcImportDetail::readDbcFile;
 
 namespace {
 
@@ -484,91 +485,6 @@ void forEachLine(const QByteArray &bytes, bool textMode, Wanted wanted, Handle h
     }
 }
 
-// The bytes of a device as they are, and whether it is in text mode.
-std::pair<QByteArray, bool> contentOf(QIODevice &device)
-{
-    const bool textMode = device.isTextModeEnabled();
-    device.setTextModeEnabled(false);
-    QByteArray bytes = device.readAll();
-    device.setTextModeEnabled(textMode);
-    return { std::move(bytes), textMode };
-}
-
-// Room on the caller's stack for the whole of a small file.
-struct FileRoom
-{
-    char bytes[64 * 1024];
-};
-
-// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
-// files DBC files mostly are, the system calls were most of an import: one that fits the room
-// takes three (open, read and close) and no allocation, its bytes staying in the room; a larger
-// one is sized with a stat and read on.
-QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport *report)
-{
-    const auto cannotOpen = [&filePath] {
-        qWarning() << "Cannot open DBC file:" << filePath;
-        return QByteArray();
-    };
-    const auto tooLarge = [&filePath, report] {
-        qWarning() << "DBC file larger than" << maxDbcFileBytes << "bytes:" << filePath;
-        if (report)
-            report->tooLarge = true;
-        return QByteArray();
-    };
-    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return cannotOpen();
-    const auto readSome = [fd](char *into, size_t size) {
-        ssize_t got;
-        do {
-            got = ::read(fd, into, size);
-        } while (got < 0 && errno == EINTR);
-        return got;
-    };
-    // A plain file gives less than asked for only at its end. A folder opens, but as no file:
-    // reading it fails.
-    char *const first = room.bytes;
-    const ssize_t firstGot = readSome(first, sizeof room.bytes);
-    if (firstGot < 0 && errno == EISDIR) {
-        ::close(fd);
-        return cannotOpen();
-    }
-    if (firstGot < qsizetype(sizeof room.bytes)) {
-        ::close(fd);
-        return QByteArray::fromRawData(first, qMax(firstGot, ssize_t(0)));
-    }
-    // One byte more than the stated rest, so that one short read tells the end; a file that
-    // grows meanwhile, or has no size (a pipe), is read on to its end. What a read error leaves
-    // is what was read before it.
-    struct stat status = {};
-    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (plain && status.st_size > maxDbcFileBytes) {
-        ::close(fd);
-        return tooLarge();
-    }
-    QByteArray bytes(qMax(qsizetype(plain ? status.st_size : 0), qsizetype(firstGot)) + 1,
-                     Qt::Uninitialized);
-    std::memcpy(bytes.data(), first, size_t(firstGot));
-    qsizetype size = firstGot;
-    for (;;) {
-        const ssize_t got = readSome(bytes.data() + size, size_t(bytes.size() - size));
-        if (got <= 0)
-            break;
-        size += got;
-        if (size > maxDbcFileBytes) {
-            ::close(fd);
-            return tooLarge();
-        }
-        if (plain && size < bytes.size())
-            break;
-        if (size == bytes.size())
-            bytes.resize(2 * size + 4096);
-    }
-    ::close(fd);
-    bytes.resize(size);
-    return bytes;
-}
 
 // A line that starts with BO_ as a new message at the end of `messages`; false when the line
 // fits no message. The rule is tried at its start first, then at each later BO_.
@@ -742,85 +658,6 @@ QList<api::CanTxConfig> messagesOf(const QByteArray &bytes, bool textMode,
                                    std::make_move_iterator(messages.end()));
 }
 
-// The blocks of the arenas of finished imports, kept for the next ones: taken from and given
-// back to the system, a block's pages were faulted in anew on nearly every import, which cost
-// as much as reading a small file. A few blocks are kept, up to 2 MiB in all; each knows its
-// own size, as a kept block may serve a smaller request.
-namespace ArenaBlocks {
-
-constexpr size_t MostKept = 2 << 20;
-// Before the memory an arena gets, keeping it aligned as the system's allocator does.
-struct alignas(16) Header
-{
-    size_t size;
-};
-
-std::mutex mutex;
-std::array<std::pair<void *, size_t>, 4> kept {};
-size_t keptBytes = 0;
-
-void *allocate(size_t size)
-{
-    {
-        std::lock_guard lock(mutex);
-        auto best = kept.end();
-        for (auto it = kept.begin(); it != kept.end(); ++it) {
-            if (it->first && it->second >= size && (best == kept.end() || it->second < best->second))
-                best = it;
-        }
-        if (best != kept.end()) {
-            keptBytes -= best->second;
-            return static_cast<char *>(std::exchange(best->first, nullptr)) + sizeof(Header);
-        }
-    }
-    void *raw = std::malloc(sizeof(Header) + size);
-    if (!raw)
-        throw std::bad_alloc();
-    static_cast<Header *>(raw)->size = size;
-    return static_cast<char *>(raw) + sizeof(Header);
-}
-
-void deallocate(void *block, size_t)
-{
-    void *raw = static_cast<char *>(block) - sizeof(Header);
-    const size_t size = static_cast<Header *>(raw)->size;
-    {
-        std::lock_guard lock(mutex);
-        if (keptBytes + size <= MostKept) {
-            for (auto &slot : kept) {
-                if (!slot.first) {
-                    slot = { raw, size };
-                    keptBytes += size;
-                    return;
-                }
-            }
-        }
-    }
-    std::free(raw);
-}
-
-}
-
-// A new message on an arena of its own, as a passing result that the caller copies where it
-// belongs: building and freeing thousands of signals or enumeration values then costs next to
-// nothing. The arena's first block is large enough for what a typical file gives (a few times
-// its size), so that it seldom grows; a small file's block stays small.
-template<typename Message>
-std::shared_ptr<Message> newOnArena(qint64 fileSize)
-{
-    constexpr qint64 bytesPerFileByte = 4;
-    constexpr qint64 smallestFirstBlock = 4 << 10;
-    constexpr qint64 largestFirstBlock = 64 << 20;
-    google::protobuf::ArenaOptions options;
-    options.block_alloc = ArenaBlocks::allocate;
-    options.block_dealloc = ArenaBlocks::deallocate;
-    options.max_block_size = 64 << 10;
-    options.start_block_size =
-            size_t(qBound(smallestFirstBlock, fileSize * bytesPerFileByte, largestFirstBlock));
-    auto *arena = new google::protobuf::Arena(options);
-    Message *message = google::protobuf::Arena::CreateMessage<Message>(arena);
-    return std::shared_ptr<Message>(message, [arena](Message *) { delete arena; });
-}
 
 // A data set named as given, or after the file's name up to its first dot.
 template<typename Group>

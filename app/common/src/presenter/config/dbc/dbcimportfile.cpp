@@ -1,0 +1,97 @@
+// The DBC import's reading of a file or device: its bytes as they are, with as few system calls as
+// a small file allows.
+#include "dbcimportdetail.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDebug>
+#include <QFile>
+#include <QIODevice>
+
+namespace DbcImportDetail {
+
+// The bytes of a device as they are, and whether it is in text mode.
+std::pair<QByteArray, bool> contentOf(QIODevice &device)
+{
+    const bool textMode = device.isTextModeEnabled();
+    device.setTextModeEnabled(false);
+    QByteArray bytes = device.readAll();
+    device.setTextModeEnabled(textMode);
+    return { std::move(bytes), textMode };
+}
+
+// The whole file's bytes as they are; null, and reported, when it cannot be opened. For the small
+// files DBC files mostly are, the system calls were most of an import: one that fits the room
+// takes three (open, read and close) and no allocation, its bytes staying in the room; a larger
+// one is sized with a stat and read on.
+QByteArray readDbcFile(const QString &filePath, FileRoom &room, DbcImportReport *report)
+{
+    const auto cannotOpen = [&filePath] {
+        qWarning() << "Cannot open DBC file:" << filePath;
+        return QByteArray();
+    };
+    const auto tooLarge = [&filePath, report] {
+        qWarning() << "DBC file larger than" << maxDbcFileBytes << "bytes:" << filePath;
+        if (report)
+            report->tooLarge = true;
+        return QByteArray();
+    };
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return cannotOpen();
+    const auto readSome = [fd](char *into, size_t size) {
+        ssize_t got;
+        do {
+            got = ::read(fd, into, size);
+        } while (got < 0 && errno == EINTR);
+        return got;
+    };
+    // A plain file gives less than asked for only at its end. A folder opens, but as no file:
+    // reading it fails.
+    char *const first = room.bytes;
+    const ssize_t firstGot = readSome(first, sizeof room.bytes);
+    if (firstGot < 0 && errno == EISDIR) {
+        ::close(fd);
+        return cannotOpen();
+    }
+    if (firstGot < qsizetype(sizeof room.bytes)) {
+        ::close(fd);
+        return QByteArray::fromRawData(first, qMax(firstGot, ssize_t(0)));
+    }
+    // One byte more than the stated rest, so that one short read tells the end; a file that
+    // grows meanwhile, or has no size (a pipe), is read on to its end. What a read error leaves
+    // is what was read before it.
+    struct stat status = {};
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (plain && status.st_size > maxDbcFileBytes) {
+        ::close(fd);
+        return tooLarge();
+    }
+    QByteArray bytes(qMax(qsizetype(plain ? status.st_size : 0), qsizetype(firstGot)) + 1,
+                     Qt::Uninitialized);
+    std::memcpy(bytes.data(), first, size_t(firstGot));
+    qsizetype size = firstGot;
+    for (;;) {
+        const ssize_t got = readSome(bytes.data() + size, size_t(bytes.size() - size));
+        if (got <= 0)
+            break;
+        size += got;
+        if (size > maxDbcFileBytes) {
+            ::close(fd);
+            return tooLarge();
+        }
+        if (plain && size < bytes.size())
+            break;
+        if (size == bytes.size())
+            bytes.resize(2 * size + 4096);
+    }
+    ::close(fd);
+    bytes.resize(size);
+    return bytes;
+}
+
+}
