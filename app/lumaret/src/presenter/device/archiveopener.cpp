@@ -1,5 +1,6 @@
 #include "archiveopener.h"
 
+#include "devicelink.h"
 #include "deviceproperty.h"
 #include "displaytouser.h"
 #include "languagechanges.h"
@@ -8,12 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QLoggingCategory>
 
 using DeviceProperty::assign;
-
-// The device presenter's category, where the log tells of its requests.
-Q_DECLARE_LOGGING_CATEGORY(presenterDevice)
 
 // The texts keep the device presenter's context in the catalogues: it publishes them.
 namespace {

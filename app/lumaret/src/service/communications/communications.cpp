@@ -22,7 +22,6 @@
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(serviceCommunications, "service.communications")
-Q_LOGGING_CATEGORY(presenterDevice, "presenter.device")
 
 using namespace CommunicationsDetail;
 

@@ -39,7 +39,6 @@ enum StaticScreenType : int;
 }
 
 Q_DECLARE_LOGGING_CATEGORY(serviceCommunications)
-Q_DECLARE_LOGGING_CATEGORY(presenterDevice)
 
 /// The application's one link to the display: finds it, keeps the gRPC connection and its data
 /// stream receiver, makes every request to the device and uploads firmware. Lives on a thread of
