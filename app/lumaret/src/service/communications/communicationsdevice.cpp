@@ -152,8 +152,14 @@ void communications::setActiveScreen(int index)
     api::ActiveScreen request;
     request.set_screenindex(quint32(index));
     google::protobuf::Empty response;
-    CallContext call(this, ControlDeadline);
-    m_connectionContext->commonStub->PutActiveScreen(call.get(), request, &response);
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = m_connectionContext->commonStub->PutActiveScreen(call.get(), request, &response);
+    }
+    // The user asked to see the screen on the display and looks there.
+    if (!checkRpcStatus("PutActiveScreen", status))
+        qCWarning(displayToUser).noquote() << tr("The screen could not be shown on the display");
 }
 
 void communications::setStaticScreen(api::StaticScreenType type)
