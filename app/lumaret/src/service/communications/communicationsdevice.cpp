@@ -51,6 +51,8 @@ void communications::lockDevice(const QString &lockCode)
     }
     qCInfo(displayToUser).noquote() << tr("Device Locked");
     emit deviceLocked();
+    // The display took the lock: it is locked, whether or not the status read after it answers.
+    emit lockStatusReceived(true);
     emit lockRequestFinished(true, QString());
     getLockStatus();
 }
@@ -77,6 +79,7 @@ void communications::unlockDevice(const QString &lockCode)
     }
     qCInfo(displayToUser).noquote() << tr("Device Unlocked");
     emit deviceUnlocked();
+    emit lockStatusReceived(false);
     emit lockRequestFinished(true, QString());
     getLockStatus();
 }
