@@ -6750,5 +6750,13 @@
         <source>The line could not be sent on the display</source>
         <translation>Die Zeile konnte auf dem Display nicht gesendet werden</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>Der Bildschirm konnte auf dem Display nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>Die Firmware konnte nicht auf das Display hochgeladen werden</translation>
+    </message>
 </context>
 </TS>

@@ -6750,5 +6750,13 @@
         <source>The line could not be sent on the display</source>
         <translation>The line could not be sent on the display</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>The screen could not be shown on the display</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>The firmware could not be uploaded to the display</translation>
+    </message>
 </context>
 </TS>

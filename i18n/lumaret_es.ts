@@ -6750,5 +6750,13 @@
         <source>The line could not be sent on the display</source>
         <translation>No se pudo enviar la línea en la pantalla</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>No se pudo mostrar la vista en la pantalla</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>No se pudo cargar el firmware en la pantalla</translation>
+    </message>
 </context>
 </TS>

@@ -6736,19 +6736,27 @@
     </message>
     <message>
         <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Le fuseau horaire n'a pas pu être réglé sur l'écran ; il garde le sien.</translation>
+        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran ; il garde le sien.</translation>
     </message>
     <message>
         <source>The CAN message could not be received on the display</source>
-        <translation>Le message CAN n'a pas pu être reçu sur l'écran</translation>
+        <translation>Le message CAN n&apos;a pas pu être reçu sur l&apos;écran</translation>
     </message>
     <message>
         <source>The CAN message could not be sent on the display</source>
-        <translation>Le message CAN n'a pas pu être envoyé sur l'écran</translation>
+        <translation>Le message CAN n&apos;a pas pu être envoyé sur l&apos;écran</translation>
     </message>
     <message>
         <source>The line could not be sent on the display</source>
-        <translation>La ligne n'a pas pu être envoyée sur l'écran</translation>
+        <translation>La ligne n&apos;a pas pu être envoyée sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>La vue n&apos;a pas pu être affichée sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>Le micrologiciel n&apos;a pas pu être téléversé sur l&apos;écran</translation>
     </message>
 </context>
 </TS>

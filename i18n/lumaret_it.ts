@@ -6750,5 +6750,13 @@
         <source>The line could not be sent on the display</source>
         <translation>Impossibile inviare la riga sul display</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>Impossibile mostrare la schermata sul display</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>Impossibile caricare il firmware sul display</translation>
+    </message>
 </context>
 </TS>

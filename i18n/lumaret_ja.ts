@@ -6746,5 +6746,13 @@
         <source>The line could not be sent on the display</source>
         <translation>ディスプレイで行を送信できませんでした</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>ディスプレイに画面を表示できませんでした</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>ディスプレイにファームウェアをアップロードできませんでした</translation>
+    </message>
 </context>
 </TS>

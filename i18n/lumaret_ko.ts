@@ -6746,5 +6746,13 @@
         <source>The line could not be sent on the display</source>
         <translation>디스플레이에서 줄을 보낼 수 없습니다</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>디스플레이에 화면을 표시할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>디스플레이에 펌웨어를 업로드할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

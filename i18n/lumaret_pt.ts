@@ -6750,5 +6750,13 @@
         <source>The line could not be sent on the display</source>
         <translation>Não foi possível enviar a linha no ecrã</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>Não foi possível mostrar a vista no ecrã</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>Não foi possível carregar o firmware no ecrã</translation>
+    </message>
 </context>
 </TS>

@@ -6754,5 +6754,13 @@
         <source>The line could not be sent on the display</source>
         <translation>Не удалось отправить строку на дисплее</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>Не удалось показать экран на дисплее</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>Не удалось загрузить прошивку на дисплей</translation>
+    </message>
 </context>
 </TS>

@@ -6746,5 +6746,13 @@
         <source>The line could not be sent on the display</source>
         <translation>无法在显示屏上发送该行</translation>
     </message>
+    <message>
+        <source>The screen could not be shown on the display</source>
+        <translation>无法在显示屏上显示该画面</translation>
+    </message>
+    <message>
+        <source>The firmware could not be uploaded to the display</source>
+        <translation>无法将固件上传到显示屏</translation>
+    </message>
 </context>
 </TS>

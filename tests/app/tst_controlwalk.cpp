@@ -13,12 +13,16 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "queuedbarrier.h"
 #include "sampleconfig.h"
 #include "tavrelid.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
+#include "webbrowser.h"
+#include "widgetfiledialog.h"
 #include "windowfixture.h"
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -27,16 +31,24 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QBuffer>
-#include <QImage>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -368,6 +380,39 @@ api::DashFunctionConfig walkSample()
     }
     // Fields shown only in some states, in those states: the starting track file and location
     // chosen by the user, and a gauge that shows one of the layers at a time.
+    // Data sets on two buses and expressions in two maths groups, each with its identifier, so
+    // that a copy pasted from one list into another has one to keep or not.
+    if (config.canbuses_size() >= 2) {
+        api::CanBus *body = config.mutable_canbuses(1);
+        api::CanRxMessageGroup *doors = body->add_receivegroups();
+        doors->set_name("Doors");
+        doors->set_uniqueidentifier("body-doors");
+        doors->add_configs()->set_canid(0x200);
+        for (int bus = 0; bus < 2; ++bus) {
+            api::CanTxMessageGroup *out = config.mutable_canbuses(bus)->add_transmitgroups();
+            out->set_name(bus == 0 ? "Dash out" : "Lights");
+            out->set_uniqueidentifier(bus == 0 ? "dash-out" : "body-lights");
+            api::CanTxConfig *frame = out->add_configs();
+            frame->set_canid(0x300 + bus);
+            frame->set_length(8);
+        }
+    }
+    // A quick message of the text chat with its event, which its Send Now broadcasts.
+    if (config.textcommunication().quickmessages_size() == 0) {
+        api::TextCommunicationQuickMessage *quick = config.mutable_textcommunication()->add_quickmessages();
+        quick->set_message("Box this lap");
+        quick->set_eventid(0x30000001);
+    }
+    if (config.math().groups_size() == 0) {
+        for (int group = 0; group < 2; ++group) {
+            api::MathExpressionGroup *maths = config.mutable_math()->add_groups();
+            maths->set_name(group == 0 ? "Fuel" : "Boost");
+            api::MathExpression *expression = maths->add_expressions();
+            expression->set_name(group == 0 ? "Fuel rate" : "Boost error");
+            expression->set_expression("1 + 1");
+            expression->set_errorchannelindex(uint32_t(group + 1));
+        }
+    }
     config.mutable_laptimingconfig()->set_startupmethod(api::UseSpecificFile);
     config.mutable_location()->set_startupmethod(api::UseDefaultLocation);
     const auto *sampleConfig = static_cast<const api::DashFunctionConfig *>(sample.get());
@@ -555,6 +600,12 @@ struct WalkReport
     QStringList pastes;
     // Each call failed on purpose as "page › call".
     QStringList failedCalls;
+    // Each call to the display a page made, as "page › call"; each button pressed, as
+    // "page › button" ("page › button › button" inside the dialog the first opened); each button
+    // pressed after the user's input, as "page › command (succeeded|failed)".
+    QStringList pageCalls;
+    QStringList buttons;
+    QStringList typedCommands;
 
     QJsonObject toJson() const
     {
@@ -565,7 +616,10 @@ struct WalkReport
                  { "listOperations", QJsonArray::fromStringList(listOperations) },
                  { "kinds", QJsonArray::fromStringList(QStringList(kinds.begin(), kinds.end())) },
                  { "faults", QJsonArray::fromStringList(faults) },
-                 { "failedCalls", QJsonArray::fromStringList(failedCalls) } };
+                 { "failedCalls", QJsonArray::fromStringList(failedCalls) },
+                 { "pageCalls", QJsonArray::fromStringList(pageCalls) },
+                 { "buttons", QJsonArray::fromStringList(buttons) },
+                 { "typedCommands", QJsonArray::fromStringList(typedCommands) } };
     }
     void add(const QJsonObject &json)
     {
@@ -584,6 +638,12 @@ struct WalkReport
             pastes.append(paste.toString());
         for (const QJsonValue &call : json.value(QLatin1String("failedCalls")).toArray())
             failedCalls.append(call.toString());
+        for (const QJsonValue &call : json.value(QLatin1String("pageCalls")).toArray())
+            pageCalls.append(call.toString());
+        for (const QJsonValue &button : json.value(QLatin1String("buttons")).toArray())
+            buttons.append(button.toString());
+        for (const QJsonValue &command : json.value(QLatin1String("typedCommands")).toArray())
+            typedCommands.append(command.toString());
     }
 };
 
@@ -603,6 +663,17 @@ private slots:
     void init();
     void cleanupTestCase();
     void walkPage_data();
+    // Every button of every page, and of a dialog one opens, pressed as a user presses it while
+    // the display's calls are watched; each call a press made is then failed on a press of its
+    // own, and the user must be told. Before the walk of the controls, which may hide some (push
+    // to talk shows only while no condition speaks).
+    void failedButtonCalls_data();
+    void failedButtonCalls();
+    // The buttons that send what the user typed or picked, filled in with a valid value and
+    // pressed: with the call going through the display holds what was typed; with it failed the
+    // user is told.
+    void typedCommands_data();
+    void typedCommands();
     void walkPage();
     void pasteAcrossLists();
     void tabReachesEveryControl_data();
@@ -636,6 +707,11 @@ private:
         QString page;
         QString path;
         QString elementType;
+        // The fields that tell its elements apart.
+        QStringList identifiers;
+        // Whether the identifiers are unique over every list of the element type (the same lists
+        // of the other buses, the expressions of every maths group), not only within the list.
+        bool shared = false;
     };
 
     QQuickWindow *window() const { return m_app.window(); }
@@ -701,6 +777,9 @@ private:
     // Keeps a list with identifiers for the pastes across lists.
     void noteKeyedList(const Target &target);
     QQuickItem *listEditor(const QString &page, const QString &listPath);
+    // The other lists of the same place in the document as a list whose identifiers are shared:
+    // the lists of every other element around it.
+    QStringList siblingLists(const QString &listPath) const;
 
     // Sets a field through its control as the user does; the value the field must then hold.
     bool enter(QQuickItem *control, const QString &role, int ordinal, QVariant *expected,
@@ -736,6 +815,58 @@ private:
     int m_ordinal = 0;
     // The file the failure walk's last round added to the device files.
     QString m_faultWalkFile;
+
+    // The button walk. The buttons under an item that a user presses for what they do (list
+    // verbs and tabs are the other walks'), each named by its object name or text.
+    QList<QQuickItem *> buttonsIn(QQuickItem *root, bool enabledOnly = true) const;
+    QString buttonKey(QQuickItem *root, QQuickItem *button) const;
+    QQuickItem *findButton(QQuickItem *root, const QString &key) const;
+    QList<QObject *> openPopups() const;
+    QQuickItem *popupContent() const;
+    void closeFileDialogs();
+    // Waits until the display's service has done what it was handed so far and the window has
+    // taken in its answers.
+    void awaitComms();
+    // The calls to the display since the request log held `first` entries, streams aside, each
+    // named as failCall takes it.
+    QStringList callsSince(qsizetype first) const;
+    void failCall(const QString &call);
+    int callCount(const QString &call) const;
+    // Presses each button of `presses` in turn, each after the one before opened its dialog.
+    bool pressPath(const QStringList &presses, QString *why);
+    // Whether the user was told of a failure: a message, or a refusal or error shown on the page
+    // or in its dialog.
+    bool toldOfFailure(const TestSupport::LogCapture &log, const QStringList &shownBefore) const;
+    QStringList refusalsShown() const;
+    void reshowPage();
+    // Whether an input of the page's own, none of the configuration, shows under the item.
+    bool hasOwnInput(QQuickItem *root) const;
+    // A button that sends what the user typed or picked: the presses that open its dialog, the
+    // input filled in there (or on the page), the button pressed then and what follows it; the
+    // call it makes, and what the display then holds (empty when it is what was typed).
+    struct TypedCommand
+    {
+        QString name;
+        QString page;
+        QStringList open;
+        std::function<bool(QQuickItem *, QString *)> fill;
+        QString submit;
+        std::function<bool(QString *)> after;
+        QString call;
+        std::function<QString()> arrived;
+        // How the page tells of the call's failure, where not as every page does.
+        std::function<bool()> told;
+        // The reads that follow the call once it went through, and what the page shows of
+        // what the display holds (empty when it is what the display holds).
+        QStringList readsAfter;
+        std::function<QString()> shows;
+    };
+    QList<TypedCommand> typedCommandList();
+    // What the user typed or picked last.
+    QString m_typed;
+    // The buttons the button walk met, enabled or not, as "page › button".
+    QSet<QString> m_metButtons;
+    mutable QColor m_errorColour;
 };
 
 using TestSupport::WindowFixture;
@@ -1076,6 +1207,7 @@ void TestControlWalk::walkPage()
     const int listsBefore = int(m_report.listOperations.size());
 
     QVERIFY(settle(ConfigurationPresenter::Function));
+    const qsizetype callsFrom = m_sim.requests().size();
     std::shared_ptr<google::protobuf::Message> documentBefore(local(ConfigurationPresenter::Function).New());
     documentBefore->CopyFrom(local(ConfigurationPresenter::Function));
     m_page = m_app.showPage(key);
@@ -1125,6 +1257,8 @@ void TestControlWalk::walkPage()
     settle(m_page ? m_page->property("configType").toInt() : ConfigurationPresenter::Function);
 
     m_report.pages.append(key);
+    for (const QString &call : callsSince(callsFrom))
+        m_report.pageCalls.append(key + QStringLiteral(" › ") + call);
     m_report.faults += m_pageFaults;
     // Beside the test's own log, which the application's messages may fill beyond its limit.
     std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 controls, %3 list operations, %4 faults")
@@ -1256,6 +1390,782 @@ void TestControlWalk::failedPageCommands()
     if (m_sim.files() != filesBefore)
         fault(where, QStringLiteral("the display's files changed"));
     m_report.failedCalls.append(QStringLiteral("%1 › %2 › %3").arg(key, button, call));
+    m_report.faults += m_pageFaults;
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+QList<QQuickItem *> TestControlWalk::buttonsIn(QQuickItem *root, bool enabledOnly) const
+{
+    // The list editors' verbs and the buttons of a field: the list walk and the field walk press
+    // them.
+    static const QSet<QString> listVerbs = {
+        "addButton", "addTabButton", "addValue", "addCondition", "addChannel", "addFromCatalogue",
+        "removeButton", "removeTabButton", "removeValue", "removeCondition", "duplicateButton",
+        "duplicateLayer", "moveUpButton", "moveDownButton", "moveTabLeft", "moveTabRight",
+        "cutButton", "copyButton", "pasteButton",
+    };
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : visibleItems(root)) {
+        if (!item->inherits("QQuickButton") || (enabledOnly && !item->isEnabled()) || listVerbs.contains(item->objectName())
+            || enclosingControl(item))
+            continue;
+        if (item->objectName().isEmpty() && item->property("text").toString().isEmpty())
+            continue;
+        found.append(item);
+    }
+    return found;
+}
+
+QString TestControlWalk::buttonKey(QQuickItem *root, QQuickItem *button) const
+{
+    const QString name = button->objectName().isEmpty()
+            ? QStringLiteral("\"%1\"").arg(button->property("text").toString())
+            : button->objectName();
+    // The first of the buttons of that name keeps it; a further one is numbered.
+    int before = 0;
+    for (QQuickItem *other : buttonsIn(root)) {
+        if (other == button)
+            break;
+        const QString otherName = other->objectName().isEmpty()
+                ? QStringLiteral("\"%1\"").arg(other->property("text").toString())
+                : other->objectName();
+        if (otherName == name)
+            ++before;
+    }
+    return before == 0 ? name : QStringLiteral("%1#%2").arg(name).arg(before + 1);
+}
+
+QQuickItem *TestControlWalk::findButton(QQuickItem *root, const QString &key) const
+{
+    for (QQuickItem *button : buttonsIn(root)) {
+        if (buttonKey(root, button) == key)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<QObject *> TestControlWalk::openPopups() const
+{
+    QList<QObject *> open;
+    for (QObject *object : window()->contentItem()->findChildren<QObject *>()) {
+        if (object->inherits("QQuickPopup") && object->property("opened").toBool())
+            open.append(object);
+    }
+    return open;
+}
+
+// The content of the dialog a button opened: the last popup open that is no list of a box.
+QQuickItem *TestControlWalk::popupContent() const
+{
+    QQuickItem *content = nullptr;
+    for (QObject *popup : openPopups()) {
+        if (popup->parent() && popup->parent()->inherits("QQuickComboBox"))
+            continue;
+        if (auto *item = popup->property("contentItem").value<QQuickItem *>())
+            content = item;
+    }
+    return content;
+}
+
+void TestControlWalk::closeFileDialogs()
+{
+    bool closed = false;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+            dialog->reject();
+            closed = true;
+        }
+    }
+    // The keys go to the window again, as when the user closes the dialog.
+    if (closed)
+        (void)m_app.activate();
+}
+
+void TestControlWalk::awaitComms()
+{
+    for (int round = 0; round < 2; ++round) {
+        const auto reached = std::make_shared<std::atomic_bool>(false);
+        QMetaObject::invokeMethod(m_graph->comms.get(), [reached] { *reached = true; }, Qt::QueuedConnection);
+        (void)QTest::qWaitFor([&reached] { return reached->load(); }, 30000);
+        (void)TestSupport::queuedWorkDone(m_graph->device.get());
+    }
+}
+
+QStringList TestControlWalk::callsSince(qsizetype first) const
+{
+    QStringList calls;
+    const QList<SimRequest> requests = m_sim.requests();
+    for (qsizetype i = first; i < requests.size(); ++i) {
+        const SimRequest &request = requests.at(i);
+        // The display's installation reports: the page installs without them, and the
+        // simulator cannot fail them.
+        if (request.method.endsWith(QLatin1String("Stream")) || request.method == QLatin1String("WebSocket"))
+            continue;
+        QString call = request.method;
+        if (call.startsWith(QLatin1String("HTTP ")))
+            call += u' ' + request.summary.section(u'?', 0, 0).section(u' ', 0, 0);
+        if (!calls.contains(call))
+            calls.append(call);
+    }
+    return calls;
+}
+
+int TestControlWalk::callCount(const QString &call) const
+{
+    if (!call.startsWith(QLatin1String("HTTP ")))
+        return m_sim.requestCount(call);
+    const QString method = call.section(u' ', 0, 1);
+    const QString route = call.section(u' ', 2);
+    int count = 0;
+    for (const SimRequest &request : m_sim.requests(method))
+        count += request.summary.section(u'?', 0, 0).section(u' ', 0, 0) == route ? 1 : 0;
+    return count;
+}
+
+void TestControlWalk::failCall(const QString &call)
+{
+    if (call.startsWith(QLatin1String("HTTP "))) {
+        HttpFault failure;
+        failure.status = 500;
+        failure.body = "failed by the walk";
+        m_sim.injectHttpFault(call.section(u' ', 2), failure);
+        return;
+    }
+    RpcFault failure;
+    failure.code = grpc::StatusCode::UNAVAILABLE;
+    failure.message = QStringLiteral("failed by the walk");
+    m_sim.injectFault(call, failure);
+}
+
+bool TestControlWalk::pressPath(const QStringList &presses, QString *why)
+{
+    QQuickItem *root = m_page;
+    for (qsizetype i = 0; i < presses.size(); ++i) {
+        QQuickItem *button = nullptr;
+        awaitState([&] { return (button = findButton(root, presses.at(i))) != nullptr; }, 3000);
+        if (!button) {
+            *why = QStringLiteral("%1 is not shown").arg(presses.at(i));
+            return false;
+        }
+        (void)showInView(button);
+        click(pointIn(button, 0));
+        if (i + 1 < presses.size()) {
+            awaitState([&] { return (root = popupContent()) != nullptr; }, 3000);
+            if (!root) {
+                *why = QStringLiteral("%1 opened no dialog").arg(presses.at(i));
+                return false;
+            }
+            awaitState([&] { return root->isVisible() && root->height() > 0; }, 3000);
+        }
+    }
+    return true;
+}
+
+QStringList TestControlWalk::refusalsShown() const
+{
+    QStringList shownRefusals;
+    QList<QQuickItem *> items = visibleItems(m_page);
+    if (QQuickItem *dialog = popupContent())
+        items += visibleItems(dialog);
+    // The window's colour for what went wrong.
+    if (!m_errorColour.isValid()) {
+        QQmlComponent component(qmlEngine(m_page));
+        component.setData("import QtQuick\nimport Tavrel.UIComponents\nQtObject { property color colour: Style.colorError }",
+                          QUrl());
+        const std::unique_ptr<QObject> style(component.create());
+        m_errorColour = style ? style->property("colour").value<QColor>() : QColor();
+    }
+    for (QQuickItem *item : std::as_const(items)) {
+        const QString name = item->objectName();
+        const QString text = item->property("text").toString();
+        const bool refusal = name.endsWith(QLatin1String("Refusal")) || name.endsWith(QLatin1String("Error"))
+                || (item->property("color").value<QColor>() == m_errorColour && item->inherits("QQuickText"));
+        if (refusal && !text.isEmpty())
+            shownRefusals.append(name + u'=' + text);
+    }
+    return shownRefusals;
+}
+
+bool TestControlWalk::toldOfFailure(const TestSupport::LogCapture &log, const QStringList &shownBefore) const
+{
+    if (!log.userFailures().isEmpty())
+        return true;
+    for (const QString &refusal : refusalsShown()) {
+        if (!shownBefore.contains(refusal))
+            return true;
+    }
+    return false;
+}
+
+bool TestControlWalk::hasOwnInput(QQuickItem *root) const
+{
+    if (!root)
+        return false;
+    for (QQuickItem *item : visibleItems(root)) {
+        const bool text = item->inherits("QQuickTextInput") && !item->property("readOnly").toBool();
+        if ((text || item->inherits("QQuickSpinBox")) && item->isEnabled() && !enclosingControl(item))
+            return true;
+    }
+    return false;
+}
+
+void TestControlWalk::reshowPage()
+{
+    closePopups();
+    closeFileDialogs();
+    if (!m_page || !m_page->isVisible()) {
+        m_page = m_app.showPage(m_pageKey);
+        if (m_page)
+            awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    }
+}
+
+void TestControlWalk::failedButtonCalls_data()
+{
+    if (unitsRun()) {
+        QTest::addColumn<QString>("key");
+        QSKIP("The buttons are pressed in the groups of their pages.");
+    }
+    walkPage_data();
+}
+
+void TestControlWalk::failedButtonCalls()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    // What a button shows in the browser stays here.
+    QStringList opened;
+    WebBrowser::setOpener([&opened](const QUrl &url) {
+        opened.append(url.toString());
+        return true;
+    });
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+
+    // The buttons beside an input that act on this side alone: the monitor's and the live
+    // log's pause and clear, a table's axes (on every page that shows a table).
+    static const QSet<QString> localCommands = {
+        QStringLiteral("canBus › pauseButton"), QStringLiteral("canBus › clearButton"),
+        QStringLiteral("liveData › dataLogPauseButton"), QStringLiteral("liveData › dataLogClearButton"),
+        QStringLiteral("configureAxesButton"),
+    };
+    QStringList typedButtons;
+    for (const TypedCommand &command : typedCommandList()) {
+        if (command.page == key)
+            typedButtons << command.open.value(0) << command.submit;
+    }
+    // Each button once, on every tab and element the page shows: what it asked of the display.
+    QList<QPair<QStringList, QStringList>> pressed;
+    QSet<QString> done;
+    const auto press = [&](const QStringList &presses) {
+        done.insert(presses.join(QStringLiteral(" › ")));
+        m_report.buttons.append(key + QStringLiteral(" › ") + presses.join(QStringLiteral(" › ")));
+        awaitComms();
+        const qsizetype first = m_sim.requests().size();
+        QString why;
+        if (!pressPath(presses, &why)) {
+            fault(presses.join(QStringLiteral(" › ")), why);
+            return QStringList();
+        }
+        awaitComms();
+        QCoreApplication::processEvents();
+        const QStringList calls = callsSince(first);
+        if (!calls.isEmpty())
+            pressed.append({ presses, calls });
+        return calls;
+    };
+    // Each call a press made, failed on a press of its own, in the state the page showed it.
+    const auto failEach = [&](const QStringList &presses, const QStringList &calls) {
+        for (const QString &call : calls) {
+            const QString where = QStringLiteral("%1 (failed %2)").arg(presses.join(QStringLiteral(" › ")), call);
+            settle(type);
+            reshowPage();
+            const int before = callCount(call);
+            failCall(call);
+            bool told = false;
+            {
+                TestSupport::LogCapture log;
+                const QStringList refusals = refusalsShown();
+                QString why;
+                if (!pressPath(presses, &why)) {
+                    m_sim.clearFaults();
+                    m_sim.clearHttpFaults();
+                    fault(where, why);
+                    continue;
+                }
+                told = QTest::qWaitFor([&] { return callCount(call) > before && toldOfFailure(log, refusals); }, 20000);
+            }
+            m_sim.clearFaults();
+            m_sim.clearHttpFaults();
+            if (callCount(call) == before)
+                fault(where, QStringLiteral("the call was not made"));
+            else if (!told)
+                fault(where, QStringLiteral("the user was not told"));
+            m_report.failedCalls.append(QStringLiteral("%1 › %2 › %3").arg(key, presses.join(QStringLiteral(" › ")), call));
+            m_report.pageCalls.append(QStringLiteral("%1 › %2").arg(key, call));
+            awaitComms();
+            reshowPage();
+        }
+    };
+    int steps = 0;
+    while (steps++ < 400) {
+        QStringList next;
+        for (QQuickItem *button : buttonsIn(m_page)) {
+            const QString name = buttonKey(m_page, button);
+            if (!done.contains(name)) {
+                next = { name };
+                break;
+            }
+        }
+        // A button that waits for the user's input is met all the same.
+        for (QQuickItem *button : buttonsIn(m_page, false))
+            m_metButtons.insert(key + QStringLiteral(" › ") + button->objectName());
+        if (next.isEmpty()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        // A track file's Delete takes it from the display's files, which the next write carries
+        // (its calls the failure walk fails): pressed now, it would leave the walk of the
+        // controls no track to choose.
+        if (next.first() == QLatin1String("deleteTrackButton")) {
+            done.insert(next.first());
+            continue;
+        }
+        const QList<QObject *> popupsBefore = openPopups();
+        QQuickItem *button = findButton(m_page, next.first());
+        bool besideInput = button && hasOwnInput(button->parentItem());
+        const QStringList calls = press(next);
+        // The buttons of a dialog the press opened, each pressed once on a dialog of its own.
+        QStringList inner;
+        if (openPopups().size() > popupsBefore.size()) {
+            if (QQuickItem *dialog = popupContent()) {
+                besideInput = besideInput || hasOwnInput(dialog);
+                for (QQuickItem *button : buttonsIn(dialog)) {
+                    const QString name = buttonKey(dialog, button);
+                    if (!name.startsWith(QLatin1String("cancel")))
+                        inner.append(name);
+                }
+            }
+        }
+        // A button beside what the user types that asked nothing of the display with nothing
+        // typed: the typed commands fill it in, unless it acts on this side alone.
+        if (calls.isEmpty() && besideInput && !typedButtons.contains(next.first())
+            && !localCommands.contains(key + QStringLiteral(" › ") + next.first())
+            && !localCommands.contains(next.first()))
+            fault(next.first(), QStringLiteral("it sits beside an input but is neither among the typed "
+                                               "commands nor among the buttons that act on this side alone"));
+        reshowPage();
+        failEach(next, calls);
+        for (const QString &name : std::as_const(inner)) {
+            const QStringList presses { next.first(), name };
+            const QStringList innerCalls = press(presses);
+            reshowPage();
+            failEach(presses, innerCalls);
+        }
+        settle(type);
+    }
+
+    settle(type);
+    m_report.faults += m_pageFaults;
+    int calls = 0;
+    for (const auto &entry : std::as_const(pressed))
+        calls += int(entry.second.size());
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: pressed %2 buttons, failed %3 calls (%4 faults)")
+                                           .arg(key).arg(done.size()).arg(calls).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+QList<TestControlWalk::TypedCommand> TestControlWalk::typedCommandList()
+{
+    const auto typeIn = [this](QQuickItem *root, const char *name, const QString &text, QString *why) {
+        QQuickItem *field = root ? itemNamed(root, QString::fromLatin1(name)) : nullptr;
+        if (!field) {
+            *why = QStringLiteral("%1 is not shown").arg(QLatin1String(name));
+            return false;
+        }
+        // A box's own text field takes the keys.
+        QQuickItem *input = field->inherits("QQuickSpinBox") || field->inherits("QQuickComboBox")
+                ? field->property("contentItem").value<QQuickItem *>() : field;
+        return typeInto(input, text, true, 0, why);
+    };
+    const auto lastEvent = [this]() -> quint32 {
+        const auto events = m_sim.broadcastEvents();
+        return events.isEmpty() ? 0 : events.last().first;
+    };
+    QList<TypedCommand> commands;
+
+    // The lock code, typed twice to lock and once to unlock.
+    TypedCommand lock;
+    lock.name = QStringLiteral("lock");
+    lock.page = QStringLiteral("deviceSettings");
+    lock.open = { QStringLiteral("lockButton") };
+    lock.submit = QStringLiteral("lockButton");
+    lock.call = QStringLiteral("Lock");
+    lock.fill = [typeIn](QQuickItem *dialog, QString *why) {
+        return typeIn(dialog, "lockCode", QStringLiteral("4321"), why)
+                && typeIn(dialog, "confirmLockCode", QStringLiteral("4321"), why);
+    };
+    lock.arrived = [this] {
+        return m_sim.isLocked() && m_sim.lockCode() == QLatin1String("4321")
+                ? QString()
+                : QStringLiteral("locked %1 with \"%2\"").arg(m_sim.isLocked()).arg(m_sim.lockCode());
+    };
+    lock.shows = [this] {
+        return m_graph->device->deviceLocked() == m_sim.isLocked()
+                ? QString() : QStringLiteral("the display %1").arg(m_graph->device->deviceLocked() ? "locked" : "unlocked");
+    };
+    commands.append(lock);
+
+    TypedCommand unlock = lock;
+    unlock.name = QStringLiteral("unlock");
+    unlock.call = QStringLiteral("Unlock");
+    unlock.fill = [typeIn](QQuickItem *dialog, QString *why) {
+        return typeIn(dialog, "lockCode", QStringLiteral("4321"), why);
+    };
+    unlock.arrived = [this] {
+        return m_sim.isLocked() ? QStringLiteral("still locked") : QString();
+    };
+    commands.append(unlock);
+
+    // A time zone picked from the display's list: the pick sends it.
+    TypedCommand zone;
+    zone.name = QStringLiteral("time zone");
+    zone.page = QStringLiteral("deviceSettings");
+    zone.call = QStringLiteral("SetTimeZone");
+    zone.fill = [this](QQuickItem *, QString *why) {
+        QQuickItem *box = itemNamed(m_page, QStringLiteral("timeZones"));
+        if (!box || !QTest::qWaitFor([box] { return box->property("count").toInt() > 1; }, 10000)) {
+            *why = QStringLiteral("the display offers no time zones");
+            return false;
+        }
+        const int index = (qMax(0, box->property("currentIndex").toInt()) + 1 + m_ordinal++ % 3)
+                % box->property("count").toInt();
+        QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, m_typed), Q_ARG(int, index));
+        return pick(box, index, why);
+    };
+    zone.arrived = [this] {
+        return m_sim.timeZone() == m_typed ? QString() : QStringLiteral("the zone \"%1\"").arg(m_sim.timeZone());
+    };
+    zone.readsAfter = { QStringLiteral("ListTimeZones"), QStringLiteral("GetTimeZone") };
+    zone.shows = [this] {
+        QQuickItem *box = itemNamed(m_page, QStringLiteral("timeZones"));
+        const QString shownZone = box ? box->property("currentText").toString() : QString();
+        return shownZone == m_sim.timeZone() ? QString() : QStringLiteral("the zone \"%1\"").arg(shownZone);
+    };
+    commands.append(zone);
+
+    // A higher odometer reading, which needs no code.
+    TypedCommand odometer;
+    odometer.name = QStringLiteral("odometer");
+    odometer.page = QStringLiteral("odometerSetup");
+    odometer.submit = QStringLiteral("setOdometerButton");
+    odometer.call = QStringLiteral("SetOdometer");
+    odometer.fill = [this, typeIn](QQuickItem *, QString *why) {
+        QQuickItem *now = itemNamed(m_page, QStringLiteral("odometerNow"));
+        awaitState([now] { return now && !now->property("text").toString().contains(QLatin1String("---")); }, 10000);
+        m_typed = QString::number(m_sim.odometerKm() + 100 + m_ordinal++ % 50);
+        return typeIn(m_page, "odometerKilometres", m_typed, why);
+    };
+    odometer.arrived = [this] {
+        return QString::number(m_sim.odometerKm()) == m_typed
+                ? QString() : QStringLiteral("%1 km").arg(m_sim.odometerKm());
+    };
+    commands.append(odometer);
+
+    // A CAN frame on the monitor's form: its bus, identifier and bytes in hexadecimal.
+    TypedCommand frame;
+    frame.name = QStringLiteral("CAN frame");
+    frame.page = QStringLiteral("canBus");
+    frame.submit = QStringLiteral("sendButton");
+    frame.call = QStringLiteral("CanMsgTx");
+    frame.fill = [this, typeIn](QQuickItem *, QString *why) {
+        QQuickItem *tab = itemNamed(m_page, QStringLiteral("monitorTab"));
+        if (!tab) {
+            *why = QStringLiteral("the page shows no monitor tab");
+            return false;
+        }
+        click(pointIn(tab, 0));
+        QQuickItem *form = itemNamed(m_page, QStringLiteral("canMonitor"));
+        awaitState([form] { return form && form->isVisible(); });
+        m_typed = QString::number(0x1A0 + m_ordinal++ % 16, 16).toUpper();
+        return typeIn(m_page, "sendBus", QStringLiteral("can1"), why)
+                && typeIn(m_page, "sendId", m_typed, why)
+                && typeIn(m_page, "sendData", QStringLiteral("01 A0 FF"), why);
+    };
+    frame.arrived = [this] {
+        const QList<CanFrame> frames = m_sim.transmittedCanFrames();
+        const CanFrame wanted { QStringLiteral("can1"), m_typed.toUInt(nullptr, 16), QByteArray("\x01\xA0\xFF", 3), false };
+        if (!frames.isEmpty() && frames.last() == wanted)
+            return QString();
+        return frames.isEmpty() ? QStringLiteral("no frame")
+                                : QStringLiteral("%1 %2 %3").arg(frames.last().device)
+                                          .arg(frames.last().id, 0, 16)
+                                          .arg(QString::fromLatin1(frames.last().data.toHex(' ')));
+    };
+    commands.append(frame);
+
+    // A line for the serial port, as typed and with the NMEA checksum added.
+    const auto lastLine = [this] {
+        const QByteArrayList lines = m_sim.serialLines();
+        return lines.isEmpty() ? QString() : QString::fromLatin1(lines.last()).trimmed();
+    };
+    TypedCommand line;
+    line.name = QStringLiteral("serial line");
+    line.page = QStringLiteral("serialConsole");
+    line.submit = QStringLiteral("sendButton");
+    line.call = QStringLiteral("Rs232SendLine");
+    line.fill = [this, typeIn](QQuickItem *, QString *why) {
+        m_typed = QStringLiteral("PAIR06%1,0").arg(m_ordinal++ % 10);
+        return typeIn(m_page, "serialInput", m_typed, why);
+    };
+    line.arrived = [this, lastLine] {
+        return lastLine() == m_typed ? QString() : QStringLiteral("\"%1\"").arg(lastLine());
+    };
+    commands.append(line);
+
+    TypedCommand nmea = line;
+    nmea.name = QStringLiteral("NMEA sentence");
+    nmea.submit = QStringLiteral("sendNmeaButton");
+    nmea.fill = [this, typeIn](QQuickItem *, QString *why) {
+        const QString body = QStringLiteral("PAIR05%1,1").arg(m_ordinal++ % 10);
+        quint8 sum = 0;
+        for (const QChar c : body)
+            sum ^= quint8(c.toLatin1());
+        m_typed = QStringLiteral("$%1*%2").arg(body, QStringLiteral("%1").arg(uint(sum), 2, 16, QLatin1Char('0')).toUpper());
+        return typeIn(m_page, "nmeaBody", body, why);
+    };
+    commands.append(nmea);
+
+    // A quick message of the text chat: its event goes to the display.
+    TypedCommand quick;
+    quick.name = QStringLiteral("quick message");
+    quick.page = QStringLiteral("textCommunicationSetup");
+    quick.submit = QStringLiteral("sendNowButton");
+    quick.call = QStringLiteral("BroadcastEvent");
+    quick.fill = [this](QQuickItem *, QString *why) {
+        const QString list = QStringLiteral("textCommunication.quickMessages");
+        m_typed = localValue(list + QStringLiteral("[0].eventId"), ConfigurationPresenter::Function).toString();
+        if (m_typed.isEmpty() || m_typed == QLatin1String("0")) {
+            *why = QStringLiteral("no quick message has an event");
+            return false;
+        }
+        return selectElement(list, 0, why);
+    };
+    quick.arrived = [this, lastEvent] {
+        return QString::number(lastEvent()) == m_typed ? QString() : QStringLiteral("event %1").arg(lastEvent());
+    };
+    commands.append(quick);
+
+    // Push to talk, on, off or toggled, without conditions.
+    for (const char *button : { "pushToTalkOn", "pushToTalkOff", "pushToTalkToggle" }) {
+        TypedCommand talk;
+        talk.name = QString::fromLatin1(button);
+        talk.page = QStringLiteral("voiceCommunicationSetup");
+        talk.submit = QString::fromLatin1(button);
+        talk.call = QStringLiteral("BroadcastEvent");
+        const QString id = QStringLiteral("TavrelIds.id") + talk.name.at(0).toUpper() + talk.name.mid(1);
+        talk.fill = [this, id](QQuickItem *, QString *why) {
+            // The event the page names, as the window's own modules have it.
+            QQmlComponent component(qmlEngine(m_page));
+            component.setData(QStringLiteral("import QtQml\nimport Tavrel.UIComponents\nQtObject { property var id: %1 }")
+                                      .arg(id).toUtf8(), QUrl());
+            const std::unique_ptr<QObject> names(component.create());
+            m_typed = QString::number(names ? names->property("id").toUInt() : 0);
+            if (m_typed == QLatin1String("0"))
+                *why = QStringLiteral("%1 names no event").arg(id);
+            return m_typed != QLatin1String("0");
+        };
+        talk.arrived = quick.arrived;
+        commands.append(talk);
+    }
+
+    // A firmware image chosen in the file dialog, uploaded to the display.
+    TypedCommand firmware;
+    firmware.name = QStringLiteral("firmware image");
+    firmware.page = QStringLiteral("firmwareUpgrade");
+    firmware.submit = QStringLiteral("installFileButton");
+    firmware.call = QStringLiteral("HTTP POST /upload");
+    firmware.fill = [this](QQuickItem *, QString *) {
+        // The page reports from the display's installation port, here the simulator's.
+        m_page->setProperty("installPort", m_sim.ports().firmware);
+        m_typed = QDir::temp().filePath(QStringLiteral("controlwalk-firmware-%1.%2")
+                                                .arg(QCoreApplication::applicationPid())
+                                                .arg(m_graph->device->property("firmwareFileExtension").toString().isEmpty()
+                                                             ? QStringLiteral("vxf")
+                                                             : m_graph->device->property("firmwareFileExtension").toString()));
+        QFile image(m_typed);
+        return image.open(QIODevice::WriteOnly)
+                && image.write(QByteArray("walked firmware ") + QByteArray::number(m_ordinal++)) > 0;
+    };
+    firmware.after = [this](QString *why) {
+        if (TestSupport::chooseInFileDialog(m_typed))
+            return true;
+        *why = QStringLiteral("the file dialog did not take the image");
+        return false;
+    };
+    firmware.arrived = [this] {
+        QFile image(m_typed);
+        const QList<FirmwareUpload> uploads = m_sim.firmwareUploads();
+        if (!image.open(QIODevice::ReadOnly))
+            return QStringLiteral("the image cannot be read");
+        return !uploads.isEmpty() && uploads.last().data == image.readAll()
+                ? QString() : QStringLiteral("%1 uploads, not the image").arg(uploads.size());
+    };
+    commands.append(firmware);
+    return commands;
+}
+
+void TestControlWalk::typedCommands_data()
+{
+    // The command, and the call failed on purpose (none: it goes through).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("failed");
+    const QString group = walkGroup();
+    if (group == QLatin1String("summary") || unitsRun())
+        QSKIP("The commands are sent in the groups of their pages.");
+    QStringList pages;
+    for (const auto &groupPages : pageGroups) {
+        if (group == QLatin1String("all") || groupPages.first == group)
+            pages += groupPages.second;
+    }
+    bool any = false;
+    for (const TypedCommand &command : typedCommandList()) {
+        if (!pages.contains(command.page))
+            continue;
+        any = true;
+        const auto row = [&command](const QString &name, const QString &failed) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 (%3)").arg(command.page, name,
+                                                                        failed.isEmpty() ? QStringLiteral("goes through")
+                                                                                         : QStringLiteral("failed ") + failed)))
+                    << name << failed;
+        };
+        // Locking needs an unlocked display and unlocking a locked one: each goes through once
+        // the other went through.
+        if (command.name == QLatin1String("lock")) {
+            row(QStringLiteral("lock"), QString());
+            row(QStringLiteral("unlock"), QStringLiteral("Unlock"));
+            row(QStringLiteral("unlock"), QString());
+            row(QStringLiteral("lock"), QStringLiteral("Lock"));
+            row(QStringLiteral("lock"), QStringLiteral("GetLockStatus"));
+            row(QStringLiteral("unlock"), QStringLiteral("GetLockStatus"));
+        } else if (command.name != QLatin1String("unlock")) {
+            row(command.name, QString());
+            row(command.name, command.call);
+            for (const QString &read : command.readsAfter)
+                row(command.name, read);
+        }
+    }
+    if (!any)
+        QSKIP("No page of this group sends what the user typed.");
+}
+
+void TestControlWalk::typedCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, failed);
+    const QList<TypedCommand> commands = typedCommandList();
+    const auto found = std::find_if(commands.cbegin(), commands.cend(),
+                                    [&name](const TypedCommand &command) { return command.name == name; });
+    QVERIFY(found != commands.cend());
+    const TypedCommand &command = *found;
+    const bool fails = failed == command.call;
+    m_pageKey = command.page;
+    m_pageFaults.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(command.page);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const QString where = QStringLiteral("%1 (%2)").arg(name, failed.isEmpty() ? QStringLiteral("goes through")
+                                                                              : QStringLiteral("failed ") + failed);
+    // The button the user presses is one the walk of the page's buttons met.
+    const QString trigger = command.open.isEmpty() ? command.submit : command.open.first();
+    if (!trigger.isEmpty() && !m_metButtons.contains(command.page + QStringLiteral(" › ") + trigger))
+        fault(where, QStringLiteral("the walk of the page's buttons did not meet %1").arg(trigger));
+
+    awaitComms();
+    const qsizetype first = m_sim.requests().size();
+    const int before = callCount(command.call);
+    const int failedBefore = failed.isEmpty() ? 0 : callCount(failed);
+    if (!failed.isEmpty())
+        failCall(failed);
+    {
+        TestSupport::LogCapture log;
+        const QStringList refusals = refusalsShown();
+        QString why;
+        QQuickItem *root = m_page;
+        bool done = true;
+        if (!command.open.isEmpty()) {
+            done = pressPath(command.open, &why);
+            if (done) {
+                awaitState([&] { return (root = popupContent()) != nullptr; }, 3000);
+                if (!root) {
+                    why = QStringLiteral("%1 opened no dialog").arg(command.open.last());
+                    done = false;
+                }
+            }
+        }
+        done = done && command.fill(root, &why);
+        if (done && !command.submit.isEmpty()) {
+            QQuickItem *button = findButton(root, command.submit);
+            if (!button) {
+                why = QStringLiteral("%1 is not shown or not enabled").arg(command.submit);
+                done = false;
+            } else {
+                (void)showInView(button);
+                click(pointIn(button, 0));
+            }
+        }
+        done = done && (!command.after || command.after(&why));
+        if (!done) {
+            fault(where, why);
+        } else if (!fails) {
+            // What was typed arrives; a read that follows it and fails leaves it so, and the
+            // page shows what the display holds.
+            awaitState([&] {
+                return callCount(command.call) > before && command.arrived().isEmpty()
+                        && (failed.isEmpty() || callCount(failed) > failedBefore);
+            }, 20000);
+            awaitComms();
+            if (callCount(command.call) == before)
+                fault(where, QStringLiteral("the call was not made"));
+            else if (!failed.isEmpty() && callCount(failed) == failedBefore)
+                fault(where, QStringLiteral("%1 was not called").arg(failed));
+            else if (!command.arrived().isEmpty())
+                fault(where, QStringLiteral("the display holds %1, not what was typed").arg(command.arrived()));
+            else if (failed.isEmpty() && !log.userFailures().isEmpty())
+                fault(where, QStringLiteral("the user was told of a failure: ") + log.userFailures().join(u'|'));
+            else if (command.shows && !QTest::qWaitFor([&] { return command.shows().isEmpty(); }, 5000))
+                fault(where, QStringLiteral("the page shows %1").arg(command.shows()));
+        } else {
+            const auto told = [&] { return command.told ? command.told() : toldOfFailure(log, refusals); };
+            const bool wasTold = QTest::qWaitFor([&] { return callCount(command.call) > before && told(); }, 20000);
+            if (callCount(command.call) == before)
+                fault(where, QStringLiteral("the call was not made"));
+            else if (!wasTold)
+                fault(where, QStringLiteral("the user was not told"));
+        }
+    }
+    m_sim.clearFaults();
+    m_sim.clearHttpFaults();
+    awaitComms();
+    closePopups();
+    closeFileDialogs();
+    m_report.typedCommands.append(QStringLiteral("%1 › %2 (%3)").arg(command.page, name,
+                                                                    failed.isEmpty() ? QStringLiteral("succeeded")
+                                                                                     : QStringLiteral("failed ") + failed));
+    for (const QString &call : callsSince(first))
+        m_report.pageCalls.append(QStringLiteral("%1 › %2").arg(command.page, call));
+    if (!failed.isEmpty())
+        m_report.failedCalls.append(QStringLiteral("%1 › %2 › %3").arg(command.page, name, failed));
     m_report.faults += m_pageFaults;
     QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
@@ -2377,17 +3287,64 @@ void TestControlWalk::noteUnitField(const QString &field, TavrelId::Raw channel)
 void TestControlWalk::noteKeyedList(const Target &target)
 {
     QQuickItem *editor = target.item;
-    if (!editor || editor->property("uniqueFields").toStringList().isEmpty())
+    // The list editor itself, where the item that names the list holds one.
+    if (editor && !editor->property("uniqueFields").isValid()) {
+        for (QQuickItem *item : visibleItems(editor)) {
+            if (item->property("listPath").toString() == target.path && item->property("uniqueFields").isValid()) {
+                editor = item;
+                break;
+            }
+        }
+    }
+    if (!editor)
         return;
     const ConfigSchema::Location location = ConfigSchema::locate(local(target.configType).GetDescriptor(), target.path);
     if (!location.valid || !location.field || !location.field->message_type())
         return;
     const QString type = QString::fromStdString(location.field->message_type()->full_name());
+    QStringList identifiers = editor->property("uniqueFields").toStringList();
+    // Identifiers that a page keeps unique over every list of their element type itself, hidden
+    // from the user.
+    static const QHash<QString, QStringList> pageKept = {
+        { QStringLiteral("api.MathExpression"), { QStringLiteral("errorChannelIndex") } },
+    };
+    identifiers += pageKept.value(type);
+    identifiers.removeDuplicates();
+    if (identifiers.isEmpty())
+        return;
     for (const KeyedList &known : std::as_const(m_keyedLists)) {
         if (known.path == target.path)
             return;
     }
-    m_keyedLists.append({ m_pageKey, target.path, type });
+    QVariant scope = editor->property("identifierScope");
+    if (scope.canConvert<QJSValue>())
+        scope = scope.value<QJSValue>().toVariant();
+    const bool shared = !scope.toStringList().isEmpty() || pageKept.contains(type);
+    m_keyedLists.append({ m_pageKey, target.path, type, identifiers, shared });
+}
+
+QStringList TestControlWalk::siblingLists(const QString &listPath) const
+{
+    // Each index of the path stands for every element of its list.
+    static const QRegularExpression index(QStringLiteral("\\[([0-9]+)\\]"));
+    QStringList paths { QString() };
+    qsizetype from = 0;
+    for (auto it = index.globalMatch(listPath); it.hasNext();) {
+        const auto match = it.next();
+        const QString between = listPath.mid(from, match.capturedStart() - from);
+        QStringList next;
+        for (const QString &prefix : std::as_const(paths)) {
+            const QString list = prefix + between;
+            const int size = int(localValue(list, ConfigurationPresenter::Function).toList().size());
+            for (int i = 0; i < size; ++i)
+                next.append(list + QStringLiteral("[%1]").arg(i));
+        }
+        paths = next;
+        from = match.capturedEnd();
+    }
+    for (QString &path : paths)
+        path += listPath.mid(from);
+    return paths;
 }
 
 QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &listPath)
@@ -2397,7 +3354,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
     if (!m_page)
         return nullptr;
     QQuickItem *found = nullptr;
-    awaitState([&] {
+    const auto shown = [&] {
         for (QQuickItem *item : visibleItems(m_page)) {
             if (item->property("listPath").toString() == listPath && item->property("uniqueFields").isValid()) {
                 found = item;
@@ -2405,7 +3362,61 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
             }
         }
         return false;
-    }, 3000);
+    };
+    awaitState(shown, 3000);
+    if (found)
+        return found;
+    // A list inside an element of another list shows once the user chose that element: among
+    // the titles of the list around it, or on the tab of a bus.
+    static const QRegularExpression index(QStringLiteral("\\[([0-9]+)\\]"));
+    for (auto it = index.globalMatch(listPath); it.hasNext();) {
+        const auto match = it.next();
+        const QString outer = listPath.left(match.capturedStart());
+        const int element = match.captured(1).toInt();
+        bool listShown = false;
+        for (QQuickItem *item : visibleItems(m_page))
+            listShown = listShown || item->property("listPath").toString() == outer;
+        QString why;
+        if (listShown) {
+            (void)selectElement(outer, element, &why);
+            continue;
+        }
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->inherits("QQuickTabButton") && item->isEnabled()
+                && item->property("index").isValid() && item->property("index").toInt() == element) {
+                (void)showInView(item);
+                click(pointIn(item, 0));
+                break;
+            }
+        }
+    }
+    awaitState(shown, 3000);
+    // Or on another tab of the element shown (a bus's receive and transmit data sets).
+    if (!found) {
+        QList<QPointer<QQuickItem>> tabs;
+        // The tabs inside what shows the element around the list.
+        const auto aroundList = [&listPath](QQuickItem *item) {
+            for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                for (const char *name : { "busPath", "path" }) {
+                    const QString path = up->property(name).toString();
+                    if (!path.isEmpty() && listPath.startsWith(path + u'.'))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->inherits("QQuickTabButton") && !item->property("index").isValid() && aroundList(item))
+                tabs.append(item);
+        }
+        for (const QPointer<QQuickItem> &tab : std::as_const(tabs)) {
+            if (found || !tab || !tab->isVisible() || !tab->isEnabled())
+                continue;
+            (void)showInView(tab);
+            click(pointIn(tab, 0));
+            awaitState(shown, 1000);
+        }
+    }
     return found;
 }
 
@@ -2418,22 +3429,44 @@ void TestControlWalk::pasteAcrossLists()
         QSKIP("The summary reads what the groups drove.");
     m_pageFaults.clear();
     const int type = ConfigurationPresenter::Function;
+    // The walk met one list of each place in the document; where identifiers are shared with the
+    // lists of the other elements around it, those lists take part too.
+    QList<KeyedList> lists = m_keyedLists;
+    for (const KeyedList &list : std::as_const(m_keyedLists)) {
+        if (!list.shared)
+            continue;
+        for (const QString &path : siblingLists(list.path)) {
+            if (std::none_of(lists.cbegin(), lists.cend(), [&path](const KeyedList &known) { return known.path == path; })) {
+                KeyedList sibling = list;
+                sibling.path = path;
+                lists.append(sibling);
+            }
+        }
+    }
+    for (const KeyedList &list : std::as_const(lists))
+        std::printf("%s\n", qPrintable(QStringLiteral("List with identifiers: %1 › %2 (%3)")
+                                               .arg(list.page, list.path, list.elementType)));
     int pairs = 0;
-    for (const KeyedList &from : std::as_const(m_keyedLists)) {
-        for (const KeyedList &to : std::as_const(m_keyedLists)) {
+    for (const KeyedList &from : std::as_const(lists)) {
+        for (const KeyedList &to : std::as_const(lists)) {
             if (from.path == to.path || from.elementType != to.elementType)
+                continue;
+            // Of the lists of other elements, those that hold something are copied from.
+            const bool walked = std::any_of(m_keyedLists.cbegin(), m_keyedLists.cend(),
+                                            [&from](const KeyedList &list) { return list.path == from.path; });
+            if (!walked && localValue(from.path, type).toList().isEmpty())
                 continue;
             ++pairs;
             const QString where = QStringLiteral("%1 › %2 pasted into %3 › %4")
                                           .arg(from.page, from.path, to.page, to.path);
             QVERIFY(settle(type));
+            if (localValue(from.path, type).toList().isEmpty()) {
+                fault(where, QStringLiteral("the list to copy from is empty"));
+                continue;
+            }
             QQuickItem *source = listEditor(from.page, from.path);
             if (!source) {
                 fault(where, QStringLiteral("the list is not shown when its page opens"));
-                continue;
-            }
-            if (localValue(from.path, type).toList().isEmpty()) {
-                fault(where, QStringLiteral("the list to copy from is empty"));
                 continue;
             }
             QString why;
@@ -2463,20 +3496,6 @@ void TestControlWalk::pasteAcrossLists()
             m_report.pastes.append(m_pageKey + QStringLiteral(" › ") + to.path
                                    + QStringLiteral(" (Paste from ") + from.path + u')');
             const int at = target->property("currentIndex").toInt();
-            const QVariantMap pasted = localValue(to.path, type).toList().value(at).toMap();
-            for (const QString &field : target->property("uniqueFields").toStringList()) {
-                const QVariant value = pasted.value(field);
-                for (const QString &list : { from.path, to.path }) {
-                    const QVariantList elements = localValue(list, type).toList();
-                    for (int i = 0; i < elements.size(); ++i) {
-                        if ((list == to.path && i == at) || !value.isValid())
-                            continue;
-                        if (elements.at(i).toMap().value(field) == value)
-                            fault(where, QStringLiteral("the copy's %1 %2 is also that of %3[%4]")
-                                                 .arg(field, shown(value), list).arg(i));
-                    }
-                }
-            }
             std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
             documentAfter->CopyFrom(local(type));
             const QVariant after = localValue(to.path, type);
@@ -2488,6 +3507,39 @@ void TestControlWalk::pasteAcrossLists()
                 fault(where, QStringLiteral("the display got %1 instead of %2")
                                      .arg(shown(displayValue(to.path, type)), shown(after)));
                 continue;
+            }
+            // What the display holds now: the copy's identifiers are its own, and of the kind of
+            // the list it landed in.
+            const QVariantMap pasted = displayValue(to.path, type).toList().value(at).toMap();
+            QStringList scope { from.path, to.path };
+            if (to.shared) {
+                for (const KeyedList &other : std::as_const(lists)) {
+                    if (other.elementType == to.elementType && !scope.contains(other.path))
+                        scope.append(other.path);
+                }
+            }
+            for (const QString &field : to.identifiers) {
+                const QVariant value = pasted.value(field);
+                if (!value.isValid() || value.toString().isEmpty())
+                    continue;
+                QSet<quint32> kinds;
+                for (const QString &list : std::as_const(scope)) {
+                    const QVariantList elements = displayValue(list, type).toList();
+                    for (int i = 0; i < elements.size(); ++i) {
+                        if (list == to.path && i == at)
+                            continue;
+                        const QVariant other = elements.at(i).toMap().value(field);
+                        if (other == value)
+                            fault(where, QStringLiteral("the copy's %1 %2 is also that of %3[%4]")
+                                                 .arg(field, shown(value), list).arg(i));
+                        if (list == to.path && other.isValid() && other.typeId() != QMetaType::QString)
+                            kinds.insert(other.toUInt() & (TavrelId::UserBit | TavrelId::EventBit | TavrelId::StringBit));
+                    }
+                }
+                if (value.typeId() != QMetaType::QString && kinds.size() == 1
+                    && (value.toUInt() & (TavrelId::UserBit | TavrelId::EventBit | TavrelId::StringBit)) != *kinds.cbegin())
+                    fault(where, QStringLiteral("the copy's %1 %2 is not of the kind of the list's other elements")
+                                         .arg(field, shown(value)));
             }
             undoAndRedo(where, to.path, type, *documentBefore, *documentAfter, before, after);
         }
@@ -2644,6 +3696,31 @@ void TestControlWalk::everyKindDriven()
     failedOn.removeDuplicates();
     std::sort(failedOn.begin(), failedOn.end());
     QCOMPARE(failedOn, all);
+    // Every call a page made, while it was walked or its buttons pressed, was failed once on
+    // purpose: in the page's write or on a press of the button that made it.
+    // The log list the home page reads when it shows is no press of the user's: its failure is
+    // not walked yet.
+    static const QStringList notYetFailed = { QStringLiteral("home › HTTP GET /logs.json") };
+    QStringList unlisted;
+    for (const QString &made : std::as_const(report.pageCalls)) {
+        if (notYetFailed.contains(made))
+            continue;
+        const QString page = made.section(QStringLiteral(" › "), 0, 0);
+        const QString call = made.section(QStringLiteral(" › "), -1);
+        if (std::none_of(report.failedCalls.cbegin(), report.failedCalls.cend(), [&](const QString &failed) {
+                return failed.startsWith(page + QStringLiteral(" › "))
+                        && failed.section(QStringLiteral(" › "), -1) == call;
+            }))
+            unlisted.append(made);
+    }
+    unlisted.removeDuplicates();
+    std::printf("%s\n", qPrintable(QStringLiteral("Pressed %1 buttons and sent %2 typed commands; failed %3 calls in all.")
+                                           .arg(report.buttons.size())
+                                           .arg(report.typedCommands.size())
+                                           .arg(report.failedCalls.size())));
+    std::fflush(stdout);
+    QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("Calls made that the walk never failed: ")
+                                            + unlisted.join(QLatin1String(", "))));
 
 }
 

@@ -652,15 +652,17 @@ void TestCommunications::lockAndOdometerOutcomes_data()
     const QString code = DefaultDevice::odometerCode(QStringLiteral("K7Q2MX4P"));
     const QVariantList taken { true, QString() };
     const QVariantList noAnswer;
+    // A lock or unlock the display took is its state at once, and again once its status read
+    // answers.
     QTest::newRow("lock, a new code")
             << lock("1357") << "Lock" << false << "Device Locked"
-            << QStringList { "deviceLocked", "lockStatusReceived" } << true << 1000u << taken;
+            << QStringList { "deviceLocked", "lockStatusReceived", "lockStatusReceived" } << true << 1000u << taken;
     QTest::newRow("lock, empty code")
             << lock("") << "Lock" << false << "Lock rpc failed. \"Empty lock code\" 3 \"\""
             << none << false << 1000u << QVariantList { false, QStringLiteral("Lock Failed") };
     QTest::newRow("unlock, right code")
             << unlock("2468") << "Unlock" << false << "Device Unlocked"
-            << QStringList { "deviceUnlocked", "lockStatusReceived" } << false << 1000u << taken;
+            << QStringList { "deviceUnlocked", "lockStatusReceived", "lockStatusReceived" } << false << 1000u << taken;
     // The display's refusal of a wrong code reaches the user as such.
     QTest::newRow("unlock, wrong code")
             << unlock("0000") << "Unlock" << false

@@ -365,6 +365,8 @@ void TestDeviceCommands::failedCommandIsTold_data()
             << "CanMsgRxInject" << "The CAN message could not be received on the display";
     QTest::newRow("serial line") << QByteArray() << QVariantList { "AT" } << "Rs232SendLine"
                                  << "The line could not be sent on the display";
+    QTest::newRow("screen preview") << QByteArray("setActiveScreen") << QVariantList { 1 }
+                                    << "PutActiveScreen" << "The screen could not be shown on the display";
 }
 
 void TestDeviceCommands::failedCommandIsTold()
@@ -396,6 +398,7 @@ void TestDeviceCommands::failedCommandIsTold()
     QCOMPARE(rig.harness.sim.odometerKm(), 1000u);
     QCOMPARE(rig.harness.sim.timeZone(), zoneBefore);
     QVERIFY(rig.harness.sim.transmittedCanFrames().isEmpty());
+    QCOMPARE(rig.harness.sim.activeScreen(), -1);
 }
 
 void TestDeviceCommands::answerAfterThePresenterIsGone_data()

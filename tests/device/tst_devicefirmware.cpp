@@ -345,12 +345,16 @@ void TestDeviceFirmware::uploadFailures()
     const QUrl url = file.isEmpty() ? QUrl(QStringLiteral("https://example.invalid/x.vxf"))
                                     : QUrl::fromLocalFile(dir.filePath(file));
     QSignalSpy active(&rig.device, &DevicePresenter::uploadActiveChanged);
+    LogCapture log;
     rig.device.startSoftwareUpdate(url);
     QTRY_VERIFY_WITH_TIMEOUT(rig.device.uploadMessage().startsWith(message),
                              communications::UploadStallTimeoutMs * 3);
     QVERIFY(rig.harness.sim.firmwareUploads().isEmpty());
     // Whatever the failure, no upload runs any more: the pages may offer to install again.
     QTRY_VERIFY(!rig.device.uploadActive());
+    // A display that did not take the image is told, however much of it went out.
+    if (!message.startsWith(QLatin1String("Could not open")))
+        QCOMPARE(log.userFailures(), QStringList { QStringLiteral("The firmware could not be uploaded to the display") });
     if (!message.startsWith(QLatin1String("Could not open")))
         QCOMPARE(active.size(), 2);
 }

@@ -51,6 +51,8 @@ void communications::lockDevice(const QString &lockCode)
     }
     qCInfo(displayToUser).noquote() << tr("Device Locked");
     emit deviceLocked();
+    // The display took the lock: it is locked, whether or not the status read after it answers.
+    emit lockStatusReceived(true);
     emit lockRequestFinished(true, QString());
     getLockStatus();
 }
@@ -77,6 +79,7 @@ void communications::unlockDevice(const QString &lockCode)
     }
     qCInfo(displayToUser).noquote() << tr("Device Unlocked");
     emit deviceUnlocked();
+    emit lockStatusReceived(false);
     emit lockRequestFinished(true, QString());
     getLockStatus();
 }
@@ -152,8 +155,14 @@ void communications::setActiveScreen(int index)
     api::ActiveScreen request;
     request.set_screenindex(quint32(index));
     google::protobuf::Empty response;
-    CallContext call(this, ControlDeadline);
-    m_connectionContext->commonStub->PutActiveScreen(call.get(), request, &response);
+    grpc::Status status;
+    {
+        CallContext call(this, ControlDeadline);
+        status = m_connectionContext->commonStub->PutActiveScreen(call.get(), request, &response);
+    }
+    // The user asked to see the screen on the display and looks there.
+    if (!checkRpcStatus("PutActiveScreen", status))
+        qCWarning(displayToUser).noquote() << tr("The screen could not be shown on the display");
 }
 
 void communications::setStaticScreen(api::StaticScreenType type)

@@ -1,6 +1,7 @@
 #include "communications.h"
 
 #include "communicationsdetail.h"
+#include "displaytouser.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -82,6 +83,9 @@ void communications::firmwareReplyFinished(QNetworkReply *reply)
                                                   "the same version is not allowed.")));
         } else {
             setUploadMessage(commsText(QT_TR_NOOP("Failed to communicate with device")));
+            // The whole image may have gone out before the display refused it: the page's
+            // progress then stands at its end, waiting for an installation that never comes.
+            qCWarning(displayToUser).noquote() << tr("The firmware could not be uploaded to the display");
         }
     }
     setUploadActive(false);
