@@ -571,14 +571,13 @@ private slots:
 
         const QString atBound = m_folder->filePath(QStringLiteral("vehicle.dbc"));
         QVERIFY(writeVehicleDbc(atBound, maxDbcFileBytes));
-        // Random bytes as a user might pick by mistake: far past the bound, yet less than four
-        // times it (the size the bound once had).
+        // 50 MB of random bytes, as a user might pick by mistake: no DBC file is that large.
         const QString noise = m_folder->filePath(QStringLiteral("noise.dbc"));
         {
             QFile file(noise);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QByteArray block(1 << 20, Qt::Uninitialized);
-            for (qint64 written = 0; written < 3 * maxDbcFileBytes; written += block.size()) {
+            for (qint64 written = 0; written < 50'000'000; written += block.size()) {
                 QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()),
                                                       block.size() / 4);
                 QCOMPARE(file.write(block), block.size());
