@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -36,12 +37,16 @@ class TestFileDialogsOnScreen : public QObject
 public:
     enum Taken { OpenedConfiguration, SavedFile, DisplayImage };
     Q_ENUM(Taken)
+    enum Again { InTheSameDialog, InTheDialogOpenedAgain };
+    Q_ENUM(Again)
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void dialogShowsAndTakesATypedPath_data();
     void dialogShowsAndTakesATypedPath();
+    void pathTypedAgainIsTaken_data();
+    void pathTypedAgainIsTaken();
 
 private:
     QObject *find(const char *objectName) const;
@@ -197,6 +202,83 @@ void TestFileDialogsOnScreen::dialogShowsAndTakesATypedPath()
     case DisplayImage:
         QTRY_VERIFY(m_graph->files->deviceImages().contains(typed));
         break;
+    }
+}
+
+// A second path typed over the first, in the dialog still open or in the dialog opened again, is
+// the one taken: the file the first path named stays selected in the dialog's list of files, where
+// it must not win over what the name field says.
+void TestFileDialogsOnScreen::pathTypedAgainIsTaken_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Again>("again");
+    QTest::addColumn<Taken>("taken");
+
+    QTest::newRow("open: retyped before Return")
+            << "openButton" << InTheSameDialog << OpenedConfiguration;
+    QTest::newRow("open: typed in the dialog opened again")
+            << "openButton" << InTheDialogOpenedAgain << OpenedConfiguration;
+    QTest::newRow("save: retyped before Return")
+            << "saveAsButton" << InTheSameDialog << SavedFile;
+    QTest::newRow("save: typed in the dialog opened again")
+            << "saveAsButton" << InTheDialogOpenedAgain << SavedFile;
+}
+
+void TestFileDialogsOnScreen::pathTypedAgainIsTaken()
+{
+    QFETCH(QString, button);
+    QFETCH(Again, again);
+    QFETCH(Taken, taken);
+
+    // Two files side by side in one folder: for the open dialog they exist, the save dialog makes
+    // them.
+    QString tag = QString::fromLatin1(QTest::currentDataTag());
+    tag.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+    const QString first = path(tag + QStringLiteral("-first.vxconfig"));
+    const QString second = path(tag + QStringLiteral("-second.vxconfig"));
+    if (taken == OpenedConfiguration) {
+        for (const QString &file : { first, second })
+            QVERIFY(QFile::copy(path(QStringLiteral("read.vxconfig")), file));
+    }
+
+    QObject *opener = find(button.toLatin1().constData());
+    QVERIFY(opener);
+    const auto open = [opener] { return QMetaObject::invokeMethod(opener, "clicked"); };
+    // Typed as a user types it over whatever the name field holds: all of it selected, then the
+    // path key by key.
+    const auto type = [](QFileDialog *dialog, const QString &full) {
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : full)
+            QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+    };
+    const auto press = [](QFileDialog *dialog) {
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+    };
+
+    QVERIFY(open());
+    QFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = shownFileDialog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    type(dialog, first);
+    if (again == InTheDialogOpenedAgain) {
+        press(dialog);
+        QTRY_COMPARE(m_graph->config->currentFilename(), first);
+        QVERIFY(open());
+        QTRY_VERIFY((dialog = shownFileDialog()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog->windowHandle()));
+    }
+    type(dialog, second);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), second);
+    press(dialog);
+
+    QTRY_COMPARE(m_graph->config->currentFilename(), second);
+    if (taken == SavedFile) {
+        QVERIFY(QFileInfo(second).size() > 0);
+        // Retyped before Return, the first name was never taken.
+        QCOMPARE(QFileInfo::exists(first), again == InTheDialogOpenedAgain);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +46,41 @@ std::shared_ptr<api::DashFunctionConfig> parsedDocument()
     auto parsed = TestSupport::parseJson(api::DashFunctionConfig(), QString::fromUtf8(document));
     return std::shared_ptr<api::DashFunctionConfig>(
             static_cast<api::DashFunctionConfig *>(parsed.release()));
+}
+
+// A DBC file of exactly `size` bytes as a vehicle's would run: messages with their signals, value
+// tables for 200 of them, and the comments on them that fill the rest. False when it could not be
+// written, or would not fit.
+bool writeVehicleDbc(const QString &path, qint64 size)
+{
+    QByteArray text("VERSION \"\"\n\nNS_ :\n\tCM_\n\tBA_DEF_\n\nBS_:\n\nBU_: ECU GW\n\n");
+    for (int m = 1; m <= 2000; ++m) {
+        text += "BO_ " + QByteArray::number(m) + " Message_" + QByteArray::number(m)
+                + ": 8 ECU\n";
+        for (int s = 0; s < 8; ++s) {
+            text += " SG_ Signal_" + QByteArray::number(m) + '_' + QByteArray::number(s) + " : "
+                    + QByteArray::number(s * 8)
+                    + "|8@1+ (0.5,-40) [-40|87.5] \"degC\" GW\n";
+        }
+        text += '\n';
+    }
+    for (int m = 1; m <= 200; ++m)
+        text += "VAL_ " + QByteArray::number(m) + " Signal_" + QByteArray::number(m)
+                + "_0 0 \"Off\" 1 \"On\" 2 \"Fault\" ;\n";
+    const QByteArray comment("CM_ SG_ 1 Signal_1_0 \"Coolant temperature at the engine outlet, "
+                             "as the engine controller measures it.\";\n");
+    while (text.size() + comment.size() <= size)
+        text += comment;
+    if (text.size() >= size)
+        return false;
+    // The last comment's text takes up the rest.
+    const qsizetype rest = size - text.size();
+    if (rest < 12)
+        text.append(rest, '\n');
+    else
+        text += "CM_ \"" + QByteArray(rest - 8, 'x') + "\";\n";
+    QFile file(path);
+    return text.size() == size && file.open(QIODevice::WriteOnly) && file.write(text) == size;
 }
 
 QString quoted(const QString &text)
@@ -296,7 +332,7 @@ private slots:
             QVERIFY(file.resize(maxDbcFileBytes + 1));
         }
         const QString tooLarge = QStringLiteral("(the file is larger than a DBC file can be "
-                                                "(64 MiB))");
+                                                "(16 MiB))");
         const QString hugeLine = QStringLiteral("DBC file larger than %1 bytes: %2")
                                          .arg(maxDbcFileBytes)
                                          .arg(quoted(huge));
@@ -522,6 +558,74 @@ private slots:
         QCOMPARE(finished.at(0), QVariantList({ path, false }));
         QCOMPARE(finished.at(1), QVariantList({ path, true }));
         QCOMPARE(presenter.size(path), 2);
+    }
+
+    // The window's import reads a file up to the bound, however large a real file grows there, and
+    // refuses a larger one before reading it, telling the user why and which file.
+    void windowImportHoldsToTheBound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<QString>("userMessage");
+
+        const QString atBound = m_folder->filePath(QStringLiteral("vehicle.dbc"));
+        QVERIFY(writeVehicleDbc(atBound, maxDbcFileBytes));
+        // 50 MB of random bytes, as a user might pick by mistake: no DBC file is that large.
+        const QString noise = m_folder->filePath(QStringLiteral("noise.dbc"));
+        {
+            QFile file(noise);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray block(1 << 20, Qt::Uninitialized);
+            for (qint64 written = 0; written < 50'000'000; written += block.size()) {
+                QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()),
+                                                      block.size() / 4);
+                QCOMPARE(file.write(block), block.size());
+            }
+        }
+        const QString pastBound = m_folder->filePath(QStringLiteral("past.dbc"));
+        {
+            QFile file(pastBound);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(maxDbcFileBytes + 1));
+        }
+        const QString tooLarge = QStringLiteral(" (the file is larger than a DBC file can be "
+                                                "(16 MiB))");
+
+        QTest::newRow("real-looking file at the bound")
+                << "canBuses[0].receiveGroups" << atBound << true
+                << "notice: Successfully imported DBC file as new Rx message group: " + atBound;
+        QTest::newRow("its value tables at the bound")
+                << "userEnums.enums" << atBound << true
+                << "notice: Successfully imported 200 enums from DBC file: " + atBound
+                        + " (starting from ID 8)";
+        QTest::newRow("random bytes past the bound")
+                << "canBuses[0].transmitGroups" << noise << false
+                << "failure: Failed to import DBC file as TX: " + noise + tooLarge;
+        QTest::newRow("one byte past the bound")
+                << "canBuses[0].receiveGroups" << pastBound << false
+                << "failure: Failed to import DBC file as RX: " + pastBound + tooLarge;
+        QTest::newRow("enumerations past the bound")
+                << "userEnums.enums" << noise << false
+                << "failure: No enums found in DBC file: " + noise + tooLarge;
+    }
+
+    void windowImportHoldsToTheBound()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        QFETCH(bool, imported);
+        QFETCH(QString, userMessage);
+        ConfigurationPresenter presenter(nullptr, "api", api::EnumReflectionAnchor_descriptor());
+        presenter.setBinaryConfiguration(parsedDocument());
+        const int before = presenter.size(path);
+        QSignalSpy finished(&presenter, &ConfigurationPresenter::dbcImportFinished);
+        TestSupport::LogCapture log;
+        presenter.importDbcFile(nullptr, path, QUrl::fromLocalFile(file).toString());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first(), QVariantList({ path, imported }));
+        QCOMPARE(told(log), QStringList { userMessage });
+        QCOMPARE(presenter.size(path), before + (imported ? (path.startsWith("user") ? 200 : 1) : 0));
     }
 
     void importBindsThroughThePresentersCatalogue()

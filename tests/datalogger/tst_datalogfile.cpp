@@ -2,6 +2,7 @@
 // leave the recording alone, saves that keep the previous file, windows, reloads, the schema's
 // layout, and the older block log reader.
 
+#include "datalogfile.h"
 #include "datalogfile.capnp.h"
 #include "filepermissions.h"
 #include "log22.h"
@@ -646,6 +647,33 @@ private slots:
         // Recording goes on as if nothing happened.
         m_logger->logLiveValues(1300, batch({ { plain(7), 4.0 } }));
         QCOMPARE(m_logger->length(), 4);
+    }
+
+    // A refused file's reason, as the user reads it after "Could not read the data log".
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no time stamps")
+                << encodePacked("(channels = [(id = 1, values = [])])")
+                << "the file holds no samples";
+        // A segment table (packed by hand) that claims one word more than the reader's bound:
+        // segment table 00000000 01002003.
+        QTest::newRow("message past the bound")
+                << QByteArray("\xd0\x01\x20\x03", 4)
+                << "the file unpacks to more than a data log can hold (400 MiB)";
+    }
+
+    void refusalsSayWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QVERIFY(writeRaw(path("refused.dlf"), content));
+        DataLogContent read;
+        QString error;
+        QVERIFY(!DataLogger::readDataLogFile(path("refused.dlf"), read, &error));
+        QCOMPARE(error, reason);
+        QVERIFY(read.timestamps.isEmpty());
     }
 
     void countsTheFileCannotHoldAreRefusedAtOnce_data()

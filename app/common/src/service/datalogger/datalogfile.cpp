@@ -159,6 +159,11 @@ bool read(int fd, DataLogContent &content, QString *error)
         ok = decode(fd, content, error);
     } catch (const kj::Exception &e) {
         *error = QString::fromUtf8(e.getDescription().cStr());
+        // The reader's limits (its ReaderOptions, which its messages name) refuse a message past
+        // the bound: a cause the user can act on, where the reader's words would only confuse.
+        if (error->contains(QLatin1StringView("ReaderOptions")))
+            *error = QStringLiteral("the file unpacks to more than a data log can hold (%1 MiB)")
+                             .arg(traversalLimitWords * sizeof(capnp::word) / (1024 * 1024));
     } catch (const std::bad_alloc &) {
         *error = QStringLiteral("not enough memory for the file");
     }

@@ -28,8 +28,8 @@ class UserEnums;
 
 /// The largest file an import reads. The DBC files of whole vehicles run to a few megabytes; a
 /// file far past that is no DBC file, and reading it would hold the memory and the time for
-/// nothing.
-inline constexpr qint64 maxDbcFileBytes = qint64(64) * 1024 * 1024;
+/// nothing: what an import builds takes several times the file's size.
+inline constexpr qint64 maxDbcFileBytes = qint64(16) * 1024 * 1024;
 
 /// Binds each signal of the data set that names a channel of the catalogue (by variable name) to
 /// that channel, as an import with the catalogue does: a file read without the catalogue (off the
