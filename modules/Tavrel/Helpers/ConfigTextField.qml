@@ -140,11 +140,11 @@ ConfigControl {
                             const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
                             if (!typed)
-                                Published.config.undo(control)
+                                UndoKeys.undo(control)
                             event.accepted = true
                         } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
-                            Published.config.redo(control)
+                            UndoKeys.redo(control)
                             event.accepted = true
                         }
                     }

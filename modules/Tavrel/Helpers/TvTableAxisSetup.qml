@@ -82,7 +82,7 @@ Dialog {
                                 .arg(maximum))
         Published.config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
-        for (let i = 0; i < count; ++i)
+        for (var i = 0; i < count; ++i)
             Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
                           setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
                           Number((start + i * step).toPrecision(12)), setup.configType)

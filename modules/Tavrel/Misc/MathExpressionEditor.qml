@@ -189,12 +189,12 @@ ColumnLayout {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            Published.config.undo(editor)
+                            UndoKeys.undo(editor)
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        Published.config.redo(editor)
+                        UndoKeys.redo(editor)
                         event.accepted = true
                     }
                 }

@@ -11,10 +11,10 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         if (UndoKeys.isUndo(event)) {
-            Published.config.undo(scope)
+            UndoKeys.undo(scope)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
-            Published.config.redo(scope)
+            UndoKeys.redo(scope)
             event.accepted = true
         }
     }

@@ -90,9 +90,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                Published.config.undo(box)
+                UndoKeys.undo(box)
             else if (!undo)
-                Published.config.redo(box)
+                UndoKeys.redo(box)
             event.accepted = true
         }
     }

@@ -61,11 +61,11 @@ TextField {
             const typed = field.text !== field.shownText
             showCurrent()
             if (!typed)
-                Published.config.undo(field.undoContext)
+                UndoKeys.undo(field.undoContext)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
             showCurrent()
-            Published.config.redo(field.undoContext)
+            UndoKeys.redo(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
             showCurrent()
