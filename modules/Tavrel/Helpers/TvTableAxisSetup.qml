@@ -80,14 +80,24 @@ Dialog {
                                 .arg(asked).arg(setup.maxCells)
                                 .arg(Number((start + (count - 1) * step).toPrecision(12)))
                                 .arg(maximum))
+        setup.writeAxis(columns, start, step, count)
+        return true
+    }
+
+    // The axis generate() settled on, written as one step of the undo history.
+    function writeAxis(columns, start, step, count) {
         Published.config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
         for (var i = 0; i < count; ++i)
             Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
                           setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
-                          Number((start + i * step).toPrecision(12)), setup.configType)
+                          setup.breakpoint(start, step, i), setup.configType)
         Published.config.endUndoGroup(setup.contentItem)
-        return true
+    }
+
+    // Breakpoint i of an axis, rounded to 12 digits so that the steps add up to round numbers.
+    function breakpoint(start, step, i) {
+        return Number((start + i * step).toPrecision(12))
     }
 
     contentItem: RowLayout {
