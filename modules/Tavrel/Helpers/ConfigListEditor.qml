@@ -133,8 +133,11 @@ Item {
         if (list.paneWidthKey !== "")
             Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
+    function keptPaneWidth() {
+        return Published.settingsPresenter.read(list.paneWidthKey)
+    }
     Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? Published.settingsPresenter.read(list.paneWidthKey) : undefined
+        const kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
