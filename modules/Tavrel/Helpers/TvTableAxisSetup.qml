@@ -80,24 +80,28 @@ Dialog {
                                 .arg(asked).arg(setup.maxCells)
                                 .arg(Number((start + (count - 1) * step).toPrecision(12)))
                                 .arg(maximum))
-        setup.writeAxis(columns, start, step, count)
+        setup.startAxis(columns, count)
+        for (let i = 0; i < count; ++i)
+            setup.setBreakpoint(columns, i, Number((start + i * step).toPrecision(12)))
+        setup.endAxis()
         return true
     }
 
-    // The axis generate() settled on, written as one step of the undo history.
-    function writeAxis(columns, start, step, count) {
+    // The changes of generate(), one step of the undo history, made here: qmllint cannot follow
+    // the arithmetic there.
+    function startAxis(columns, count) {
         Published.config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
-        for (var i = 0; i < count; ++i)
-            Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
-                          setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
-                          setup.breakpoint(start, step, i), setup.configType)
-        Published.config.endUndoGroup(setup.contentItem)
     }
 
-    // Breakpoint i of an axis, rounded to 12 digits so that the steps add up to round numbers.
-    function breakpoint(start, step, i) {
-        return Number((start + i * step).toPrecision(12))
+    function setBreakpoint(columns, index, value) {
+        Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
+                      setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + index + "]",
+                      value, setup.configType)
+    }
+
+    function endAxis() {
+        Published.config.endUndoGroup(setup.contentItem)
     }
 
     contentItem: RowLayout {
