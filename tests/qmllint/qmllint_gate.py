@@ -181,6 +181,8 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
 # A member read through Published: Published.<name>.<member>.
 PUBLISHED_READ = re.compile(r"\bPublished\.([A-Za-z_]\w*)\.([A-Za-z_]\w*)")
 PROBE_SUFFIX = "Zq"
+# A write to the member, which Qt 6.4's qmllint never checks: not probed.
+WRITE = re.compile(r"\s*(=(?!=)|[-+*/%&|^]=|<<=|>>>?=)")
 
 
 def published_reads(source_dir, files):
@@ -191,6 +193,8 @@ def published_reads(source_dir, files):
             if line.lstrip().startswith("//"):
                 continue
             for match in PUBLISHED_READ.finditer(line):
+                if WRITE.match(line, match.end(2)):
+                    continue
                 reads.append((rel, number, match.start(2), match.group(1), match.group(2)))
     return reads
 
@@ -199,7 +203,7 @@ def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
     """The member reads through Published that qmllint does not check.
 
     Qt 6.4's qmllint stops analysing a function or binding at the first statement it cannot type,
-    and checks no write to a member, so a misspelt member there passes. On a copy of the files,
+    so a misspelt member there passes (a write to a member it never checks: writes are left out). On a copy of the files,
     each read is misspelt; those qmllint reports are checked. A misspelling is itself a statement
     qmllint cannot type, so the reads it did not report are misspelt again alone, with the others
     spelt right, until no more are reported."""
@@ -282,7 +286,7 @@ def write_baseline(path, counts):
 
 def write_unchecked_baseline(path, unchecked):
     lines = ["# Member reads through Published that Qt 6.4's qmllint does not check (after a statement"
-             " it cannot type, or a write), by file: count file. Only ever lowered"
+             " it cannot type; writes, which it never checks, left out), by file: count file. Only ever lowered"
              " (tests/qmllint/qmllint_gate.py --update)."]
     for rel, count in sorted(collections.Counter(read[0] for read in unchecked).items()):
         lines.append("%d %s" % (count, rel))

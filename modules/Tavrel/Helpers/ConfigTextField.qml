@@ -140,11 +140,11 @@ ConfigControl {
                             const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
                             if (!typed)
-                                UndoKeys.undo(control)
+                                Published.config.undo(control)
                             event.accepted = true
                         } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
-                            UndoKeys.redo(control)
+                            Published.config.redo(control)
                             event.accepted = true
                         }
                     }

@@ -276,11 +276,11 @@ ColumnLayout {
                                 const typed = input.text !== input.shown
                                 input.text = Qt.binding(() => input.shown)
                                 if (!typed)
-                                    UndoKeys.undo(cell)
+                                    Published.config.undo(cell)
                                 event.accepted = true
                             } else if (UndoKeys.isRedo(event)) {
                                 input.text = Qt.binding(() => input.shown)
-                                UndoKeys.redo(cell)
+                                Published.config.redo(cell)
                                 event.accepted = true
                             }
                         }

@@ -193,12 +193,12 @@ ColumnLayout {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            UndoKeys.undo(editor)
+                            Published.config.undo(editor)
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        UndoKeys.redo(editor)
+                        Published.config.redo(editor)
                         event.accepted = true
                     }
                 }

@@ -11,10 +11,10 @@ FocusScope {
 
     Keys.onPressed: (event) => {
         if (UndoKeys.isUndo(event)) {
-            UndoKeys.undo(scope)
+            Published.config.undo(scope)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
-            UndoKeys.redo(scope)
+            Published.config.redo(scope)
             event.accepted = true
         }
     }

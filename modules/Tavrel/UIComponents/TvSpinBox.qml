@@ -90,9 +90,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                UndoKeys.undo(box)
+                Published.config.undo(box)
             else if (!undo)
-                UndoKeys.redo(box)
+                Published.config.redo(box)
             event.accepted = true
         }
     }

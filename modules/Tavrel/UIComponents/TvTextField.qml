@@ -61,11 +61,11 @@ TextField {
             const typed = field.text !== field.shownText
             showCurrent()
             if (!typed)
-                UndoKeys.undo(field.undoContext)
+                Published.config.undo(field.undoContext)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
             showCurrent()
-            UndoKeys.redo(field.undoContext)
+            Published.config.redo(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
             showCurrent()

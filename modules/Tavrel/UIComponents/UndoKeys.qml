@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Tavrel
 
 // The keys of the configuration's undo history: the platform's undo key, and for redo the
 // platform's redo key, Ctrl+Y and Ctrl+Shift+Z on every platform (Linux's redo key is
@@ -16,15 +15,5 @@ QtObject {
         return event.matches(StandardKey.Redo)
                 || (event.key === Qt.Key_Y && modifiers === Qt.ControlModifier)
                 || (event.key === Qt.Key_Z && modifiers === (Qt.ControlModifier | Qt.ShiftModifier))
-    }
-
-    // The steps through the history the keys take: the key handlers, which qmllint cannot
-    // follow, take them here, where it checks them.
-    function undo(context) {
-        Published.config.undo(context)
-    }
-
-    function redo(context) {
-        Published.config.redo(context)
     }
 }
