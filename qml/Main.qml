@@ -39,7 +39,7 @@ Rectangle {
     // the focus is elsewhere, as after F4 took it to write the configuration, or on a button that
     // takes none); the page's own history otherwise.
     function undoContext() {
-        for (let item = Published.config.lastContext; item; item = item.parent) {
+        for (var item = Published.config.lastContext; item; item = item.parent) {
             if (item === pageScope)
                 return Published.config.lastContext
         }
@@ -92,6 +92,31 @@ Rectangle {
     }
 
     // Window-wide keys, for the keys that no focused item accepted.
+    // What the window's keys do, kept apart from the key arithmetic below.
+    function forceDeveloperAccess() {
+        Published.access.forceAccessLevel(AccessLevel.Developer)
+    }
+
+    function showPreviousPage() {
+        Published.pagePresenter.goBack()
+    }
+
+    function showNextPage() {
+        Published.pagePresenter.goForward()
+    }
+
+    function toggleLiveDrawer() {
+        Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
+    }
+
+    function undoLastChange() {
+        Published.config.undo(root.undoContext())
+    }
+
+    function redoLastChange() {
+        Published.config.redo(root.undoContext())
+    }
+
     function handleWindowKey(event) {
         if (isModifierKey(event.key)) {
             event.accepted = false
@@ -101,7 +126,7 @@ Rectangle {
         if (event.key === Qt.Key_D && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)) {
             if (++debugCounter >= debugChordPresses) {
                 debugCounter = 0
-                Published.access.forceAccessLevel(AccessLevel.Developer)
+                root.forceDeveloperAccess()
                 debugIcon.visible = true
             }
             event.accepted = true
@@ -112,20 +137,20 @@ Rectangle {
 
         event.accepted = true
         if (event.key === Qt.Key_Left && modifiers === Qt.AltModifier)
-            Published.pagePresenter.goBack()
+            root.showPreviousPage()
         else if (event.key === Qt.Key_Right && modifiers === Qt.AltModifier)
-            Published.pagePresenter.goForward()
+            root.showNextPage()
         else if (event.key === Qt.Key_F7)
             leftMenuVisible = !leftMenuVisible
         else if (event.key === Qt.Key_F8)
-            Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
+            root.toggleLiveDrawer()
         else if (event.key === Qt.Key_F4)
             writeToDisplay() // consumed even when it may not write
         // The history of the part of the page last worked in.
         else if (UndoKeys.isUndo(event))
-            Published.config.undo(root.undoContext())
+            root.undoLastChange()
         else if (UndoKeys.isRedo(event))
-            Published.config.redo(root.undoContext())
+            root.redoLastChange()
         else
             event.accepted = false
     }

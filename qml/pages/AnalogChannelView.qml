@@ -19,7 +19,7 @@ TvPage {
             fixedCount: true
             canCopy: false
             titleOf: (read, row) => qsTr("Voltage Channel %1").arg(row + 1)
-                                   + ((read("channelId") || 0) !== 0 ? " - " + Published.channelManager.name(read("channelId")) : "")
+                                   + ((read("channelId") || 0) !== 0 ? " - " + inputs.channelNameOf(read("channelId")) : "")
             detail: FocusUndoScope {
                 undoTag: inputs.currentPath
                 implicitHeight: editor.implicitHeight

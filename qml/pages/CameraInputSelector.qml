@@ -10,6 +10,11 @@ TvPage {
     sections: [ "camera" ]
 
     // The display changes its input on these events at run time.
+    function selectInput(index) {
+        Published.device.broadcastEventWithNotice(page.selectEvents[index], 0,
+                                                  qsTr("Camera input %1 selected on the display").arg(index + 1))
+    }
+
     readonly property list<int> selectEvents: [ TavrelIds.idSelectCameraInput1, TavrelIds.idSelectCameraInput2,
                                           TavrelIds.idSelectCameraInput3, TavrelIds.idSelectCameraInput4 ]
 
@@ -31,9 +36,7 @@ TvPage {
                     objectName: "selectCameraInput" + (index + 1)
                     text: qsTr("Select Camera Input %1").arg(index + 1)
                     enabled: Published.device.connected
-                    onClicked: Published.device.broadcastEventWithNotice(
-                            page.selectEvents[index], 0,
-                            qsTr("Camera input %1 selected on the display").arg(index + 1))
+                    onClicked: page.selectInput(index)
                 }
             }
         }

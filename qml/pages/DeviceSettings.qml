@@ -28,8 +28,11 @@ TvPage {
                 model: Published.device.availableTimeZones
                 textRole: "display"
                 currentIndex: count > 0 ? find(Published.device.timeZone) : -1
+                function chooseZone(index) {
+                    Published.device.setTimeZone(zones.textAt(index))
+                }
                 // The display reports the zone back once it has taken it.
-                onActivated: index => Published.device.setTimeZone(textAt(index))
+                onActivated: index => zones.chooseZone(index)
             }
             TvText {
                 visible: !Published.device.connected

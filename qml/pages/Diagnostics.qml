@@ -26,6 +26,11 @@ TvPage {
     // The outcome of the last press of each event, by event id: "sending", "sent" or "failed".
     property var outcomes: ({})
 
+    function sendEvent(eventId) {
+        page.setOutcome(eventId, "sending")
+        Published.device.broadcastEvent(eventId, 0)
+    }
+
     function setOutcome(eventId, outcome) {
         const next = Object.assign({}, page.outcomes)
         next[eventId] = outcome
@@ -80,8 +85,7 @@ TvPage {
                             text: modelData.text
                             enabled: Published.device.connected
                             onClicked: {
-                                page.setOutcome(modelData.event, "sending")
-                                Published.device.broadcastEvent(modelData.event, 0)
+                                page.sendEvent(modelData.event)
                             }
                         }
                     }

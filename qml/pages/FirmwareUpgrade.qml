@@ -25,7 +25,7 @@ TvPage {
 
     // From the choice of an image until the display took it whole, or the upload failed.
     readonly property bool uploading: installing && Published.device.uploadProgress < 100
-                                      && (pendingImage.toString() !== "" || Published.device.uploadActive)
+                                      && (Published.device.uploadActive || pendingImage.toString() !== "")
     readonly property url installSocketUrl: "ws://" + Published.device.connectedDeviceIpAddress + ":"
                                             + installPort + "/ws"
 

@@ -19,7 +19,7 @@ TvPage {
             fixedCount: true
             canCopy: false
             titleOf: (read, row) => qsTr("Frequency Channel %1").arg(row + 1)
-                                   + ((read("channelId") || 0) !== 0 ? " - " + Published.channelManager.name(read("channelId")) : "")
+                                   + ((read("channelId") || 0) !== 0 ? " - " + inputs.channelNameOf(read("channelId")) : "")
             // Each input keeps an undo history of its own.
             detail: FocusUndoScope {
                 undoTag: inputs.currentPath

@@ -66,6 +66,10 @@ TvPage {
 
     // The track file whose record the details show, by its full path; empty for none.
     property string selectedPath: ""
+
+    function setStartupFile(context, name) {
+        Published.config.modify(context, ConfigurationCommand.Edit, "lapTimingConfig.startupFileName", name)
+    }
     property int recordRevision: 0
     readonly property var record: {
         recordRevision
@@ -180,9 +184,7 @@ TvPage {
                             visible: page.specificFile
                             text: qsTr("Startup File")
                             checked: startupFile.value === row.fileName
-                            onToggled: Published.config.modify(this, ConfigurationCommand.Edit,
-                                                     "lapTimingConfig.startupFileName",
-                                                     checked ? row.fileName : "")
+                            onToggled: page.setStartupFile(this, checked ? row.fileName : "")
                         }
                         TvButton {
                             objectName: "exportTrackButton"

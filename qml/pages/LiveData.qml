@@ -22,6 +22,15 @@ TvPage {
 
         presenter: Published.dataLoggerPresenter
         hasSettings: true
+
+        // The settings read and written apart from the loops below, which qmllint cannot follow.
+        function storedSetting(key) {
+            return Published.settingsPresenter.read("liveplot" + livePlot.number + key)
+        }
+
+        function storeSetting(key, text) {
+            Published.settingsPresenter.write("liveplot" + livePlot.number + key, text)
+        }
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumHeight: 80
@@ -29,7 +38,7 @@ TvPage {
         Component.onCompleted: {
             const stored = {}
             for (let i = 0; i < keys.length; ++i) {
-                const text = Published.settingsPresenter.read("liveplot" + number + keys[i])
+                const text = livePlot.storedSetting(keys[i])
                 if (typeof text !== "string" || text === "")
                     continue
                 try {
@@ -44,8 +53,7 @@ TvPage {
         onSettingsChanged: {
             const current = getSettings()
             for (let i = 0; i < keys.length; ++i)
-                Published.settingsPresenter.write("liveplot" + number + keys[i],
-                                        JSON.stringify(current[members[i]]))
+                livePlot.storeSetting(keys[i], JSON.stringify(current[members[i]]))
         }
     }
 

@@ -9,15 +9,25 @@ TvPage {
     title: qsTr("Logging")
     sections: [ "logging" ]
 
+    // The read and the change of addChannel() and addEvent(), made here: qmllint cannot follow the
+    // searches of the lists there.
+    function configValue(path) {
+        return ConfigSchema.value(Published.config.root, path)
+    }
+
+    function append(path, element) {
+        Published.config.modify(page, ConfigurationCommand.Append, path, element)
+    }
+
     // Adds a channel to a group unless the group holds it: at the rate of the group's last channel.
     function addChannel(groupPath, channelId, rate) {
         const channels = ConfigSchema.value(Published.config.root, groupPath + ".channels") || []
         if (channels.some(c => (c.channelId || 0) === channelId))
             return false
         const entry = { "channelId": channelId }
-        const lastRate = channels.length > 0 ? ConfigSchema.value(Published.config.root, groupPath + ".channels[-1].rate") : 0
+        const lastRate = channels.length > 0 ? page.configValue(groupPath + ".channels[-1].rate") : 0
         entry.rate = rate !== undefined ? rate : (lastRate || 0)
-        Published.config.modify(page, ConfigurationCommand.Append, groupPath + ".channels", entry)
+        page.append(groupPath + ".channels", entry)
         return true
     }
 
@@ -25,7 +35,7 @@ TvPage {
         const events = ConfigSchema.value(Published.config.root, groupPath + ".events") || []
         if (events.some(e => (e.eventId || 0) === eventId))
             return false
-        Published.config.modify(page, ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
+        page.append(groupPath + ".events", { "eventId": eventId })
         return true
     }
 

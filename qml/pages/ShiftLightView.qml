@@ -17,7 +17,7 @@ TvPage {
     function setGearCount(gears) {
         Published.config.startUndoGroup(page)
         Published.config.modify(page, ConfigurationCommand.Resize, gearsPath, gears + 1)
-        for (let i = 0; i <= gears; ++i)
+        for (var i = 0; i <= gears; ++i)
             Published.config.modify(page, ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
         Published.config.endUndoGroup(page)
     }
@@ -36,9 +36,18 @@ TvPage {
     function setPatternSize(rows) {
         Published.config.startUndoGroup(page)
         Published.config.modify(page, ConfigurationCommand.Resize, rowsPath, rows)
-        for (let i = 0; i < rows; ++i)
+        for (var i = 0; i < rows; ++i)
             Published.config.modify(page, ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
         Published.config.endUndoGroup(page)
+    }
+
+    // One field set to a value, made from inside a delegate or a popup of the page.
+    function setField(path, value) {
+        Published.config.modify(page, ConfigurationCommand.Edit, path, value)
+    }
+
+    function fieldValue(path) {
+        return ConfigSchema.value(Published.config.root, path)
     }
 
     ConfigListModel {
@@ -65,12 +74,11 @@ TvPage {
         sourceComponent: TvColorPicker {
             title: qsTr("Please choose a color")
             Component.onCompleted: {
-                const current = ConfigSchema.value(Published.config.root, page.choosingPath)
+                const current = page.fieldValue(page.choosingPath)
                 color = current ? current : "black"
                 open()
             }
-            onAccepted: Published.config.modify(page, ConfigurationCommand.Edit, page.choosingPath,
-                                      color.toString().toLowerCase())
+            onAccepted: page.setField(page.choosingPath, color.toString().toLowerCase())
             onClosed: chooser.active = false
         }
     }
@@ -249,7 +257,7 @@ TvPage {
                             onDropped: (event) => {
                                 const name = event.getDataAsString("application/x-color")
                                 if (name)
-                                    Published.config.modify(page, ConfigurationCommand.Edit, led.fieldPath, name.toLowerCase())
+                                    page.setField(led.fieldPath, name.toLowerCase())
                             }
                         }
                     }

@@ -48,6 +48,19 @@ ColumnLayout {
     }
     readonly property real mapZoom: track.mapZoom || 0
 
+    // The number of the type of the line at a path, read apart from withPaths(), whose copying
+    // of the elements qmllint cannot follow.
+    function lineType(path) {
+        return ConfigSchema.value(Published.config.root, path + ".lineType") || 0
+    }
+
+    // A position picked on the map, one step of the undo history.
+    function placeAt(path, latitude, longitude) {
+        Published.config.startUndoGroup(map)
+        view.setPosition(path, latitude, longitude)
+        Published.config.endUndoGroup(map)
+    }
+
     // Each element with the path of its message, for the map to report positions by; a line also
     // with its type's number (the document's text names it).
     function withPaths(list, name) {
@@ -57,7 +70,7 @@ ColumnLayout {
             const path = trackPath + "." + name + "[" + i + "]"
             const element = Object.assign({}, elements[i], { "path": path })
             if (name === "lines")
-                element.lineType = ConfigSchema.value(Published.config.root, path + ".lineType") || 0
+                element.lineType = view.lineType(path)
             result.push(element)
         }
         return result
@@ -171,9 +184,7 @@ ColumnLayout {
         vehicleLongitude: gnssLongitude.valid ? Number(gnssLongitude.value) : 0
 
         onPositionPicked: (path, latitude, longitude) => {
-            Published.config.startUndoGroup(map)
-            view.setPosition(path, latitude, longitude)
-            Published.config.endUndoGroup(map)
+            view.placeAt(path, latitude, longitude)
             map.pickTarget = ""
         }
         onDragStarted: Published.config.startUndoGroup(map)

@@ -33,6 +33,10 @@ TvPage {
 
     // Replaces the track's lines by the start and sector lines of a GeoJSON track map, in one
     // step of the page's undo history.
+    function appendLine(trackPath, line) {
+        Published.config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", line)
+    }
+
     function importLines(trackPath, text) {
         Published.config.startUndoGroup(page)
         addLines(trackPath, text)
@@ -66,7 +70,7 @@ TvPage {
             if (lower !== "start" && lower.indexOf("sector") !== 0)
                 continue
             const a = geometry.coordinates[0], b = geometry.coordinates[1]
-            Published.config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", {
+            page.appendLine(trackPath, {
                 "name": name, "lineType": lower === "start" ? 0 : 3,
                 "a.lat": a[1], "a.long": a[0], "b.lat": b[1], "b.long": b[0] })
         }

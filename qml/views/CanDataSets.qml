@@ -28,6 +28,12 @@ ColumnLayout {
         return sets.hexadecimal ? "0x" + Number(id >>> 0).toString(16).toUpperCase() : String(id)
     }
 
+    // A value of the document, read for the functions and bindings here that qmllint cannot
+    // follow.
+    function configValue(path) {
+        return ConfigSchema.value(Published.config.root, path)
+    }
+
     // The start values of a new signal: the first one's are fixed; a further one continues the last
     // signal of the message.
     function newSignal(signalsPath, count) {
@@ -35,7 +41,7 @@ ColumnLayout {
             return { "channelId": 0, "bitStart": 0, "length": 16, "endianness": 0, "factor": 1,
                      "isSigned": false, "offset": 0, "multiplexing": 0, "multiplexor": false,
                      "multiplexed": false }
-        const last = ConfigSchema.value(Published.config.root, signalsPath + "[-1]") || {}
+        const last = sets.configValue(signalsPath + "[-1]") || {}
         const element = {}
         for (const name of [ "channelId", "length", "factor", "offset", "multiplexing" ])
             element[name] = last[name] || 0
@@ -135,7 +141,7 @@ ColumnLayout {
         // The same lists of the other buses share the identifiers' room.
         identifierScope: {
             const name = sets.listPath.substring(sets.listPath.lastIndexOf(".") + 1)
-            const buses = ConfigSchema.value(Published.config.root, "canBuses") || []
+            const buses = sets.configValue("canBuses") || []
             return buses.map((bus, i) => "canBuses[" + i + "]." + name).filter(path => path !== sets.listPath)
         }
         newElement: function (count) {

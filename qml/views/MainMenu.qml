@@ -42,6 +42,17 @@ TvMenuBar {
             focusTarget.forceActiveFocus()
     }
 
+    // The focus is taken first, so that an edit in progress is finished before the transfer.
+    function readFromDisplay() {
+        mainMenu.takeFocus()
+        Published.device.readConfiguration()
+    }
+
+    function writeToDisplay() {
+        mainMenu.takeFocus()
+        Published.device.writeConfiguration()
+    }
+
     TvMenu {
         id: fileMenu
         objectName: "fileMenu"
@@ -84,20 +95,14 @@ TvMenuBar {
                     objectName: "readItem"
                     text: qsTr("Read from Display")
                     enabled: Published.device.connected
-                    onTriggered: {
-                        mainMenu.takeFocus()
-                        Published.device.readConfiguration()
-                    }
+                    onTriggered: mainMenu.readFromDisplay()
                 }
                 TvMenuItem {
                     objectName: "writeItem"
                     text: qsTr("Write to Display")
                     // An inactive document must never replace what the display holds.
                     enabled: Published.device.connected && Published.config.active
-                    onTriggered: {
-                        mainMenu.takeFocus()
-                        Published.device.writeConfiguration()
-                    }
+                    onTriggered: mainMenu.writeToDisplay()
                 }
                 TvMenuSeparator {}
                 PageItem {
@@ -168,19 +173,21 @@ TvMenuBar {
                     TvCheckMenuItem {
                         objectName: "standardConnectionItem"
                         text: qsTr("Standard")
-                        checked: !Published.settingsPresenter.forceLocalhostConnection
+                        readonly property bool chosen: !Published.settingsPresenter.forceLocalhostConnection
+                        checked: chosen
                         onToggled: {
                             Published.settingsPresenter.forceLocalhostConnection = false
-                            checked = Qt.binding(() => !Published.settingsPresenter.forceLocalhostConnection)
+                            checked = Qt.binding(() => chosen)
                         }
                     }
                     TvCheckMenuItem {
                         objectName: "localhostConnectionItem"
                         text: qsTr("Localhost Only")
-                        checked: Published.settingsPresenter.forceLocalhostConnection
+                        readonly property bool chosen: Published.settingsPresenter.forceLocalhostConnection
+                        checked: chosen
                         onToggled: {
                             Published.settingsPresenter.forceLocalhostConnection = true
-                            checked = Qt.binding(() => Published.settingsPresenter.forceLocalhostConnection)
+                            checked = Qt.binding(() => chosen)
                         }
                     }
                 }
@@ -214,10 +221,11 @@ TvMenuBar {
                 TvCheckMenuItem {
                     objectName: "showLiveDataItem"
                     text: qsTr("Show Live Data")
-                    checked: !Published.settingsPresenter.liveDrawerClosed
+                    readonly property bool shown: !Published.settingsPresenter.liveDrawerClosed
+                    checked: shown
                     onToggled: {
                         Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
-                        checked = Qt.binding(() => !Published.settingsPresenter.liveDrawerClosed)
+                        checked = Qt.binding(() => shown)
                     }
                 }
             }

@@ -10,6 +10,15 @@ Item {
     id: view
 
     property bool following: true
+
+    // Resuming follows the output again, from its end.
+    function togglePause() {
+        const pausing = !Published.serialConsolePresenter.paused
+        Published.serialConsolePresenter.paused = pausing
+        view.following = !pausing
+        if (!pausing)
+            outputList.positionViewAtEnd()
+    }
     readonly property alias output: outputList
 
     // NMEA 0183: the XOR of the character codes, upper-case hexadecimal, at least two digits.
@@ -69,13 +78,7 @@ Item {
             TvButton {
                 objectName: "pauseButton"
                 text: Published.serialConsolePresenter.paused ? qsTr("Resume") : qsTr("Pause")
-                onClicked: {
-                    const pausing = !Published.serialConsolePresenter.paused
-                    Published.serialConsolePresenter.paused = pausing
-                    view.following = !pausing
-                    if (!pausing)
-                        outputList.positionViewAtEnd()
-                }
+                onClicked: view.togglePause()
             }
             TvButton {
                 objectName: "followButton"

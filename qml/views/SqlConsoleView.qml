@@ -16,6 +16,10 @@ FocusScope {
     // Each column at least as wide as its name.
     property list<real> headerWidths: []
 
+    function savedQuery() {
+        return Published.settingsPresenter.read(console_.querySetting)
+    }
+
     function execute() {
         Published.channelManager.sqlQuery(queryField.text)
     }
@@ -60,7 +64,7 @@ FocusScope {
                 shownText: text
                 placeholderText: "SELECT * FROM units"
                 Component.onCompleted: {
-                    const saved = Published.settingsPresenter.read(console_.querySetting)
+                    const saved = console_.savedQuery()
                     if (saved !== undefined)
                         text = saved
                 }

@@ -15,8 +15,10 @@ import collections
 import json
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import qmlscopes
 
@@ -176,6 +178,93 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
     return files, counts, listed, enclosing_ids
 
 
+# A member read through Published: Published.<name>.<member>.
+PUBLISHED_READ = re.compile(r"\bPublished\.([A-Za-z_]\w*)\.([A-Za-z_]\w*)")
+PROBE_SUFFIX = "Zq"
+# A write to the member, which Qt 6.4's qmllint never checks: not probed.
+WRITE = re.compile(r"\s*(=(?!=)|[-+*/%&|^]=|<<=|>>>?=)")
+
+
+def published_reads(source_dir, files):
+    reads = []
+    for path in files:
+        rel = path.relative_to(source_dir).as_posix()
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if line.lstrip().startswith("//"):
+                continue
+            for match in PUBLISHED_READ.finditer(line):
+                if WRITE.match(line, match.end(2)):
+                    continue
+                reads.append((rel, number, match.start(2), match.group(1), match.group(2)))
+    return reads
+
+
+def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
+    """The member reads through Published that qmllint does not check.
+
+    Qt 6.4's qmllint stops analysing a function or binding at the first statement it cannot type,
+    so a misspelt member there passes (a write to a member it never checks: writes are left out). On a copy of the files,
+    each read is misspelt; those qmllint reports are checked. A misspelling is itself a statement
+    qmllint cannot type, so the reads it did not report are misspelt again alone, with the others
+    spelt right, until no more are reported."""
+    files = qml_files(source_dir)
+    reads = published_reads(source_dir, files)
+    with tempfile.TemporaryDirectory() as scratch:
+        scratch = pathlib.Path(scratch)
+        copy = scratch / "source"
+        for root in ("qml", "modules"):
+            if (source_dir / root).is_dir():
+                shutil.copytree(source_dir / root, copy / root,
+                                ignore=shutil.ignore_patterns("*.cpp", "*.h", "*.png", "*.ttf"))
+        resources = []
+        for qrc in sorted(pathlib.Path(resource_dir).glob("**/.rcc/*.qrc")):
+            text = qrc.read_text(encoding="utf-8").replace(str(source_dir) + "/", str(copy) + "/")
+            target = scratch / "resources" / ("%d.qrc" % len(resources))
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text, encoding="utf-8")
+            resources.append(target)
+        command = [qmllint, "--json", "-"]
+        for d in import_dirs:
+            command += ["-I", d]
+        for qrc in resources:
+            command += ["--resource", str(qrc)]
+        command += [str(copy / f.relative_to(source_dir)) for f in files]
+        probed = reads
+        while probed:
+            by_file = collections.defaultdict(list)
+            for read in probed:
+                by_file[read[0]].append(read)
+            for path in files:
+                rel = path.relative_to(source_dir).as_posix()
+                lines = path.read_text(encoding="utf-8").split("\n")
+                for _, number, column, _, member in sorted(by_file[rel], key=lambda r: -r[2]):
+                    end = column + len(member)
+                    lines[number - 1] = lines[number - 1][:end] + PROBE_SUFFIX + lines[number - 1][end:]
+                (copy / rel).write_text("\n".join(lines), encoding="utf-8")
+            run = subprocess.run(command, capture_output=True, text=True)
+            try:
+                report = json.loads(run.stdout)
+            except json.JSONDecodeError:
+                sys.exit("qmllint gave no report on the misspelt copy:\n" + run.stderr)
+            reported = collections.Counter()
+            for entry in report["files"]:
+                rel = pathlib.Path(entry["filename"]).relative_to(copy).as_posix()
+                for warning in entry.get("warnings", []):
+                    for match in re.finditer(r"(\w+)" + PROBE_SUFFIX + r"\b", warning["message"]):
+                        reported[(rel, warning.get("line"), match.group(1))] += 1
+            left = []
+            for read in probed:
+                key = (read[0], read[1], read[4])
+                if reported[key] > 0:
+                    reported[key] -= 1
+                else:
+                    left.append(read)
+            if len(left) == len(probed):
+                break
+            probed = left
+    return probed
+
+
 def read_baseline(path):
     baseline = collections.Counter()
     if path.exists():
@@ -195,6 +284,42 @@ def write_baseline(path, counts):
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
+def write_unchecked_baseline(path, unchecked):
+    lines = ["# Member reads through Published that Qt 6.4's qmllint does not check (after a statement"
+             " it cannot type; writes, which it never checks, left out), by file: count file. Only ever lowered"
+             " (tests/qmllint/qmllint_gate.py --update)."]
+    for rel, count in sorted(collections.Counter(read[0] for read in unchecked).items()):
+        lines.append("%d %s" % (count, rel))
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+
+def compare_unchecked(path, unchecked):
+    allowed = collections.Counter()
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line.strip() and not line.startswith("#"):
+                count, rel = line.split(None, 1)
+                allowed[rel] = int(count)
+    counts = collections.Counter(read[0] for read in unchecked)
+    failed = False
+    for rel in sorted(set(counts) | set(allowed)):
+        if counts[rel] > allowed[rel]:
+            failed = True
+            print("\nUNCHECKED: %s has %d member reads through Published that qmllint does not check,"
+                  " %d allowed: move each out of the code qmllint cannot type, before it or into a"
+                  " function of its own:" % (rel, counts[rel], allowed[rel]))
+            for read in unchecked:
+                if read[0] == rel:
+                    print("  %s:%d:%d: Published.%s.%s" % (read[0], read[1], read[2] + 1, read[3],
+                                                        read[4]))
+        elif counts[rel] < allowed[rel]:
+            failed = True
+            print("\nFEWER: %s has %d unchecked member reads through Published, the baseline %d:"
+                  " lower it with `cmake --build build --target update_qmllint_baseline`"
+                  % (rel, counts[rel], allowed[rel]))
+    return failed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--qmllint", required=True)
@@ -203,6 +328,8 @@ def main():
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--qt-qml-dir", required=True)
     parser.add_argument("--baseline", required=True)
+    parser.add_argument("--unchecked-baseline",
+                        help="member reads through Published qmllint does not check, by file")
     parser.add_argument("--update", action="store_true")
     args = parser.parse_args()
 
@@ -219,12 +346,21 @@ def main():
     for kind, count in sorted(by_kind.items()):
         print("  %5d %s" % (count, kind))
 
+    unchecked = None
+    if args.unchecked_baseline:
+        unchecked = unchecked_reads(args.qmllint, args.import_dir, args.build_dir, source_dir)
+        print("%d member reads through Published that qmllint does not check" % len(unchecked))
+
     if args.update:
         write_baseline(baseline_path, counts)
+        if unchecked is not None:
+            write_unchecked_baseline(pathlib.Path(args.unchecked_baseline), unchecked)
         return 0
 
     baseline = read_baseline(baseline_path)
     failed = False
+    if unchecked is not None:
+        failed = compare_unchecked(pathlib.Path(args.unchecked_baseline), unchecked)
     for key in sorted(set(counts) | set(baseline)):
         rel, kind = key
         if counts[key] > baseline[key]:

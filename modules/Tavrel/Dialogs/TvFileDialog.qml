@@ -29,16 +29,26 @@ Platform.FileDialog {
 
     folder: Published.settingsPresenter.dialogFolder(settingFolder)
 
+    // The setting's property written by its name: qmllint cannot follow that, nor what comes
+    // after it in a function, so it stands apart.
+    function setSettingProperty(folder) {
+        Published.settingsPresenter[folderSetting] = folder
+    }
+
+    function keepFolder(folder) {
+        if (!settingIsProperty) {
+            Published.settingsPresenter.write(folderSetting, folder)
+            keptRevision++
+        } else {
+            dialog.setSettingProperty(folder)
+        }
+    }
+
     onAccepted: {
         const chosen = (fileMode === Platform.FileDialog.OpenFiles ? files[0] : file).toString()
         const folder = chosen.substring(0, chosen.lastIndexOf("/"))
         if (!keepsFolder || folderSetting === "" || folder === "")
             return
-        if (settingIsProperty) {
-            Published.settingsPresenter[folderSetting] = folder
-        } else {
-            Published.settingsPresenter.write(folderSetting, folder)
-            keptRevision++
-        }
+        dialog.keepFolder(folder)
     }
 }

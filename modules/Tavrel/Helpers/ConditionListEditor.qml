@@ -19,6 +19,10 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing
 
+    function removeCondition(path) {
+        Published.config.modify(conditions, ConfigurationCommand.Remove, path, null, conditions.configType)
+    }
+
     ConfigListModel {
         id: model
         root: conditions.root
@@ -68,8 +72,7 @@ ColumnLayout {
                     iconPixelSize: 16
                     glyph: "\ue872"
                     toolTipText: qsTr("Delete")
-                    onClicked: Published.config.modify(conditions, ConfigurationCommand.Remove, entry.path,
-                                             null, conditions.configType)
+                    onClicked: conditions.removeCondition(entry.path)
                 }
             }
             ConfigEnumPicker {

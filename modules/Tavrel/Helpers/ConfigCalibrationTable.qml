@@ -67,8 +67,7 @@ ColumnLayout {
         const values = ConfigSchema.value(calibration.root, calibration.valuesPath) || []
         const n = values.length
         if (wanted <= n) {
-            Published.config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
-                          calibration.configType)
+            calibration.change(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
             return
         }
         const input = i => Number(values[i].input || 0)
@@ -77,17 +76,28 @@ ColumnLayout {
         let step = n > 0 ? [ 1, 0 ] : [ 1, 1 ]
         if (n >= 2 && input(n - 1) > input(n - 2))
             step = [ input(n - 1) - input(n - 2), output(n - 1) - output(n - 2) ]
-        Published.config.startUndoGroup(calibration)
-        Published.config.modify(calibration, ConfigurationCommand.Resize, calibration.valuesPath, wanted,
-                      calibration.configType)
+        calibration.startGroup()
+        calibration.change(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
         for (let i = n; i < wanted; ++i) {
             last = [ last[0] + step[0], last[1] + step[1] ]
             const point = calibration.valuesPath + "[" + i + "]"
-            Published.config.modify(calibration, ConfigurationCommand.Edit, point + ".input", last[0],
-                          calibration.configType)
-            Published.config.modify(calibration, ConfigurationCommand.Edit, point + ".output", last[1],
-                          calibration.configType)
+            calibration.change(ConfigurationCommand.Edit, point + ".input", last[0])
+            calibration.change(ConfigurationCommand.Edit, point + ".output", last[1])
         }
+        calibration.endGroup()
+    }
+
+    // The changes of resize() and of the cells, made here: qmllint cannot follow the arithmetic
+    // on the points there.
+    function change(command, path, value) {
+        Published.config.modify(calibration, command, path, value, calibration.configType)
+    }
+
+    function startGroup() {
+        Published.config.startUndoGroup(calibration)
+    }
+
+    function endGroup() {
         Published.config.endUndoGroup(calibration)
     }
 
@@ -212,8 +222,7 @@ ColumnLayout {
                             const typed = Number(text)
                             if (text !== shownText && !isNaN(typed)) {
                                 const base = outputUnits.toStored(typed)
-                                Published.config.modify(calibration, ConfigurationCommand.Edit, point.path + ".output",
-                                              base, calibration.configType)
+                                calibration.change(ConfigurationCommand.Edit, point.path + ".output", base)
                             }
                             text = Qt.binding(() => outputText.shownText)
                         }

@@ -7,8 +7,9 @@ import Tavrel.UIComponents
 ConfigControl {
     id: control
 
-    readonly property var names: info.kind === "font" ? Published.files.deviceFonts
-                               : info.kind === "trackFile" ? Published.files.deviceLapTimings
+    readonly property string fileKind: info.kind || ""
+    readonly property var names: fileKind === "font" ? Published.files.deviceFonts
+                               : fileKind === "trackFile" ? Published.files.deviceLapTimings
                                : Published.files.deviceImages
     readonly property string current: value === undefined ? "" : value
     readonly property var choices: {

@@ -133,8 +133,11 @@ Item {
         if (list.paneWidthKey !== "")
             Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
+    function keptPaneWidth() {
+        return Published.settingsPresenter.read(list.paneWidthKey)
+    }
     Component.onCompleted: {
-        const kept = list.paneWidthKey !== "" ? Published.settingsPresenter.read(list.paneWidthKey) : undefined
+        const kept = list.paneWidthKey !== "" ? list.keptPaneWidth() : undefined
         if (kept !== undefined && !isNaN(Number(kept)))
             list.paneWidth = Math.max(list.paneMinimumWidth, Number(kept))
     }
@@ -162,7 +165,18 @@ Item {
     function oneStep(change) {
         Published.config.startUndoGroup(list)
         change()
+        list.endStep()
+    }
+
+    // Apart from oneStep(): qmllint cannot follow the call of the change handed in, nor what
+    // comes after it.
+    function endStep() {
         Published.config.endUndoGroup(list)
+    }
+
+    // The name of a channel, for the titles of the elements.
+    function channelNameOf(id) {
+        return Published.channelManager.name(id)
     }
 
     function add() {
@@ -298,7 +312,7 @@ Item {
         return ConfigPaths.title(ConfigPaths.text(template), {
             read: read,
             row: row,
-            channelName: id => Published.channelManager.name(id),
+            channelName: id => list.channelNameOf(id),
             elementName: (field, value) => list.elementName(field, value)
         })
     }

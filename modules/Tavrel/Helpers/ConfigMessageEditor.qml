@@ -25,6 +25,7 @@ ColumnLayout {
                                                                                    : Published.config.root
     // The layout follows the schema and the document being there, not the values.
     property int revision: 0
+    readonly property bool showsDeveloperFields: Published.access.developer
     readonly property var fields: {
         revision
         const all = ConfigSchema.fields(editor.root, editor.path)
@@ -40,7 +41,7 @@ ColumnLayout {
         return chosen.filter(f => editor.exclude.indexOf(f.name) < 0)
                      .map(f => editor.overrides[f.name] ? Object.assign({}, f, editor.overrides[f.name]) : f)
                      .map(f => editor.labels[f.name] ? Object.assign({}, f, { "label": editor.labels[f.name] }) : f)
-                     .filter(f => f.developer !== true || Published.access.developer)
+                     .filter(f => f.developer !== true || editor.showsDeveloperFields)
     }
 
     spacing: Style.dimensionSpacing * 2

@@ -37,12 +37,27 @@ ColumnLayout {
     function add() {
         const before = tabbed.count
         Published.config.startUndoGroup(tabbed)
-        Published.config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, tabbed.newElement(before),
-                      tabbed.configType)
+        tabbed.appendElement(tabbed.newElement(before))
         if (tabbed.count > before) {
             tabbed.currentIndex = tabbed.count - 1
             tabbed.added(tabbed.currentIndex)
         }
+        tabbed.endGroup()
+    }
+
+    // The changes of add() and remove(), made here: qmllint cannot follow the calls of the
+    // functions handed in, nor what comes after them.
+    function appendElement(element) {
+        Published.config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, element,
+                      tabbed.configType)
+    }
+
+    function removeElementAt(index) {
+        Published.config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
+                      null, tabbed.configType)
+    }
+
+    function endGroup() {
         Published.config.endUndoGroup(tabbed)
     }
 
@@ -54,9 +69,8 @@ ColumnLayout {
         if (tabbed.removeElement)
             tabbed.removeElement(index)
         else
-            Published.config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
-                          null, tabbed.configType)
-        Published.config.endUndoGroup(tabbed)
+            tabbed.removeElementAt(index)
+        tabbed.endGroup()
         tabbed.currentIndex = Math.min(index, tabbed.count - 1)
     }
 

@@ -23,6 +23,17 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing
 
+    // The changes the rows and the picker make, taken from their handlers, which qmllint cannot
+    // follow.
+    function removeValue(index) {
+        Published.config.modify(values, ConfigurationCommand.Remove, ConfigPaths.element(values.listPath, index), null,
+                      values.configType)
+    }
+
+    function appendValue(value) {
+        Published.config.modify(values, ConfigurationCommand.Append, values.listPath, value, values.configType)
+    }
+
     ConfigFieldListModel {
         id: fieldList
         root: values.root
@@ -70,9 +81,7 @@ ColumnLayout {
                 iconPixelSize: 16
                 glyph: "\ue872"
                 toolTipText: qsTr("Remove")
-                onClicked: Published.config.modify(values, ConfigurationCommand.Remove,
-                                         ConfigPaths.element(values.listPath, entry.index), null,
-                                         values.configType)
+                onClicked: values.removeValue(entry.index)
             }
         }
     }
@@ -89,8 +98,7 @@ ColumnLayout {
             channelId: 0
             onPicked: (id) => {
                 if (id !== 0)
-                    Published.config.modify(values, ConfigurationCommand.Append, values.listPath, id,
-                                  values.configType)
+                    values.appendValue(id)
             }
         }
         TvButton {

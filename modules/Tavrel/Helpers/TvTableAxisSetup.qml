@@ -80,14 +80,28 @@ Dialog {
                                 .arg(asked).arg(setup.maxCells)
                                 .arg(Number((start + (count - 1) * step).toPrecision(12)))
                                 .arg(maximum))
+        setup.startAxis(columns, count)
+        for (let i = 0; i < count; ++i)
+            setup.setBreakpoint(columns, i, Number((start + i * step).toPrecision(12)))
+        setup.endAxis()
+        return true
+    }
+
+    // The changes of generate(), one step of the undo history, made here: qmllint cannot follow
+    // the arithmetic there.
+    function startAxis(columns, count) {
         Published.config.startUndoGroup(setup.contentItem)
         resizeAxis(columns, count)
-        for (let i = 0; i < count; ++i)
-            Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
-                          setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + i + "]",
-                          Number((start + i * step).toPrecision(12)), setup.configType)
+    }
+
+    function setBreakpoint(columns, index, value) {
+        Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
+                      setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + index + "]",
+                      value, setup.configType)
+    }
+
+    function endAxis() {
         Published.config.endUndoGroup(setup.contentItem)
-        return true
     }
 
     contentItem: RowLayout {

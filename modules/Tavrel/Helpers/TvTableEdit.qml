@@ -39,6 +39,21 @@ ColumnLayout {
         return table.path + ".rows[" + row + "].columns[" + column + "]"
     }
 
+    // The changes the cells and the plot make, taken here from their handlers, where qmllint
+    // checks them.
+    function setCell(context, row, column, value) {
+        Published.config.modify(context, ConfigurationCommand.Edit, table.cellPath(row, column), value,
+                      table.configType)
+    }
+
+    function startGroup(context) {
+        Published.config.startUndoGroup(context)
+    }
+
+    function endGroup(context) {
+        Published.config.endUndoGroup(context)
+    }
+
     spacing: Style.dimensionSpacing * 2
 
     ConfigTableModel {
@@ -252,9 +267,7 @@ ColumnLayout {
                         onEditingFinished: {
                             const number = Number(text)
                             if (text !== shown && !isNaN(number))
-                                Published.config.modify(cell, ConfigurationCommand.Edit,
-                                              table.path + ".rows[" + cell.row + "].columns[" + cell.column + "]",
-                                              number, table.configType)
+                                table.setCell(cell, cell.row, cell.column, number)
                             text = Qt.binding(() => input.shown)
                         }
                         Keys.onPressed: (event) => {
@@ -307,17 +320,16 @@ ColumnLayout {
                 onCellRangeClicked: (column1, row1, column2, row2) => table.select(column1, row1, column2, row2)
                 onCellValueDragStarted: (column, row) => {
                     table.select(column, row, column, row)
-                    Published.config.startUndoGroup(surface)
+                    table.startGroup(surface)
                 }
                 onCellValueDragged: (column, row, delta) => {
                     // A cell of a table that shrank during the drag is not there to write.
                     if (row >= cells.rowCount() || column >= cells.columnCount())
                         return
                     const current = Number(cells.data(cells.index(row, column)))
-                    Published.config.modify(surface, ConfigurationCommand.Edit, table.cellPath(row, column),
-                                  current + delta, table.configType)
+                    table.setCell(surface, row, column, current + delta)
                 }
-                onCellValueDragFinished: Published.config.endUndoGroup(surface)
+                onCellValueDragFinished: table.endGroup(surface)
             }
 
             // A table without cells draws nothing: the pane says why rather than stand empty.

@@ -16,6 +16,10 @@ ColumnLayout {
     property list<string> countTexts: []
     property var compileErrorChannel: function (index) { return 0 }
 
+    function setInputCount(count) {
+        Published.config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", count)
+    }
+
     spacing: Style.dimensionSpacing * 2
 
     ConfigListModel {
@@ -56,7 +60,7 @@ ColumnLayout {
             Layout.preferredWidth: 120
             model: editor.countTexts
             currentIndex: inputs.length
-            onActivated: (index) => Published.config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", index)
+            onActivated: (index) => editor.setInputCount(index)
         }
     }
 

@@ -30,6 +30,15 @@ TvPage {
     // Copied expressions (of the group at `groupIndex`, those at `copied` or all of them) that
     // repeat another expression's error channel index get new ones, as new expressions do: the
     // index must differ in every expression of every group.
+    function setErrorChannelIndex(groupIndex, expression, index) {
+        Published.config.modify(page, ConfigurationCommand.Edit,
+                      "math.groups[" + groupIndex + "].expressions[" + expression + "].errorChannelIndex", index)
+    }
+
+    function openLink(link) {
+        Published.helpPresenter.openAddress(link)
+    }
+
     function freshenExpressions(groupIndex, copied) {
         const groups = ConfigSchema.value(Published.config.root, "math.groups") || []
         const expressions = (groups[groupIndex] || {}).expressions || []
@@ -49,9 +58,7 @@ TvPage {
                 others.add(current)
                 continue
             }
-            Published.config.modify(page, ConfigurationCommand.Edit,
-                          "math.groups[" + groupIndex + "].expressions[" + j + "].errorChannelIndex",
-                          page.newErrorChannelIndex())
+            page.setErrorChannelIndex(groupIndex, j, page.newErrorChannelIndex())
         }
     }
 
@@ -73,7 +80,7 @@ TvPage {
             textFormat: Text.StyledText
             linkColor: Style.colorPrimary
             text: "<a href=\"" + address + "\">" + qsTr("Expression Language Documentation") + "</a>"
-            onLinkActivated: (link) => Published.helpPresenter.openAddress(link)
+            onLinkActivated: (link) => page.openLink(link)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 

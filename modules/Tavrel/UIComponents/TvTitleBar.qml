@@ -16,6 +16,16 @@ Item {
 
     // Where the title was pressed, in the coordinates of the window's content.
     property point pressPosition
+    readonly property Item windowContent: Published.quickView.contentItem
+
+    // A drag of the bar moves the window, unless it fills the screen or is maximised.
+    function followCursor() {
+        if (Published.quickView.visibility !== Window.Windowed)
+            return
+        const cursor = Published.screenMousePosition.cursorPos()
+        Published.quickView.x = cursor.x - titleBar.pressPosition.x
+        Published.quickView.y = cursor.y - titleBar.pressPosition.y
+    }
 
     function toggleMaximised() {
         if (windowMaximised)
@@ -64,14 +74,11 @@ Item {
         MouseArea {
             anchors.fill: parent
             onPressed: (mouse) => {
-                titleBar.pressPosition = mapToItem(Published.quickView.contentItem, mouse.x, mouse.y)
+                titleBar.pressPosition = mapToItem(titleBar.windowContent, mouse.x, mouse.y)
             }
             onPositionChanged: {
-                if (!pressed || Published.quickView.visibility !== Window.Windowed)
-                    return
-                const cursor = Published.screenMousePosition.cursorPos()
-                Published.quickView.x = cursor.x - titleBar.pressPosition.x
-                Published.quickView.y = cursor.y - titleBar.pressPosition.y
+                if (pressed)
+                    titleBar.followCursor()
             }
             onDoubleClicked: titleBar.toggleMaximised()
         }

@@ -22,6 +22,7 @@ Item {
     property alias extraActions: extra.data
     // The files presenter under a name the file dialog's own "files" does not hide.
     readonly property FilesPresenter collections: Published.files
+    readonly property string fontCachePath: Published.files.fontCachePath
 
     function fileUrl(collectionPath, name) {
         return collectionPath + "/" + category + "/" + name
@@ -125,7 +126,7 @@ Item {
                         FontLoader {
                             id: loader
                             source: view.category === "fonts"
-                                    ? Published.files.fontCachePath + "/" + entry.modelData : ""
+                                    ? view.fontCachePath + "/" + entry.modelData : ""
                         }
                         TvText {
                             anchors.verticalCenter: parent.verticalCenter

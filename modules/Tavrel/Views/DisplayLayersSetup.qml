@@ -24,11 +24,24 @@ TvPage {
         return id
     }
 
+    // Reads and changes of the functions and handlers here that qmllint cannot follow.
+    function configValue(path) {
+        return ConfigSchema.value(Published.config.root, path)
+    }
+
+    function removeAt(path) {
+        Published.config.modify(page, ConfigurationCommand.Remove, path)
+    }
+
+    function duplicate(path, element) {
+        Published.config.modify(page, ConfigurationCommand.Duplicate, path, element)
+    }
+
     // Removes a layer after the layer-group entries of every screen that name it.
     function removeLayer(index) {
         const layerId = ConfigSchema.value(Published.config.root, "screens.layers[" + index + "].layerId") || 0
         for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
-            const screens = ConfigSchema.value(Published.config.root, list) || []
+            const screens = page.configValue(list) || []
             for (let s = 0; s < screens.length; ++s) {
                 const gauges = screens[s].gaugeConfigs || []
                 for (let g = 0; g < gauges.length; ++g) {
@@ -36,13 +49,12 @@ TvPage {
                     // From the end, so the positions of the entries still to go stay as read.
                     for (let e = entries.length - 1; e >= 0; --e) {
                         if ((entries[e].layerId || 0) === layerId)
-                            Published.config.modify(page, ConfigurationCommand.Remove,
-                                          list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
+                            page.removeAt(list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
                     }
                 }
             }
         }
-        Published.config.modify(page, ConfigurationCommand.Remove, "screens.layers[" + index + "]")
+        page.removeAt("screens.layers[" + index + "]")
     }
 
     ConfigScrollArea {
@@ -77,9 +89,8 @@ TvPage {
                 enabled: layers.currentIndex >= 0
                 onClicked: {
                     const before = layers.count
-                    const name = ConfigSchema.value(Published.config.root, layers.currentPath + ".name") || ""
-                    Published.config.modify(page, ConfigurationCommand.Duplicate, layers.currentPath,
-                                  { "layerId": page.freeLayerId(), "name": qsTr("Copy of ") + name })
+                    const name = page.configValue(layers.currentPath + ".name") || ""
+                    page.duplicate(layers.currentPath, { "layerId": page.freeLayerId(), "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1
                 }

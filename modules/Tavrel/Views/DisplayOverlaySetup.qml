@@ -13,6 +13,12 @@ TvPage {
                                         "timeoutSeconds": 3, "decimalPlaces": 1,
                                         "backgroundColor": "#FFFFFF", "foregroundColor": "#000000" })
 
+    // A new overlay comes with one configuration.
+    function addFirstConfig(index) {
+        Published.config.modify(page, ConfigurationCommand.Append, "screens.overlays[" + index + "].configs",
+                      page.newConfig)
+    }
+
     ConfigScrollArea {
         anchors.fill: parent
 
@@ -27,9 +33,7 @@ TvPage {
                 return { "name": qsTr("New Overlay"), "x": 450, "y": 150, "width": 1000, "height": 400,
                          "opacity": 100, "shadowOpacity": 80 }
             }
-            // A new overlay comes with one configuration.
-            onAdded: (index) => Published.config.modify(page, ConfigurationCommand.Append,
-                                              "screens.overlays[" + index + "].configs", page.newConfig)
+            onAdded: (index) => page.addFirstConfig(index)
 
             content: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2

@@ -31,6 +31,19 @@ ColumnLayout {
     readonly property var c: trigger.data || ({})
     readonly property real scale: 0.5
 
+    // A field of the overlay set from a drag below, whose arithmetic qmllint cannot follow.
+    function setField(name, value) {
+        Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + "." + name, value)
+    }
+
+    function startGroup() {
+        Published.config.startUndoGroup(preview)
+    }
+
+    function endGroup() {
+        Published.config.endUndoGroup(preview)
+    }
+
     RowLayout {
         spacing: Style.dimensionSpacing * 2
         TvText { text: qsTr("Preview over") }
@@ -134,13 +147,13 @@ ColumnLayout {
                 property real startX
                 property real startY
                 onActiveChanged: {
-                    if (active) {
-                        startX = preview.o.x || 0
-                        startY = preview.o.y || 0
-                        Published.config.startUndoGroup(preview)
-                    } else {
+                    if (!active) {
                         Published.config.endUndoGroup(preview)
+                        return
                     }
+                    Published.config.startUndoGroup(preview)
+                    startX = preview.o.x || 0
+                    startY = preview.o.y || 0
                 }
                 onTranslationChanged: {
                     if (!active)
@@ -168,18 +181,17 @@ ColumnLayout {
                     cursorShape: parent.horizontal ? Qt.SizeHorCursor : Qt.SizeVerCursor
                     property real start
                     onActiveChanged: {
-                        if (active) {
-                            start = preview.o[modelData] || 0
-                            Published.config.startUndoGroup(preview)
-                        } else {
-                            Published.config.endUndoGroup(preview)
+                        if (!active) {
+                            preview.endGroup()
+                            return
                         }
+                        preview.startGroup()
+                        start = preview.o[modelData] || 0
                     }
                     onTranslationChanged: {
                         if (active)
-                            Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + "." + modelData,
-                                          Math.max(0, Math.round(start + (parent.horizontal ? translation.x : translation.y)
-                                                                         / preview.scale)))
+                            preview.setField(modelData, Math.max(0, Math.round(start + (parent.horizontal ? translation.x : translation.y)
+                                                                                / preview.scale)))
                     }
                 }
             }

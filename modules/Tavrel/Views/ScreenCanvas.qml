@@ -49,6 +49,37 @@ Rectangle {
         Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", ny)
     }
 
+    // The changes the handlers below make, kept apart from the event arithmetic they follow.
+    function nudge(path, dx, dy) {
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
+                      (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + dx)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
+                      (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + dy)
+    }
+
+    function setBounds(path, left, top, right, bottom) {
+        Published.config.startUndoGroup(canvas)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", left)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", top)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".w", right - left)
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".h", bottom - top)
+        Published.config.endUndoGroup(canvas)
+    }
+
+    function dropTo(path, x, y, w, h) {
+        Published.config.startUndoGroup(canvas)
+        canvas.moveTo(path, x, y, w, h)
+        Published.config.endUndoGroup(canvas)
+    }
+
+    function startGroup() {
+        Published.config.startUndoGroup(canvas)
+    }
+
+    function edit(path, value) {
+        Published.config.modify(canvas, ConfigurationCommand.Edit, path, value)
+    }
+
     Keys.onPressed: (event) => {
         if (canvas.currentIndex < 0)
             return
@@ -57,10 +88,7 @@ Rectangle {
         if (!step)
             return
         const path = canvas.listPath + "[" + canvas.currentIndex + "]"
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
-                      (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + step[0])
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
-                      (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + step[1])
+        canvas.nudge(path, step[0], step[1])
         event.accepted = true
     }
 
@@ -128,12 +156,7 @@ Rectangle {
                             const sides = grip.last
                             canvas.dragIndex = -1
                             const path = canvas.listPath + "[" + index + "]"
-                            Published.config.startUndoGroup(canvas)
-                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", sides.left)
-                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", sides.top)
-                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".w", sides.right - sides.left)
-                            Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".h", sides.bottom - sides.top)
-                            Published.config.endUndoGroup(canvas)
+                            canvas.setBounds(path, sides.left, sides.top, sides.right, sides.bottom)
                             view.restoreGauge(index)
                         }
                     }
@@ -226,13 +249,13 @@ Rectangle {
                 const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
                 const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
                 if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
-                    Published.config.startUndoGroup(canvas)
+                    canvas.startGroup()
                     pivot.grouping = true
                 }
                 if (nx !== pivot.pivotX)
-                    Published.config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
+                    canvas.edit(canvas.currentPath + ".dialConfig.pivotX", nx)
                 if (ny !== pivot.pivotY)
-                    Published.config.modify(canvas, ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
+                    canvas.edit(canvas.currentPath + ".dialConfig.pivotY", ny)
             }
         }
     }
@@ -263,9 +286,7 @@ Rectangle {
                 const index = canvas.dragIndex
                 const item = view.gaugeItem(index)
                 canvas.dragIndex = -1
-                Published.config.startUndoGroup(canvas)
-                canvas.moveTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
-                Published.config.endUndoGroup(canvas)
+                canvas.dropTo(canvas.listPath + "[" + index + "]", item.x, item.y, item.width, item.height)
                 view.restoreGauge(index)
             }
         }

@@ -20,6 +20,14 @@ RowLayout {
     property string suffix: layers ? "vxlayer" : "vxscreen"
     /// The element exported, -1 for none.
     property int currentIndex: -1
+
+    function exportCurrent(file) {
+        const path = bar.listPath + "[" + bar.currentIndex + "]"
+        if (bar.layers)
+            Published.device.exportLayer(path, file)
+        else
+            Published.device.exportScreen(path, file)
+    }
     /// The user picked another element in the bar's list.
     signal chosen(int index)
 
@@ -40,13 +48,7 @@ RowLayout {
         nameFilters: [ bar.nameFilter ]
         defaultSuffix: bar.suffix
         folderSetting: bar.layers ? "layerPath" : "screenPath"
-        onAccepted: {
-            const path = bar.listPath + "[" + bar.currentIndex + "]"
-            if (bar.layers)
-                Published.device.exportLayer(path, file)
-            else
-                Published.device.exportScreen(path, file)
-        }
+        onAccepted: bar.exportCurrent(file)
     }
 
     TvFileDialog {

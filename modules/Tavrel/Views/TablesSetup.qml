@@ -9,6 +9,11 @@ TvPage {
     title: qsTr("Tables")
     sections: [ "tableChannels" ]
 
+    // A new table channel starts with a table of one cell.
+    function addFirstCell() {
+        Published.config.modify(tables, ConfigurationCommand.TableResize, tables.currentPath + ".table", Qt.size(1, 1))
+    }
+
     ConfigScrollArea {
         anchors.fill: parent
 
@@ -25,9 +30,7 @@ TvPage {
             listPath: "tableChannels.tableChannels"
             paneWidthKey: "TableSelectWidth"
             addText: qsTr("Add Table")
-            // A new table channel starts with a table of one cell.
-            onAdded: (index) => Published.config.modify(tables, ConfigurationCommand.TableResize,
-                                              tables.currentPath + ".table", Qt.size(1, 1))
+            onAdded: page.addFirstCell()
             detail: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2
                 ConfigField {
