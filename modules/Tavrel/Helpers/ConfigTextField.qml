@@ -11,6 +11,10 @@ import "ConfigPaths.js" as ConfigPaths
 ConfigControl {
     id: control
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     readonly property bool secret: info.kind === "secret"
     readonly property bool multiline: info.kind === "multiline"
     readonly property string shown: value === undefined || value === null ? "" : String(value)
@@ -140,11 +144,11 @@ ConfigControl {
                             const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
                             if (!typed)
-                                Published.config.undo(control)
+                                control.undoIn(control)
                             event.accepted = true
                         } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
-                            Published.config.redo(control)
+                            control.redoIn(control)
                             event.accepted = true
                         }
                     }

@@ -15,6 +15,10 @@ import "ConfigPaths.js" as ConfigPaths
 ColumnLayout {
     id: table
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     property string path
     property int configType: ConfigurationPresenter.Function
     // Decimal places of the cells, such as the output channel's.
@@ -276,11 +280,11 @@ ColumnLayout {
                                 const typed = input.text !== input.shown
                                 input.text = Qt.binding(() => input.shown)
                                 if (!typed)
-                                    Published.config.undo(cell)
+                                    table.undoIn(cell)
                                 event.accepted = true
                             } else if (UndoKeys.isRedo(event)) {
                                 input.text = Qt.binding(() => input.shown)
-                                Published.config.redo(cell)
+                                table.redoIn(cell)
                                 event.accepted = true
                             }
                         }

@@ -12,6 +12,10 @@ import Tavrel.UIComponents
 ColumnLayout {
     id: editor
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     property string path
     property list<string> countTexts: []
     property var compileErrorChannel: function (index) { return 0 }
@@ -193,12 +197,12 @@ ColumnLayout {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            Published.config.undo(editor)
+                            editor.undoIn(editor)
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        Published.config.redo(editor)
+                        editor.redoIn(editor)
                         event.accepted = true
                     }
                 }

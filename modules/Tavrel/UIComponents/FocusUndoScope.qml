@@ -7,14 +7,18 @@ import Tavrel
 FocusScope {
     id: scope
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     required property string undoTag
 
     Keys.onPressed: (event) => {
         if (UndoKeys.isUndo(event)) {
-            Published.config.undo(scope)
+            scope.undoIn(scope)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
-            Published.config.redo(scope)
+            scope.redoIn(scope)
             event.accepted = true
         }
     }

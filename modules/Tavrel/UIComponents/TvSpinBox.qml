@@ -8,6 +8,10 @@ import Tavrel
 SpinBox {
     id: box
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     implicitHeight: 28
     implicitWidth: 140
     font.pixelSize: Style.fontSizeNormalPx
@@ -90,9 +94,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                Published.config.undo(box)
+                box.undoIn(box)
             else if (!undo)
-                Published.config.redo(box)
+                box.redoIn(box)
             event.accepted = true
         }
     }

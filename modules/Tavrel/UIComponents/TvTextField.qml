@@ -7,6 +7,10 @@ import Tavrel
 TextField {
     id: field
 
+    // Here rather than in the key handler, so that qmllint checks these calls.
+    function undoIn(context: QtObject) { Published.config.undo(context) }
+    function redoIn(context: QtObject) { Published.config.redo(context) }
+
     // The item whose undo tag the keys use; the field itself unless a control wraps it.
     property Item undoContext: field
     // A field that edits no configuration (a code typed for the display) keeps its own undo.
@@ -61,11 +65,11 @@ TextField {
             const typed = field.text !== field.shownText
             showCurrent()
             if (!typed)
-                Published.config.undo(field.undoContext)
+                field.undoIn(field.undoContext)
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
             showCurrent()
-            Published.config.redo(field.undoContext)
+            field.redoIn(field.undoContext)
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
             showCurrent()
