@@ -65,7 +65,7 @@ FocusScope {
         const effects = []
         for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
             effects.push([ tied.path, tied.variableNameOf !== undefined
-                                      ? Published.channelManager.variableName(tied.variableNameOf) : tied.value ])
+                                      ? control.variableNameOf(tied.variableNameOf) : tied.value ])
         }
         // A mark that one element of a list holds at most ("exclusive"): set here, it is
         // cleared on the others.
@@ -89,16 +89,26 @@ FocusScope {
                     effects.unshift([ sibling.path, sibling.fallback ])
             }
         }
-        if (effects.length > 0)
-            Published.config.startUndoGroup(control)
-        Published.config.modify(control, ConfigurationCommand.Edit, control.path, newValue, control.configType)
+        const grouped = effects.length > 0
+        if (grouped)
+            control.startStep()
+        control.store(control.path, newValue)
         for (let j = 0; j < effects.length; ++j)
-            Published.config.modify(control, ConfigurationCommand.Edit, effects[j][0], effects[j][1],
-                          control.configType)
-        if (effects.length > 0)
-            Published.config.endUndoGroup(control)
+            control.store(effects[j][0], effects[j][1])
+        if (grouped)
+            control.endStep()
         control.edited(newValue)
     }
+
+    // The calls on the configuration in functions of their own, where qmllint checks them.
+    function variableNameOf(channelId: int): string {
+        return Published.channelManager.variableName(channelId)
+    }
+    function store(path: string, value) {
+        Published.config.modify(control, ConfigurationCommand.Edit, path, value, control.configType)
+    }
+    function startStep() { Published.config.startUndoGroup(control) }
+    function endStep() { Published.config.endUndoGroup(control) }
 
     ConfigField {
         id: field

@@ -49,7 +49,7 @@ GridLayout {
     // "Dial - Engine Speed", "Image - logo.png", "Text - \"Coolant\"".
     function gaugeTitle(read, row) {
         const type = read("type") || 0
-        const typeText = qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
+        const typeText = editor.typeText(type)
         if (type === GaugeType.NoGauge)
             return typeText
         if (type === GaugeType.Image)
@@ -57,10 +57,25 @@ GridLayout {
         if (type === GaugeType.LayerGroup)
             return typeText + " - " + (read("layerGroupConfig_name") || "")
         const channel = read("channelId") || 0
-        if (channel === 0 || !Published.channelManager.hasChannel(channel))
+        if (channel === 0 || !editor.channelKnown(channel))
             return type === GaugeType.Text ? typeText + " - \"" + (read("textConfig_text") || "") + "\"" : typeText
-        return typeText + " - " + Published.channelManager.name(channel)
+        return typeText + " - " + editor.channelName(channel)
     }
+
+    // What the titles and the editing code ask of the published objects, in functions of their
+    // own so that qmllint checks each call.
+    function typeText(type: int): string {
+        return qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
+    }
+    function channelKnown(channel: int): bool { return Published.channelManager.hasChannel(channel) }
+    function channelName(channel: int): string { return Published.channelManager.name(channel) }
+    function imageSize(fileName: string) { return Published.files.readImageSize(fileName) }
+    function valueAt(path: string) { return ConfigSchema.value(Published.config.root, path) }
+    function store(context: QtObject, path: string, value) {
+        Published.config.modify(context, ConfigurationCommand.Edit, path, value)
+    }
+    function startStep() { Published.config.startUndoGroup(editor) }
+    function endStep() { Published.config.endUndoGroup(editor) }
 
     // The menu of a gauge type, or null when the type has none.
     function menuOf(type) {
@@ -96,12 +111,12 @@ GridLayout {
         const path = gauges.currentPath
         if (path === "")
             return
-        Published.config.startUndoGroup(editor)
+        editor.startStep()
         for (const field in values) {
             if (values[field] !== undefined)
-                Published.config.modify(editor, ConfigurationCommand.Edit, path + "." + field, values[field])
+                editor.store(editor, path + "." + field, values[field])
         }
-        Published.config.endUndoGroup(editor)
+        editor.endStep()
     }
 
     function centrePivot(horizontal, vertical) {
@@ -122,13 +137,13 @@ GridLayout {
     function naturalSize() {
         const type = readGauge("type") || 0
         if (type === GaugeType.Image) {
-            const size = Published.files.readImageSize(readGauge("imageConfig.fileName") || "")
+            const size = editor.imageSize(readGauge("imageConfig.fileName") || "")
             return size.width >= 0 && size.height >= 0 ? { "w": size.width, "h": size.height } : null
         }
         if (type === GaugeType.MultiImage) {
             let found = null
             for (const entry of (readGauge("multiImageConfig.images") || [])) {
-                const size = Published.files.readImageSize(entry.fileName || "")
+                const size = editor.imageSize(entry.fileName || "")
                 if (size.width < 0 || size.height < 0)
                     continue
                 found = { "w": Math.max(found ? found.w : 0, size.width),
@@ -137,7 +152,7 @@ GridLayout {
             return found
         }
         if (type === GaugeType.LayerGroup) {
-            const layers = ConfigSchema.value(Published.config.root, "screens.layers") || []
+            const layers = editor.valueAt("screens.layers") || []
             let found = null
             for (const entry of (readGauge("layerGroupConfig.layerConfigs") || [])) {
                 const id = entry.layerId || 0
@@ -258,7 +273,7 @@ GridLayout {
             pasteAtEnd: true
             titleOf: editor.gaugeTitle
             groupBy: "type"
-            groupTitle: type => qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
+            groupTitle: type => editor.typeText(type)
             fieldOverrides: editor.excludedTypes.length > 0 ? ({ "type": { "excludeValues": editor.excludedTypes } })
                                                             : ({})
             detail: GaugeSettings {
@@ -267,7 +282,7 @@ GridLayout {
             }
             newElement: function (count) {
                 const selected = gauges.currentIndex >= 0
-                        ? (ConfigSchema.value(Published.config.root, gauges.currentPath + ".type") || 0) : 0
+                        ? (editor.valueAt(gauges.currentPath + ".type") || 0) : 0
                 // A type the place cannot hold is not carried over.
                 const type = editor.excludedTypes.indexOf(selected) < 0 ? selected : 0
                 return editor.withStartValues({ "xPos": Math.round(editor.areaWidth / 2 - 100),
@@ -278,8 +293,7 @@ GridLayout {
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"
                 for (const field of [ "xPos", "yPos" ])
-                    Published.config.modify(gauges, ConfigurationCommand.Edit, path + "." + field,
-                                  (ConfigSchema.value(Published.config.root, path + "." + field) || 0) + 20)
+                    editor.store(gauges, path + "." + field, (editor.valueAt(path + "." + field) || 0) + 20)
             }
         }
     }
