@@ -11,31 +11,40 @@ QtObject {
 
     property var channelId: 0
     property bool delta: false
+    // The id as the catalogue's calls take it, typed so that qmllint checks those calls.
+    readonly property int catalogueId: units.channelId || 0
 
     // Counts the catalogue's changes, so that what is shown follows a unit the user changes.
     property int revision: 0
     readonly property bool active: {
         units.revision
-        return (units.channelId || 0) !== 0 && Published.channelManager.hasChannel(units.channelId)
+        return (units.channelId || 0) !== 0 && Published.channelManager.hasChannel(units.catalogueId)
     }
     readonly property string symbol: {
         units.revision
-        return units.active ? Published.channelManager.units(units.channelId) : ""
+        return units.active ? Published.channelManager.units(units.catalogueId) : ""
     }
 
     function toShown(stored) {
         units.revision
         if (!units.active)
             return stored
-        const shown = Published.channelManager.value(units.channelId, stored)
-        return units.delta ? shown - Published.channelManager.value(units.channelId, 0) : shown
+        const shown = units.shownOf(stored)
+        return units.delta ? shown - units.shownOf(0) : shown
     }
     function toStored(shown) {
         units.revision
         if (!units.active)
             return shown
-        const stored = Published.channelManager.rawValue(units.channelId, shown)
-        return units.delta ? stored - Published.channelManager.rawValue(units.channelId, 0) : stored
+        const stored = units.storedOf(shown)
+        return units.delta ? stored - units.storedOf(0) : stored
+    }
+    // The catalogue's conversions, typed so that qmllint checks the calls.
+    function shownOf(stored: double): double {
+        return Published.channelManager.value(units.catalogueId, stored)
+    }
+    function storedOf(shown: double): double {
+        return Published.channelManager.rawValue(units.catalogueId, shown)
     }
 
     property Connections follow: Connections {
