@@ -55,7 +55,11 @@ Item {
         const frame = frameOf(busField.editText, idField.text, dataField.text)
         sendError = frame.error || ""
         if (sendError.length === 0)
-            Published.device.sendCanMessage(frame.bus, frame.address, frame.data)
+            sendFrame(frame.bus, frame.address, frame.data)
+    }
+    // Apart from the frame's untyped fields, so that qmllint checks the call.
+    function sendFrame(bus: string, address: int, data) {
+        Published.device.sendCanMessage(bus, address, data)
     }
 
     ColumnLayout {

@@ -23,8 +23,14 @@ Platform.FileDialog {
         keptRevision
         if (settingIsProperty)
             return Published.settingsPresenter[folderSetting]
-        const kept = folderSetting !== "" ? Published.settingsPresenter.read(folderSetting) : undefined
-        return kept !== undefined && String(kept) !== "" ? kept : Published.settingsPresenter.configPath
+        return keptFolder(folderSetting)
+    }
+
+    // A free setting's folder, or the configuration folder while it holds none.
+    function keptFolder(name: string) {
+        const fallback = Published.settingsPresenter.configPath
+        const kept = name !== "" ? Published.settingsPresenter.read(name) : undefined
+        return kept !== undefined && String(kept) !== "" ? kept : fallback
     }
 
     folder: Published.settingsPresenter.dialogFolder(settingFolder)

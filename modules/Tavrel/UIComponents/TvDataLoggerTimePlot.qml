@@ -20,6 +20,11 @@ TvTimePlotCore {
     // A settings pop-up was closed; the page stores the settings.
     signal settingsChanged()
 
+    // A channel's value as the catalogue shows it, or the number while there is no catalogue.
+    function shownValue(channel: int, value) {
+        return Published.channelManager ? Published.channelManager.displayValue(channel, value, false) : value
+    }
+
     function openSettings() {
         if (quickAddMode)
             quickAddPopup.open()
@@ -55,8 +60,7 @@ TvTimePlotCore {
                     root.revision
                     const units = root.presenter.channelUnits(modelData)
                     const value = root.presenter.getCursorValue(0, modelData)
-                    const shown = Published.channelManager
-                            ? Published.channelManager.displayValue(modelData, value, false) : value
+                    const shown = root.shownValue(modelData, value)
                     return root.presenter.channelName(modelData)
                             + (units ? " [" + units + "]" : "") + ": " + shown
                 }
