@@ -18,5 +18,8 @@ supp="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+# A sanitized test function runs several times slower; the page walk's longest pages (every CAN
+# bus, every maths group) would pass Qt Test's five minutes a function under load.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1200000}
 
 LUMARET_BUILD_DIR="$build_dir" exec ./test.sh "$@"
