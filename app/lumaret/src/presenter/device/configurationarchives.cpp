@@ -216,64 +216,49 @@ QString exportFailure(const QString &heading, const QString &reason)
 
 }
 
-void ConfigurationArchives::exportScreen(const QString &path, const QUrl &fileUrl)
+template <typename Part, typename Write>
+void ConfigurationArchives::exportPart(const QString &path, const QUrl &fileUrl,
+                                       const QString &failed, const QString &missing,
+                                       const QString &complete, Write write)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    const QString failed = QCoreApplication::translate("DevicePresenter", "Screen Export Failed");
     const api::DashFunctionConfig *config = dashConfiguration();
     if (!config) {
         qCWarning(displayToUser).noquote() << exportFailure(
                 failed, QCoreApplication::translate("DevicePresenter", "no configuration is open"));
         return;
     }
-    const auto *screen =
-            dynamic_cast<const api::ScreenConfig *>(m_configurationPresenter->messageAtPath(path));
-    if (!screen) {
-        qCWarning(displayToUser).noquote() << exportFailure(
-                failed,
-                QCoreApplication::translate("DevicePresenter",
-                                            "the screen is not in the configuration"));
+    const auto *part = dynamic_cast<const Part *>(m_configurationPresenter->messageAtPath(path));
+    if (!part) {
+        qCWarning(displayToUser).noquote() << exportFailure(failed, missing);
         return;
     }
     const QString localPath = fileUrl.toLocalFile();
     QString writeError;
-    if (!ScreenExchange::exportScreen(*config, *screen, localPath, m_filesPresenter, &writeError)) {
+    if (!write(*config, *part, localPath, m_filesPresenter, &writeError)) {
         qCWarning(displayToUser).noquote()
                 << exportFailure(failed, exportWriteFailure(localPath, writeError));
         return;
     }
-    qCInfo(displayToUser).noquote()
-            << QCoreApplication::translate("DevicePresenter", "Screen Export Complete");
+    qCInfo(displayToUser).noquote() << complete;
+}
+
+void ConfigurationArchives::exportScreen(const QString &path, const QUrl &fileUrl)
+{
+    exportPart<api::ScreenConfig>(
+            path, fileUrl, QCoreApplication::translate("DevicePresenter", "Screen Export Failed"),
+            QCoreApplication::translate("DevicePresenter", "the screen is not in the configuration"),
+            QCoreApplication::translate("DevicePresenter", "Screen Export Complete"),
+            &ScreenExchange::exportScreen);
 }
 
 void ConfigurationArchives::exportLayer(const QString &path, const QUrl &fileUrl)
 {
-    Q_ASSERT(thread() == QThread::currentThread());
-    const QString failed = QCoreApplication::translate("DevicePresenter", "Layer Export Failed");
-    const api::DashFunctionConfig *config = dashConfiguration();
-    if (!config) {
-        qCWarning(displayToUser).noquote() << exportFailure(
-                failed, QCoreApplication::translate("DevicePresenter", "no configuration is open"));
-        return;
-    }
-    const auto *layer =
-            dynamic_cast<const api::Layer *>(m_configurationPresenter->messageAtPath(path));
-    if (!layer) {
-        qCWarning(displayToUser).noquote() << exportFailure(
-                failed,
-                QCoreApplication::translate("DevicePresenter",
-                                            "the layer is not in the configuration"));
-        return;
-    }
-    const QString localPath = fileUrl.toLocalFile();
-    QString writeError;
-    if (!ScreenExchange::exportLayer(*config, *layer, localPath, m_filesPresenter, &writeError)) {
-        qCWarning(displayToUser).noquote()
-                << exportFailure(failed, exportWriteFailure(localPath, writeError));
-        return;
-    }
-    qCInfo(displayToUser).noquote()
-            << QCoreApplication::translate("DevicePresenter", "Layer Export Complete");
+    exportPart<api::Layer>(
+            path, fileUrl, QCoreApplication::translate("DevicePresenter", "Layer Export Failed"),
+            QCoreApplication::translate("DevicePresenter", "the layer is not in the configuration"),
+            QCoreApplication::translate("DevicePresenter", "Layer Export Complete"),
+            &ScreenExchange::exportLayer);
 }
 
 QString ConfigurationArchives::exportWriteFailure(const QString &localPath, const QString &reason)

@@ -66,6 +66,10 @@ private:
     api::DashFunctionConfig *dashConfiguration() const;
     /// Tells the models the screens changed and that the display lacks them now.
     void screensImported();
+    /// Writes the screen or layer at the path to the file, telling the user how it went.
+    template <typename Part, typename Write>
+    void exportPart(const QString &path, const QUrl &fileUrl, const QString &failed,
+                    const QString &missing, const QString &complete, Write write);
     /// Which export file could not be written and why; empty without a reason.
     static QString exportWriteFailure(const QString &localPath, const QString &reason);
 
