@@ -89,6 +89,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "PlotAxisConfig", "PlotAxisConfig" },
         { "MapTileCache", "MapTileCache" },
         { "TrackMap", "TrackMap" },
+        { "ConfigEdit", "ConfigEdit" },
     };
     for (const auto &[name, className] : tavrel)
         QTest::newRow(name) << QStringLiteral("Tavrel") << QString::fromLatin1(name)

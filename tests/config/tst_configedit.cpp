@@ -1,0 +1,257 @@
+// The edits a part of a page makes through ConfigEdit, made from QML as the pages make them: each
+// lands at its path in its document under the undo tag of the nearest item that has one, undo and
+// redo act on that history alone, and a gesture is one step of it.
+
+#include "configurationcommand.h"
+#include "configurationpresenter.h"
+#include "constants.pb.h"
+#include "messages_dash.pb.h"
+#include "sampleconfig.h"
+#include "tavreltypes.h"
+#include "undorecord.h"
+
+#include <memory>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+const char *const pageQml = R"qml(
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel
+
+Item {
+    objectName: "page"
+    property string undoTag: "page"
+
+    ConfigEdit { objectName: "pageEdit" }
+    ConfigEdit { objectName: "deviceEdit"; configType: ConfigurationPresenter.Device }
+    // Made from the page, for the field.
+    ConfigEdit { objectName: "forField"; context: field }
+
+    Item {
+        id: field
+        objectName: "field"
+        property string undoTag: "field"
+        ConfigEdit { objectName: "fieldEdit" }
+        Item {
+            objectName: "inner"
+            ConfigEdit { objectName: "innerEdit" }
+        }
+        T.Popup {
+            ConfigEdit { objectName: "popupEdit" }
+        }
+    }
+    Item {
+        objectName: "other"
+        property string undoTag: "other"
+        ConfigEdit { objectName: "otherEdit" }
+    }
+}
+)qml";
+
+const QString brightness = QStringLiteral("brightnessControl.singleModeBrightness");
+const QString gaugeX = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].xPos");
+const QString gaugeY = QStringLiteral("screens.screenConfigs[0].gaugeConfigs[0].yPos");
+
+}
+
+class TestConfigEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void changeLandsUnderTheNearestTag_data();
+    void changeLandsUnderTheNearestTag();
+    void undoAndRedoActOnTheFieldsHistory();
+    void gestureIsOneStep();
+    void changeWithoutAPresenterIsRefused();
+
+private:
+    QObject *edit(const QString &name) const;
+    static void call(QObject *edit, const char *method);
+    static void modify(QObject *edit, ConfigurationCommand::Cmd cmd, const QString &path,
+                       const QVariant &value);
+
+    std::unique_ptr<ConfigurationPresenter> m_config;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_page;
+};
+
+void TestConfigEdit::initTestCase()
+{
+    qml_register_types_Tavrel();
+}
+
+void TestConfigEdit::init()
+{
+    m_config = std::make_unique<ConfigurationPresenter>(nullptr, QStringLiteral("api"),
+                                                        api::EnumReflectionAnchor_descriptor());
+    m_config->setBinaryConfiguration(TestSupport::sampleFunctionConfig());
+    auto device = std::make_shared<api::DashDeviceConfig>();
+    device->mutable_wifi()->set_ssid("home");
+    m_config->setBinaryDeviceConfiguration(device);
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/modules"));
+    QJSEngine::setObjectOwnership(m_config.get(), QJSEngine::CppOwnership);
+    m_engine->rootContext()->setContextProperty("config", m_config.get());
+    QQmlComponent component(m_engine.get());
+    component.setData(pageQml, QUrl("qrc:/test/EditPage.qml"));
+    m_page.reset(component.create());
+    QVERIFY2(m_page, qPrintable(component.errorString()));
+}
+
+void TestConfigEdit::cleanup()
+{
+    m_page.reset();
+    m_engine.reset();
+    m_config.reset();
+}
+
+QObject *TestConfigEdit::edit(const QString &name) const
+{
+    auto *found = m_page->findChild<QObject *>(name);
+    if (!found)
+        qFatal("no ConfigEdit %s in the page", qPrintable(name));
+    return found;
+}
+
+void TestConfigEdit::call(QObject *edit, const char *method)
+{
+    if (!QMetaObject::invokeMethod(edit, method))
+        qFatal("ConfigEdit has no %s()", method);
+}
+
+void TestConfigEdit::modify(QObject *edit, ConfigurationCommand::Cmd cmd, const QString &path,
+                            const QVariant &value)
+{
+    // As QML calls it.
+    if (!QMetaObject::invokeMethod(edit, "modify", Q_ARG(ConfigurationCommand::Cmd, cmd),
+                                   Q_ARG(QString, path), Q_ARG(QVariant, value)))
+        qFatal("ConfigEdit has no modify(cmd, path, value)");
+}
+
+void TestConfigEdit::changeLandsUnderTheNearestTag_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("configType");
+    QTest::addColumn<QString>("undoTag");
+    // The item the window's undo keys then act from.
+    QTest::addColumn<QString>("lastContext");
+
+    const int function = ConfigurationPresenter::Function;
+    QTest::newRow("in the page") << "pageEdit" << brightness << QVariant(42) << function << "page"
+                                 << "page";
+    QTest::newRow("in a field with a tag of its own")
+            << "fieldEdit" << brightness << QVariant(42) << function << "field"
+            << "field";
+    QTest::newRow("in an item of the field")
+            << "innerEdit" << brightness << QVariant(42) << function << "field"
+            << "inner";
+    QTest::newRow("context set") << "forField" << brightness << QVariant(42) << function << "field"
+                                 << "field";
+    QTest::newRow("in a popup of the field")
+            << "popupEdit" << brightness << QVariant(42) << function << "field"
+            << "field";
+    QTest::newRow("another document")
+            << "deviceEdit"
+            << "wifi.ssid" << QVariant("away") << int(ConfigurationPresenter::Device) << "page"
+            << "page";
+}
+
+void TestConfigEdit::changeLandsUnderTheNearestTag()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    QFETCH(int, configType);
+    QFETCH(QString, undoTag);
+    QFETCH(QString, lastContext);
+    const auto type = ConfigurationPresenter::ConfigType(configType);
+
+    modify(edit(editName), ConfigurationCommand::Edit, path, value);
+
+    QCOMPARE(m_config->read(path, type), value);
+    for (const char *tag : { "page", "field", "other" })
+        QCOMPARE(m_config->undoRecords(tag).size(), tag == undoTag ? 1 : 0);
+    const UndoRecord record = m_config->undoRecords(undoTag).constFirst();
+    QCOMPARE(record.path, path);
+    QCOMPARE(record.configType, type);
+    QVERIFY(m_config->lastContext());
+    QCOMPARE(m_config->lastContext()->objectName(), lastContext);
+}
+
+void TestConfigEdit::undoAndRedoActOnTheFieldsHistory()
+{
+    QObject *field = edit("fieldEdit");
+    QObject *other = edit("otherEdit");
+    modify(field, ConfigurationCommand::Edit, brightness, 42);
+    modify(other, ConfigurationCommand::Edit, gaugeX, 7);
+
+    call(field, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+    QCOMPARE(m_config->lastContext()->objectName(), QStringLiteral("field"));
+    // Nothing more in the field's history: a second undo changes nothing.
+    call(field, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+
+    call(field, "redo");
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+    call(other, "undo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(280));
+    QCOMPARE(m_config->read(brightness), QVariant(42));
+    QCOMPARE(m_config->lastContext()->objectName(), QStringLiteral("other"));
+    call(other, "redo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(7));
+}
+
+void TestConfigEdit::gestureIsOneStep()
+{
+    QObject *field = edit("fieldEdit");
+    const QVariant x = m_config->read(gaugeX);
+    const QVariant y = m_config->read(gaugeY);
+
+    call(field, "startGesture");
+    for (int step = 1; step <= 5; ++step) {
+        modify(field, ConfigurationCommand::Edit, gaugeX, x.toInt() + step);
+        modify(field, ConfigurationCommand::Edit, gaugeY, y.toInt() + step);
+    }
+    call(field, "endGesture");
+    // A change after the gesture is a step of its own.
+    modify(field, ConfigurationCommand::Edit, brightness, 42);
+
+    call(field, "undo");
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+    QCOMPARE(m_config->read(gaugeX), QVariant(x.toInt() + 5));
+    call(field, "undo");
+    QCOMPARE(m_config->read(gaugeX), x);
+    QCOMPARE(m_config->read(gaugeY), y);
+    call(field, "redo");
+    QCOMPARE(m_config->read(gaugeX), QVariant(x.toInt() + 5));
+    QCOMPARE(m_config->read(gaugeY), QVariant(y.toInt() + 5));
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+}
+
+void TestConfigEdit::changeWithoutAPresenterIsRefused()
+{
+    m_engine->rootContext()->setContextProperty("config", nullptr);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ConfigEdit: no configuration is published; the change is lost");
+    modify(edit("pageEdit"), ConfigurationCommand::Edit, brightness, 42);
+    QCOMPARE(m_config->read(brightness), QVariant(80));
+}
+
+QTEST_MAIN(TestConfigEdit)
+#include "tst_configedit.moc"
