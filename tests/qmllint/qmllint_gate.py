@@ -11,6 +11,7 @@ lowered with --update, so that the baseline only ever falls.
 """
 
 import argparse
+import bisect
 import collections
 import json
 import pathlib
@@ -105,6 +106,30 @@ KINDS = [
 ]
 
 
+# qmllint's compiler checks what its other checks leave alone, a write to a member among them; of
+# its messages only those of such writes count, as a missing property: the others tell where it
+# could not compile, which the probe of unchecked reads measures.
+def qmllint_command(qmllint):
+    return [qmllint, "--compiler", "warning", "--json", "-"]
+
+
+COMPILER = re.compile(r'^(Could not compile |Functions without type annotations|Cannot resolve |'
+                      r'Instruction ")')
+WRITE_TO_MISSING = re.compile(r"Type (\w+) of .* does not have a property (\w+) for writing$")
+
+
+def gate_message(message):
+    """The warning as the gate judges it, or None for one of the compiler's it leaves alone."""
+    if not COMPILER.match(message):
+        return message
+    write = WRITE_TO_MISSING.search(message)
+    # A value qmllint cannot type has no property at all: not a missing one.
+    if write and write.group(1) != "QVariant":
+        return 'Property "%s" not found on type "%s", to which it is written' % (write.group(2),
+                                                                                write.group(1))
+    return None
+
+
 def kind_of(message):
     for kind, pattern in KINDS[1:]:
         if pattern.search(message):
@@ -125,7 +150,7 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
     files = qml_files(source_dir)
     component_properties, component_defaults = qmlscopes.component_typing(
         qmltypes_files([qt_qml_dir] + import_dirs), files)
-    command = [qmllint, "--json", "-"]
+    command = qmllint_command(qmllint)
     for d in import_dirs:
         command += ["-I", d]
     # The modules' resource files map each source to its place in its module, beside its qmldir.
@@ -148,7 +173,9 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
         for warning in entry.get("warnings", []):
             if warning["type"] != "warning" and warning["type"] != "critical":
                 continue
-            message = warning["message"]
+            message = gate_message(warning["message"])
+            if message is None:
+                continue
             kind = kind_of(message)
             if kind == "unqualified":
                 offset = warning.get("charOffset", 0)
@@ -169,8 +196,7 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
                     message = 'Read of the id "%s", declared in another component' % name
                 else:
                     message = 'Unqualified access to "%s"' % name
-            if any(re.search(f, rel) and re.search(m, message, re.DOTALL)
-                   for f, m, _ in SUPPRESSIONS + INTENDED):
+            if not failing(rel, message):
                 continue
             counts[(rel, kind)] += 1
             listed[rel].append("%s:%s:%s: %s" % (rel, warning.get("line"), warning.get("column"),
@@ -178,37 +204,127 @@ def lint(qmllint, import_dirs, resource_dir, source_dir, qt_qml_dir):
     return files, counts, listed, enclosing_ids
 
 
-# A member read through Published: Published.<name>.<member>.
-PUBLISHED_READ = re.compile(r"\bPublished\.([A-Za-z_]\w*)\.([A-Za-z_]\w*)")
 PROBE_SUFFIX = "Zq"
-# A write to the member, which Qt 6.4's qmllint never checks: not probed.
-WRITE = re.compile(r"\s*(=(?!=)|[-+*/%&|^]=|<<=|>>>?=)")
+# Names a member chain may start at that name nothing of the file: what the language gives.
+NOT_OF_THE_FILE = {"console", "arguments", "undefined", "null", "true", "false", "globalThis",
+                   "return", "typeof", "new", "delete", "void", "in", "of", "instanceof", "case",
+                   "if", "else", "for", "while", "do", "switch", "let", "const", "var", "function",
+                   "import", "property", "readonly", "required", "signal", "alias", "default",
+                   "pragma", "component", "throw", "catch", "try", "finally", "break", "continue"}
 
 
-def published_reads(source_dir, files):
+def member_reads(source_dir, files):
+    """Every member read of the files' code: each member of a chain `a.b.c` that starts at a name
+    of the code (an id, a property, a parameter, a variable, parent, model, Published), by file,
+    line, column, the chain up to it and whether it is the target of a write. Chains that start at
+    a type (Math, Qt, an enumeration, a singleton) and the names of grouped bindings
+    (`anchors.fill:`) are no reads of the code."""
     reads = []
     for path in files:
         rel = path.relative_to(source_dir).as_posix()
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            if line.lstrip().startswith("//"):
+        text = path.read_text(encoding="utf-8")
+        line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
+        tokens = list(qmlscopes._tokens(text))
+        unit_of = members(tokens, text)
+        i = 0
+        while i < len(tokens):
+            kind, value, pos = tokens[i]
+            previous = tokens[i - 1][1] if i else None
+            if kind != "name" or previous == "." or value in NOT_OF_THE_FILE \
+                    or not (value[0].islower() or value[0] == "_" or value == "Published"):
+                i += 1
                 continue
-            for match in PUBLISHED_READ.finditer(line):
-                if WRITE.match(line, match.end(2)):
-                    continue
-                reads.append((rel, number, match.start(2), match.group(1), match.group(2)))
+            j = i
+            while j + 2 < len(tokens) and tokens[j + 1][1] == "." and tokens[j + 2][0] == "name":
+                j += 2
+            if j == i:
+                i += 1
+                continue
+            line_start = text.rfind("\n", 0, pos) + 1
+            after = tokens[j + 1][1] if j + 1 < len(tokens) else None
+            binding = after == ":" and (previous in ("{", ";")
+                                        or not text[line_start:pos].strip())
+            if not binding and not text[line_start:pos].lstrip().startswith("import"):
+                write = after in WRITES
+                for k in range(i + 2, j + 1, 2):
+                    _, member, at = tokens[k]
+                    line = bisect.bisect_right(line_starts, at)
+                    chain = text[pos:at + len(member)]
+                    reads.append(Read(rel, line, at - line_starts[line - 1], chain, member,
+                                      write and k == j, unit_of[k]))
+            i = j + 1
     return reads
 
 
-def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
-    """The member reads through Published that qmllint does not check.
+Read = collections.namedtuple("Read", "rel line column chain member write member_of")
+MEMBER_WORDS = {"property", "readonly", "required", "default", "signal", "function", "component",
+                "enum", "id"}
 
-    Qt 6.4's qmllint stops analysing a function or binding at the first statement it cannot type,
-    so a misspelt member there passes (a write to a member it never checks: writes are left out). On a copy of the files,
-    each read is misspelt; those qmllint reports are checked. A misspelling is itself a statement
-    qmllint cannot type, so the reads it did not report are misspelt again alone, with the others
-    spelt right, until no more are reported."""
+
+def members(tokens, text):
+    """For each token, the member of a QML object (a binding, a function, a handler, a
+    declaration) its code belongs to, by number: qmllint analyses each on its own. Code in
+    brackets (a handler's block, a list) belongs to the member it is in; objects declared in a
+    list count as code of that member, which only joins members."""
+    of = [0] * len(tokens)
+    counter = 0
+    stack = [["object", 0]]
+    for index, (kind, value, pos) in enumerate(tokens):
+        frame = stack[-1]
+        if frame[0] == "object":
+            previous = tokens[index - 1][1] if index else None
+            first = previous in (None, "{", ";") or \
+                not text[text.rfind("\n", 0, pos) + 1:pos].strip()
+            if first and kind == "name":
+                j = index
+                while j + 2 < len(tokens) and tokens[j + 1][1] == "." and tokens[j + 2][0] == "name":
+                    j += 2
+                following = tokens[j + 1][1] if j + 1 < len(tokens) else None
+                if value in MEMBER_WORDS or following in (":", "{", "on"):
+                    counter += 1
+                    frame[1] = counter
+        of[index] = frame[1]
+        if kind != "punct":
+            continue
+        if value == "{":
+            j = index - 1
+            while j >= 2 and tokens[j - 1][1] == "." and tokens[j][0] == "name":
+                j -= 2
+            typed = j >= 0 and tokens[j][0] == "name" and tokens[index - 1][1][:1].isupper()
+            after_on = index >= 3 and tokens[index - 2][1] == "on" and tokens[index - 3][1][:1].isupper()
+            if frame[0] == "object" and (typed or after_on):
+                stack.append(["object", frame[1]])
+            else:
+                stack.append(["code", frame[1]])
+        elif value in "([":
+            stack.append(["code", frame[1]])
+        elif value in ")]}" and len(stack) > 1:
+            stack.pop()
+    return of
+# Assignments: a member before one is written (qmllint's compiler checks that).
+WRITES = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>=", "**=",
+          "&&=", "||=", "??="}
+
+
+def failing(rel, message):
+    """Whether the gate fails on a warning: not one Qt 6.4's tooling gives where it cannot follow
+    the code, nor one of what a file does on purpose."""
+    return not any(re.search(f, rel) and re.search(m, message, re.DOTALL)
+                   for f, m, _ in SUPPRESSIONS + INTENDED)
+
+
+def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
+    """The member reads the gate does not check.
+
+    Qt 6.4's qmllint stops analysing a function or binding at the first statement it cannot type
+    (a handler written as an arrow function, a `for (let …)` loop, a call of a function held in a
+    property) and cannot type a member of a `var` property, an untyped parameter or a map. On a
+    copy of the files each read is misspelt; those qmllint
+    reports with a warning the gate fails on are checked. A misspelling is itself a statement
+    qmllint cannot type, so the reads it did not report are misspelt again, with the others spelt
+    right, until no more are reported; the files without such reads are left out of each round."""
     files = qml_files(source_dir)
-    reads = published_reads(source_dir, files)
+    reads = member_reads(source_dir, files)
     with tempfile.TemporaryDirectory() as scratch:
         scratch = pathlib.Path(scratch)
         copy = scratch / "source"
@@ -223,25 +339,30 @@ def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_text(text, encoding="utf-8")
             resources.append(target)
-        command = [qmllint, "--json", "-"]
+        command = qmllint_command(qmllint)
         for d in import_dirs:
             command += ["-I", d]
         for qrc in resources:
             command += ["--resource", str(qrc)]
-        command += [str(copy / f.relative_to(source_dir)) for f in files]
+        texts = {f.relative_to(source_dir).as_posix(): f.read_text(encoding="utf-8")
+                 for f in files}
         probed = reads
+        unchecked = []
+        misspelt = set()
         while probed:
             by_file = collections.defaultdict(list)
             for read in probed:
-                by_file[read[0]].append(read)
-            for path in files:
-                rel = path.relative_to(source_dir).as_posix()
-                lines = path.read_text(encoding="utf-8").split("\n")
-                for _, number, column, _, member in sorted(by_file[rel], key=lambda r: -r[2]):
-                    end = column + len(member)
-                    lines[number - 1] = lines[number - 1][:end] + PROBE_SUFFIX + lines[number - 1][end:]
+                by_file[read.rel].append(read)
+            for rel in misspelt | set(by_file):
+                lines = texts[rel].split("\n")
+                for read in sorted(by_file.get(rel, []), key=lambda r: -r.column):
+                    end = read.column + len(read.member)
+                    lines[read.line - 1] = (lines[read.line - 1][:end] + PROBE_SUFFIX
+                                            + lines[read.line - 1][end:])
                 (copy / rel).write_text("\n".join(lines), encoding="utf-8")
-            run = subprocess.run(command, capture_output=True, text=True)
+            misspelt = set(by_file)
+            run = subprocess.run(command + [str(copy / rel) for rel in sorted(by_file)],
+                                 capture_output=True, text=True)
             try:
                 report = json.loads(run.stdout)
             except json.JSONDecodeError:
@@ -250,19 +371,27 @@ def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
             for entry in report["files"]:
                 rel = pathlib.Path(entry["filename"]).relative_to(copy).as_posix()
                 for warning in entry.get("warnings", []):
-                    for match in re.finditer(r"(\w+)" + PROBE_SUFFIX + r"\b", warning["message"]):
+                    message = gate_message(warning["message"])
+                    if message is None or not failing(rel, message):
+                        continue
+                    for match in re.finditer(r"(\w+)" + PROBE_SUFFIX + r"\b", message):
                         reported[(rel, warning.get("line"), match.group(1))] += 1
+            # A misspelling qmllint reports stops its analysis of the member it is in: the reads
+            # of that member it did not report are tried again. Where it reported none of a
+            # member's, no misspelling stopped it: none of them is checked.
+            stopped = {(read.rel, read.member_of) for read in probed
+                       if reported[(read.rel, read.line, read.member)] > 0}
             left = []
             for read in probed:
-                key = (read[0], read[1], read[4])
+                key = (read.rel, read.line, read.member)
                 if reported[key] > 0:
                     reported[key] -= 1
-                else:
+                elif (read.rel, read.member_of) in stopped:
                     left.append(read)
-            if len(left) == len(probed):
-                break
+                else:
+                    unchecked.append(read)
             probed = left
-    return probed
+    return sorted(unchecked, key=lambda r: (r.rel, r.line, r.column))
 
 
 def read_baseline(path):
@@ -285,10 +414,10 @@ def write_baseline(path, counts):
 
 
 def write_unchecked_baseline(path, unchecked):
-    lines = ["# Member reads through Published that Qt 6.4's qmllint does not check (after a statement"
-             " it cannot type; writes, which it never checks, left out), by file: count file. Only ever lowered"
-             " (tests/qmllint/qmllint_gate.py --update)."]
-    for rel, count in sorted(collections.Counter(read[0] for read in unchecked).items()):
+    lines = ["# Member reads and writes that Qt 6.4's qmllint does not check (through a `var`"
+             " property, an untyped parameter or a map, or after a statement it cannot type), by"
+             " file: count file. Only ever lowered (tests/qmllint/qmllint_gate.py --update)."]
+    for rel, count in sorted(collections.Counter(read.rel for read in unchecked).items()):
         lines.append("%d %s" % (count, rel))
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
 
@@ -300,22 +429,22 @@ def compare_unchecked(path, unchecked):
             if line.strip() and not line.startswith("#"):
                 count, rel = line.split(None, 1)
                 allowed[rel] = int(count)
-    counts = collections.Counter(read[0] for read in unchecked)
+    counts = collections.Counter(read.rel for read in unchecked)
     failed = False
     for rel in sorted(set(counts) | set(allowed)):
         if counts[rel] > allowed[rel]:
             failed = True
-            print("\nUNCHECKED: %s has %d member reads through Published that qmllint does not check,"
-                  " %d allowed: move each out of the code qmllint cannot type, before it or into a"
-                  " function of its own:" % (rel, counts[rel], allowed[rel]))
+            print("\nUNCHECKED: %s has %d member reads that qmllint does not check, %d allowed:"
+                  " reach each through something typed (a typed property or parameter, a"
+                  " `required property`), outside the code qmllint cannot type (a handler as a"
+                  " typed function of the component):" % (rel, counts[rel], allowed[rel]))
             for read in unchecked:
-                if read[0] == rel:
-                    print("  %s:%d:%d: Published.%s.%s" % (read[0], read[1], read[2] + 1, read[3],
-                                                        read[4]))
+                if read.rel == rel:
+                    print("  %s:%d:%d: %s" % (read.rel, read.line, read.column + 1, read.chain))
         elif counts[rel] < allowed[rel]:
             failed = True
-            print("\nFEWER: %s has %d unchecked member reads through Published, the baseline %d:"
-                  " lower it with `cmake --build build --target update_qmllint_baseline`"
+            print("\nFEWER: %s has %d unchecked member reads, the baseline %d: lower it with"
+                  " `cmake --build build --target update_qmllint_baseline`"
                   % (rel, counts[rel], allowed[rel]))
     return failed
 
@@ -329,7 +458,7 @@ def main():
     parser.add_argument("--qt-qml-dir", required=True)
     parser.add_argument("--baseline", required=True)
     parser.add_argument("--unchecked-baseline",
-                        help="member reads through Published qmllint does not check, by file")
+                        help="member reads qmllint does not check, by file")
     parser.add_argument("--update", action="store_true")
     args = parser.parse_args()
 
@@ -349,7 +478,7 @@ def main():
     unchecked = None
     if args.unchecked_baseline:
         unchecked = unchecked_reads(args.qmllint, args.import_dir, args.build_dir, source_dir)
-        print("%d member reads through Published that qmllint does not check" % len(unchecked))
+        print("%d member reads that qmllint does not check" % len(unchecked))
 
     if args.update:
         write_baseline(baseline_path, counts)
