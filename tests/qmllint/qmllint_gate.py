@@ -211,6 +211,13 @@ NOT_OF_THE_FILE = {"console", "arguments", "undefined", "null", "true", "false",
                    "if", "else", "for", "while", "do", "switch", "let", "const", "var", "function",
                    "import", "property", "readonly", "required", "signal", "alias", "default",
                    "pragma", "component", "throw", "catch", "try", "finally", "break", "continue"}
+# Assignments: a member before one is written (qmllint's compiler checks that).
+WRITES = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>=", "**=",
+          "&&=", "||=", "??="}
+# What starts a member of a QML object besides a binding's name.
+MEMBER_WORDS = {"property", "readonly", "required", "default", "signal", "function", "component",
+                "enum", "id"}
+Read = collections.namedtuple("Read", "rel line column chain member write member_of")
 
 
 def member_reads(source_dir, files):
@@ -256,11 +263,6 @@ def member_reads(source_dir, files):
     return reads
 
 
-Read = collections.namedtuple("Read", "rel line column chain member write member_of")
-MEMBER_WORDS = {"property", "readonly", "required", "default", "signal", "function", "component",
-                "enum", "id"}
-
-
 def members(tokens, text):
     """For each token, the member of a QML object (a binding, a function, a handler, a
     declaration) its code belongs to, by number: qmllint analyses each on its own. Code in
@@ -277,7 +279,8 @@ def members(tokens, text):
                 not text[text.rfind("\n", 0, pos) + 1:pos].strip()
             if first and kind == "name":
                 j = index
-                while j + 2 < len(tokens) and tokens[j + 1][1] == "." and tokens[j + 2][0] == "name":
+                while j + 2 < len(tokens) and tokens[j + 1][1] == "." \
+                        and tokens[j + 2][0] == "name":
                     j += 2
                 following = tokens[j + 1][1] if j + 1 < len(tokens) else None
                 if value in MEMBER_WORDS or following in (":", "{", "on"):
@@ -291,7 +294,8 @@ def members(tokens, text):
             while j >= 2 and tokens[j - 1][1] == "." and tokens[j][0] == "name":
                 j -= 2
             typed = j >= 0 and tokens[j][0] == "name" and tokens[index - 1][1][:1].isupper()
-            after_on = index >= 3 and tokens[index - 2][1] == "on" and tokens[index - 3][1][:1].isupper()
+            after_on = index >= 3 and tokens[index - 2][1] == "on" \
+                and tokens[index - 3][1][:1].isupper()
             if frame[0] == "object" and (typed or after_on):
                 stack.append(["object", frame[1]])
             else:
@@ -301,9 +305,7 @@ def members(tokens, text):
         elif value in ")]}" and len(stack) > 1:
             stack.pop()
     return of
-# Assignments: a member before one is written (qmllint's compiler checks that).
-WRITES = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>=", "**=",
-          "&&=", "||=", "??="}
+
 
 
 def failing(rel, message):
@@ -317,12 +319,13 @@ def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
     """The member reads the gate does not check.
 
     Qt 6.4's qmllint stops analysing a function or binding at the first statement it cannot type
-    (a handler written as an arrow function, a `for (let …)` loop, a call of a function held in a
+    (a handler that declares its parameters, a `for (let …)` loop, a call of a function held in a
     property) and cannot type a member of a `var` property, an untyped parameter or a map. On a
-    copy of the files each read is misspelt; those qmllint
-    reports with a warning the gate fails on are checked. A misspelling is itself a statement
-    qmllint cannot type, so the reads it did not report are misspelt again, with the others spelt
-    right, until no more are reported; the files without such reads are left out of each round."""
+    copy of the files each read and write is misspelt; those qmllint reports with a warning the
+    gate fails on are checked. A misspelling it reports stops its analysis of the member (binding,
+    function, handler) it is in, so the others misspelt there are tried again in the next round,
+    with it spelt right; where it reported none of a member's, none of them is checked. Each round
+    lints only the files with reads still to try."""
     files = qml_files(source_dir)
     reads = member_reads(source_dir, files)
     with tempfile.TemporaryDirectory() as scratch:
@@ -436,8 +439,9 @@ def compare_unchecked(path, unchecked):
             failed = True
             print("\nUNCHECKED: %s has %d member reads that qmllint does not check, %d allowed:"
                   " reach each through something typed (a typed property or parameter, a"
-                  " `required property`), outside the code qmllint cannot type (a handler as a"
-                  " typed function of the component):" % (rel, counts[rel], allowed[rel]))
+                  " `required property`), in code qmllint can type (not after a statement it"
+                  " cannot type, nor in a handler that declares parameters, which can call a"
+                  " function of the component):" % (rel, counts[rel], allowed[rel]))
             for read in unchecked:
                 if read.rel == rel:
                     print("  %s:%d:%d: %s" % (read.rel, read.line, read.column + 1, read.chain))
