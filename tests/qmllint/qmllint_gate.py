@@ -337,7 +337,11 @@ def unchecked_reads(qmllint, import_dirs, resource_dir, source_dir):
                                 ignore=shutil.ignore_patterns("*.cpp", "*.h", "*.png", "*.ttf"))
         resources = []
         for qrc in sorted(pathlib.Path(resource_dir).glob("**/.rcc/*.qrc")):
-            text = qrc.read_text(encoding="utf-8").replace(str(source_dir) + "/", str(copy) + "/")
+            # The QML files are read from the copy; the rest (each module's qmldir, in the build
+            # folder, which may lie in the source folder) where it is.
+            text = qrc.read_text(encoding="utf-8")
+            for root in ("qml", "modules"):
+                text = text.replace(str(source_dir / root) + "/", str(copy / root) + "/")
             target = scratch / "resources" / ("%d.qrc" % len(resources))
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_text(text, encoding="utf-8")
