@@ -1064,13 +1064,13 @@ void TestConfigPages::generateTellsWhatItChanged()
     QTRY_VERIFY((setup = loader->property("item").value<QObject *>()));
 
     TestSupport::LogCapture log;
-    QVariant generated;
-    QVERIFY(QMetaObject::invokeMethod(setup, "generate", Q_RETURN_ARG(QVariant, generated),
-                                      Q_ARG(QVariant, true), Q_ARG(QVariant, start),
-                                      Q_ARG(QVariant, step), Q_ARG(QVariant, maximum)));
+    bool generated = false;
+    QVERIFY(QMetaObject::invokeMethod(setup, "generate", Q_RETURN_ARG(bool, generated),
+                                      Q_ARG(bool, true), Q_ARG(double, start),
+                                      Q_ARG(double, step), Q_ARG(double, maximum)));
     QCOMPARE(log.userFailures(), told.isEmpty() ? QStringList() : QStringList { told });
     QCOMPARE(config->read(table + ".columnCount").toInt(), columns);
-    if (generated.toBool())
+    if (generated)
         QCOMPARE(config->read(table + QStringLiteral(".columnHeaders[%1]").arg(columns - 1))
                          .toDouble(),
                  start + (columns - 1) * step);

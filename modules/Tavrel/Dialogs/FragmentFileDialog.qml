@@ -56,7 +56,9 @@ TvFileDialog {
     defaultSuffix: kind
     nameFilters: [ kindFilters[kind] ]
 
-    onAccepted: Published.config.modify(dialog.context,
-                              saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad,
-                              path, file)
+    ConfigEdit {
+        id: edit
+        context: dialog.context
+    }
+    onAccepted: edit.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad, path, file)
 }

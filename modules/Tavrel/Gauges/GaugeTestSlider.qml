@@ -15,6 +15,7 @@ RowLayout {
 
     spacing: Style.dimensionSpacing * 2
 
+    ConfigEdit { id: edit }
     ConfigField {
         id: testValue
         root: Published.config.root
@@ -49,14 +50,14 @@ RowLayout {
         value: testValue.value || 0
         onMoved: {
             if (pressed && !row.grouping) {
-                Published.config.startUndoGroup(row)
+                edit.startGesture()
                 row.grouping = true
             }
-            Published.config.modify(row, ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
+            edit.modify(ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
         }
         onPressedChanged: {
             if (!pressed && row.grouping) {
-                Published.config.endUndoGroup(row)
+                edit.endGesture()
                 row.grouping = false
             }
         }

@@ -19,8 +19,9 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing
 
-    function removeCondition(path) {
-        Published.config.modify(conditions, ConfigurationCommand.Remove, path, null, conditions.configType)
+    ConfigEdit {
+        id: edit
+        configType: conditions.configType
     }
 
     ConfigListModel {
@@ -72,7 +73,7 @@ ColumnLayout {
                     iconPixelSize: 16
                     glyph: "\ue872"
                     toolTipText: qsTr("Delete")
-                    onClicked: conditions.removeCondition(entry.path)
+                    onClicked: edit.modify(ConfigurationCommand.Remove, entry.path, null)
                 }
             }
             ConfigEnumPicker {
@@ -89,7 +90,6 @@ ColumnLayout {
     TvButton {
         objectName: "addCondition"
         text: qsTr("Add Condition")
-        onClicked: Published.config.modify(conditions, ConfigurationCommand.Append, conditions.listPath, null,
-                                 conditions.configType)
+        onClicked: edit.modify(ConfigurationCommand.Append, conditions.listPath, null)
     }
 }

@@ -39,29 +39,37 @@ Dialog {
         text: setup.title
     }
 
+    // The dialog's changes are those of its content, as the undo history has them.
+    readonly property ConfigEdit edit: ConfigEdit {
+        context: setup.contentItem
+        configType: setup.configType
+    }
+
     // Resizes one axis, leaving the other as it is.
-    function resizeAxis(columns, count) {
+    function resizeAxis(columns: bool, count: int) {
         const size = columns ? Qt.size(count, -1) : Qt.size(-1, count)
-        Published.config.modify(setup.contentItem, ConfigurationCommand.TableResize, setup.path, size,
-                      setup.configType)
+        setup.edit.modify(ConfigurationCommand.TableResize, setup.path, size)
     }
 
-    function sortAxis(columns) {
-        Published.config.modify(setup.contentItem, columns ? ConfigurationCommand.TableSortColumns
-                                                 : ConfigurationCommand.TableSortRows,
-                      setup.path, null, setup.configType)
+    function sortAxis(columns: bool) {
+        setup.edit.modify(columns ? ConfigurationCommand.TableSortColumns
+                                  : ConfigurationCommand.TableSortRows, setup.path, null)
     }
 
-    function clearAxis(columns) {
-        resizeAxis(columns, 1)
-        Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
-                      setup.path + (columns ? ".columnHeaders[0]" : ".rowHeaders[0]"), 0,
-                      setup.configType)
+    function clearAxis(columns: bool) {
+        setup.resizeAxis(columns, 1)
+        setup.setBreakpoint(columns, 0, 0)
+    }
+
+    function setBreakpoint(columns: bool, index: int, value: real) {
+        setup.edit.modify(ConfigurationCommand.Edit,
+                          setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + index + "]",
+                          value)
     }
 
     // Nothing is generated from numbers that make no axis, and an axis cut short at maxCells
     // says where it ends: the user learns of both.
-    function generate(columns, start, step, maximum) {
+    function generate(columns: bool, start: real, step: real, maximum: real): bool {
         if (!isFinite(start) || !isFinite(step) || !isFinite(maximum) || !(step > 0)) {
             UserMessage.failure(qsTr("No breakpoints were generated: Start, Step and Maximum must "
                                      + "be numbers and Step must be above 0."))
@@ -80,28 +88,13 @@ Dialog {
                                 .arg(asked).arg(setup.maxCells)
                                 .arg(Number((start + (count - 1) * step).toPrecision(12)))
                                 .arg(maximum))
-        setup.startAxis(columns, count)
+        // One step of the undo history.
+        setup.edit.startGesture()
+        setup.resizeAxis(columns, count)
         for (let i = 0; i < count; ++i)
             setup.setBreakpoint(columns, i, Number((start + i * step).toPrecision(12)))
-        setup.endAxis()
+        setup.edit.endGesture()
         return true
-    }
-
-    // The changes of generate(), one step of the undo history, made here: qmllint cannot follow
-    // the arithmetic there.
-    function startAxis(columns, count) {
-        Published.config.startUndoGroup(setup.contentItem)
-        resizeAxis(columns, count)
-    }
-
-    function setBreakpoint(columns, index, value) {
-        Published.config.modify(setup.contentItem, ConfigurationCommand.Edit,
-                      setup.path + (columns ? ".columnHeaders[" : ".rowHeaders[") + index + "]",
-                      value, setup.configType)
-    }
-
-    function endAxis() {
-        Published.config.endUndoGroup(setup.contentItem)
     }
 
     contentItem: RowLayout {

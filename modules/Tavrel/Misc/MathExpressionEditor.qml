@@ -12,19 +12,13 @@ import Tavrel.UIComponents
 ColumnLayout {
     id: editor
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     property string path
     property list<string> countTexts: []
     property var compileErrorChannel: function (index) { return 0 }
 
-    function setInputCount(count) {
-        Published.config.modify(editor, ConfigurationCommand.Resize, editor.path + ".inputs", count)
-    }
-
     spacing: Style.dimensionSpacing * 2
+
+    ConfigEdit { id: edit }
 
     ConfigListModel {
         id: inputs
@@ -64,7 +58,8 @@ ColumnLayout {
             Layout.preferredWidth: 120
             model: editor.countTexts
             currentIndex: inputs.length
-            onActivated: (index) => editor.setInputCount(index)
+            // The chosen count is the current one by now.
+            onActivated: edit.modify(ConfigurationCommand.Resize, editor.path + ".inputs", currentIndex)
         }
     }
 
@@ -145,7 +140,7 @@ ColumnLayout {
                 }
                 onTextChanged: completing = activeFocus
                 // The chosen word takes the place of the word before the cursor.
-                function complete(word) {
+                function complete(word: string) {
                     const end = cursorPosition
                     remove(end - wordBefore.length, end)
                     insert(cursorPosition, word)
@@ -173,8 +168,7 @@ ColumnLayout {
                     completing = false
                     if (!activeFocus) {
                         if (expressionInput.text !== expressionInput.shown)
-                            Published.config.modify(editor, ConfigurationCommand.Edit, expression.path,
-                                          expressionInput.text)
+                            edit.modify(ConfigurationCommand.Edit, expression.path, expressionInput.text)
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                     }
                 }
@@ -197,12 +191,12 @@ ColumnLayout {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            editor.undoIn(editor)
+                            edit.undo()
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        editor.redoIn(editor)
+                        edit.redo()
                         event.accepted = true
                     }
                 }

@@ -7,19 +7,23 @@ import Tavrel
 FocusScope {
     id: scope
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     required property string undoTag
 
+    ConfigEdit { id: edit }
+
+    // Reverts or restores an edit of the scope for its undo or redo key; false for another key.
+    function undoKey(event): bool {
+        if (UndoKeys.isUndo(event))
+            edit.undo()
+        else if (UndoKeys.isRedo(event))
+            edit.redo()
+        else
+            return false
+        return true
+    }
+
     Keys.onPressed: (event) => {
-        if (UndoKeys.isUndo(event)) {
-            scope.undoIn(scope)
+        if (scope.undoKey(event))
             event.accepted = true
-        } else if (UndoKeys.isRedo(event)) {
-            scope.redoIn(scope)
-            event.accepted = true
-        }
     }
 }

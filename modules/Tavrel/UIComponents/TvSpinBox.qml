@@ -8,14 +8,12 @@ import Tavrel
 SpinBox {
     id: box
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     implicitHeight: 28
     implicitWidth: 140
     font.pixelSize: Style.fontSizeNormalPx
     editable: true
+
+    ConfigEdit { id: edit }
 
     // The user typed into the box; the number is taken when the box loses the focus or commit()
     // is called.
@@ -94,9 +92,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                box.undoIn(box)
+                edit.undo()
             else if (!undo)
-                box.redoIn(box)
+                edit.redo()
             event.accepted = true
         }
     }

@@ -31,17 +31,11 @@ ColumnLayout {
     readonly property var c: trigger.data || ({})
     readonly property real scale: 0.5
 
-    // A field of the overlay set from a drag below, whose arithmetic qmllint cannot follow.
-    function setField(name, value) {
-        Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + "." + name, value)
-    }
+    ConfigEdit { id: edit }
 
-    function startGroup() {
-        Published.config.startUndoGroup(preview)
-    }
-
-    function endGroup() {
-        Published.config.endUndoGroup(preview)
+    // Sets a field of the overlay by its name.
+    function setField(name: string, value: int) {
+        edit.modify(ConfigurationCommand.Edit, preview.overlayPath + "." + name, value)
     }
 
     RowLayout {
@@ -148,20 +142,18 @@ ColumnLayout {
                 property real startY
                 onActiveChanged: {
                     if (!active) {
-                        Published.config.endUndoGroup(preview)
+                        edit.endGesture()
                         return
                     }
-                    Published.config.startUndoGroup(preview)
+                    edit.startGesture()
                     startX = preview.o.x || 0
                     startY = preview.o.y || 0
                 }
                 onTranslationChanged: {
                     if (!active)
                         return
-                    Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".x",
-                                  Math.max(0, Math.round(startX + translation.x / preview.scale)))
-                    Published.config.modify(preview, ConfigurationCommand.Edit, preview.overlayPath + ".y",
-                                  Math.max(0, Math.round(startY + translation.y / preview.scale)))
+                    preview.setField("x", Math.max(0, Math.round(startX + translation.x / preview.scale)))
+                    preview.setField("y", Math.max(0, Math.round(startY + translation.y / preview.scale)))
                 }
             }
         }
@@ -182,10 +174,10 @@ ColumnLayout {
                     property real start
                     onActiveChanged: {
                         if (!active) {
-                            preview.endGroup()
+                            edit.endGesture()
                             return
                         }
-                        preview.startGroup()
+                        edit.startGesture()
                         start = preview.o[modelData] || 0
                     }
                     onTranslationChanged: {
