@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>die Datei ist größer, als eine DBC-Datei sein kann (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>the file could not be read to its end: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>el archivo es más grande de lo que puede ser un archivo DBC (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>no se pudo leer el archivo hasta el final: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

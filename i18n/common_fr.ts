@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>le fichier est plus grand qu&apos;un fichier DBC ne peut l&apos;être (%1 Mio)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>le fichier n&apos;a pas pu être lu jusqu&apos;à la fin : %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>il file è più grande di quanto possa essere un file DBC (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>non è stato possibile leggere il file fino alla fine: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>ファイルが DBC ファイルとしてあり得る大きさを超えています (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>ファイルを最後まで読み取れませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>파일이 DBC 파일의 최대 크기보다 큽니다 (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>파일을 끝까지 읽을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>o arquivo é maior do que um arquivo DBC pode ser (%1 MiB)</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>não foi possível ler o arquivo até o fim: %1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>

@@ -297,6 +297,10 @@
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>该文件大于 DBC 文件可能的大小（%1 MiB）</translation>
     </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>无法将文件读取到末尾：%1</translation>
+    </message>
 </context>
 <context>
     <name>LogDownloadPresenter</name>
