@@ -3836,11 +3836,8 @@ bool TestControlWalk::readDisplayAgain(QString *why)
 
 void TestControlWalk::lateWorkMeetsAnotherDocument_data()
 {
-    if (unitsRun()) {
-        QTest::addColumn<QString>("key");
-        QSKIP("The work is started in the groups of its pages.");
-    }
-    walkPage_data();
+    // The pages of the button walk: the work starts from a button.
+    failedButtonCalls_data();
 }
 
 void TestControlWalk::lateWorkMeetsAnotherDocument()
