@@ -322,7 +322,7 @@ std::optional<QByteArray> FilesPresenter::loadFile(const QString &path) const
     QString error;
     std::optional<QByteArray> data = WholeFileReader::read(path, &error);
     if (!data)
-        qInfo() << "Unable to read file " << error << path;
+        qInfo() << "Unable to open file " << error << path;
     return data;
 }
 

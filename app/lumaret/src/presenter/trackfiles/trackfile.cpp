@@ -14,7 +14,7 @@ std::shared_ptr<api::TrackTimingRecord> readTrackFile(const QString &path, const
     QString error;
     const std::optional<QByteArray> bytes = WholeFileReader::read(path, &error);
     if (!bytes) {
-        qInfo() << caller << "Unable to read file: " << error << path;
+        qInfo() << caller << "Unable to open file: " << error << path;
         return nullptr;
     }
     return parseTrackFile(*bytes);
