@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 wurde nicht importiert: Es ist keine Konfiguration geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 wurde nicht importiert</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: Die beim Start geöffnete Konfiguration wurde vor dem Ende durch eine andere ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: Die beim Start geöffnete Konfiguration wurde vor dem Ende geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: Das Ziel wurde vor dem Ende aus der Konfiguration entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 wurde nicht geöffnet: Die beim Start angezeigte Aufzeichnung wurde vor dem Ende gelöscht oder ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>die Datei ist größer, als eine DBC-Datei sein kann (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 was not imported: no configuration is open.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 was not imported</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: the configuration open when it started was replaced by another before it finished.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: the configuration open when it started was closed before it finished.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: what it was meant for was removed from the configuration before it finished.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>the file could not be read to its end: %1</translation>
     </message>
 </context>
 <context>

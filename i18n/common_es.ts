@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>Leyendo %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 no se ha importado: no hay ninguna configuración abierta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 no se ha importado</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: la configuración abierta al empezar se sustituyó por otra antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: la configuración abierta al empezar se cerró antes de terminar.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: su destino se eliminó de la configuración antes de terminar.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 no se ha abierto: la grabación mostrada al empezar se borró o se sustituyó antes de terminar.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>el archivo es más grande de lo que puede ser un archivo DBC (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>no se pudo leer el archivo hasta el final: %1</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 n&apos;a pas été importé : aucune configuration n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 n&apos;a pas été importé</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1 : la configuration ouverte au démarrage a été remplacée par une autre avant la fin.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1 : la configuration ouverte au démarrage a été fermée avant la fin.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1 : sa destination a été retirée de la configuration avant la fin.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 n&apos;a pas été ouvert : l&apos;enregistrement affiché au démarrage a été effacé ou remplacé avant la fin.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>le fichier est plus grand qu&apos;un fichier DBC ne peut l&apos;être (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>le fichier n&apos;a pas pu être lu jusqu&apos;à la fin : %1</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>Lettura di %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 non è stato importato: nessuna configurazione è aperta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 non è stato importato</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: la configurazione aperta all&apos;avvio è stata sostituita da un&apos;altra prima della fine.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: la configurazione aperta all&apos;avvio è stata chiusa prima della fine.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: la destinazione è stata rimossa dalla configurazione prima della fine.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lettura di %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 non è stato aperto: la registrazione mostrata all&apos;avvio è stata cancellata o sostituita prima della fine.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>il file è più grande di quanto possa essere un file DBC (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>non è stato possibile leggere il file fino alla fine: %1</translation>
     </message>
 </context>
 <context>

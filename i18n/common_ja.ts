@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 をインポートしませんでした: 構成が開かれていません。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 をインポートしませんでした</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: 開始時に開いていた構成が、完了前に別の構成に置き換えられました。</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: 開始時に開いていた構成が、完了前に閉じられました。</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: 対象が完了前に構成から削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 を開きませんでした: 開始時に表示していた記録が、完了前に消去または置き換えられました。</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>ファイルが DBC ファイルとしてあり得る大きさを超えています (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>ファイルを最後まで読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>

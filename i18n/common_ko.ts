@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1을(를) 가져오지 않았습니다: 열려 있는 구성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1을(를) 가져오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: 시작할 때 열려 있던 구성이 끝나기 전에 다른 구성으로 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: 시작할 때 열려 있던 구성이 끝나기 전에 닫혔습니다.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: 대상이 끝나기 전에 구성에서 제거되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>%1 읽는 중...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1을(를) 열지 않았습니다: 시작할 때 표시된 기록이 끝나기 전에 지워지거나 바뀌었습니다.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>파일이 DBC 파일의 최대 크기보다 큽니다 (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>파일을 끝까지 읽을 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

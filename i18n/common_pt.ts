@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>Lendo %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>%1 não foi importado: nenhuma configuração está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>%1 não foi importado</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1: a configuração aberta no início foi substituída por outra antes do fim.</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1: a configuração aberta no início foi fechada antes do fim.</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1: o destino foi removido da configuração antes do fim.</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>Lendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>%1 não foi aberto: a gravação exibida no início foi apagada ou substituída antes do fim.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>o arquivo é maior do que um arquivo DBC pode ser (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>não foi possível ler o arquivo até o fim: %1</translation>
     </message>
 </context>
 <context>

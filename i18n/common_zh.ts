@@ -185,6 +185,26 @@
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
     </message>
+    <message>
+        <source>%1 was not imported: no configuration is open.</source>
+        <translation>未导入 %1：没有打开的配置。</translation>
+    </message>
+    <message>
+        <source>%1 was not imported</source>
+        <translation>未导入 %1</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was replaced by another before it finished.</source>
+        <translation>%1：开始时打开的配置在完成前被另一个配置替换。</translation>
+    </message>
+    <message>
+        <source>%1: the configuration open when it started was closed before it finished.</source>
+        <translation>%1：开始时打开的配置在完成前被关闭。</translation>
+    </message>
+    <message>
+        <source>%1: what it was meant for was removed from the configuration before it finished.</source>
+        <translation>%1：目标在完成前已从配置中删除。</translation>
+    </message>
 </context>
 <context>
     <name>DataLogger</name>
@@ -202,6 +222,10 @@
     <message>
         <source>Reading %1...</source>
         <translation>正在读取 %1...</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the recording shown when it started was cleared or replaced before it finished.</source>
+        <translation>未打开 %1：开始时显示的记录在完成前被清除或替换。</translation>
     </message>
 </context>
 <context>
@@ -296,6 +320,10 @@
     <message>
         <source>the file is larger than a DBC file can be (%1 MiB)</source>
         <translation>该文件大于 DBC 文件可能的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>无法将文件读取到末尾：%1</translation>
     </message>
 </context>
 <context>

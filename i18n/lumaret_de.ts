@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 wurde nicht importiert: Die Datei endet zu früh, ein Teil fehlt.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>Die vom Display gelesene Konfiguration wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Die vom Display gelesenen Geräteeinstellungen wurden nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 was not opened</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>The configuration read from the display was not opened</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>The device settings read from the display were not opened</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 no se ha importado: el archivo termina antes de tiempo, falta una parte.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 no se ha abierto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configuración leída del display no se ha abierto</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Los ajustes del dispositivo leídos del display no se han abierto</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 n&apos;a pas été importé : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 n&apos;a pas été ouvert</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configuration lue depuis l&apos;afficheur n&apos;a pas été ouverte</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Les paramètres de l&apos;appareil lus depuis l&apos;afficheur n&apos;ont pas été ouverts</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

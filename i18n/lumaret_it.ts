@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 non è stato importato: il file finisce troppo presto, ne manca una parte.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 non è stato aperto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>La configurazione letta dal display non è stata aperta</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Le impostazioni del dispositivo lette dal display non sono state aperte</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

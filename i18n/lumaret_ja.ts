@@ -948,6 +948,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 はインポートされませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 を開きませんでした</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>ディスプレイから読み込んだ構成を開きませんでした</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>ディスプレイから読み込んだデバイス設定を開きませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

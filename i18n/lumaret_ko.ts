@@ -948,6 +948,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 가져오지 않았습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1을(를) 열지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>디스플레이에서 읽은 구성을 열지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>디스플레이에서 읽은 장치 설정을 열지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -949,6 +949,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 não foi importado: o arquivo termina antes do fim, falta uma parte.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 não foi aberto</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>A configuração lida do display não foi aberta</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Os ajustes do dispositivo lidos do display não foram abertos</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

@@ -950,6 +950,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 не импортирован: файл обрывается, часть его отсутствует.</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>%1 не открыт</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>Конфигурация, прочитанная с дисплея, не открыта</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>Настройки устройства, прочитанные с дисплея, не открыты</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

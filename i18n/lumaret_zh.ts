@@ -948,6 +948,18 @@
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>未导入 %1：文件提前结束，缺少一部分。</translation>
     </message>
+    <message>
+        <source>%1 was not opened</source>
+        <translation>未打开 %1</translation>
+    </message>
+    <message>
+        <source>The configuration read from the display was not opened</source>
+        <translation>未打开从显示屏读取的配置</translation>
+    </message>
+    <message>
+        <source>The device settings read from the display were not opened</source>
+        <translation>未打开从显示屏读取的设备设置</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>

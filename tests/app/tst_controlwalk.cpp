@@ -2,10 +2,13 @@
 #include "channelpreferencespresenter.h"
 #include "configschema.h"
 #include "configurationpresenter.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
 #include "fieldkinds.h"
+#include "fifogate.h"
 #include "filespresenter.h"
 #include "logcapture.h"
 #include "messages_dash.pb.h"
@@ -37,7 +40,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDirIterator>
 #include <QImage>
+#include <QImageWriter>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,6 +54,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -688,6 +695,12 @@ private slots:
     void failedPageCommands();
     void everyKindDriven();
     void everyUnitFieldWalked();
+    // Each piece of work a page starts that ends after the call that started it (a file read
+    // off the window's thread), with the document it was started for changed under it while it
+    // runs: nothing of it lands, the document open then stays as it was, and the user is told.
+    void lateWorkMeetsAnotherDocument_data();
+    void lateWorkMeetsAnotherDocument();
+    void everyLateWorkMet();
 
 private:
     // One thing of a page the walk drives, found anew after each step.
@@ -862,6 +875,19 @@ private:
         std::function<QString()> shows;
     };
     QList<TypedCommand> typedCommandList();
+
+    // The late-work walk. The file dialog for opening a file that a press showed, if any.
+    QFileDialog *openFileDialog() const;
+    // A file of the type a dialog offers, which the page takes in whole: empty where the walk
+    // makes none.
+    QByteArray lateWorkFile(const QString &suffix);
+    // What is being read off the window's thread, as "configuration", "archive" or "recording";
+    // empty while nothing is.
+    QString lateWorkShown() const;
+    // Reads the display's configuration into the window, as after a start; false with the reason.
+    bool readDisplayAgain(QString *why);
+    // Each piece of work changed under, as "page › button (change)", over the process.
+    QStringList m_lateWork;
     // What the user typed or picked last.
     QString m_typed;
     // The buttons the button walk met, enabled or not, as "page › button".
@@ -3722,6 +3748,298 @@ void TestControlWalk::everyKindDriven()
     QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("Calls made that the walk never failed: ")
                                             + unlisted.join(QLatin1String(", "))));
 
+}
+
+// ---- work that ends after the call that started it --------------------------------------------
+
+QFileDialog *TestControlWalk::openFileDialog() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->acceptMode() == QFileDialog::AcceptOpen)
+            return dialog;
+    }
+    return nullptr;
+}
+
+QByteArray TestControlWalk::lateWorkFile(const QString &suffix)
+{
+    const QString made = QDir::temp().filePath(QStringLiteral("controlwalk-late-%1.%2")
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(suffix));
+    const auto readMade = [&made] {
+        QFile file(made);
+        QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.remove();
+        return bytes;
+    };
+    if (suffix == QLatin1String("dbc"))
+        return "VERSION \"\"\n\nBO_ 1792 WalkedEngine: 8 Vector__XXX\n"
+               " SG_ WalkedSpeed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n"
+               "VAL_ 1792 WalkedSpeed 0 \"Stopped\" 1 \"Turning\" ;\n";
+    if (suffix == QLatin1String("vxscreen")) {
+        m_graph->device->exportScreen(QStringLiteral("screens.screenConfigs[0]"), QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    if (suffix == QLatin1String("vxlayer")) {
+        m_graph->device->exportLayer(QStringLiteral("screens.layers[0]"), QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    if (suffix == QLatin1String("dlf")) {
+        (void)m_graph->dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(made));
+        return readMade();
+    }
+    // An image or a font as the asset pages take them.
+    if (QImageWriter::supportedImageFormats().contains(suffix.toLatin1())) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        (void)image.save(made);
+        return readMade();
+    }
+    if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf")) {
+        const QStringList fonts = QStandardPaths::locateAll(QStandardPaths::FontsLocation, QString(),
+                                                            QStandardPaths::LocateDirectory);
+        for (const QString &folder : fonts) {
+            QDirIterator it(folder, { QStringLiteral("*.") + suffix }, QDir::Files, QDirIterator::Subdirectories);
+            if (it.hasNext()) {
+                QFile font(it.next());
+                return font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray();
+            }
+        }
+    }
+    return {};
+}
+
+QString TestControlWalk::lateWorkShown() const
+{
+    if (!config()->fileReadStage().isEmpty())
+        return QStringLiteral("configuration");
+    if (!m_graph->device->archiveStage().isEmpty())
+        return QStringLiteral("archive");
+    if (!m_graph->dataLoggerPresenter->fileReadStage().isEmpty())
+        return QStringLiteral("recording");
+    return {};
+}
+
+bool TestControlWalk::readDisplayAgain(QString *why)
+{
+    awaitComms();
+    m_graph->device->readConfiguration();
+    awaitComms();
+    if (!QTest::qWaitFor([this] { return config()->active() && synced(ConfigurationPresenter::Function); },
+                         30000)) {
+        *why = QStringLiteral("the display's configuration was not read again");
+        return false;
+    }
+    return true;
+}
+
+void TestControlWalk::lateWorkMeetsAnotherDocument_data()
+{
+    // The pages of the button walk: the work starts from a button.
+    failedButtonCalls_data();
+}
+
+void TestControlWalk::lateWorkMeetsAnotherDocument()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int met = 0;
+    QSet<QString> done;
+    // The buttons a press showed are pressed before the rest, while they show (a paused
+    // recording's Read Log).
+    QStringList revealed;
+    const auto shownButtons = [this] {
+        QStringList names;
+        for (QQuickItem *button : buttonsIn(m_page))
+            names.append(buttonKey(m_page, button));
+        return names;
+    };
+    int steps = 0;
+    while (steps++ < 400) {
+        const QStringList before = shownButtons();
+        QString next;
+        for (const QString &name : std::as_const(revealed)) {
+            if (!done.contains(name) && before.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        for (const QString &name : before) {
+            if (next.isEmpty() && !done.contains(name))
+                next = name;
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        done.insert(next);
+        // As in the button walk: it would leave the later walks no track to choose.
+        if (next == QLatin1String("deleteTrackButton"))
+            continue;
+        QString why;
+        if (!pressPath({ next }, &why)) {
+            fault(next, why);
+            reshowPage();
+            continue;
+        }
+        QCoreApplication::processEvents();
+        QFileDialog *dialog = openFileDialog();
+        if (!dialog) {
+            for (const QString &name : shownButtons()) {
+                if (!before.contains(name) && !done.contains(name))
+                    revealed.prepend(name);
+            }
+            reshowPage();
+            continue;
+        }
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+        const QString suffix = pattern.match(dialog->nameFilters().join(u' ')).captured(1);
+        const QByteArray bytes = lateWorkFile(suffix);
+
+        // First a plain file: whether the page reads it off the window's thread shows while it
+        // is read.
+        const QString plain = folder.filePath(QStringLiteral("plain-%1.%2").arg(done.size()).arg(suffix));
+        {
+            QFile file(plain);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes.isEmpty() ? QByteArray("walked") : bytes);
+        }
+        QStringList shown;
+        const auto note = [&shown, this] { shown << lateWorkShown(); };
+        const QMetaObject::Connection stages[] = {
+            connect(config(), &ConfigurationPresenter::fileReadStageChanged, this, note),
+            connect(m_graph->device.get(), &DevicePresenter::archiveStageChanged, this, note),
+            connect(m_graph->dataLoggerPresenter.get(), &DataLoggerPresenter::fileReadStageChanged, this, note),
+        };
+        {
+            TestSupport::LogCapture quiet;
+            if (!TestSupport::chooseInFileDialog(plain))
+                fault(next, QStringLiteral("the file dialog did not take the file"));
+            awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+        }
+        for (const QMetaObject::Connection &connection : stages)
+            disconnect(connection);
+        shown.removeAll(QString());
+        closeFileDialogs();
+        // What the plain file brought goes: the walk goes on with what the display holds.
+        if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+            fault(next, why);
+        reshowPage();
+        std::printf("%s\n", qPrintable(QStringLiteral("  %1 › %2: a .%3 file, read %4")
+                                               .arg(key, next, suffix)
+                                               .arg(shown.isEmpty() ? QStringLiteral("within the call")
+                                                                    : QStringLiteral("later (%1)").arg(shown.first()))));
+        if (shown.isEmpty())
+            continue;
+        const QString kind = shown.first();
+        const QString where = QStringLiteral("%1 (%2)").arg(next, kind);
+        if (bytes.isEmpty()) {
+            fault(where, QStringLiteral("the walk makes no .%1 file to read slowly").arg(suffix));
+            continue;
+        }
+
+        // Then a file held open: the document changes while it is read.
+        const QString slow = folder.filePath(QStringLiteral("slow-%1.%2").arg(done.size()).arg(suffix));
+        TestSupport::FifoGate gate(slow);
+        QVERIFY(gate.isValid());
+        if (!pressPath({ next }, &why) || !TestSupport::chooseInFileDialog(slow)) {
+            fault(where, QStringLiteral("the file could not be chosen again"));
+            reshowPage();
+            continue;
+        }
+        if (!gate.waitUntilOpened(10000)) {
+            fault(where, QStringLiteral("the file was not opened"));
+            continue;
+        }
+        TestSupport::LogCapture log;
+        QString change;
+        if (kind == QLatin1String("configuration")) {
+            // The display's configuration takes the place of the one the work was started in.
+            change = QStringLiteral("read from the display");
+            if (!readDisplayAgain(&why))
+                fault(where, why);
+        } else if (kind == QLatin1String("archive")) {
+            change = QStringLiteral("closed");
+            config()->close();
+        } else {
+            change = QStringLiteral("recording cleared");
+            m_graph->dataLoggerPresenter->clearDataLogger();
+        }
+        const bool anyOpen = config()->root()->hasMessage();
+        const std::string other = anyOpen ? config()->functionConfiguration()->SerializeAsString() : std::string();
+        const QList<TimestampMs> recorded = m_graph->dataLogger->timestamps();
+        if (!gate.release(bytes))
+            fault(where, QStringLiteral("the file was not read"));
+        awaitState([this] { return lateWorkShown().isEmpty(); }, 30000);
+        QCoreApplication::processEvents();
+        if (!lateWorkShown().isEmpty())
+            fault(where, QStringLiteral("the work did not end"));
+        else if (config()->root()->hasMessage() != anyOpen
+                 || (anyOpen && config()->functionConfiguration()->SerializeAsString() != other))
+            fault(where, QStringLiteral("it landed in the configuration that took the place of its own (%1)").arg(change));
+        else if (kind == QLatin1String("recording") && m_graph->dataLogger->timestamps() != recorded)
+            fault(where, QStringLiteral("it landed in the recording that took the place of its own"));
+        else if (log.userFailures().filter(QStringLiteral("before it finished")).isEmpty())
+            fault(where, QStringLiteral("the user was not told (%1)").arg(log.userFailures().join(u'|')));
+        m_lateWork.append(QStringLiteral("%1 › %2 (%3)").arg(key, next, change));
+        ++met;
+        if (!config()->active() && !readDisplayAgain(&why))
+            fault(where, why);
+        reshowPage();
+    }
+    closeFileDialogs();
+    // What the files the walk chose brought goes: the next page starts from what the display holds.
+    QString why;
+    awaitComms();
+    if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+        fault(QStringLiteral("(page)"), why);
+    m_report.faults += m_pageFaults;
+    {
+        // What the summary reads: the late work of every page of the group so far.
+        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(walkGroup())));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(QJsonArray::fromStringList(m_lateWork)).toJson());
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: changed the document under %2 pieces of late work (%3 faults)")
+                                           .arg(key).arg(met).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::everyLateWorkMet()
+{
+    const QString group = walkGroup();
+    QStringList met = m_lateWork;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-late-%1.json").arg(pages.first)));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report of its late work").arg(pages.first)));
+            for (const QJsonValue &work : QJsonDocument::fromJson(file.readAll()).array())
+                met.append(work.toString());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the late work over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Changed the document under %1 pieces of late work:").arg(met.size())));
+    for (const QString &work : std::as_const(met))
+        std::printf("  %s\n", qPrintable(work));
+    std::fflush(stdout);
+    // Every kind the pages start: a file read into the configuration, one opened into it as an
+    // archive, a recording read.
+    for (const char *change : { "(read from the display)", "(closed)", "(recording cleared)" })
+        QVERIFY2(!met.filter(QLatin1String(change)).isEmpty(),
+                 qPrintable(QStringLiteral("No late work met ") + QLatin1String(change)));
 }
 
 int main(int argc, char *argv[])

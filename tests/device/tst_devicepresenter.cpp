@@ -3,8 +3,11 @@
 #include "commsharness.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
+#include "datalogger.h"
+#include "dataloggerpresenter.h"
 #include "defaultdevice.h"
 #include "devicepresenter.h"
+#include "fifogate.h"
 #include "logcapture.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
@@ -12,9 +15,12 @@
 
 #include <functional>
 #include <tuple>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
@@ -28,6 +34,7 @@
 #include <QThread>
 #include <QTranslator>
 
+using TestSupport::FifoGate;
 using TestSupport::LogCapture;
 
 namespace {
@@ -184,7 +191,36 @@ const QStringList writeMethods = { "GetLockStatus", "ListFiles", "UploadFiles",
 
 enum Mounted { Nothing, DisplayConfiguration, OtherMessage };
 
+// A document's bytes, the same for the same content every time.
+QByteArray bytesOf(const google::protobuf::Message &message)
+{
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream stream(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        coded.SetSerializationDeterministic(true);
+        message.SerializeToCodedStream(&coded);
+    }
+    return QByteArray::fromStdString(bytes);
 }
+
+// The work a user starts that ends after the call that started it, and what changes under it.
+enum class LateWork { DbcImport, ScreenImport, LayerImport, ArchiveOpen, DisplayRead, DataLogRead };
+enum class Change {
+    Close,
+    CloseAndOpenAnother,
+    ReadFromDisplay,
+    RemoveTheBus,
+    MoveTheBus,
+    RemoveTheBusAndUndo,
+    EditAndUndo,
+    ClearTheRecording,
+};
+
+}
+
+Q_DECLARE_METATYPE(LateWork)
+Q_DECLARE_METATYPE(Change)
 
 class TestDevicePresenter : public QObject
 {
@@ -220,6 +256,12 @@ private slots:
     void requestsReachTheDisplay();
     void preferences_data();
     void preferences();
+    // Work that ends after the call that started it (a file read off the GUI thread, a read of
+    // the display) with the document changed under it: it lands only in the document, and the
+    // list, it was started for, wherever that list stands now; otherwise nothing of it lands,
+    // the document open then stays as it was, and the user is told why.
+    void lateWorkLandsOnlyWhereItWasStarted_data();
+    void lateWorkLandsOnlyWhereItWasStarted();
 
 private:
     QTemporaryDir m_home;
@@ -1192,6 +1234,211 @@ void TestDevicePresenter::preferences()
     rig.settle();
     QCOMPARE(rig.harness.sim.requestCount(QStringLiteral("DownloadPreferences")), 1);
     QTRY_COMPARE(rig.harness.count(QStringLiteral("preferencesDownloaded")), 1);
+}
+
+void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted_data()
+{
+    QTest::addColumn<LateWork>("work");
+    QTest::addColumn<Change>("change");
+    // Where the work lands: the list that grows by one; empty when it must not land.
+    QTest::addColumn<QString>("landsIn");
+    // What the user is told when it does not.
+    QTest::addColumn<QString>("told");
+
+    const QString closed = QStringLiteral(
+            ": the configuration open when it started was closed before it finished.");
+    const QString replaced = QStringLiteral(": the configuration open when it started was "
+                                            "replaced by another before it finished.");
+    const QString dbc = QStringLiteral("engine.dbc was not imported");
+    QTest::newRow("DBC import, closed") << LateWork::DbcImport << Change::Close << QString()
+                                        << dbc + closed;
+    QTest::newRow("DBC import, closed and another opened")
+            << LateWork::DbcImport << Change::CloseAndOpenAnother << QString() << dbc + replaced;
+    QTest::newRow("DBC import, read from the display")
+            << LateWork::DbcImport << Change::ReadFromDisplay << QString() << dbc + replaced;
+    QTest::newRow("DBC import, its CAN bus removed")
+            << LateWork::DbcImport << Change::RemoveTheBus << QString()
+            << dbc + ": what it was meant for was removed from the configuration before it "
+                     "finished.";
+    QTest::newRow("DBC import, its CAN bus moved")
+            << LateWork::DbcImport << Change::MoveTheBus
+            << QStringLiteral("canBuses[1].receiveGroups") << QString();
+    QTest::newRow("DBC import, its CAN bus removed and put back")
+            << LateWork::DbcImport << Change::RemoveTheBusAndUndo
+            << QStringLiteral("canBuses[0].receiveGroups") << QString();
+    QTest::newRow("DBC import, an edit undone")
+            << LateWork::DbcImport << Change::EditAndUndo
+            << QStringLiteral("canBuses[0].receiveGroups") << QString();
+    QTest::newRow("screen import, closed") << LateWork::ScreenImport << Change::Close << QString()
+                                           << QStringLiteral("Failed to import screen") + closed;
+    QTest::newRow("screen import, an edit undone")
+            << LateWork::ScreenImport << Change::EditAndUndo
+            << QStringLiteral("screens.screenConfigs") << QString();
+    QTest::newRow("layer import, closed") << LateWork::LayerImport << Change::Close << QString()
+                                          << QStringLiteral("Failed to import layer") + closed;
+    QTest::newRow("configuration opened, closed")
+            << LateWork::ArchiveOpen << Change::Close << QString()
+            << QStringLiteral("%1 was not opened") + closed;
+    QTest::newRow("read from the display, closed")
+            << LateWork::DisplayRead << Change::Close << QString()
+            << QStringLiteral("The configuration read from the display was not opened") + closed;
+    QTest::newRow("data log read, recording cleared")
+            << LateWork::DataLogRead << Change::ClearTheRecording << QString()
+            << QStringLiteral("run.dlf was not opened: the recording shown when it started was "
+                              "cleared or replaced before it finished.");
+}
+
+void TestDevicePresenter::lateWorkLandsOnlyWhereItWasStarted()
+{
+    QFETCH(LateWork, work);
+    QFETCH(Change, change);
+    QFETCH(QString, landsIn);
+    QFETCH(QString, told);
+
+    Rig rig;
+    QVERIFY(rig.harness.startConnected());
+    QTemporaryDir folder;
+    const auto fileUrl = [&folder](const char *name) {
+        return QUrl::fromLocalFile(folder.filePath(QLatin1String(name)));
+    };
+    const auto readBack = [](const QUrl &url) {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto mount = [&rig](const char *product) {
+        auto document = std::make_shared<api::DashFunctionConfig>(rig.harness.sim.functionConfig());
+        document->set_productstring(product);
+        api::Layer *layer = document->mutable_screens()->add_layers();
+        layer->set_name("Needles");
+        layer->set_layerid(77);
+        rig.config.setBinaryConfiguration(document);
+        rig.config.setActive(true);
+    };
+
+    // The files the work reads and the configuration opened meanwhile, made beforehand: B saved
+    // as a file, then A open with its screen, layer and itself saved.
+    mount("B");
+    rig.device.saveConfiguration(fileUrl("b.vxconfig"));
+    mount("A");
+    rig.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"), fileUrl("dash.vxscreen"));
+    rig.device.exportLayer(QStringLiteral("screens.layers[0]"), fileUrl("needles.vxlayer"));
+    rig.device.saveConfiguration(fileUrl("a.vxconfig"));
+    DataLogger logger(&rig.channels);
+    DataLoggerPresenter recording(&logger, &rig.channels);
+    {
+        QSignalSpy logged(&logger, &DataLogger::newValuesLogged);
+        for (qulonglong time : { 1000, 1100, 1200 })
+            logger.logLiveValues(time, LiveValues { { TavrelId::make(100, 0, true), 1.5 } });
+        QTRY_COMPARE(logged.size(), 3);
+    }
+    recording.set_paused(true);
+    QVERIFY(recording.saveToFile(fileUrl("saved.dlf")));
+    const QByteArray dbcBytes = "VERSION \"\"\n\nBO_ 256 Engine: 8 Vector__XXX\n"
+                                " SG_ Speed : 0|16@1+ (1,0) [0|8000] \"rpm\" Vector__XXX\n";
+
+    // The work starts; a file it reads is held open until the document has changed.
+    const QString busList = QStringLiteral("canBuses[0].receiveGroups");
+    // The list it lands in as it is before the change (which may move it).
+    const int sizeBefore =
+            rig.config.size(landsIn.startsWith(QLatin1String("canBuses")) ? busList : landsIn);
+    struct Held
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    std::optional<Held> held;
+    switch (work) {
+    case LateWork::DbcImport: held = Held { "engine.dbc", dbcBytes }; break;
+    case LateWork::ScreenImport: held = Held { "in.vxscreen", readBack(fileUrl("dash.vxscreen")) }; break;
+    case LateWork::LayerImport: held = Held { "in.vxlayer", readBack(fileUrl("needles.vxlayer")) }; break;
+    case LateWork::ArchiveOpen: held = Held { "a2.vxconfig", readBack(fileUrl("a.vxconfig")) }; break;
+    case LateWork::DataLogRead: held = Held { "run.dlf", readBack(fileUrl("saved.dlf")) }; break;
+    case LateWork::DisplayRead: break;
+    }
+    std::unique_ptr<FifoGate> gate;
+    if (held) {
+        QVERIFY(!held->bytes.isEmpty());
+        gate = std::make_unique<FifoGate>(folder.filePath(QLatin1String(held->name)));
+        QVERIFY(gate->isValid());
+    }
+    const QUrl heldUrl = held ? fileUrl(held->name) : QUrl();
+    QSignalSpy dbcFinished(&rig.config, &ConfigurationPresenter::dbcImportFinished);
+    QSignalSpy logRead(&recording, &DataLoggerPresenter::dataLogRead);
+    LogCapture log;
+    switch (work) {
+    case LateWork::DbcImport: rig.config.importDbcFile(nullptr, busList, heldUrl.toString()); break;
+    case LateWork::ScreenImport: rig.device.importScreen(heldUrl); break;
+    case LateWork::LayerImport: rig.device.importLayer(heldUrl); break;
+    case LateWork::ArchiveOpen: rig.device.loadConfiguration(heldUrl); break;
+    case LateWork::DataLogRead: recording.readFile(heldUrl); break;
+    case LateWork::DisplayRead: rig.device.readConfiguration(); break;
+    }
+    if (gate)
+        QVERIFY(gate->waitUntilOpened(10000));
+
+    // The change, as the user makes it.
+    switch (change) {
+    case Change::Close: rig.config.close(); break;
+    case Change::CloseAndOpenAnother:
+        rig.config.close();
+        rig.device.loadConfiguration(fileUrl("b.vxconfig"));
+        QTRY_VERIFY(rig.device.archiveStage().isEmpty());
+        QCOMPARE(rig.device.productString(), QStringLiteral("B"));
+        break;
+    case Change::ReadFromDisplay: QVERIFY(rig.read()); break;
+    case Change::RemoveTheBus:
+        rig.config.modify(ConfigurationCommand::Remove, QStringLiteral("canBuses[0]"));
+        break;
+    case Change::MoveTheBus:
+        rig.config.modify(ConfigurationCommand::Move, QStringLiteral("canBuses[0]"), 1);
+        break;
+    case Change::RemoveTheBusAndUndo:
+        rig.config.modify(ConfigurationCommand::Remove, QStringLiteral("canBuses[0]"));
+        rig.config.undo(nullptr);
+        break;
+    case Change::EditAndUndo:
+        rig.config.modify(ConfigurationCommand::Edit, QStringLiteral("productString"), "edited");
+        rig.config.undo(nullptr);
+        break;
+    case Change::ClearTheRecording: recording.clearDataLogger(); break;
+    }
+    const bool anyOpen = rig.config.root()->hasMessage();
+    const QByteArray other = anyOpen ? bytesOf(*rig.config.functionConfiguration()) : QByteArray();
+    const QList<TimestampMs> recorded = logger.timestamps();
+
+    // The work ends.
+    if (gate)
+        QVERIFY(gate->release(held->bytes));
+    switch (work) {
+    case LateWork::DbcImport: QTRY_COMPARE(dbcFinished.size(), 1); break;
+    case LateWork::ScreenImport:
+    case LateWork::LayerImport:
+    case LateWork::ArchiveOpen: QTRY_VERIFY(rig.device.archiveStage().isEmpty()); break;
+    case LateWork::DataLogRead: QTRY_COMPARE(logRead.size(), 1); break;
+    case LateWork::DisplayRead: rig.settle(); break;
+    }
+    QCoreApplication::processEvents();
+
+    if (!landsIn.isEmpty()) {
+        QCOMPARE(log.userFailures(), QStringList());
+        QCOMPARE(rig.config.size(landsIn), sizeBefore + 1);
+        return;
+    }
+    QCOMPARE(log.userFailures(),
+             QStringList { told.contains(QLatin1String("%1"))
+                                   ? told.arg(QDir::toNativeSeparators(heldUrl.toLocalFile()))
+                                   : told });
+    // Nothing of it landed: the document open now is as the change left it, or none is open.
+    QCOMPARE(rig.config.root()->hasMessage(), anyOpen);
+    if (anyOpen)
+        QCOMPARE(bytesOf(*rig.config.functionConfiguration()), other);
+    else
+        QVERIFY(!rig.config.active());
+    QCOMPARE(logger.timestamps(), recorded);
+    if (work == LateWork::DataLogRead)
+        QCOMPARE(logRead.first().at(1).toBool(), false);
+    if (work == LateWork::DbcImport)
+        QCOMPARE(dbcFinished.first().at(1).toBool(), false);
 }
 
 QTEST_MAIN(TestDevicePresenter)

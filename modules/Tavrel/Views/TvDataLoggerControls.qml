@@ -137,8 +137,8 @@ Rectangle {
         target: root.presenter
         function onDataLogRead(file, loaded, reason) {
             // The reason follows the heading: a file that cannot be opened, or what is wrong in it.
-            root.finish(file, loaded, reason !== "" ? qsTr("Could not read the data log") + ": " + reason
-                                                    : qsTr("Could not read the data log"))
+            // Without a reason the presenter has told the user why already.
+            root.finish(file, loaded || reason === "", qsTr("Could not read the data log") + ": " + reason)
         }
     }
 }

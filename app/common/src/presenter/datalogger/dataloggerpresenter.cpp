@@ -362,15 +362,25 @@ void DataLoggerPresenter::readFile(const QUrl &file)
     }
     m_fileReadStage = tr("Reading %1...").arg(file.fileName(QUrl::FullyDecoded));
     emit fileReadStageChanged();
-    m_fileReads.start([this, file] {
+    // It takes the place of the recording shown now, and of no other.
+    const DocumentIdentity::Ticket replaced = m_dataLogger->recording();
+    m_fileReads.start([this, file, replaced] {
         auto content = std::make_shared<DataLogContent>();
         auto reason = std::make_shared<QString>();
         const bool read = DataLogger::readDataLogFile(file.toLocalFile(), *content, reason.get());
         QMetaObject::invokeMethod(
                 this,
-                [this, file, read, content, reason] {
+                [this, file, read, content, reason, replaced] {
                     m_fileReadStage.clear();
                     emit fileReadStageChanged();
+                    if (read && m_dataLogger->recording() != replaced) {
+                        qCWarning(displayToUser).noquote()
+                                << tr("%1 was not opened: the recording shown when it started "
+                                      "was cleared or replaced before it finished.")
+                                           .arg(file.fileName(QUrl::FullyDecoded));
+                        emit dataLogRead(file, false, QString());
+                        return;
+                    }
                     // As loadFromFile: a refused file leaves the recording and its name.
                     if (read) {
                         m_dataLogger->replaceRecording(std::move(*content), file.toLocalFile());

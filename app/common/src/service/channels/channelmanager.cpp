@@ -7,6 +7,7 @@
 #include "messages.pb.h"
 #include "sqlconsole.h"
 #include "tavrelenum.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -278,10 +279,12 @@ void ChannelManager::keepPreviousDatabase(bool refused, const QString &detail)
 
 QByteArray ChannelManager::channelsDatabaseFileData() const
 {
-    QFile file(m_channelsDatabasePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    // Whole or nothing: a part of the database is no database.
+    QString error;
+    const std::optional<QByteArray> bytes = WholeFileReader::read(m_channelsDatabasePath, &error);
+    if (!bytes)
+        qInfo().noquote() << "Channel database not read:" << error;
+    return bytes.value_or(QByteArray());
 }
 
 QString ChannelManager::displayValue(TavrelId::Raw id, const QVariant &value,

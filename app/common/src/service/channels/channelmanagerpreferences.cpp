@@ -4,6 +4,7 @@
 
 #include "channeldatabase.h"
 #include "displaytouser.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QDir>
@@ -222,18 +223,15 @@ void ChannelManager::replacePreferencesDatabase(const QByteArray &fileData)
 void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 {
     const QString path = filepath.toLocalFile();
-    QFile file(path);
-    QByteArray contents;
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        qInfo().noquote() << "Could not read the channel preferences from" << path
-                          << file.errorString();
+    QString error;
+    const std::optional<QByteArray> contents = WholeFileReader::read(path, &error);
+    if (!contents) {
+        qInfo().noquote() << "Could not read the channel preferences from" << path << error;
         qCWarning(displayToUser).noquote() << tr("The channel preferences could not be read from %1.")
                                                    .arg(QDir::toNativeSeparators(path));
         return;
     }
-    loadPreferencesFromDatabaseData(contents);
+    loadPreferencesFromDatabaseData(*contents);
 }
 
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)

@@ -1,6 +1,7 @@
 #include "preferencestore.h"
 
 #include "databasefile.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QFile>
@@ -151,10 +152,12 @@ std::optional<QSet<uint>> PreferenceStore::exportedChannels() const
 
 QByteArray PreferenceStore::fileData() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    // Whole or nothing: a part of the database is no database.
+    QString error;
+    const std::optional<QByteArray> bytes = WholeFileReader::read(m_path, &error);
+    if (!bytes)
+        qInfo().noquote() << "Channel preferences not read:" << error;
+    return bytes.value_or(QByteArray());
 }
 
 bool PreferenceStore::acceptable(const QString &path, QString *reason)

@@ -153,6 +153,7 @@ void DataLogger::keepChannelsWithinLimit()
 
 void DataLogger::clearLocked()
 {
+    m_recording.replace();
     m_length = 0;
     m_writeIndex = 0;
     m_startIndex = 0;

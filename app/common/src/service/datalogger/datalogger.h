@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channelfilter.h"
+#include "documentidentity.h"
 #include "livevalues.h"
 #include "samplecolumns.h"
 #include "tavrelid.h"
@@ -61,6 +62,9 @@ public:
     TimestampMs newestRecordedData() const { return m_newestRecordedData; }
     TimestampMs resumeTime() const { return m_resumeTime; }
     QString lastOpenedLogPath() const;
+    /// Which recording the logger holds: it changes when the recording is cleared, replaced by a
+    /// file or started over a file shown, not as samples are added to it.
+    DocumentIdentity::Ticket recording() const { return m_recording.ticket(); }
 
     /// Records one live batch as one sample of every known channel.
     void logLiveValues(qulonglong monotonicTimestampMs, const LiveValues &values);
@@ -176,6 +180,7 @@ private:
     qint64 m_timeOffset = 0;
     bool m_resumePending = false;
     bool m_logFileLoaded = false;
+    DocumentIdentity m_recording;
     QElapsedTimer m_sinceLastBatch;
     mutable int m_cursorSampleIndex = -1;
     mutable QReadWriteLock m_dataLock;

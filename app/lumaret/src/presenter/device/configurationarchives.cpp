@@ -107,19 +107,22 @@ void ConfigurationArchives::loadConfiguration(const QUrl &fileUrl)
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
     // Read, checked and stored off the GUI thread: an archive of hundreds of megabytes keeps the
-    // window answering while it opens.
+    // window answering while it opens. It takes the place of the configuration open now, and of
+    // no other.
+    const ConfigurationPresenter::Target replaced = m_configurationPresenter->target();
     m_opener.run(
             QFileInfo(localPath).fileName(),
             [localPath, files](const ArchiveLimits::Progress &progress) {
                 return ConfigArchive::load(localPath, files, progress);
             },
-            [this, fileUrl](ConfigArchive::LoadResult result) {
-                finishLoadingConfiguration(fileUrl, std::move(result));
+            [this, fileUrl, replaced](ConfigArchive::LoadResult result) {
+                finishLoadingConfiguration(fileUrl, replaced, std::move(result));
             });
 }
 
-void ConfigurationArchives::finishLoadingConfiguration(const QUrl &fileUrl,
-                                                       ConfigArchive::LoadResult result)
+void ConfigurationArchives::finishLoadingConfiguration(
+        const QUrl &fileUrl, const ConfigurationPresenter::Target &replaced,
+        ConfigArchive::LoadResult result)
 {
     using Status = ConfigArchive::LoadResult::Status;
     const QString shown = QDir::toNativeSeparators(fileUrl.toLocalFile());
@@ -176,6 +179,11 @@ void ConfigurationArchives::finishLoadingConfiguration(const QUrl &fileUrl,
         qCWarning(displayToUser).noquote() << failure;
         return;
     }
+    // Its files are in the cache, which the next configuration opened or read replaces.
+    if (!m_configurationPresenter->landing(
+                replaced,
+                QCoreApplication::translate("DevicePresenter", "%1 was not opened").arg(shown)))
+        return;
 
     // A file moved or renamed since it was saved carries its new name.
     result.config->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
@@ -282,32 +290,47 @@ void ConfigurationArchives::importLayer(const QUrl &fileUrl)
     importExchange(fileUrl, false);
 }
 
+namespace {
+
+QString importFailure(bool screen)
+{
+    return screen ? QCoreApplication::translate("DevicePresenter", "Failed to import screen")
+                  : QCoreApplication::translate("DevicePresenter", "Failed to import layer");
+}
+
+}
+
 void ConfigurationArchives::importExchange(const QUrl &fileUrl, bool screen)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!dashConfiguration())
+    if (!dashConfiguration()) {
+        qCWarning(displayToUser).noquote() << exportFailure(
+                importFailure(screen),
+                QCoreApplication::translate("DevicePresenter", "no configuration is open"));
         return;
+    }
     const QString localPath = fileUrl.toLocalFile();
     FilesPresenter *files = m_filesPresenter;
     if (!m_transfers.readsIdle(QFileInfo(localPath).fileName()))
         return;
+    // Into the configuration open now, and no other.
+    const ConfigurationPresenter::Target into = m_configurationPresenter->target();
     m_opener.run(
             QFileInfo(localPath).fileName(),
             [localPath, files, screen](const ArchiveLimits::Progress &progress) {
                 return screen ? ScreenExchange::readScreen(localPath, files, progress)
                               : ScreenExchange::readLayer(localPath, files, progress);
             },
-            [this, localPath, screen](const ScreenExchange::Read &read) {
-                finishImport(screen, localPath, read);
+            [this, localPath, screen, into](const ScreenExchange::Read &read) {
+                finishImport(screen, localPath, into, read);
             });
 }
 
 void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
+                                         const ConfigurationPresenter::Target &into,
                                          const ScreenExchange::Read &read)
 {
-    const QString failed = screen
-            ? QCoreApplication::translate("DevicePresenter", "Failed to import screen")
-            : QCoreApplication::translate("DevicePresenter", "Failed to import layer");
+    const QString failed = importFailure(screen);
     const QString shown = QDir::toNativeSeparators(localPath);
     switch (read.status) {
     case ScreenExchange::ImportStatus::Unreadable:
@@ -347,13 +370,13 @@ void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
     case ScreenExchange::ImportStatus::Imported:
         break;
     }
-    // The configuration may have been closed while the file was read; its assets stay in the
-    // cache, as an import that went on keeps them.
-    api::DashFunctionConfig *config = dashConfiguration();
-    if (!config) {
-        qCWarning(displayToUser).noquote() << failed;
+    // The configuration may have been closed or replaced while the file was read; its assets
+    // stay in the cache, as an import that went on keeps them.
+    if (!m_configurationPresenter->landing(into, failed))
         return;
-    }
+    api::DashFunctionConfig *config = dashConfiguration();
+    if (!config)
+        return;
     if (screen) {
         ScreenExchange::addScreen(static_cast<const api::ExportedScreen &>(*read.document),
                                   *config);

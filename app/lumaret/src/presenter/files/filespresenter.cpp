@@ -2,6 +2,7 @@
 
 #include "assetname.h"
 #include "filecollection.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <QDebug>
@@ -30,13 +31,7 @@ QString folderUrl(const QString &path)
 // The file's bytes, or nothing when it cannot be read whole.
 std::optional<QByteArray> readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+    return WholeFileReader::read(path);
 }
 
 template<typename T, typename Signal>
@@ -324,16 +319,10 @@ QByteArray FilesPresenter::readFile(const QString &path) const
 
 std::optional<QByteArray> FilesPresenter::loadFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "Unable to open file " << file.errorString() << path;
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qInfo() << "Unable to open file " << file.errorString() << path;
-        return std::nullopt;
-    }
+    QString error;
+    std::optional<QByteArray> data = WholeFileReader::read(path, &error);
+    if (!data)
+        qInfo() << "Unable to open file " << error << path;
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assetname.h"
 #include "wholefilebatch.h"
+#include "wholefilereader.h"
 #include "wholefilewriter.h"
 
 #include <algorithm>
@@ -200,16 +201,10 @@ std::optional<QByteArray> FileCollection::loadFile(const QString &relativeName) 
     }
     const QString path = fullPath(relativeName);
     QMutexLocker locker(&m_mutex);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qInfo() << "Unable to load file: " << file.errorString() << path;
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qInfo() << "Unable to load file: " << file.errorString() << path;
-        return std::nullopt;
-    }
+    QString error;
+    std::optional<QByteArray> data = WholeFileReader::read(path, &error);
+    if (!data)
+        qInfo() << "Unable to load file: " << error << path;
     return data;
 }
 
