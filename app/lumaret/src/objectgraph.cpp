@@ -228,6 +228,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     view = std::make_unique<TvQuickView>(engine.release());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish(view.get());
+    // Whether this is a beta build: the one plain value published beside the objects.
     publish(frame.betaBuild);
 
     if (!compileEarly)
