@@ -36,6 +36,7 @@
 #include "logdownloadpresenter.h"
 #include "maptilecache.h"
 #include "objectserializer.h"
+#include "pagerows.h"
 #include "persistentfilter.h"
 #include "plotaxisconfig.h"
 #include "plotconfig.h"
@@ -206,6 +207,13 @@ namespace AccessLevelForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(AccessLevel)
 QML_NAMED_ELEMENT(AccessLevel)
+}
+
+// The runs of page lines of the main menu (pagerows.h), which the menu names (`PageMenu.Setup`).
+namespace PageMenuForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(PageMenu)
+QML_NAMED_ELEMENT(PageMenu)
 }
 
 struct GpuTimePlotForeign

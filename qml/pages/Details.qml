@@ -10,7 +10,6 @@ import Tavrel.UIComponents
 // the fuel tank's capacity), kept in the configuration one entry per channel.
 TvPage {
     id: page
-    title: qsTr("Details")
     sections: [ "constantChannelValues" ]
 
     // Writes a detail channel's value (a text, or a number in the channel's base unit), adding

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 // music player's controls, one button each, with what became of the last press beside it.
 TvPage {
     id: page
-    title: qsTr("Test Functions")
 
     readonly property var groups: [
         { title: qsTr("Audio Tests"), tests: [

@@ -10,7 +10,6 @@ import Tavrel.Dialogs
 
 TvPage {
     id: page
-    title: qsTr("Lap Timing")
     sections: [ "lapTimingConfig" ]
 
     /// The track file an export is asked for.

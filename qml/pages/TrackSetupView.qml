@@ -9,7 +9,6 @@ import Tavrel.Dialogs
 
 TvPage {
     id: page
-    title: qsTr("Track Setup")
     sections: [ "location" ]
 
     // The event of each fixed line type; a custom line's event is the user's.

@@ -4,6 +4,7 @@
 #include "configurationpresenter.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filespresenter.h"
 #include "fieldkinds.h"
 #include "messages_dash.pb.h"
 #include "objectgraph.h"
@@ -29,6 +30,8 @@
 #include <QQmlFile>
 #include <QJsonValue>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
@@ -229,6 +232,8 @@ private slots:
     void cleanupTestCase();
     void pageSettingsReachTheirControls();
     void everyKindHasAControl();
+    void filePickerOffersTheFilesOfItsKind_data();
+    void filePickerOffersTheFilesOfItsKind();
     void canSignalFactorAndOffset_data();
     void canSignalFactorAndOffset();
     void linEndiannessShowsAndOpens();
@@ -383,6 +388,67 @@ void TestControls::everyKindHasAControl()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestControls::filePickerOffersTheFilesOfItsKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Every kind whose row names the file picker, and one no row gives it.
+    for (const FieldKind &kind : fieldKinds) {
+        if (kind.control && qstrcmp(kind.control, "ConfigFilePicker.qml") == 0)
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
+    }
+    QTest::newRow("a kind it does not know") << QStringLiteral("sound");
+}
+
+// The file picker offers the display's files of the field's kind: images, fonts or track files,
+// after "None". Given a kind it does not know it offers no file and says so, where it once offered
+// the images.
+void TestControls::filePickerOffersTheFilesOfItsKind()
+{
+    QFETCH(QString, kind);
+    FilesPresenter *files = m_graph->files.get();
+    // One file of each kind among the display's files, so that each list has a name of its own.
+    const QList<std::pair<QString, QByteArray>> added = {
+        { QStringLiteral("images/picker.png"), QByteArrayLiteral("\x89PNG") },
+        { QStringLiteral("fonts/picker.ttf"), QByteArrayLiteral("font") },
+        { QStringLiteral("laptiming/picker.trk"), QByteArrayLiteral("track") },
+    };
+    for (const auto &[path, data] : added)
+        QVERIFY(files->addFileDataToDevice(path, data));
+    const auto removeFiles = qScopeGuard([&] {
+        for (const auto &[path, data] : added)
+            files->removeFileFromDevice(path);
+    });
+    QTRY_VERIFY(!files->deviceImages().isEmpty() && !files->deviceFonts().isEmpty()
+                && !files->deviceLapTimings().isEmpty());
+    const QStringList expected = kind == u"image"   ? files->deviceImages()
+                                 : kind == u"font"      ? files->deviceFonts()
+                                 : kind == u"trackFile" ? files->deviceLapTimings()
+                                                        : QStringList();
+
+    QQuickItem *page = m_app.showPage(QStringLiteral("displayBrightnessSetup"));
+    QVERIFY(page);
+    QQmlContext *context = qmlContext(page);
+    QVERIFY(context);
+    QQmlComponent component(context->engine(), QUrl(QStringLiteral("qrc:/modules/Tavrel/Helpers/ConfigFilePicker.qml")));
+    QTRY_VERIFY(!component.isLoading());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no files of the kind \"%1\"").arg(kind)));
+    std::unique_ptr<QObject> picker(component.createWithInitialProperties(
+            // An image field of a gauge the document does not hold: no name is chosen.
+            { { QStringLiteral("path"),
+                QStringLiteral("screens.screenConfigs[99].gaugeConfigs[0].imageConfig.fileName") },
+              { QStringLiteral("settings"), QVariantMap { { QStringLiteral("kind"), kind } } } },
+            context));
+    QVERIFY(picker);
+    QVariant choices = picker->property("choices");
+    if (choices.metaType() == QMetaType::fromType<QJSValue>())
+        choices = choices.value<QJSValue>().toVariant();
+    const QStringList offered = choices.toStringList();
+    QCOMPARE(offered.value(0), QString());
+    QCOMPARE(offered.mid(1), expected);
 }
 
 void TestControls::typeReplacing(QQuickItem *input, const QString &text)

@@ -16,6 +16,7 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "pagerows.h"
 #include "queuedbarrier.h"
 #include "sampleconfig.h"
 #include "tavrelid.h"
@@ -68,26 +69,31 @@ using TestSupport::visibleItems;
 namespace {
 
 // The pages in groups, one ctest run each (LUMARET_WALK_GROUP), so that the walk runs in
-// parallel: each group the next pages of the page table, as many as given; the last group the
-// rest, so that together they hold every page of the table.
+// parallel: each page in the group its row of the table of pages names (pagerows.h), in the
+// table's order.
 const QList<QPair<QString, QStringList>> pageGroups = [] {
-    const std::pair<const char *, qsizetype> sizes[] = {
-        { "screens", 8 }, { "functions", 10 }, { "communication", 10 }, { "inputs", 8 },
-        { "can", 1 },     { "logic", 5 },      { "settings", -1 },
-    };
     QList<QPair<QString, QStringList>> groups;
-    qsizetype next = 0;
-    for (const auto &[name, size] : sizes) {
-        groups.append({ QLatin1String(name), pageKeys.mid(next, size) });
-        next = size < 0 ? pageKeys.size() : next + size;
+    for (const PageRow &row : pageRows) {
+        const QString group = QLatin1String(row.walkGroup);
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&group](const auto &pages) { return pages.first == group; });
+        if (found == groups.end())
+            found = groups.insert(groups.end(), { group, {} });
+        found->second.append(QLatin1String(row.key));
     }
     return groups;
 }();
 
 // The pages that show values in a channel's unit, walked again in a run of their own with the
 // user's units set: what reaches the display is in each channel's base unit.
-const QPair<QString, QStringList> unitsGroup = {
-    "units", { "details", "analogInputs", "alarmSetup", "conditionalLogic", "switchesConfig", "countersSetup" } };
+const QPair<QString, QStringList> unitsGroup = [] {
+    QPair<QString, QStringList> units { QStringLiteral("units"), {} };
+    for (const PageRow &row : pageRows) {
+        if (row.units)
+            units.second.append(QLatin1String(row.key));
+    }
+    return units;
+}();
 
 // The units the user prefers in the run with units: every channel shown in the first unit is
 // shown in the second.

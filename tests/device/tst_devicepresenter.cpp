@@ -21,9 +21,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMetaProperty>
 #include <QQmlPropertyMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -231,6 +233,7 @@ private slots:
     void pagesInterface_data();
     void pagesInterface();
     void pagesSignals();
+    void everyPublishedSlotIsCalledOrKept();
     void mirrorsFollowTheService_data();
     void mirrorsFollowTheService();
     void readEditWriteRoundTrip();
@@ -348,6 +351,86 @@ void TestDevicePresenter::pagesSignals()
            "setTimeZoneRequested(QString)", "preferencesUploadRequest(QByteArray)",
            "preferencesDownloadRequest()" })
         QVERIFY2(meta->indexOfSignal(QMetaObject::normalizedSignature(signal)) >= 0, signal);
+}
+
+namespace {
+
+// The text of every file under the project's folders with one of the suffixes.
+QString sourcesUnder(std::initializer_list<const char *> folders, const QStringList &suffixes)
+{
+    QString text;
+    for (const char *folder : folders) {
+        QDirIterator files(QStringLiteral(PROJECT_SOURCE_DIR "/") + QLatin1String(folder), suffixes,
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll()) + u'\n';
+        }
+    }
+    return text;
+}
+
+}
+
+// Every slot the presenter publishes is called by the window (Published.device.<slot>), the
+// application (a call on the presenter, or a connection to the slot) or the presenter itself, or
+// it is listed among the code kept though nothing calls it (ARCHITECTURE.md, "Kept, but nothing calls it"), which names
+// no slot that is called.
+void TestDevicePresenter::everyPublishedSlotIsCalledOrKept()
+{
+    const QMetaObject &meta = DevicePresenter::staticMetaObject;
+    QStringList published;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.access() == QMetaMethod::Public
+            && (method.methodType() == QMetaMethod::Slot || method.methodType() == QMetaMethod::Method))
+            published.append(QString::fromLatin1(method.name()));
+    }
+    published.removeDuplicates();
+    QVERIFY(published.size() > 10);
+
+    const QString window = sourcesUnder({ "qml", "modules" }, { QStringLiteral("*.qml") });
+    const QString application =
+            sourcesUnder({ "app" }, { QStringLiteral("*.cpp"), QStringLiteral("*.h") });
+    QFile ownSource(QStringLiteral(PROJECT_SOURCE_DIR "/app/lumaret/src/presenter/device/devicepresenter.cpp"));
+    QVERIFY(ownSource.open(QIODevice::ReadOnly));
+    const QString own = QString::fromUtf8(ownSource.readAll());
+    QFile architecture(QStringLiteral(PROJECT_SOURCE_DIR "/ARCHITECTURE.md"));
+    QVERIFY(architecture.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(architecture.readAll());
+    const qsizetype keptAt = text.indexOf(QLatin1String("\n### Kept, but nothing calls it\n"));
+    QVERIFY2(keptAt >= 0, "ARCHITECTURE.md has no list of the code kept though nothing calls it");
+    const QString kept = text.mid(keptAt, text.indexOf(QLatin1String("\n## "), keptAt) - keptAt);
+    // The names of the presenter's members a line of the list gives: `DevicePresenter::a`, `b`.
+    QStringList keptNames;
+    static const QRegularExpression code(QStringLiteral("`(?:DevicePresenter::)?(\\w+)`"));
+    for (const QString &line : kept.split(QLatin1String("\n- "))) {
+        if (!line.contains(QLatin1String("`DevicePresenter::")))
+            continue;
+        for (const QRegularExpressionMatch &name : code.globalMatch(line))
+            keptNames.append(name.captured(1));
+    }
+
+    QStringList uncalled;
+    QStringList keptButCalled;
+    for (const QString &name : std::as_const(published)) {
+        const QRegularExpression byWindow(QStringLiteral("\\bdevice\\.%1\\b").arg(name));
+        const QRegularExpression byApplication(
+                QStringLiteral("&DevicePresenter::%1\\b|\\bdevice(\\(\\))?(->|\\.)%1\\(").arg(name));
+        // A call of its own, not a member of a part of the same name or the definition.
+        const QRegularExpression byItself(QStringLiteral("(?<![\\w:.>])%1\\(").arg(name));
+        const bool called = window.contains(byWindow) || application.contains(byApplication)
+                || own.contains(byItself);
+        if (!called && !keptNames.contains(name))
+            uncalled.append(name);
+        if (called && keptNames.contains(name))
+            keptButCalled.append(name);
+    }
+    QVERIFY2(uncalled.isEmpty(), qPrintable(QStringLiteral("Published, called by nothing and not listed as kept: ")
+                                            + uncalled.join(QLatin1String(", "))));
+    QVERIFY2(keptButCalled.isEmpty(), qPrintable(QStringLiteral("Listed as kept, but called: ")
+                                                 + keptButCalled.join(QLatin1String(", "))));
 }
 
 void TestDevicePresenter::mirrorsFollowTheService_data()

@@ -133,7 +133,10 @@ public:
     // The process monitor is a singleton published with the others.
 
 private:
-    void publish(const char *name, QObject *object);
+    /// Publishes an object, or the one plain value, on the window's root context under the name
+    /// its type has in LUMARET_PUBLISHED (publishednames.h).
+    template<typename T>
+    void publish(T published);
 
     Frame m_frame;
     // The interface compiled while the scene graph was being chosen, until it is loaded.

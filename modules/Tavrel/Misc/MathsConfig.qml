@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Math")
     sections: [ "math" ]
 
     readonly property list<string> countTexts: [ qsTr("None"), qsTr("One"), qsTr("Two"), qsTr("Three"),

@@ -12,7 +12,6 @@ TvPage {
     property string basePath: "userChannels.channels"
     property bool isEvent: false
 
-    title: isEvent ? qsTr("User Events") : qsTr("User Channels")
     sections: [ basePath ]
 
     // The identifier of a new entry: the smallest base identifier that no entry of the same kind

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("User Enums")
     sections: [ "userEnums" ]
 
     // A new enumeration takes the smallest number (bits 0-19) no enumeration uses, with bit 20.

@@ -7,7 +7,6 @@ import Tavrel.UIComponents
 
 TvPage {
     id: page
-    title: qsTr("Layer Editor")
     sections: [ "screens.layers" ]
 
     // The smallest layer id, 0 or more, that no layer uses.

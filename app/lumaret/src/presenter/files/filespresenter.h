@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicefilestore.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,9 +21,9 @@ class FileCollection;
 class WholeFileBatch;
 
 /// The pages' view of the library and device file collections, and the one entry point to those
-/// files for the device presenter and the transfers. Keeps a font cache folder from which the
-/// pages load the collections' fonts.
-class FilesPresenter : public QObject
+/// files for the device presenter and the transfers (as their DeviceFileStore). Keeps a font
+/// cache folder from which the pages load the collections' fonts.
+class FilesPresenter : public QObject, public DeviceFileStore
 {
     Q_OBJECT
     Q_PROPERTY(QStringList deviceImages READ deviceImages NOTIFY deviceImagesChanged)
@@ -72,12 +74,12 @@ public:
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
     /// the batch in place, once the disk holds all its files.
     bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                             QByteArrayView data);
+                             QByteArrayView data) override;
     /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
     /// file cannot be read or the copy not written.
-    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib);
+    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib) override;
     /// How many of the batch's files, in the order added, took their place in the cache.
-    qsizetype commitDeviceFiles(WholeFileBatch &batch);
+    qsizetype commitDeviceFiles(WholeFileBatch &batch) override;
     /// Replaces the whole device file cache by `files`, or leaves it as it was.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
@@ -86,15 +88,15 @@ public:
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
     /// As loadDeviceFile, into `data`, whose storage is reused; false on failure.
-    bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const;
+    bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const override;
     /// Sets deviceAssetsAvailable on the presenter's own thread, whichever thread calls.
-    void markDeviceAssetsAvailable();
+    void markDeviceAssetsAvailable() override;
     /// The display's files that the last configuration read listed but did not bring into the
     /// device cache, because it stopped first or the display did not send them. The cache lacks
     /// them through no choice of the user, so a write must leave them on the display. Replacing
     /// or clearing the whole cache forgets them.
-    void setDeviceFilesNotFetched(const QSet<QString> &names);
-    QSet<QString> deviceFilesNotFetched() const;
+    void setDeviceFilesNotFetched(const QSet<QString> &names) override;
+    QSet<QString> deviceFilesNotFetched() const override;
 
     // Whole-file access by plain path, relative to the working folder where not absolute.
     QByteArray readFile(const QString &path) const;
@@ -153,7 +155,7 @@ public slots:
     bool addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
     bool addFileToDevice(const QUrl &filePath, const QString &devFolderName);
     bool removeFileFromLibrary(const QString &filePathWithinLib);
-    bool removeFileFromDevice(const QString &filePathWithinDev);
+    bool removeFileFromDevice(const QString &filePathWithinDev) override;
     bool addFileToDeviceFromLibrary(const QString &filePathWithinLib);
     bool addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
@@ -162,8 +164,8 @@ public slots:
     void handleLibraryFontsChanged(const QStringList &fonts);
     QStringList deviceFiles() const;
     QStringList libraryFiles() const;
-    QHash<QString, QString> deviceHashes() const;
-    QHash<QString, QString> libraryHashes() const;
+    QHash<QString, QString> deviceHashes() const override;
+    QHash<QString, QString> libraryHashes() const override;
     QSize readImageSize(const QString &fileName) const;
 
 private:

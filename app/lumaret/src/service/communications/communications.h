@@ -21,11 +21,11 @@
 #include <QString>
 #include <QUrl>
 
-Q_MOC_INCLUDE("filespresenter.h")
+Q_MOC_INCLUDE("devicefilestore.h")
 Q_MOC_INCLUDE("messages.pb.h")
 Q_MOC_INCLUDE("messages_dash.pb.h")
 
-class FilesPresenter;
+class DeviceFileStore;
 class MdnsNetwork;
 class QTimer;
 class qMDNS;
@@ -193,9 +193,9 @@ public slots:
     void checkConnectionState();
 
     // Configuration and file transfer.
-    void readFunctionConfig(FilesPresenter *filesPresenter);
+    void readFunctionConfig(DeviceFileStore *files);
     void sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
-                           FilesPresenter *filePresenter);
+                           DeviceFileStore *files);
     /// True when the display took the settings.
     bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
     void readDeviceConfig();
@@ -240,7 +240,7 @@ private:
     void readTimeZoneInfo();
     /// Uploads one cache file, the n-th of m, read straight into `request`, which the calls of a
     /// write share so that its storage is allocated once. On failure, why, for the user.
-    std::optional<QString> uploadFile(FilesPresenter *filePresenter, const QString &path,
+    std::optional<QString> uploadFile(DeviceFileStore *files, const QString &path,
                                       qsizetype n, qsizetype m, api::FileDatas &request);
     void failWrite(const QString &reason);
     /// Drops what belongs to the communications thread and hands the object to `target`.
@@ -279,7 +279,7 @@ private:
                                  const QSet<QString> &brought);
     bool keepReadFiles(DownloadRun &run, const QList<DeviceFile> &deviceFiles,
                        const QHash<QString, QString> &cacheHashes);
-    void dropFilesNotOnDevice(FilesPresenter *filesPresenter, const QList<DeviceFile> &deviceFiles,
+    void dropFilesNotOnDevice(DeviceFileStore *files, const QList<DeviceFile> &deviceFiles,
                               const QHash<QString, QString> &cacheHashes,
                               const QSet<QString> &replaced);
 

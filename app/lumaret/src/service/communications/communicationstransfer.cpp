@@ -2,7 +2,7 @@
 
 #include "assetname.h"
 #include "communicationsdetail.h"
-#include "filespresenter.h"
+#include "devicefilestore.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "unarycall.h"
@@ -62,7 +62,7 @@ bool communications::checkRpcStatus(const char *name, const grpc::Status &status
 
 struct communications::DownloadRun
 {
-    FilesPresenter *files = nullptr;
+    DeviceFileStore *files = nullptr;
     qsizetype toDownload = 0;
     // Files asked for so far, for the progress.
     qsizetype downloaded = 0;
@@ -74,7 +74,7 @@ struct communications::DownloadRun
     TextParts failure;
 };
 
-void communications::readFunctionConfig(FilesPresenter *filesPresenter)
+void communications::readFunctionConfig(DeviceFileStore *files)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     if (!m_connectionContext)
@@ -85,8 +85,8 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     const std::optional<QByteArray> database = readChannelDatabase();
     if (!database)
         return;
-    const QHash<QString, QString> libraryHashes = filesPresenter->libraryHashes();
-    const QHash<QString, QString> cacheHashes = filesPresenter->deviceHashes();
+    const QHash<QString, QString> libraryHashes = files->libraryHashes();
+    const QHash<QString, QString> cacheHashes = files->deviceHashes();
     const std::optional<QList<DeviceFile>> deviceFiles = readFileList();
     if (!deviceFiles)
         return;
@@ -94,17 +94,17 @@ void communications::readFunctionConfig(FilesPresenter *filesPresenter)
     // leaves it as it was, with the files of the configuration on screen (opened from an
     // archive, say) that the display does not hold. What was fetched meanwhile is dropped.
     DownloadRun run;
-    run.files = filesPresenter;
+    run.files = files;
     if (!readDeviceFiles(run, *deviceFiles, libraryHashes, cacheHashes))
         return;
     const std::shared_ptr<api::DashFunctionConfig> config = readConfiguration();
     if (!config) {
-        filesPresenter->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
+        files->setDeviceFilesNotFetched(notHeld(*deviceFiles, cacheHashes, {}));
         return;
     }
     if (!keepReadFiles(run, *deviceFiles, cacheHashes))
         return;
-    filesPresenter->markDeviceAssetsAvailable();
+    files->markDeviceAssetsAvailable();
     // Like the files, the channel database is taken in only once the display gave everything.
     emit channelDatabaseDownloaded(*database);
     emit binaryConfigurationReceived(config);
@@ -182,7 +182,7 @@ std::optional<QList<communications::DeviceFile>> communications::readFileList()
     return deviceFiles;
 }
 
-void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
+void communications::dropFilesNotOnDevice(DeviceFileStore *files,
                                           const QList<DeviceFile> &deviceFiles,
                                           const QHash<QString, QString> &cacheHashes,
                                           const QSet<QString> &replaced)
@@ -197,7 +197,7 @@ void communications::dropFilesNotOnDevice(FilesPresenter *filesPresenter,
                 });
         if (!onDevice) {
             qInfo().nospace() << "Removing " << it.key() << " from device cache";
-            filesPresenter->removeFileFromDevice(it.key());
+            files->removeFileFromDevice(it.key());
         }
     }
 }
@@ -206,7 +206,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
                                      const QHash<QString, QString> &libraryHashes,
                                      const QHash<QString, QString> &cacheHashes)
 {
-    FilesPresenter *filesPresenter = run.files;
+    DeviceFileStore *files = run.files;
     run.toDownload =
             std::count_if(deviceFiles.cbegin(), deviceFiles.cend(), [&](const DeviceFile &file) {
                 return !heldWith(libraryHashes, file) && !heldWith(cacheHashes, file);
@@ -218,7 +218,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
-            ok = filesPresenter->addFileToDeviceFromLibrary(run.stored, file.name) ||
+            ok = files->addFileToDeviceFromLibrary(run.stored, file.name) ||
                     storeFailed(run, file.name);
             if (!ok)
                 break;
@@ -235,7 +235,7 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     if (!ok) {
         // The display keeps what this read did not bring: the cache lacks it through no
         // choice of the user.
-        filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
+        files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, {}));
         failRead(run.failure);
     }
     return ok;
@@ -245,11 +245,11 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
                                    const QHash<QString, QString> &cacheHashes)
 {
     // Each file reached the disk while the next ones were coming.
-    FilesPresenter *filesPresenter = run.files;
+    DeviceFileStore *files = run.files;
     const qsizetype written = run.storedNames.size();
-    const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
+    const qsizetype committed = files->commitDeviceFiles(run.stored);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
-    filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
+    files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
@@ -257,7 +257,7 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
         failRead(run.failure);
         return false;
     }
-    dropFilesNotOnDevice(filesPresenter, deviceFiles, cacheHashes, inCache);
+    dropFilesNotOnDevice(files, deviceFiles, cacheHashes, inCache);
     return true;
 }
 
@@ -375,7 +375,7 @@ bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> co
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
-                                       FilesPresenter *filePresenter)
+                                       DeviceFileStore *files)
 {
     Q_ASSERT(thread() == QThread::currentThread());
     // The user asked for a write: one that cannot start says so as well.
@@ -411,7 +411,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
 
     // One snapshot of the cache, names and hashes together: a file that appears while the
     // write runs belongs to the next write, and is neither sent nor reported as sent.
-    const QHash<QString, QString> cacheHashes = filePresenter->deviceHashes();
+    const QHash<QString, QString> cacheHashes = files->deviceHashes();
     QStringList cachePaths = cacheHashes.keys();
     cachePaths.sort();
 
@@ -428,7 +428,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     api::FileDatas upload;
     for (qsizetype i = 0; i < toUpload.size(); ++i) {
         if (const std::optional<QString> failure =
-                    uploadFile(filePresenter, toUpload.at(i), i + 1, toUpload.size(), upload)) {
+                    uploadFile(files, toUpload.at(i), i + 1, toUpload.size(), upload)) {
             failWrite(*failure);
             return;
         }
@@ -436,7 +436,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
 
     // A display file the cache lacks is removed, unless the cache lacks it only because it was
     // never fetched: a name the cache cannot hold, or one a read did not bring.
-    const QSet<QString> notFetched = filePresenter->deviceFilesNotFetched();
+    const QSet<QString> notFetched = files->deviceFilesNotFetched();
     api::FileNames extra;
     QStringList extraNames;
     for (const api::FileInfo &info : listed.fileinfo()) {
@@ -492,12 +492,12 @@ void communications::failWrite(const QString &reason)
     emit configurationWriteFailed(reason);
 }
 
-std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
+std::optional<QString> communications::uploadFile(DeviceFileStore *files,
                                                   const QString &path, qsizetype n, qsizetype m,
                                                   api::FileDatas &request)
 {
     api::FileData *file = request.files_size() > 0 ? request.mutable_files(0) : request.add_files();
-    if (!filePresenter->loadDeviceFileInto(path, *file->mutable_data()))
+    if (!files->loadDeviceFileInto(path, *file->mutable_data()))
         return tr("The file %1 (%2 of %3) could not be read on this computer")
                 .arg(path)
                 .arg(n)
