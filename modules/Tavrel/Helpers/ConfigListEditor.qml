@@ -511,8 +511,11 @@ Item {
                                 TvText { text: ConfigPaths.text(fieldRow.modelData.label) }
                                 ConfigFieldEditor {
                                     objectName: "rowField_" + fieldRow.modelData.name
-                                    // The next field of the row sits right of this one.
+                                    // The next field of the row sits right of this one; the
+                                    // note under it may start where the row does, so that a
+                                    // narrow field (a tick box) still has room for its words.
                                     notePlace: "below"
+                                    noteIndent: fieldRow.x + x
                                     // The rows are a table: typing after a click replaces a value.
                                     cell: true
                                     Layout.preferredWidth: item ? Math.min((item as Item).implicitWidth, 240) : 100
