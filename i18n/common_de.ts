@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 hat nicht das zulässige Format</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 ist bei keinem Eintrag angehakt</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 ist bei mehr als einem Eintrag angehakt</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

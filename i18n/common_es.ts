@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 no tiene el formato aceptado</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 no está marcado en ninguna de las entradas</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 está marcado en más de una entrada</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 n&apos;a pas le format accepté</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 n&apos;est coché pour aucune des entrées</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 est coché pour plus d&apos;une entrée</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

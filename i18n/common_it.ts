@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 non ha il formato accettato</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 non è spuntato in nessuna delle voci</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 è spuntato in più di una voce</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 の形式が正しくありません</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 はどのエントリにもチェックされていません</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 が複数のエントリでチェックされています</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

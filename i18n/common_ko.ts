@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1의 형식이 올바르지 않습니다</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1이(가) 어느 항목에도 선택되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1이(가) 둘 이상의 항목에 선택되어 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 não está no formato aceito</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 não está marcado em nenhuma das entradas</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 está marcado em mais de uma entrada</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 имеет недопустимый формат</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 не отмечен ни у одной записи</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 отмечен у нескольких записей</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

@@ -160,6 +160,14 @@
         <source>%1 is not in the accepted form</source>
         <translation>%1 格式不正确</translation>
     </message>
+    <message>
+        <source>%1 is ticked on none of the entries</source>
+        <translation>%1 未在任何条目上勾选</translation>
+    </message>
+    <message>
+        <source>%1 is ticked on more than one entry</source>
+        <translation>%1 在多个条目上被勾选</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTableModel</name>

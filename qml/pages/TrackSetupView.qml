@@ -132,7 +132,6 @@ TvPage {
                 listPath: "location.locations"
                 stacked: width < fields.besideWidth
                 addText: qsTr("Add Track")
-                uniqueFields: [ "id" ]
                 exportText: qsTr("Export Track")
                 importText: qsTr("Import Track")
                 newElement: function (count) {

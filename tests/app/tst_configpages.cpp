@@ -672,7 +672,14 @@ void TestConfigPages::gaugeMenu()
         const QString field = path + it.key().chopped(2);
         for (const QVariant &element : it.value().toList())
             config->modify(ConfigurationCommand::Append, field, element);
-        QCOMPARE(config->read(field).toList(), it.value().toList());
+        QVariantList appended = it.value().toList();
+        // The first entry added to a layer group is its Default.
+        if (field.endsWith(QLatin1String(".layerConfigs")) && !appended.isEmpty()) {
+            QVariantMap first = appended.constFirst().toMap();
+            first.insert(QStringLiteral("isDefaultLayer"), true);
+            appended.first() = first;
+        }
+        QCOMPARE(config->read(field).toList(), appended);
     }
 
     QQuickItem *page = m_app.showPage(QStringLiteral("displayScreenSetup"));

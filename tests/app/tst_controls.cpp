@@ -28,6 +28,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -465,6 +466,14 @@ void TestControls::typeReplacing(QQuickItem *input, const QString &text)
 bool TestControls::prepare(QQuickItem *page, const QStringList &steps)
 {
     for (const QString &step : steps) {
+        // "+list=json": an element appended to the list, as the page's Add does.
+        if (step.startsWith(u'+')) {
+            const qsizetype at = step.indexOf(u'=');
+            m_graph->config->modify(ConfigurationCommand::Append, step.mid(1, at - 1),
+                                    QJsonDocument::fromJson(step.mid(at + 1).toUtf8()).toVariant());
+            QCoreApplication::processEvents();
+            continue;
+        }
         const QStringList parts = step.split(u'=');
         const QStringList target = parts.first().split(u'.');
         QQuickItem *item = nullptr;
@@ -1203,6 +1212,14 @@ void TestControls::notesMoveNothing_data()
     QTest::newRow("conditions") << "alarmSetup" << QStringList { "alarmList.currentIndex=1" }
                                 << "alarms.alarms[1].conditions[0].channelId" << "" << QVariant(0)
                                 << "alarms.alarms[1].conditions[1].channelId";
+    // A tick box is narrow: its reason still reads as words, not one word a line.
+    const QString group = "screens.screenConfigs[0].gaugeConfigs[3].layerGroupConfig.layerConfigs";
+    QTest::newRow("a tick box of a list's rows")
+            << "displayScreenSetup"
+            << QStringList { R"(+screens.screenConfigs[0].gaugeConfigs={ "type": 13 })",
+                             "+" + group + R"(={ "layerId": 1 })", "+" + group + R"(={ "layerId": 2 })",
+                             "gaugeList.currentIndex=3" }
+            << group + "[0].isDefaultLayer" << "" << QVariant(false) << group + "[1].isDefaultLayer";
 }
 
 // A note coming or going moves no field below it: the user's next click lands where it aimed.
@@ -1236,6 +1253,8 @@ void TestControls::notesMoveNothing()
     // The note lies over nothing the field's own row shows: it starts beside or under the input.
     QQuickItem *note = noteOf(control);
     QVERIFY(note);
+    // Legible: its words on at most two lines, however narrow the field.
+    QVERIFY2(note->property("lineCount").toInt() <= 2, qPrintable(note->property("text").toString()));
     const QRectF noteArea = note->mapRectToScene(note->boundingRect());
     const QRectF input = control->mapRectToScene(control->boundingRect());
     QVERIFY(noteArea.left() >= input.right() || noteArea.top() >= input.bottom());

@@ -1,5 +1,6 @@
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
+#include "configrules.h"
 #include "configschema.h"
 #include "configurationpresenter.h"
 #include "datalogger.h"
@@ -795,6 +796,10 @@ private:
     void driveRemoveMiddle(const Target &target);
     // Keeps a list with identifiers for the pastes across lists.
     void noteKeyedList(const Target &target);
+    // What came into a list at `index` keeps the rules that write values with a change: asked
+    // again, they write nothing more.
+    void keepsRules(const QString &where, const QString &listPath, int index, int type,
+                    ConfigRules::Arrival how);
     QQuickItem *listEditor(const QString &page, const QString &listPath);
     // The other lists of the same place in the document as a list whose identifiers are shared:
     // the lists of every other element around it.
@@ -2881,6 +2886,9 @@ void TestControlWalk::listStep(const QString &verb, const Target &target, int ex
         return;
     }
     const QVariant after = localValue(target.path, type);
+    if (verb == QLatin1String("Add") || verb == QLatin1String("Duplicate"))
+        keepsRules(where, target.path, size - 1, type,
+                   verb == QLatin1String("Add") ? ConfigRules::Arrival::Added : ConfigRules::Arrival::Copied);
     std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
     documentAfter->CopyFrom(local(type));
     if (!write(type, &why)) {
@@ -3318,41 +3326,48 @@ void TestControlWalk::noteUnitField(const QString &field, TavrelId::Raw channel)
 
 void TestControlWalk::noteKeyedList(const Target &target)
 {
+    // Lists of the list editor, which copies and pastes.
     QQuickItem *editor = target.item;
-    // The list editor itself, where the item that names the list holds one.
-    if (editor && !editor->property("uniqueFields").isValid()) {
+    if (editor && !editor->property("elementFields").isValid()) {
         for (QQuickItem *item : visibleItems(editor)) {
-            if (item->property("listPath").toString() == target.path && item->property("uniqueFields").isValid()) {
+            if (item->property("listPath").toString() == target.path && item->property("elementFields").isValid()) {
                 editor = item;
                 break;
             }
         }
     }
-    if (!editor)
+    if (!editor || !editor->property("elementFields").isValid())
         return;
     const ConfigSchema::Location location = ConfigSchema::locate(local(target.configType).GetDescriptor(), target.path);
     if (!location.valid || !location.field || !location.field->message_type())
         return;
-    const QString type = QString::fromStdString(location.field->message_type()->full_name());
-    QStringList identifiers = editor->property("uniqueFields").toStringList();
-    // Identifiers that a page keeps unique over every list of their element type itself, hidden
-    // from the user.
-    static const QHash<QString, QStringList> pageKept = {
-        { QStringLiteral("api.MathExpression"), { QStringLiteral("errorChannelIndex") } },
-    };
-    identifiers += pageKept.value(type);
-    identifiers.removeDuplicates();
+    const google::protobuf::Descriptor *element = location.field->message_type();
+    const QString type = QString::fromStdString(element->full_name());
+    // The fields by which the rules tell the elements apart, as the hint table declares them.
+    QStringList identifiers;
+    bool shared = false;
+    for (int i = 0; i < element->field_count(); ++i) {
+        const QVariantMap hints = ConfigSchema::hints(element->field(i));
+        if (!hints.contains(QStringLiteral("identifier")) && !hints.value(QStringLiteral("unique")).toBool())
+            continue;
+        identifiers.append(QString::fromStdString(element->field(i)->name()));
+        shared = shared || hints.value(QStringLiteral("identifier")).toMap().value(QStringLiteral("across")).toBool();
+    }
     if (identifiers.isEmpty())
         return;
     for (const KeyedList &known : std::as_const(m_keyedLists)) {
         if (known.path == target.path)
             return;
     }
-    QVariant scope = editor->property("identifierScope");
-    if (scope.canConvert<QJSValue>())
-        scope = scope.value<QJSValue>().toVariant();
-    const bool shared = !scope.toStringList().isEmpty() || pageKept.contains(type);
     m_keyedLists.append({ m_pageKey, target.path, type, identifiers, shared });
+}
+
+void TestControlWalk::keepsRules(const QString &where, const QString &listPath, int index, int type,
+                                 ConfigRules::Arrival how)
+{
+    for (const ConfigRules::Write &write : ConfigRules::afterArrival(local(type), listPath, index, 1, how))
+        fault(where, QStringLiteral("the element that came breaks a rule: %1 should be %2")
+                             .arg(write.path, shown(write.value)));
 }
 
 QStringList TestControlWalk::siblingLists(const QString &listPath) const
@@ -3388,7 +3403,7 @@ QQuickItem *TestControlWalk::listEditor(const QString &page, const QString &list
     QQuickItem *found = nullptr;
     const auto shown = [&] {
         for (QQuickItem *item : visibleItems(m_page)) {
-            if (item->property("listPath").toString() == listPath && item->property("uniqueFields").isValid()) {
+            if (item->property("listPath").toString() == listPath && item->property("elementFields").isValid()) {
                 found = item;
                 return true;
             }
@@ -3528,6 +3543,7 @@ void TestControlWalk::pasteAcrossLists()
             m_report.pastes.append(m_pageKey + QStringLiteral(" › ") + to.path
                                    + QStringLiteral(" (Paste from ") + from.path + u')');
             const int at = target->property("currentIndex").toInt();
+            keepsRules(where, to.path, at, type, ConfigRules::Arrival::Brought);
             std::shared_ptr<google::protobuf::Message> documentAfter(local(type).New());
             documentAfter->CopyFrom(local(type));
             const QVariant after = localValue(to.path, type);

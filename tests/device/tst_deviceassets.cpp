@@ -2,6 +2,8 @@
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
+#include "configrules.h"
+#include "configschema.h"
 #include "configurationpresenter.h"
 #include "constants.pb.h"
 #include "devicepresenter.h"
@@ -195,6 +197,8 @@ private slots:
     void layerIdsNextToTheLargest();
     void screenImportedTwice();
     void layerImportedThreeTimes();
+    void importedLayerGroupsKeepOneDefault_data();
+    void importedLayerGroupsKeepOneDefault();
     void importStaysUnsyncedUntilWritten();
     void damagedImports_data();
     void damagedImports();
@@ -490,6 +494,52 @@ void TestDeviceAssets::layerImportedThreeTimes()
     QCOMPARE(rig.collections.device.loadFile(QStringLiteral("images/needle.png")).value_or("?"),
              assetBytes(QStringLiteral("images/needle.png")));
     QVERIFY(!rig.device.sync());
+}
+
+void TestDeviceAssets::importedLayerGroupsKeepOneDefault_data()
+{
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("Import Screen") << true
+                                   << "screens.screenConfigs[1].gaugeConfigs[0].layerGroupConfig";
+    QTest::newRow("Import Layer") << false << "screens.layers[2].gaugeConfigs[0].layerGroupConfig";
+}
+
+// A file whose layer group has two Default layers, as another program may write it: the import
+// keeps the first, and the page has nothing to show as a problem.
+void TestDeviceAssets::importedLayerGroupsKeepOneDefault()
+{
+    QFETCH(bool, screen);
+    QFETCH(QString, group);
+    const char *const twoDefaults = R"({ "screens": {
+      "screenConfigs": [ { "name": "Race", "gaugeConfigs": [ { "type": "LayerGroup",
+        "layerGroupConfig": { "layerConfigs": [ { "layerId": 3, "isDefaultLayer": true },
+                                                { "layerId": 5, "isDefaultLayer": true } ] } } ] } ],
+      "layers": [ { "layerId": 1, "name": "Grouped", "gaugeConfigs": [ { "type": "LayerGroup",
+        "layerGroupConfig": { "layerConfigs": [ { "layerId": 3, "isDefaultLayer": true },
+                                                { "layerId": 5, "isDefaultLayer": true } ] } } ] } ] } })";
+    QTemporaryDir files;
+    const QString exported = files.filePath(screen ? QStringLiteral("race.vxscreen")
+                                                   : QStringLiteral("grouped.vxlayer"));
+    {
+        Rig source(twoDefaults, {});
+        if (screen)
+            source.device.exportScreen(QStringLiteral("screens.screenConfigs[0]"),
+                                       QUrl::fromLocalFile(exported));
+        else
+            source.device.exportLayer(QStringLiteral("screens.layers[0]"),
+                                      QUrl::fromLocalFile(exported));
+    }
+    Rig rig(targetConfig, {});
+    if (screen)
+        rig.importScreen(QUrl::fromLocalFile(exported));
+    else
+        rig.importLayer(QUrl::fromLocalFile(exported));
+    const google::protobuf::Message &document = *rig.config.root()->message();
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs").toList().size(), 2);
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[0].isDefaultLayer").toBool(), true);
+    QCOMPARE(ConfigSchema::readValue(document, group + ".layerConfigs[1].isDefaultLayer").toBool(), false);
+    QCOMPARE(ConfigRules::problems(document, { group }).size(), 0);
 }
 
 void TestDeviceAssets::importStaysUnsyncedUntilWritten()

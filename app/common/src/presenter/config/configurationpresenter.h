@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class ChannelManagerCommon;
@@ -220,6 +221,10 @@ private:
     std::optional<UndoRecord> replacedMessage(ConfigRoot *root, ConfigurationCommand::Cmd cmd,
                                               const QString &path, const QVariant &value);
     void keepRecords(const QString &undoTag, ConfigRoot *root, QList<UndoRecord> records);
+    /// Writes what the rules write with a change the verb made; the records that take it back.
+    QList<UndoRecord> keepRules(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,
+                                bool holderWasSet, const Capture &capture,
+                                const QStringList &marksTaken);
     UndoRecord replayRecord(const UndoRecord &record);
     /// The iteration count, configChanged and the hand-over to the catalogue after a change.
     void announce(ConfigRoot *root, ConfigurationCommand::Cmd cmd, const QString &path,

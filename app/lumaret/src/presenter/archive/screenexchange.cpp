@@ -1,5 +1,6 @@
 #include "screenexchange.h"
 
+#include "configrules.h"
 #include "displaytouser.h"
 #include "exportdependencies.h"
 #include "filespresenter.h"
@@ -407,6 +408,15 @@ void ScreenExchange::addScreen(const api::ExportedScreen &exported, api::DashFun
     rewriteLayerReferences(screen->mutable_gaugeconfigs(), renumbered);
     for (api::Layer *layer : appended)
         rewriteLayerReferences(layer->mutable_gaugeconfigs(), renumbered);
+    // What came keeps the rules of the document, as a pasted screen and layers would.
+    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.screenConfigs"),
+                                                         screens->screenconfigs_size() - 1, 1,
+                                                         ConfigRules::Arrival::Brought));
+    if (!appended.empty())
+        ConfigRules::write(config, ConfigRules::afterArrival(
+                                           config, QStringLiteral("screens.layers"),
+                                           screens->layers_size() - int(appended.size()),
+                                           int(appended.size()), ConfigRules::Arrival::Brought));
 }
 
 void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunctionConfig &config)
@@ -428,4 +438,7 @@ void ScreenExchange::addLayer(const api::ExportedLayer &exported, api::DashFunct
         added->set_layerid(record.nextId());
         qInfo() << "Updated layer ID from" << layer.layerid() << "to" << added->layerid();
     }
+    ConfigRules::write(config, ConfigRules::afterArrival(config, QStringLiteral("screens.layers"),
+                                                         screens->layers_size() - 1, 1,
+                                                         ConfigRules::Arrival::Brought));
 }

@@ -730,6 +730,14 @@ QVariantMap ConfigSchema::messageHints(ConfigRoot *root, const QString &path) co
     return hints;
 }
 
+QVariant ConfigSchema::newIdentifier(ConfigRoot *root, const QString &listPath,
+                                     const QString &name) const
+{
+    if (!root || !root->hasMessage())
+        return {};
+    return ConfigRules::newIdentifier(*root->message(), listPath, name);
+}
+
 bool ConfigSchema::ruleHolds(const QVariant &rule, const QVariantMap &values) const
 {
     return ConfigRules::holds(rule, [&values](const QString &field) { return values.value(field); });

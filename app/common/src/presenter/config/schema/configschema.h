@@ -117,6 +117,9 @@ public slots:
     /// rules of one of its fields (at `fieldPath`, in any element of the list) tie to the value
     /// it starts with: what choosing that value in the field would write.
     QVariantMap withSets(ConfigRoot *root, const QString &fieldPath, QVariantMap element) const;
+    /// The identifier a new element of the list at `listPath` takes in its field `name`, as the
+    /// rules give it (ConfigRules::newIdentifier); invalid where the field has no "identifier".
+    QVariant newIdentifier(ConfigRoot *root, const QString &listPath, const QString &name) const;
     /// Whether a "when" rule of a field's hints holds for the values of the fields it reads, keyed
     /// by the names the rule gives them; the rules behind `problems` decide it alike.
     bool ruleHolds(const QVariant &rule, const QVariantMap &values) const;
