@@ -2436,7 +2436,9 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     if (role == QLatin1String("configNumber")) {
         QQuickItem *input = itemNamed(control, role);
         const bool integral = control->property("integral").toBool();
-        const int decimals = control->property("decimals").toInt();
+        // A field without places of its own takes a number as it is held.
+        const int shownDecimals = control->property("decimals").toInt();
+        const int decimals = shownDecimals < 0 ? 6 : shownDecimals;
         const bool shownRange = control->property("shownMinimum").isValid();
         const double low = control->property(shownRange ? "shownMinimum" : "minimum").toDouble();
         const double high = control->property(shownRange ? "shownMaximum" : "maximum").toDouble();

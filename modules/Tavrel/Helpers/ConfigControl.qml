@@ -32,6 +32,9 @@ FocusScope {
     readonly property string problem: field.problem
     // Whether the message that holds the field is in the document at all.
     readonly property bool present: field.present
+    // What the control shows: the value, or where the message is not in the document the value
+    // the display takes then ("fallback").
+    readonly property var shownValue: field.shownValue
     // The range the rules keep a number in now, which may follow the fields beside it; `ranged`
     // where another field's value chooses it ("rangeBy").
     readonly property real lowest: field.minimum
@@ -62,6 +65,9 @@ FocusScope {
     // values the page showed for its other fields ("fallback"), so that what was shown is what is
     // stored.
     function write(newValue) {
+        // The value shown, entered again in whatever form, is no edit.
+        if (field.holds(newValue))
+            return
         const effects = []
         for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
             effects.push([ tied.path, tied.variableNameOf !== undefined
