@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QScopeGuard>
 #include <QQuickItem>
@@ -1676,29 +1677,33 @@ void TestPageEdits::unitValuesShowTheCataloguePlaces()
     m_app.mount(prepared);
     QVERIFY(m_app.writeWithF4());
 
+    m_graph->pagePresenter->reset();
     QQuickItem *page = m_app.showPage(key);
     QVERIFY(page);
-    QQuickItem *field = nullptr;
+    // The field, found anew on each look: the list of details makes its rows again as its search
+    // narrows it.
+    const auto findField = [&]() -> QQuickItem * {
+        if (key == QLatin1String("details")) {
+            for (QQuickItem *item : itemsNamed(page, input)) {
+                QQuickItem *row = item->parentItem();
+                if (item->isVisible() && row && row->property("channelId").toUInt() == channel)
+                    return item;
+            }
+            return nullptr;
+        }
+        QQuickItem *control = controlOf(page, path);
+        return control ? itemNamed(control, input) : nullptr;
+    };
     if (key == QLatin1String("details")) {
         QQuickItem *search = itemNamed(page, QStringLiteral("detailsSearch"));
         QVERIFY(search);
         search->setProperty("text", catalogue->name(channel));
-        QTRY_VERIFY([&] {
-            for (QQuickItem *item : itemsNamed(page, input)) {
-                if (item->isVisible() && item->parentItem()->property("channelId").toUInt() == channel)
-                    field = item;
-            }
-            return field != nullptr;
-        }());
-    } else {
-        QQuickItem *control = nullptr;
-        QTRY_VERIFY((control = controlOf(page, path)));
-        field = itemNamed(control, input);
     }
-    QVERIFY(field);
     const double shownNumber = catalogue->value(channel, stored);
     const QString expected = QString::number(shownNumber, 'f', catalogue->decPlaces(channel));
-    QTRY_COMPARE(field->property("text").toString(), expected);
+    QPointer<QQuickItem> field;
+    QTRY_COMPARE((field = findField()) ? field->property("text").toString() : QString(), expected);
+    QVERIFY(field);
     QVERIFY2(field->property("acceptableInput").toBool(),
              qPrintable(QStringLiteral("\"%1\" is not taken by its own field").arg(expected)));
     QVERIFY2(field->property("color") == field->property("textColor") && !field->property("faulty").toBool(),
