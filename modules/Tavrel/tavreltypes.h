@@ -9,6 +9,7 @@
 #include "channelmanager.h"
 #include "channelpreferencespresenter.h"
 #include "channelproperty.h"
+#include "channelunits.h"
 #include "colorvalue.h"
 #include "configchannellistmodel.h"
 #include "configenumlistmodel.h"
@@ -270,6 +271,14 @@ struct ChannelPropertyForeign
     Q_GADGET
     QML_FOREIGN(ChannelProperty)
     QML_NAMED_ELEMENT(ChannelProperty)
+};
+
+// A value of a channel in the unit the user chose for it.
+struct ChannelUnitsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChannelUnits)
+    QML_NAMED_ELEMENT(ChannelUnits)
 };
 
 // The track setup page's street map and its tiles.

@@ -75,8 +75,10 @@ TvPage {
         return selectedPath !== "" ? Published.trackFiles.trackRecord(selectedPath) : null
     }
 
+    // Follows the page's own sorted list of the files, which is there whatever the published
+    // list is.
     Connections {
-        target: Published.trackFiles.listModel
+        target: byLocation
         // A rewritten file shows its new record; a removed one none.
         function onDataChanged() { page.recordRevision++ }
         function onRowsRemoved() {

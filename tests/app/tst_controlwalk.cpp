@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
@@ -620,6 +621,12 @@ struct WalkReport
     QStringList pageCalls;
     QStringList buttons;
     QStringList typedCommands;
+    // The kinds whose shown value was entered again in another form and left the document as it
+    // was; each such entry, as "page › field › how".
+    QSet<QString> reenteredKinds;
+    QStringList reentered;
+    // The kinds driven through a page's own check box, which has one form of each value.
+    QSet<QString> boxKinds;
 
     QJsonObject toJson() const
     {
@@ -633,7 +640,10 @@ struct WalkReport
                  { "failedCalls", QJsonArray::fromStringList(failedCalls) },
                  { "pageCalls", QJsonArray::fromStringList(pageCalls) },
                  { "buttons", QJsonArray::fromStringList(buttons) },
-                 { "typedCommands", QJsonArray::fromStringList(typedCommands) } };
+                 { "typedCommands", QJsonArray::fromStringList(typedCommands) },
+                 { "reenteredKinds", QJsonArray::fromStringList(QStringList(reenteredKinds.begin(), reenteredKinds.end())) },
+                 { "reentered", QJsonArray::fromStringList(reentered) },
+                 { "boxKinds", QJsonArray::fromStringList(QStringList(boxKinds.begin(), boxKinds.end())) } };
     }
     void add(const QJsonObject &json)
     {
@@ -658,6 +668,12 @@ struct WalkReport
             buttons.append(button.toString());
         for (const QJsonValue &command : json.value(QLatin1String("typedCommands")).toArray())
             typedCommands.append(command.toString());
+        for (const QJsonValue &kind : json.value(QLatin1String("reenteredKinds")).toArray())
+            reenteredKinds.insert(kind.toString());
+        for (const QJsonValue &entry : json.value(QLatin1String("reentered")).toArray())
+            reentered.append(entry.toString());
+        for (const QJsonValue &kind : json.value(QLatin1String("boxKinds")).toArray())
+            boxKinds.insert(kind.toString());
     }
 };
 
@@ -708,6 +724,9 @@ private slots:
     void lateWorkMeetsAnotherDocument_data();
     void lateWorkMeetsAnotherDocument();
     void everyLateWorkMet();
+    // Every kind of field a user types or chooses a value of had its shown value entered again in
+    // another form somewhere, and that changed nothing.
+    void everyKindEnteredAgain();
 
 private:
     // One thing of a page the walk drives, found anew after each step.
@@ -808,6 +827,21 @@ private:
     // Sets a field through its control as the user does; the value the field must then hold.
     bool enter(QQuickItem *control, const QString &role, int ordinal, QVariant *expected,
                QString *why);
+    // The no-op pass: enters the value a control shows again, in another form than it shows it
+    // (a number without the decimals it shows or with a leading zero, a hexadecimal number in
+    // small letters without "0x", the colour dialog opened and accepted unchanged, the entry a
+    // list shows chosen again); `how` says which. False with the reason when it could not be
+    // entered; false with `how` empty for a control whose value has no other form to enter.
+    bool enterShownAgain(QQuickItem *control, const QString &role, int ordinal, QString *how,
+                         QString *why);
+    // Of a text input that shows a number: the number in another form, or empty for none.
+    static QString otherForm(const QString &shown);
+    // Checks that entering a shown value again left the document and its synced state as they
+    // were (`before`, `wasSynced`); a fault for `where` otherwise.
+    bool unchangedBy(const QString &where, const QString &how, int type,
+                     const google::protobuf::Message &before, bool wasSynced);
+    bool acceptColourDialog(QQuickItem *swatch, QString *why);
+    bool pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel, int ordinal, QString *why);
     bool pick(QQuickItem *box, int index, QString *why);
     // Clicks into `target` and types; `input` must have the keys then (the target itself when
     // null).
@@ -2473,7 +2507,9 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     if (role == QLatin1String("configNumber")) {
         QQuickItem *input = itemNamed(control, role);
         const bool integral = control->property("integral").toBool();
-        const int decimals = control->property("decimals").toInt();
+        // A field without places of its own takes a number as it is held.
+        const int shownDecimals = control->property("decimals").toInt();
+        const int decimals = shownDecimals < 0 ? 6 : shownDecimals;
         const bool shownRange = control->property("shownMinimum").isValid();
         const double low = control->property(shownRange ? "shownMinimum" : "minimum").toDouble();
         const double high = control->property(shownRange ? "shownMaximum" : "maximum").toDouble();
@@ -2649,6 +2685,188 @@ bool TestControlWalk::enter(QQuickItem *control, const QString &role, int ordina
     return pick(box, index, why);
 }
 
+QString TestControlWalk::otherForm(const QString &shown)
+{
+    const QString text = shown.trimmed();
+    bool number = false;
+    (void)text.toDouble(&number);
+    if (!number)
+        return {};
+    // Without the zeros the decimals end in ("1.000" → "1"), else with a leading zero ("18.49"
+    // → "018.49", "-3" → "-03").
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0 && !text.contains(u'e', Qt::CaseInsensitive) && text.endsWith(u'0')) {
+        QString shorter = text;
+        while (shorter.endsWith(u'0'))
+            shorter.chop(1);
+        if (shorter.endsWith(u'.'))
+            shorter.chop(1);
+        if (shorter.isEmpty() || shorter == QLatin1String("-"))
+            shorter += u'0';
+        return shorter;
+    }
+    return text.startsWith(u'-') ? QStringLiteral("-0") + text.mid(1) : u'0' + text;
+}
+
+bool TestControlWalk::unchangedBy(const QString &where, const QString &how, int type,
+                                  const google::protobuf::Message &before, bool wasSynced)
+{
+    QCoreApplication::processEvents();
+    const QString changed = changedBytes(before, local(type));
+    if (local(type).SerializeAsString() != before.SerializeAsString()) {
+        fault(where, QStringLiteral("%1 changed the document: %2").arg(how, changed));
+        return false;
+    }
+    if (wasSynced && !synced(type)) {
+        fault(where, QStringLiteral("%1 left the document as it was but marked it unsynced").arg(how));
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::acceptColourDialog(QQuickItem *swatch, QString *why)
+{
+    (void)showInView(swatch);
+    click(pointIn(swatch, 0));
+    // The dialog is made on the first click: on a loaded machine that takes a while.
+    QObject *dialog = nullptr;
+    awaitState([&] {
+        QQuickItem *hex = itemNamed(window()->contentItem(), QStringLiteral("hexField"));
+        for (QObject *up = hex; up && !dialog; up = up->parent()) {
+            if (up->inherits("QQuickDialog") && up->property("opened").toBool())
+                dialog = up;
+        }
+        return dialog != nullptr;
+    }, 20000);
+    if (!dialog) {
+        *why = QStringLiteral("a click on its swatch did not open the colour dialog");
+        return false;
+    }
+    QQuickItem *ok = nullptr;
+    auto *footer = dialog->property("footer").value<QQuickItem *>();
+    for (QQuickItem *item : footer ? visibleItems(footer) : QList<QQuickItem *>()) {
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("OK"))
+            ok = item;
+    }
+    if (!ok) {
+        *why = QStringLiteral("the colour dialog shows no OK button");
+        return false;
+    }
+    awaitState([&] { return inView(ok); }, 2000);
+    click(pointIn(ok, 0));
+    // Closed, the dialog goes away.
+    const QPointer<QObject> closing = dialog;
+    if (!QTest::qWaitFor([closing] { return !closing || !closing->property("visible").toBool(); }, 3000)) {
+        *why = QStringLiteral("OK did not close the colour dialog");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::pickChannelAgain(QQuickItem *picker, TavrelId::Raw channel, int ordinal,
+                                       QString *why)
+{
+    QQuickItem *face = itemNamed(picker, QStringLiteral("channelPickerFace"));
+    (void)showInView(face);
+    click(pointIn(face, ordinal));
+    QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
+    if (!popup || !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on it did not open the channel list");
+        return false;
+    }
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    QQuickItem *row = nullptr;
+    if (channel == 0) {
+        row = itemNamed(content, QStringLiteral("pickNone"));
+    } else {
+        // Found by its name in the list's search, as a user finds a channel of a long list.
+        for (const QChar c : m_graph->channelManager->name(channel))
+            QTest::keyClick(window(), c.toLatin1());
+        awaitState([&] {
+            QQuickItem *list = itemNamed(content, QStringLiteral("channelList"));
+            row = nullptr;
+            for (QQuickItem *candidate : list ? visibleItems(list) : QList<QQuickItem *>()) {
+                if (candidate->property("channelId").toUInt() == channel && candidate->height() > 0
+                    && inView(candidate))
+                    row = candidate;
+            }
+            return row != nullptr;
+        }, 3000);
+    }
+    if (!row) {
+        *why = QStringLiteral("its list does not show the channel it holds");
+        return false;
+    }
+    click(pointIn(row, ordinal));
+    if (!QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000)) {
+        *why = QStringLiteral("a click on the channel it holds did not close the list");
+        return false;
+    }
+    return true;
+}
+
+bool TestControlWalk::enterShownAgain(QQuickItem *control, const QString &role, int ordinal,
+                                      QString *how, QString *why)
+{
+    how->clear();
+    const QVariant stored = control->property("value");
+    if (role == QLatin1String("configSwitch"))
+        return false; // A box has one form of each value: every press changes it.
+    if (role == QLatin1String("configNumber") || role == QLatin1String("configHex")) {
+        QQuickItem *input = itemNamed(control, role);
+        const QString shown = input->property("text").toString();
+        QString typed;
+        if (role == QLatin1String("configHex")) {
+            bool ok = false;
+            const quint64 number = shown.trimmed().mid(2).toULongLong(&ok, 16);
+            if (!ok)
+                return false;
+            typed = QString::number(number, 16).toLower();
+        } else {
+            typed = otherForm(shown);
+        }
+        if (typed.isEmpty())
+            return false;
+        *how = QStringLiteral("\"%1\" typed over \"%2\"").arg(typed, shown);
+        const bool cell = control->objectName() == QLatin1String("calibrationInput");
+        return typeInto(input, typed, !cell, ordinal, why);
+    }
+    if (role == QLatin1String("configText") || role == QLatin1String("configMultiline")) {
+        QQuickItem *input = itemNamed(control, role);
+        const QString shown = input->property("text").toString();
+        for (const QChar c : shown) {
+            if (c.unicode() > 0x7e || (c.unicode() < 0x20 && c != u'\n'))
+                return false; // Only what the keys the walk presses can type.
+        }
+        *how = QStringLiteral("its text typed again");
+        if (role == QLatin1String("configMultiline")) {
+            QQuickItem *frame = input;
+            while (frame && !frame->inherits("QQuickRectangle"))
+                frame = frame->parentItem();
+            return typeInto(frame ? frame : input, shown, true, 1, why, input);
+        }
+        return typeInto(input, shown, true, ordinal, why);
+    }
+    if (role == QLatin1String("configColour")) {
+        *how = QStringLiteral("its colour dialog accepted unchanged");
+        return acceptColourDialog(itemNamed(control, QStringLiteral("colourSwatch")), why);
+    }
+    if (role == QLatin1String("configChannel")) {
+        // A channel the catalogue lacks is in no list to pick it from again.
+        if (stored.toUInt() != 0 && !m_graph->channelManager->hasChannel(stored.toUInt()))
+            return false;
+        *how = QStringLiteral("the channel it holds picked again");
+        return pickChannelAgain(itemNamed(control, role), stored.toUInt(), ordinal, why);
+    }
+    // The choice lists: the entry shown chosen again.
+    QQuickItem *box = itemNamed(control, role);
+    const int current = box ? box->property("currentIndex").toInt() : -1;
+    if (current < 0)
+        return false;
+    *how = QStringLiteral("the entry shown (%1) chosen again").arg(box->property("displayText").toString());
+    return pick(box, current, why);
+}
+
 void TestControlWalk::driveControl(const Target &target)
 {
     QQuickItem *control = target.item;
@@ -2676,6 +2894,38 @@ void TestControlWalk::driveControl(const Target &target)
 
     QVariant expected;
     QString why;
+    // The value shown, entered again in another form, is no edit: before the edit, and where the
+    // control showed nothing to enter again then (no choice, no channel), once it holds the edit.
+    const auto enteredAgain = [&]() -> std::optional<bool> {
+        std::shared_ptr<google::protobuf::Message> held(local(type).New());
+        held->CopyFrom(local(type));
+        const bool wasSynced = synced(type);
+        QString how;
+        QString failure;
+        if (!enterShownAgain(control, role, ordinal, &how, &failure)) {
+            if (how.isEmpty())
+                return std::nullopt;
+            fault(where, QStringLiteral("entering the value shown again (%1): %2").arg(how, failure));
+            return false;
+        }
+        // Tab takes what was typed: a click elsewhere leaves it to the next key.
+        if (driven->entry == FieldKind::Typed)
+            QTest::keyClick(window(), Qt::Key_Tab);
+        closePopups();
+        if (!unchangedBy(where, how, type, *held, wasSynced))
+            return false;
+        if (!target.item) {
+            fault(where, QStringLiteral("the control went away when its value was entered again"));
+            return false;
+        }
+        if (!kinds.isEmpty())
+            m_report.reenteredKinds.insert(kinds.last());
+        m_report.reentered.append(m_pageKey + QStringLiteral(" › ") + shapeOf(path) + QStringLiteral(" › ") + how);
+        return true;
+    };
+    const std::optional<bool> reentered = enteredAgain();
+    if (reentered == false)
+        return;
     const bool entered = enter(control, role, ordinal, &expected, &why);
     if (!entered) {
         fault(where, why);
@@ -2698,6 +2948,8 @@ void TestControlWalk::driveControl(const Target &target)
         fault(where, QStringLiteral("entered %1, the display got %2").arg(shown(expected), shown(sent)));
         return;
     }
+    if (!reentered && role != QLatin1String("configSwitch") && enteredAgain() == false)
+        return;
     const int faults = m_pageFaults.size();
     undoAndRedo(where, path, type, *documentBefore, local(type), before, expected);
     // A kind counts as driven once a control of it took an edit, its undo and its redo.
@@ -3182,7 +3434,59 @@ void TestControlWalk::driveInput(const Target &target)
     QVariant typedNumber;
     // The channel in whose unit the number is typed, stored in its base unit.
     TavrelId::Raw unitChannel = 0;
-    if (input->inherits("QQuickCheckBox")) {
+    // What the input shows, entered again in another form, is no edit: a number typed without the
+    // decimals it shows (or with a leading zero), the entry a list shows chosen again. The kinds of
+    // the fields it edits count as entered again once its edit shows what they are.
+    bool reenteredInput = false;
+    {
+        std::shared_ptr<google::protobuf::Message> held(local(type).New());
+        held->CopyFrom(local(type));
+        const bool wasSynced = synced(type);
+        QString how;
+        bool entered = false;
+        if (input->inherits("QQuickComboBox")) {
+            const int current = input->property("currentIndex").toInt();
+            if (current >= 0) {
+                how = QStringLiteral("the entry shown chosen again");
+                entered = pick(input, current, &why);
+            }
+        } else if (!input->inherits("QQuickCheckBox")) {
+            const QString shown = input->property("text").toString();
+            // A number in another form; a text as it is, where the keys the walk presses type it.
+            QString typed = otherForm(shown);
+            const bool typable = std::all_of(shown.cbegin(), shown.cend(), [](QChar c) {
+                return (c.unicode() >= 0x20 && c.unicode() <= 0x7e) || c == u'\n';
+            });
+            if (typed.isEmpty() && !shown.isEmpty() && typable)
+                typed = shown;
+            const bool cell = input->parentItem() && input->parentItem()->property("row").isValid()
+                    && input->parentItem()->property("column").isValid();
+            if (!typed.isEmpty()) {
+                how = typed == shown ? QStringLiteral("its text typed again")
+                                     : QStringLiteral("\"%1\" typed over \"%2\"").arg(typed, shown);
+                entered = typeInto(input, typed, !cell && name != QLatin1String("calibrationOutput"),
+                                   ordinal, &why);
+                // Tab takes what was typed: a click elsewhere leaves it to the next key.
+                if (entered)
+                    QTest::keyClick(window(), Qt::Key_Tab);
+            }
+        }
+        if (!how.isEmpty()) {
+            if (!entered) {
+                fault(where, QStringLiteral("entering the value shown again (%1): %2").arg(how, why));
+                return;
+            }
+            closePopups();
+            if (!unchangedBy(where, how, type, *held, wasSynced))
+                return;
+            reenteredInput = true;
+            m_report.reentered.append(m_pageKey + QStringLiteral(" › ") + where + QStringLiteral(" › ") + how);
+        }
+        if (!input)
+            return;
+    }
+    const bool boxed = input->inherits("QQuickCheckBox");
+    if (boxed) {
         (void)showInView(input);
         const bool was = input->property("checked").toBool();
         click(pointIn(input, ordinal));
@@ -3283,6 +3587,10 @@ void TestControlWalk::driveInput(const Target &target)
     undoAndRedo(where, QString(), type, *documentBefore, *documentAfter, {}, {});
     if (m_pageFaults.size() == faults) {
         m_report.kinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        if (boxed)
+            m_report.boxKinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
+        if (reenteredInput)
+            m_report.reenteredKinds.unite(QSet<QString>(kinds.begin(), kinds.end()));
         if (unitChannel != 0) {
             // The fields that changed; of an element added, the fields it holds.
             QStringList changed;
@@ -4062,6 +4370,39 @@ void TestControlWalk::everyLateWorkMet()
     for (const char *change : { "(read from the display)", "(closed)", "(recording cleared)" })
         QVERIFY2(!met.filter(QLatin1String(change)).isEmpty(),
                  qPrintable(QStringLiteral("No late work met ") + QLatin1String(change)));
+}
+
+void TestControlWalk::everyKindEnteredAgain()
+{
+    const QString group = walkGroup();
+    WalkReport report = m_report;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(reportFile(pages.first));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report").arg(pages.first)));
+            report.add(QJsonDocument::fromJson(file.readAll()).object());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the kinds over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Entered %1 shown values again in another form.")
+                                           .arg(report.reentered.size())));
+    std::fflush(stdout);
+    const QSet<QString> inUse = kindsInUse({ api::DashFunctionConfig::descriptor(),
+                                             api::DashDeviceConfig::descriptor() });
+    QStringList missing;
+    for (const FieldKind &kind : fieldKinds) {
+        const QString name = QLatin1String(kind.name);
+        // A box has one form of each value: every press changes it. So has a kind a page sets
+        // through a check box of its own (the startup track file).
+        if (kind.editor != FieldKind::Value || name == QLatin1String("switch"))
+            continue;
+        if ((inUse.contains(name) || !kind.ofField) && !report.reenteredKinds.contains(name)
+            && !report.boxKinds.contains(name))
+            missing.append(name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Never entered again: ") + missing.join(u',')));
 }
 
 int main(int argc, char *argv[])

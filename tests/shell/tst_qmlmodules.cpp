@@ -84,6 +84,7 @@ void TestQmlModules::typeResolvesToItsClass_data()
         { "BossModelFilter", "BossModelFilter" },
         { "ConfigProblemModel", "ConfigProblemModel" },
         { "ConfigField", "ConfigField" },
+        { "ChannelUnits", "ChannelUnits" },
         { "ColorValue", "ColorValue" },
         { "GpuTimePlot", "GpuTimePlot" },
         { "TableSurfacePlot", "TableSurfacePlot" },

@@ -31,6 +31,9 @@ FocusScope {
     readonly property string problem: field.problem
     // Whether the message that holds the field is in the document at all.
     readonly property bool present: field.present
+    // What the control shows: the value, or where the message is not in the document the value
+    // the display takes then ("fallback").
+    readonly property var shownValue: field.shownValue
     // The range the rules keep a number in now, which may follow the fields beside it; `ranged`
     // where another field's value chooses it ("rangeBy").
     readonly property real lowest: field.minimum
@@ -61,6 +64,9 @@ FocusScope {
     // of a list holds cleared on the others ("exclusive"), and the values the page showed for the
     // other fields of a message the edit brings into the document ("fallback").
     function write(newValue) {
+        // The value shown, entered again in whatever form, is no edit.
+        if (field.holds(newValue))
+            return
         const effects = []
         for (const tied of ConfigSchema.setsFor(control.root, control.path, newValue)) {
             effects.push([ tied.path, tied.variableNameOf !== undefined

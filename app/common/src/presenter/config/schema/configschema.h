@@ -133,6 +133,12 @@ public slots:
     /// The values of a schema enumeration in declaration order, each as "number" and "text" (as
     /// `enumLabel` gives it); empty for a name the schema lacks.
     QVariantList enumOptions(ConfigRoot *root, const QString &enumName) const;
+    /// Whether two numbers read the same at `places` decimal places, as a field that shows that
+    /// many shows them; with fewer than none, whether they are the same number. A field that takes
+    /// a typed number compares it so with the one it shows: typed again in another form ("1" for
+    /// "1.000"), or as shown where the field shows fewer places than the value has, it changes
+    /// nothing.
+    bool sameNumber(double a, double b, int places) const;
 
 signals:
     /// The language changed: the reasons `problems` gave are in the old one.
