@@ -176,7 +176,7 @@ Item {
                 text: qsTr("Copy to Library")
                 enabled: displayList.currentName !== ""
                 onClicked: {
-                    const failure = Published.files.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
+                    const failure = view.collections.addFileToLibraryFromDevice(view.category + "/" + displayList.currentName)
                     if (failure !== "")
                         UserMessage.failure(qsTr("%1 could not be copied to the library: %2.")
                                             .arg(displayList.currentName).arg(failure))
@@ -217,7 +217,7 @@ Item {
                 text: qsTr("Copy to Display")
                 enabled: libraryList.currentName !== ""
                 onClicked: {
-                    const failure = Published.files.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
+                    const failure = view.collections.addFileToDeviceFromLibrary(view.category + "/" + libraryList.currentName)
                     if (failure !== "")
                         UserMessage.failure(qsTr("%1 could not be copied to the display's files: %2.")
                                             .arg(libraryList.currentName).arg(failure))
