@@ -74,20 +74,20 @@
         <translation>Auf Display kopieren</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 konnte nicht hinzugefügt werden: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1 konnte nicht in die Bibliothek kopiert werden.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 konnte nicht in die Bibliothek kopiert werden: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 konnte nicht zu den Dateien des Displays kopiert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation>%1 konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Die Streckendatei %1 konnte nicht importiert werden.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Die Streckendatei %1 konnte nicht importiert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Die Firmware konnte nicht auf das Display hochgeladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>ihr Name endet auf keines von %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>sie enthält keinen lesbaren Streckendatensatz</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>sie ist kein lesbares %1-Bild</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>sie ist keine lesbare Schriftart</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>sie liegt nicht im Format %1 vor</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>sie konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>sie konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 could not be added: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 could not be copied to the library: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 could not be copied to the display&apos;s files: %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>The track file %1 could not be imported: %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>The firmware could not be uploaded to the display</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>its name does not end in one of %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>it holds no readable track record</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>it is not a readable %1 image</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>it is not a readable font</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>it is not in the %1 format</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>it could not be read: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>it could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>The file %1 was refused: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>Copiar al display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>No se ha podido añadir %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>No se ha podido añadir %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>No se ha podido copiar %1 a la biblioteca.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>No se ha podido copiar %1 a la biblioteca: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>No se ha podido eliminar %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>No se ha podido copiar %1 a los archivos del display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>No se ha podido copiar %1 a los archivos del display: %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation>No se ha podido eliminar %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>No se pudo importar el archivo de circuito %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>No se pudo importar el archivo de circuito %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>No se pudo cargar el firmware en la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>su nombre no termina en ninguno de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>no contiene ningún registro de circuito legible</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>no es una imagen %1 legible</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>no es una fuente legible</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>no está en formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>no se pudo guardar: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Se rechazó el archivo %1: %2.</translation>
     </message>
 </context>
 </TS>

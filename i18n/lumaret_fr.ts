@@ -74,20 +74,20 @@
         <translation>Copier sur l&apos;afficheur</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Impossible d&apos;ajouter %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossible d&apos;ajouter %1 : %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Impossible de copier %1 dans la bibliothèque.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossible de copier %1 dans la bibliothèque : %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossible de supprimer %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossible de copier %1 dans les fichiers de l&apos;afficheur : %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation>Impossible de supprimer %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Le fichier de circuit %1 n&apos;a pas pu être importé : %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Le micrologiciel n&apos;a pas pu être téléversé sur l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>son nom ne se termine par aucun de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>il ne contient aucun enregistrement de circuit lisible</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>ce n&apos;est pas une image %1 lisible</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>ce n&apos;est pas une police lisible</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>il n&apos;est pas au format %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>il n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>il n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Le fichier %1 a été refusé : %2.</translation>
     </message>
 </context>
 </TS>

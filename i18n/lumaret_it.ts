@@ -74,20 +74,20 @@
         <translation>Copia sul display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Impossibile aggiungere %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Impossibile aggiungere %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Impossibile copiare %1 nella libreria.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Impossibile copiare %1 nella libreria: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Impossibile rimuovere %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Impossibile copiare %1 nei file del display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Impossibile copiare %1 nei file del display: %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation>Impossibile rimuovere %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Non è stato possibile importare il file del circuito %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Non è stato possibile importare il file del circuito %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Impossibile caricare il firmware sul display</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>il suo nome non termina con nessuno di %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>non contiene alcun record del circuito leggibile</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>non è un&apos;immagine %1 leggibile</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>non è un font leggibile</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>non è nel formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>non è stato possibile leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>non è stato possibile salvarlo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Il file %1 è stato rifiutato: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>ディスプレイにコピー</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1 を追加できませんでした。</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1 を追加できませんでした: %2。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1 をライブラリにコピーできませんでした。</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1 をライブラリにコピーできませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1 を削除できませんでした。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1 をディスプレイのファイルにコピーできませんでした。</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1 をディスプレイのファイルにコピーできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -1610,8 +1610,8 @@
         <translation>%1 を削除できませんでした。</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>トラックファイル %1 をインポートできませんでした。</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>トラックファイル %1 をインポートできませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -6777,6 +6777,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>ディスプレイにファームウェアをアップロードできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>名前の末尾が %1 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>読み取り可能なトラック記録が含まれていません</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>読み取り可能な %1 画像ではありません</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>読み取り可能なフォントではありません</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>%1 形式ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>ファイル %1 は拒否されました: %2。</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>디스플레이로 복사</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>%1을(를) 추가할 수 없습니다.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>%1을(를) 추가할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>%1을(를) 라이브러리로 복사할 수 없습니다.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>%1을(를) 라이브러리로 복사할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>%1을(를) 제거할 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>%1을(를) 디스플레이 파일로 복사할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -1610,8 +1610,8 @@
         <translation>%1을(를) 제거할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>트랙 파일 %1을(를) 가져올 수 없습니다.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>트랙 파일 %1을(를) 가져올 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -6777,6 +6777,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>디스플레이에 펌웨어를 업로드할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>이름이 %1 중 어느 것으로도 끝나지 않습니다</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>읽을 수 있는 트랙 기록이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>읽을 수 있는 %1 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>읽을 수 있는 글꼴이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>%1 형식이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>Copiar para o display</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Não foi possível adicionar %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Não foi possível adicionar %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Não foi possível copiar %1 para a biblioteca.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Não foi possível copiar %1 para a biblioteca: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Não foi possível remover %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Não foi possível copiar %1 para os arquivos do display.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Não foi possível copiar %1 para os arquivos do display: %2.</translation>
     </message>
 </context>
 <context>
@@ -1611,8 +1611,8 @@
         <translation>Não foi possível remover %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Não foi possível importar o ficheiro de pista %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Não foi possível importar o ficheiro de pista %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6781,6 +6781,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Não foi possível carregar o firmware no ecrã</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>o seu nome não termina em nenhum de %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>não contém nenhum registo de pista legível</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>não é uma imagem %1 legível</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>não é um tipo de letra legível</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>não está no formato %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>não foi possível lê-lo: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-lo</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>não foi possível guardá-lo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>O ficheiro %1 foi recusado: %2.</translation>
     </message>
 </context>
 </TS>

@@ -74,20 +74,20 @@
         <translation>Копировать на дисплей</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>Не удалось добавить %1.</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>Не удалось добавить %1: %2.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>Не удалось скопировать %1 в библиотеку.</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>Не удалось скопировать %1 в библиотеку: %2.</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>Не удалось удалить %1.</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>Не удалось скопировать %1 в файлы дисплея.</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>Не удалось скопировать %1 в файлы дисплея: %2.</translation>
     </message>
 </context>
 <context>
@@ -1612,8 +1612,8 @@
         <translation>Не удалось удалить %1.</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>Не удалось импортировать файл трассы %1.</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>Не удалось импортировать файл трассы %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6785,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Не удалось загрузить прошивку на дисплей</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>его имя не оканчивается ни на одно из %1</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>он не содержит читаемой записи трассы</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>это не читаемое изображение %1</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>это не читаемый шрифт</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>он не в формате %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>его не удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>его не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>его не удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Файл %1 отклонён: %2.</translation>
     </message>
 </context>
 </TS>

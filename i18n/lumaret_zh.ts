@@ -74,20 +74,20 @@
         <translation>复制到显示屏</translation>
     </message>
     <message>
-        <source>%1 could not be added.</source>
-        <translation>无法添加 %1。</translation>
+        <source>%1 could not be added: %2.</source>
+        <translation>无法添加 %1：%2。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the library.</source>
-        <translation>无法将 %1 复制到资源库。</translation>
+        <source>%1 could not be copied to the library: %2.</source>
+        <translation>无法将 %1 复制到资源库：%2。</translation>
     </message>
     <message>
         <source>%1 could not be removed.</source>
         <translation>无法删除 %1。</translation>
     </message>
     <message>
-        <source>%1 could not be copied to the display&apos;s files.</source>
-        <translation>无法将 %1 复制到显示屏文件。</translation>
+        <source>%1 could not be copied to the display&apos;s files: %2.</source>
+        <translation>无法将 %1 复制到显示屏文件：%2。</translation>
     </message>
 </context>
 <context>
@@ -1610,8 +1610,8 @@
         <translation>无法删除 %1。</translation>
     </message>
     <message>
-        <source>The track file %1 could not be imported.</source>
-        <translation>无法导入赛道文件 %1。</translation>
+        <source>The track file %1 could not be imported: %2.</source>
+        <translation>无法导入赛道文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -6777,6 +6777,48 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>无法将固件上传到显示屏</translation>
+    </message>
+</context>
+<context>
+    <name>AssetCheck</name>
+    <message>
+        <source>its name does not end in one of %1</source>
+        <translation>其名称不以 %1 中的任何一个结尾</translation>
+    </message>
+    <message>
+        <source>it holds no readable track record</source>
+        <translation>其中没有可读取的赛道记录</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 image</source>
+        <translation>它不是可读取的 %1 图像</translation>
+    </message>
+    <message>
+        <source>it is not a readable font</source>
+        <translation>它不是可读取的字体</translation>
+    </message>
+    <message>
+        <source>it is not in the %1 format</source>
+        <translation>它不是 %1 格式</translation>
+    </message>
+</context>
+<context>
+    <name>FilesPresenter</name>
+    <message>
+        <source>it could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>无法保存：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>文件 %1 被拒绝：%2。</translation>
     </message>
 </context>
 </TS>

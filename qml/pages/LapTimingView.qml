@@ -25,10 +25,11 @@ TvPage {
         nameFilters: [ qsTr("Track files (*.trk)") ]
         folderSetting: "trackSetupPath"
         onAccepted: {
-            if (!page.collections.addFileToDevice(importDialog.file, "laptiming")) {
+            const failure = page.collections.addFileToDevice(importDialog.file, "laptiming")
+            if (failure !== "") {
                 const path = decodeURIComponent(importDialog.file.toString())
-                UserMessage.failure(qsTr("The track file %1 could not be imported.")
-                                    .arg(path.substring(path.lastIndexOf("/") + 1)))
+                UserMessage.failure(qsTr("The track file %1 could not be imported: %2.")
+                                    .arg(path.substring(path.lastIndexOf("/") + 1)).arg(failure))
             }
         }
     }

@@ -649,7 +649,8 @@ void TestConfigPages::gaugeMenu()
         QByteArray bytes;
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
-        QVERIFY(m_graph->files->addFileDataToDevice(QStringLiteral("images/") + QString::fromLatin1(name), bytes));
+        QCOMPARE(m_graph->files->addFileDataToDevice(QStringLiteral("images/") + QString::fromLatin1(name), bytes),
+                 FilesPresenter::Intake::Stored);
         QCOMPARE(m_graph->files->readImageSize(QString::fromLatin1(name)), dimensions);
     }
 

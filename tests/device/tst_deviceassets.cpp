@@ -1,4 +1,5 @@
 #include "archivelimits.h"
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "communications.h"
@@ -77,7 +78,7 @@ const QStringList sourceAssets = { "images/dial.png",  "images/lamp-off.png", "i
 
 QByteArray assetBytes(const QString &name)
 {
-    return "content of " + name.toUtf8();
+    return TestSupport::sampleAsset(name, "content of " + name.toUtf8());
 }
 
 std::shared_ptr<api::DashFunctionConfig> document(const char *json)
@@ -690,7 +691,8 @@ void TestDeviceAssets::unusableAssetNames()
     const std::string doc = layer.SerializeAsString();
     const QByteArray archive = rawTarEntry("layer.bin", QByteArray::fromStdString(doc)) +
             rawTarEntry("assets/../../x", "escaped") + rawTarEntry("assets/images/../x", "up") +
-            rawTarEntry("assets/x", "no category") + rawTarEntry("assets/images/fine.png", "png") +
+            rawTarEntry("assets/x", "no category") +
+            rawTarEntry("assets/images/fine.png", assetBytes("images/fine.png")) +
             rawTarEntry("assets/media/data.bin", "never listed") + rawTarEnd();
     const QString foreign = rig.path(QStringLiteral("foreign.vxlayer"));
     QVERIFY(Packager::packFile(foreign, archive));
@@ -730,8 +732,10 @@ void TestDeviceAssets::assetThatCannotBeStoredFailsTheImport()
     }
     const QByteArray archive =
             rawTarEntry(screen ? "screen.bin" : "layer.bin", QByteArray::fromStdString(document)) +
-            rawTarEntry("assets/images/small.png", "png") +
-            rawTarEntry("assets/images/big.png", QByteArray(64 * 1024, 'x')) + rawTarEnd();
+            rawTarEntry("assets/images/small.png", assetBytes("images/small.png")) +
+            rawTarEntry("assets/images/big.png",
+                        TestSupport::sampleAsset("big.png", QByteArray(64 * 1024, 'x'))) +
+            rawTarEnd();
     Rig rig(targetConfig, {});
     const QString path = rig.path(QStringLiteral("wet"));
     QVERIFY(Packager::packFile(path, archive));
@@ -821,7 +825,7 @@ void TestDeviceAssets::imageCopies()
     // The drive and library copies read from the working folder.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(rig.dir.path()));
-    const QByteArray bytes = "image bytes";
+    const QByteArray bytes = TestSupport::sampleAsset(name, "image bytes");
     if (!source.isEmpty())
         QVERIFY(writeRaw(rig.path(source), bytes));
 

@@ -1,3 +1,4 @@
+#include "assetsamples.h"
 #include "channelmanager.h"
 #include "collectionsfixture.h"
 #include "commsharness.h"
@@ -18,6 +19,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <tuple>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -709,14 +711,16 @@ void TestDevicePresenter::deviceFileChangesUnsync()
     const QString folder = name.section(u'/', 0, 0);
     const QString local = outside.filePath(name.section(u'/', 1));
     QFile file(local);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("new bytes") > 0);
+    QVERIFY(file.open(QIODevice::WriteOnly) &&
+            file.write(TestSupport::sampleAsset(name, "new")) > 0);
     file.close();
     FilesPresenter &files = rig.collections.files;
     if (change == QLatin1String("add") || change == QLatin1String("replace")) {
-        QVERIFY(files.addFileToDevice(QUrl::fromLocalFile(local), folder));
+        QCOMPARE(files.addFileToDevice(QUrl::fromLocalFile(local), folder), QString());
     } else if (change == QLatin1String("library")) {
-        QVERIFY(rig.collections.library.writeFile(name, "from the library"));
-        QVERIFY(files.addFileToDeviceFromLibrary(name));
+        QVERIFY(rig.collections.library.writeFile(
+                name, TestSupport::sampleAsset(name, "from the library")));
+        QCOMPARE(files.addFileToDeviceFromLibrary(name), QString());
     } else {
         QVERIFY(files.removeFileFromDevice(name));
     }

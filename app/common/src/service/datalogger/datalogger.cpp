@@ -105,12 +105,12 @@ void DataLogger::onRecordNewDataChanged(bool record)
     bool cleared = false;
     {
         QWriteLocker lock(&m_dataLock);
-        // A loaded log of another length gives way to an empty ring of the recording size.
+        // A loaded log gives way to an empty ring of the recording size, and its channels give
+        // their slots back: what the display sends from now on is recorded, whatever the log held.
         if (m_logFileLoaded || m_timestamps.size() != capacity) {
-            m_timestamps.resize(capacity);
+            m_timestamps = QList<TimestampMs>(capacity, 0);
             m_logFileLoaded = false;
             clearLocked();
-            keepChannelsWithinLimit();
             cleared = true;
         } else {
             qInfo() << "Recording";
@@ -132,25 +132,6 @@ void DataLogger::clear()
     setLastOpenedLogPath(QString());
 }
 
-void DataLogger::keepChannelsWithinLimit()
-{
-    // The channels of a loaded file keep their slots in the new ring, each now a full ring: a
-    // file's channels count as received ones, within the same bound.
-    if (m_channelAllocations.size() < m_channelLimit) {
-        m_channelLimitTold = false;
-        return;
-    }
-    if (m_channelAllocations.size() == m_channelLimit)
-        return;
-    qInfo() << "Data logger: recording keeps" << m_channelLimit << "of the"
-            << m_channelAllocations.size() << "channels of the loaded log";
-    m_channelAllocations.resize(m_channelLimit);
-    m_slotIndex.clear();
-    for (qsizetype c = 0; c < m_channelAllocations.size(); ++c)
-        m_slotIndex.insert(m_channelAllocations.at(c), int(c));
-    m_heldValues = QList<float>(m_channelAllocations.size(), noValue);
-}
-
 void DataLogger::clearLocked()
 {
     m_recording.replace();
@@ -160,6 +141,13 @@ void DataLogger::clearLocked()
     std::fill(m_timestamps.begin(), m_timestamps.end(), 0);
     m_data.clear();
     m_dataRaw.clear();
+    // Every slot is freed with its values: each would take two full rings again at the next
+    // batch, for channels that may never come back.
+    m_channelAllocations = {};
+    m_slotIndex = {};
+    m_heldValues = {};
+    m_channelLimitTold = false;
+    m_firstDropped.reset();
     m_timeOffset = 0;
     m_resumePending = false;
     m_lastTimestamp = 0;
@@ -526,6 +514,15 @@ TimestampMs DataLogger::currentLogTime(int offsetMs) const
 {
     QReadLocker lock(&m_dataLock);
     return m_lastTimestamp + m_sinceLastBatch.elapsed() + offsetMs;
+}
+
+std::size_t DataLogger::heldBytes() const
+{
+    QReadLocker lock(&m_dataLock);
+    return std::size_t(m_timestamps.capacity()) * sizeof(TimestampMs) + m_data.heldBytes() +
+            m_dataRaw.heldBytes() +
+            std::size_t(m_channelAllocations.capacity()) * sizeof(TavrelId::Raw) +
+            std::size_t(m_heldValues.capacity()) * sizeof(float);
 }
 
 QList<float> DataLogger::slotValues(int slot, bool raw) const

@@ -47,7 +47,8 @@ public:
     static constexpr int capacity = 60000;
     /// Channels recorded at most, known to the catalogue or not; each costs two full rings
     /// (480 kB). No display streams so many, so only a stream of endless new ids reaches it: the
-    /// user is told, and values of further channels are not recorded.
+    /// user is told, and values of further channels are not recorded. A loaded log is shown
+    /// whole whatever its channels; they give their slots back when recording starts again.
     static constexpr int channelLimit = 2048;
 
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr);
@@ -68,6 +69,7 @@ public:
 
     /// Records one live batch as one sample of every known channel.
     void logLiveValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    /// Empties the recording and frees every channel slot; the channels' last values stay.
     void clear();
 
     /// Chronological (time, value) or value series of [start - margin, end + margin]; times are
@@ -105,6 +107,9 @@ public:
     /// Filtered (raw false) or received (raw true) values of a channel slot; empty when the
     /// slot has no list yet.
     QList<float> slotValues(int slot, bool raw) const;
+    /// Bytes of the recording's buffers: time stamps, both value columns (a loaded file's
+    /// message among them) and the slot lists.
+    std::size_t heldBytes() const;
     /// The stored running range of a channel, if it has one.
     std::optional<std::pair<double, double>> storedRange(TavrelId::Raw id) const;
 
@@ -131,8 +136,6 @@ private:
 
     void onRecordNewDataChanged(bool record);
     void clearLocked();
-    /// Drops the slots beyond the channel limits; under the write lock, with the ring cleared.
-    void keepChannelsWithinLimit();
     void setLastOpenedLogPath(const QString &path);
     void setResumeTime(TimestampMs time);
     void setOldestRecordedData(TimestampMs time);
@@ -140,7 +143,7 @@ private:
     int slotOf(TavrelId::Raw id) const;
     /// The new channel's slot, or -1 when no more channels are recorded.
     int allocateSlot(TavrelId::Raw id);
-    /// Tells the user, once until the channels fall below the bound again, that it was reached.
+    /// Tells the user, once until the slots are freed, that the bound was reached.
     void tellChannelLimitReached(TavrelId::Raw firstDropped);
     void ensureValueLists();
     void extendRange(TavrelId::Raw id, double low, double high);

@@ -131,8 +131,9 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 }
 
 /// Puts the archive's assets into the device file cache; a name the cache holds already keeps
-/// the cached file. False at the first asset that could not be stored: the import is then not
-/// whole, and the document must not take it.
+/// the cached file, and an asset that is not what its name says is left out (the user is told).
+/// False at the first asset that could not be stored: the import is then not whole, and the
+/// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
                   const std::function<void(qint64 done, qint64 total)> &progress)
 {
@@ -149,11 +150,18 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
     for (const auto &[name, entry] : assets) {
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
-        } else if (!files->addFileDataToDevice(name, archive.data(*entry))) {
-            qInfo() << "Asset could not be stored" << name;
-            return false;
         } else {
-            qInfo() << "Asset added" << name;
+            switch (files->addFileDataToDevice(name, archive.data(*entry))) {
+            case FilesPresenter::Intake::Failed:
+                qInfo() << "Asset could not be stored" << name;
+                return false;
+            case FilesPresenter::Intake::Refused:
+                qInfo() << "Asset refused" << name;
+                break;
+            case FilesPresenter::Intake::Stored:
+                qInfo() << "Asset added" << name;
+                break;
+            }
         }
         progress(++done, assets.size());
     }

@@ -1,6 +1,8 @@
 #include "filespresenter.h"
 
+#include "assetcheck.h"
 #include "assetname.h"
+#include "displaytouser.h"
 #include "filecollection.h"
 #include "wholefilereader.h"
 #include "wholefilewriter.h"
@@ -126,22 +128,64 @@ void FilesPresenter::clearDeviceFiles()
     setDeviceFilesNotFetched({});
 }
 
-bool FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
-                                  const QString &folderName)
+QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                     const QString &folderName)
 {
     const QString localPath = filePath.toLocalFile();
     // A read that broke off must not replace a good copy with a short one.
-    const std::optional<QByteArray> data = readWholeFile(localPath);
-    return data &&
-            collection->writeFile(folderName + u'/' + QFileInfo(localPath).fileName(), *data);
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("it could not be read: %1").arg(file.errorString());
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tr("it could not be read: %1").arg(file.errorString());
+    const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
+    if (QString refusal = AssetCheck::refusal(name, data); !refusal.isEmpty())
+        return refusal;
+    QString error;
+    if (!collection->writeFile(name, data, &error))
+        return tr("it could not be stored: %1").arg(error);
+    return {};
 }
 
-bool FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
+QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
+                                 const QString &name)
+{
+    const std::optional<QByteArray> data = from->loadFile(name);
+    if (!data)
+        return tr("it could not be read");
+    // The library is a folder of the user's: what lies there was not always checked.
+    if (QString refusal = AssetCheck::refusal(name, *data); !refusal.isEmpty())
+        return refusal;
+    QString error;
+    if (!to->writeFile(name, *data, &error))
+        return tr("it could not be stored: %1").arg(error);
+    return {};
+}
+
+bool FilesPresenter::admitted(const QString &name, QByteArrayView data)
+{
+    const QString refusal = AssetCheck::refusal(name, data);
+    if (refusal.isEmpty())
+        return true;
+    qCWarning(displayToUser).noquote() << tr("The file %1 was refused: %2.").arg(name, refusal);
+    return false;
+}
+
+FilesPresenter::Intake FilesPresenter::store(FileCollection *collection, const QString &name,
+                                             QByteArrayView data)
+{
+    if (!admitted(name, data))
+        return Intake::Refused;
+    return collection->writeFile(name, data) ? Intake::Stored : Intake::Failed;
+}
+
+QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
 {
     return addLocalFile(m_library, filePath, libFolderName);
 }
 
-bool FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
+QString FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFolderName)
 {
     return addLocalFile(m_device, filePath, devFolderName);
 }
@@ -156,16 +200,14 @@ bool FilesPresenter::removeFileFromDevice(const QString &filePathWithinDev)
     return m_device->removeFile(filePathWithinDev);
 }
 
-bool FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
+QString FilesPresenter::addFileToDeviceFromLibrary(const QString &filePathWithinLib)
 {
-    const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
-    return data && m_device->writeFile(filePathWithinLib, *data);
+    return copyFile(m_library, m_device, filePathWithinLib);
 }
 
-bool FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
+QString FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev)
 {
-    const std::optional<QByteArray> data = m_device->loadFile(filePathWithinDev);
-    return data && m_library->writeFile(filePathWithinDev, *data);
+    return copyFile(m_device, m_library, filePathWithinDev);
 }
 
 QByteArray FilesPresenter::readLibraryFile(const QString &filePathWithinLib) const
@@ -247,22 +289,28 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
     return reader.size();
 }
 
-bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
+FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev,
+                                                           const QByteArray &data)
 {
-    return m_device->writeFile(filePathWithinDev, data);
+    return store(m_device, filePathWithinDev, data);
 }
 
-bool FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
-                                         const QString &filePathWithinDev, QByteArrayView data)
+FilesPresenter::Intake FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
+                                                           const QString &filePathWithinDev,
+                                                           QByteArrayView data)
 {
-    return m_device->addToBatch(batch, filePathWithinDev, data);
+    if (!admitted(filePathWithinDev, data))
+        return Intake::Refused;
+    return m_device->addToBatch(batch, filePathWithinDev, data) ? Intake::Stored : Intake::Failed;
 }
 
-bool FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                                const QString &filePathWithinLib)
+FilesPresenter::Intake FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
+                                                                  const QString &filePathWithinLib)
 {
     const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
-    return data && m_device->addToBatch(batch, filePathWithinLib, *data);
+    if (!data)
+        return Intake::Failed;
+    return addFileDataToDevice(batch, filePathWithinLib, *data);
 }
 
 qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
@@ -273,8 +321,13 @@ qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
                                         const std::function<void(qsizetype written)> &written)
 {
+    QList<std::pair<QString, QByteArrayView>> admittedFiles;
+    for (const auto &file : files) {
+        if (admitted(file.first, file.second))
+            admittedFiles.append(file);
+    }
     // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    if (!m_device->replaceAllFiles(files, written))
+    if (!m_device->replaceAllFiles(admittedFiles, written))
         return false;
     setDeviceFilesNotFetched({});
     return true;
@@ -292,9 +345,10 @@ QSet<QString> FilesPresenter::deviceFilesNotFetched() const
     return m_notFetched;
 }
 
-bool FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data)
+FilesPresenter::Intake FilesPresenter::addFileDataToLibrary(const QString &filePathWithinLib,
+                                                            const QByteArray &data)
 {
-    return m_library->writeFile(filePathWithinLib, data);
+    return store(m_library, filePathWithinLib, data);
 }
 
 void FilesPresenter::markDeviceAssetsAvailable()

@@ -68,19 +68,21 @@ public:
     QString libraryMediaPath() const { return m_libraryMediaPath; }
     bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
 
-    // For the device presenter and the transfers; safe from any thread.
-    bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
-    bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
+    // For the device presenter and the transfers; safe from any thread. Every file is checked
+    // as what its name says before it is written.
+    Intake addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
+    Intake addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
     /// the batch in place, once the disk holds all its files.
-    bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                             QByteArrayView data) override;
-    /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
+    Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
+                               QByteArrayView data) override;
+    /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
     /// file cannot be read or the copy not written.
-    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib) override;
+    Intake addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib) override;
     /// How many of the batch's files, in the order added, took their place in the cache.
     qsizetype commitDeviceFiles(WholeFileBatch &batch) override;
-    /// Replaces the whole device file cache by `files`, or leaves it as it was.
+    /// Replaces the whole device file cache by `files`, or leaves it as it was. A file that is
+    /// not what its name says is left out, and the user told which and why.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
                             const std::function<void(qsizetype written)> &written = {});
@@ -150,14 +152,17 @@ signals:
 public slots:
     void clearLibraryFiles();
     void clearDeviceFiles();
-    // Each is false when it did not happen: a file that could not be read or written, or a
-    // name that is refused. The page that asked tells the user.
-    bool addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
-    bool addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    // Each adding slot gives why the file was not added, in words the page puts after the
+    // file's name ("it holds no readable track record"), or nothing once it was: a file that
+    // is not what its name says, could not be read or written, or a name that is refused. The
+    // page that asked tells the user.
+    QString addFileToLibrary(const QUrl &filePath, const QString &libFolderName);
+    QString addFileToDevice(const QUrl &filePath, const QString &devFolderName);
+    // Each is false when it did not happen.
     bool removeFileFromLibrary(const QString &filePathWithinLib);
     bool removeFileFromDevice(const QString &filePathWithinDev) override;
-    bool addFileToDeviceFromLibrary(const QString &filePathWithinLib);
-    bool addFileToLibraryFromDevice(const QString &filePathWithinDev);
+    QString addFileToDeviceFromLibrary(const QString &filePathWithinLib);
+    QString addFileToLibraryFromDevice(const QString &filePathWithinDev);
     QByteArray readLibraryFile(const QString &filePathWithinLib) const;
     QByteArray readDeviceFile(const QString &filePathWithinDev) const;
     void handleDeviceFontsChanged(const QStringList &fonts);
@@ -178,8 +183,13 @@ private:
     void setDeviceAssetsAvailable();
     void cacheFonts(const FileCollection *collection, const QStringList &fonts,
                     const char *failureMessage);
-    static bool addLocalFile(FileCollection *collection, const QUrl &filePath,
-                             const QString &folderName);
+    static QString addLocalFile(FileCollection *collection, const QUrl &filePath,
+                                const QString &folderName);
+    /// Copies a file from one collection to the other under the same name; why not, or nothing.
+    static QString copyFile(const FileCollection *from, FileCollection *to, const QString &name);
+    /// Whether `data` may enter a collection as `name`; when not, the user is told why.
+    static bool admitted(const QString &name, QByteArrayView data);
+    static Intake store(FileCollection *collection, const QString &name, QByteArrayView data);
 
     FileCollection *m_library;
     FileCollection *m_device;

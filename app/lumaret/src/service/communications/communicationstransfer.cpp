@@ -218,11 +218,13 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
-            ok = files->addFileToDeviceFromLibrary(run.stored, file.name) ||
-                    storeFailed(run, file.name);
+            const DeviceFileStore::Intake intake =
+                    files->addFileToDeviceFromLibrary(run.stored, file.name);
+            ok = intake != DeviceFileStore::Intake::Failed || storeFailed(run, file.name);
             if (!ok)
                 break;
-            run.storedNames.append(file.name);
+            if (intake == DeviceFileStore::Intake::Stored)
+                run.storedNames.append(file.name);
             continue;
         }
         if (heldWith(cacheHashes, file))
@@ -313,9 +315,17 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
         return false;
     }
     const std::string &data = reply.files(0).data();
-    if (!run.files->addFileDataToDevice(run.stored, file.name,
-                                        QByteArrayView(data.data(), qsizetype(data.size()))))
+    // A file that is not what its name says stays on the display alone (the user is told): the
+    // cache lacks it through no choice of the user, and the read goes on.
+    switch (run.files->addFileDataToDevice(run.stored, file.name,
+                                           QByteArrayView(data.data(), qsizetype(data.size())))) {
+    case DeviceFileStore::Intake::Failed:
         return storeFailed(run, file.name);
+    case DeviceFileStore::Intake::Refused:
+        return true;
+    case DeviceFileStore::Intake::Stored:
+        break;
+    }
     run.storedNames.append(file.name);
     return true;
 }

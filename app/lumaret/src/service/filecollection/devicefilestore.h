@@ -20,18 +20,28 @@ class DeviceFileStore
 public:
     virtual ~DeviceFileStore() = default;
 
+    /// What became of a file offered to a collection.
+    enum class Intake {
+        Stored,
+        /// It is not what its name says; the user was told which and why, and nothing was
+        /// written.
+        Refused,
+        /// It could not be read or written.
+        Failed,
+    };
+
     /// Each collection's files by relative name, with their SHA-1.
     virtual QHash<QString, QString> libraryHashes() const = 0;
     virtual QHash<QString, QString> deviceHashes() const = 0;
 
-    /// Writes a device file apart into `batch`; it joins the device files when
-    /// commitDeviceFiles puts the batch in place.
-    virtual bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                                     QByteArrayView data) = 0;
-    /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
+    /// Writes a device file apart into `batch`, once checked as what its name says; it joins the
+    /// device files when commitDeviceFiles puts the batch in place.
+    virtual Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
+                                       QByteArrayView data) = 0;
+    /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
     /// file cannot be read or the copy not written.
-    virtual bool addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                            const QString &filePathWithinLib) = 0;
+    virtual Intake addFileToDeviceFromLibrary(WholeFileBatch &batch,
+                                              const QString &filePathWithinLib) = 0;
     /// How many of the batch's files, in the order added, took their place among the device
     /// files.
     virtual qsizetype commitDeviceFiles(WholeFileBatch &batch) = 0;

@@ -250,19 +250,23 @@ bool FileCollection::loadFileInto(const QString &relativeName, std::string &data
     return true;
 }
 
-bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data)
+bool FileCollection::writeFile(const QString &relativeName, QByteArrayView data, QString *error)
 {
     if (!AssetName::isCollectionName(relativeName)) {
         qInfo() << "Unable to save file: " << refusedName() << relativeName;
+        if (error)
+            *error = refusedName();
         return false;
     }
     const QString path = fullPath(relativeName);
     {
         QMutexLocker locker(&m_mutex);
         // The old contents stay whole until the new ones are complete on disk.
-        QString error;
-        if (!WholeFileWriter::replace(path, data, &error)) {
-            qInfo() << "Unable to save file: " << error << path;
+        QString reason;
+        if (!WholeFileWriter::replace(path, data, &reason)) {
+            qInfo() << "Unable to save file: " << reason << path;
+            if (error)
+                *error = reason;
             return false;
         }
         touchLocked(relativeName);

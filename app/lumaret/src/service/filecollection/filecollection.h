@@ -60,8 +60,9 @@ public:
     /// file cannot be read.
     bool loadFileInto(const QString &relativeName, std::string &data) const;
 
-    /// Replaces the file as a whole; true once the new contents are in place.
-    bool writeFile(const QString &relativeName, QByteArrayView data);
+    /// Replaces the file as a whole; true once the new contents are in place. Otherwise false,
+    /// with the reason in `error` when given.
+    bool writeFile(const QString &relativeName, QByteArrayView data, QString *error = nullptr);
     /// Writes the file's new contents apart into `batch`; the file changes only when
     /// commitBatch puts the batch in place. False (nothing added) on failure.
     bool addToBatch(WholeFileBatch &batch, const QString &relativeName, QByteArrayView data);
