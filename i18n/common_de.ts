@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>das Display ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Die Kanaleinstellungen wurden auf das Display geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>No se pudieron escribir las preferencias de canales en la pantalla</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>el display no está conectado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Las preferencias de canales se han escrito en el display</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

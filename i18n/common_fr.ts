@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;écran</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>l&apos;afficheur n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Les préférences des canaux ont été écrites sur l&apos;afficheur</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

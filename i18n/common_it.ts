@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>Non è stato possibile scrivere le preferenze dei canali sul display</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>il display non è connesso</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Le preferenze dei canali sono state scritte sul display</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>チャンネル設定をディスプレイに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>ディスプレイが接続されていません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>チャンネル設定をディスプレイに書き込みました</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

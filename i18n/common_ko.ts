@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>디스플레이가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>채널 환경설정을 디스플레이에 썼습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

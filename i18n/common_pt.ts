@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>Não foi possível escrever as preferências de canais no ecrã</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>o display não está conectado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>As preferências de canais foram gravadas no display</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

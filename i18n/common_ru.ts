@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>Не удалось записать настройки каналов на дисплей</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>дисплей не подключён</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>Настройки каналов записаны на дисплей</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

@@ -74,6 +74,22 @@
         <source>The channel preferences could not be written to the display</source>
         <translation>无法将通道偏好设置写入显示屏</translation>
     </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>the display is not connected</source>
+        <translation>显示屏未连接</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The channel preferences were written to the display</source>
+        <translation>已将通道偏好设置写入显示屏</translation>
+    </message>
 </context>
 <context>
     <name>ConfigClipboard</name>

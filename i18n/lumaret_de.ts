@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Das Display hat nicht geantwortet; es wurde nichts ausgeführt.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Diese Schriftarten konnten nicht entfernt werden: %1</translation>
     </message>
@@ -948,6 +944,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 wurde nicht importiert: Die Datei endet zu früh, ein Teil fehlt.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Die Kanaleinstellungen konnten nicht auf das Display geschrieben werden: %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Das Display hat es nicht angenommen (%1); es wurde nichts ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1068,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Das Display hat das Ereignis nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Das Display hat das Ereignis nicht angenommen: %1</translation>
     </message>
 </context>
 <context>
@@ -6699,10 +6707,6 @@
         <translation>Entsperren fehlgeschlagen</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Das Display hat seine Datei %1 nicht gesendet</translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation>Die Datei %1 (%2 von %3) konnte nicht an das Display gesendet werden: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden; es behält seine eigene.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Die CAN-Nachricht konnte auf dem Display nicht empfangen werden</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Die Firmware konnte nicht auf das Display hochgeladen werden</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>es gibt keine Einstellungen zum Schreiben</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden (%1); es behält seine eigene.</translation>
     </message>
 </context>
 </TS>

@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,6 +943,14 @@
     </message>
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,6 +1067,10 @@
     </message>
     <message>
         <source>The display did not take the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6699,10 +6707,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>The time zone could not be set on the display; it keeps its own.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>The CAN message could not be received on the display</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>The firmware could not be uploaded to the display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

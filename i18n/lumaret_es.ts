@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>El display no ha respondido; no se ha hecho nada.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>No se han podido eliminar estas fuentes: %1</translation>
     </message>
@@ -948,6 +944,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 no se ha importado: el archivo termina antes de tiempo, falta una parte.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>No se pudieron escribir las preferencias de canales en el display: no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>El display no lo aceptó (%1); no se ha hecho nada.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1068,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>El display no ha aceptado el evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>El display no ha aceptado el evento: %1</translation>
     </message>
 </context>
 <context>
@@ -6699,10 +6707,6 @@
         <translation>Error al desbloquear</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>El display no ha enviado su archivo %1</translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>No se pudo establecer la zona horaria en la pantalla; conserva la suya.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>No se pudo recibir el mensaje CAN en la pantalla</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>No se pudo cargar el firmware en la pantalla</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>no hay ajustes que escribir</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>No se ha podido ajustar la zona horaria en el display (%1); conserva la suya.</translation>
     </message>
 </context>
 </TS>

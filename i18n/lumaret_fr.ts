@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>L&apos;afficheur n&apos;a pas répondu&#xa0;; rien n&apos;a été fait.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Ces polices n&apos;ont pas pu être supprimées : %1</translation>
     </message>
@@ -948,6 +944,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 n&apos;a pas été importé : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;afficheur&#xa0;: %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>L&apos;afficheur ne l&apos;a pas accepté (%1)&#xa0;; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1068,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6699,10 +6707,6 @@
         <translation>Échec du déverrouillage</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>L&apos;afficheur n&apos;a pas envoyé son fichier %1</translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran ; il garde le sien.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Le message CAN n&apos;a pas pu être reçu sur l&apos;écran</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Le micrologiciel n&apos;a pas pu être téléversé sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>il n&apos;y a aucun réglage à écrire</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran (%1)&#xa0;; il garde le sien.</translation>
     </message>
 </context>
 </TS>

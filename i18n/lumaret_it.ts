@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Il display non ha risposto; non è stato fatto nulla.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Impossibile rimuovere questi font: %1</translation>
     </message>
@@ -948,6 +944,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 non è stato importato: il file finisce troppo presto, ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Non è stato possibile scrivere le preferenze dei canali sul display: impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Il display non l&apos;ha accettato (%1); non è stato fatto nulla.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1068,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Il display non ha accettato l&apos;evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Il display non ha accettato l&apos;evento: %1</translation>
     </message>
 </context>
 <context>
@@ -6699,10 +6707,6 @@
         <translation>Sblocco non riuscito</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Il display non ha inviato il suo file %1</translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation>Impossibile inviare il file %1 (%2 di %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Impossibile impostare il fuso orario sul display; mantiene il proprio.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Impossibile ricevere il messaggio CAN sul display</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Impossibile caricare il firmware sul display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>non ci sono impostazioni da scrivere</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Impossibile impostare il fuso orario sul display (%1); mantiene il proprio.</translation>
     </message>
 </context>
 </TS>

@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>ディスプレイが応答しませんでした。何も実行されていません。</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>次のフォントを削除できませんでした: %1</translation>
     </message>
@@ -947,6 +943,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 はインポートされませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>チャンネル設定をディスプレイに書き込めませんでした: %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>ディスプレイが受け付けませんでした (%1)。何も行われていません。</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1067,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>ディスプレイがイベントを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>ディスプレイがイベントを受け付けませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -6695,10 +6703,6 @@
         <translation>ロック解除に失敗しました</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>エラー %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>ディスプレイがファイル %1 を送信しませんでした</translation>
     </message>
@@ -6731,10 +6735,6 @@
         <translation>ファイル %1 (%2/%3) をディスプレイに送信できませんでした: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>ディスプレイにタイムゾーンを設定できませんでした。ディスプレイは現在の設定を保持します。</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>ディスプレイで CAN メッセージを受信できませんでした</translation>
     </message>
@@ -6753,6 +6753,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>ディスプレイにファームウェアをアップロードできませんでした</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>書き込む設定がありません</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>ディスプレイのタイムゾーンを設定できませんでした (%1)。ディスプレイは現在のタイムゾーンを保持します。</translation>
     </message>
 </context>
 </TS>

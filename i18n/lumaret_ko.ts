@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>디스플레이가 응답하지 않아 아무 작업도 하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>다음 글꼴을 제거할 수 없습니다: %1</translation>
     </message>
@@ -947,6 +943,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 가져오지 않았습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다: %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>디스플레이가 받아들이지 않았습니다(%1). 아무것도 하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1067,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>디스플레이가 이벤트를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>디스플레이가 이벤트를 받지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -6695,10 +6703,6 @@
         <translation>잠금 해제 실패</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>오류 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>디스플레이가 파일 %1을(를) 보내지 않았습니다</translation>
     </message>
@@ -6731,10 +6735,6 @@
         <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>디스플레이에 시간대를 설정할 수 없습니다. 디스플레이는 기존 시간대를 유지합니다.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>디스플레이에서 CAN 메시지를 수신할 수 없습니다</translation>
     </message>
@@ -6753,6 +6753,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>디스플레이에 펌웨어를 업로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>쓸 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>디스플레이의 시간대를 설정할 수 없습니다(%1). 디스플레이는 기존 시간대를 유지합니다.</translation>
     </message>
 </context>
 </TS>

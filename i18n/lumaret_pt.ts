@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>O display não respondeu; nada foi feito.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Não foi possível remover estas fontes: %1</translation>
     </message>
@@ -948,6 +944,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 não foi importado: o arquivo termina antes do fim, falta uma parte.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Não foi possível gravar as preferências de canais no display: não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>O display não o aceitou (%1); nada foi feito.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1068,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>O display não aceitou o evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>O display não aceitou o evento: %1</translation>
     </message>
 </context>
 <context>
@@ -6699,10 +6707,6 @@
         <translation>Falha ao desbloquear</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>O display não enviou seu arquivo %1</translation>
     </message>
@@ -6735,10 +6739,6 @@
         <translation>Não foi possível enviar o arquivo %1 (%2 de %3) ao display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Não foi possível definir o fuso horário no ecrã; mantém o seu.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Não foi possível receber a mensagem CAN no ecrã</translation>
     </message>
@@ -6757,6 +6757,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Não foi possível carregar o firmware no ecrã</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>não há configurações para gravar</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Não foi possível definir o fuso horário no display (%1); ele mantém o seu.</translation>
     </message>
 </context>
 </TS>

@@ -847,10 +847,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Дисплей не ответил; ничего не сделано.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Не удалось удалить эти шрифты: %1</translation>
     </message>
@@ -949,6 +945,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>%1 не импортирован: файл обрывается, часть его отсутствует.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Не удалось записать настройки каналов на дисплей: не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Дисплей не принял это (%1); ничего не выполнено.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1069,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Дисплей не принял событие</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Дисплей не принял событие: %1</translation>
     </message>
 </context>
 <context>
@@ -6703,10 +6711,6 @@
         <translation>Ошибка разблокировки</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Дисплей не отправил свой файл %1</translation>
     </message>
@@ -6739,10 +6743,6 @@
         <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Не удалось установить часовой пояс на дисплее; он сохраняет свой.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Не удалось принять CAN-сообщение на дисплее</translation>
     </message>
@@ -6761,6 +6761,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Не удалось загрузить прошивку на дисплей</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>нет настроек для записи</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Не удалось установить часовой пояс на дисплее (%1); он сохраняет свой.</translation>
     </message>
 </context>
 </TS>

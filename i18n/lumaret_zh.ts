@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>显示屏未响应；未执行任何操作。</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>无法删除以下字体：%1</translation>
     </message>
@@ -947,6 +943,14 @@
     <message>
         <source>%1 was not imported: the file ends early, part of it is missing.</source>
         <translation>未导入 %1：文件提前结束，缺少一部分。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>无法将通道偏好设置写入显示屏：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>显示屏未接受（%1）；未执行任何操作。</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1067,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>显示屏未接受该事件</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>显示屏未接受该事件：%1</translation>
     </message>
 </context>
 <context>
@@ -6695,10 +6703,6 @@
         <translation>解锁失败</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>错误 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>显示屏未发送其文件 %1</translation>
     </message>
@@ -6731,10 +6735,6 @@
         <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：%4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>无法在显示屏上设置时区；显示屏保留其原有时区。</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>无法在显示屏上接收 CAN 消息</translation>
     </message>
@@ -6753,6 +6753,14 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>无法将固件上传到显示屏</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>没有可写入的设置</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>无法在显示屏上设置时区（%1）；显示屏保留其自身的时区。</translation>
     </message>
 </context>
 </TS>

@@ -19,19 +19,6 @@
 
 using namespace CommunicationsDetail;
 
-namespace {
-
-// The status as the user reads it: the display's message, or the code when it gave none.
-TextParts statusText(const grpc::Status &status)
-{
-    const QString message = text(status.error_message());
-    return message.isEmpty() ? commsText(QT_TRANSLATE_NOOP("communications", "error %1"))
-                                       .arg(qint64(status.error_code()))
-                             : TextParts::plain(message);
-}
-
-}
-
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
 bool communications::heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file)
@@ -298,7 +285,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
                 << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
         run.failure = commsText(QT_TR_NOOP("The display's file %1 could not be read: %2"))
                               .arg(file.name)
-                              .arg(statusText(status));
+                              .arg(callFailure(status));
         return false;
     }
 
@@ -360,18 +347,27 @@ void communications::readDeviceConfig()
         emit deviceConfigReceived(config);
 }
 
-bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config,
+                                       TextParts *failure)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!m_connectionContext || !config)
+    if (!m_connectionContext || !config) {
+        if (failure)
+            *failure = m_connectionContext ? commsText(QT_TR_NOOP("there are no settings to write"))
+                                           : notConnected();
         return false;
+    }
     google::protobuf::Empty response;
     grpc::Status status;
     {
         CallContext call(this, WriteDeadline);
         status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
     }
-    return checkRpcStatus("WriteDeviceConfig", status);
+    if (checkRpcStatus("WriteDeviceConfig", status))
+        return true;
+    if (failure)
+        *failure = callFailure(status);
+    return false;
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
@@ -402,7 +398,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("ListFiles", status);
         failWrite(tr("The display's file list could not be read: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     QHash<QString, QString> onDevice;
@@ -466,7 +462,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                               .arg(extraNames.first(Named).join(QStringLiteral(", ")))
                               .arg(extraNames.size() - Named);
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(names, statusText(status).toString()));
+                              .arg(names, callFailure(status).toString()));
             return;
         }
     }
@@ -479,7 +475,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("PutConfig", status);
         failWrite(tr("The display did not take the configuration: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     emit configurationAndImagesSent(true);
@@ -520,7 +516,7 @@ std::optional<QString> communications::uploadFile(FilesPresenter *filePresenter,
                 .arg(path)
                 .arg(n)
                 .arg(m)
-                .arg(statusText(status).toString());
+                .arg(callFailure(status).toString());
     }
     return std::nullopt;
 }
