@@ -8,14 +8,6 @@
         <translation>Kanäle konnten nicht geladen werden. Bitte auf ein Gerät schreiben, zurücklesen und dann speichern.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Die Kanaldatenbank konnte nicht geschrieben werden; die bisherigen Kanäle bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Die Kanaldatenbank konnte nicht vollständig gelesen werden; einige Kanäle, Einheiten oder Einstellungen fehlen möglicherweise.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>Die empfangene Kanaldatenbank ist ungültig; es sind keine Kanäle geladen.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Die Kanaldatenbank konnte nicht geschrieben werden; es sind keine Kanäle geladen.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Die Kanaleinstellung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Die Kanaleinstellungen konnten nicht aus %1 gelesen werden.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Die Kanaleinstellungen konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Unbekannt - %1 %2</translation>
     </message>
@@ -62,6 +42,30 @@
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>Das Lesen der Kanaldatenbank dauert zu lange; nur %1 ihrer Kanäle wurden geladen.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Die Kanaleinstellungen konnten nicht geschrieben werden; die bisherigen Einstellungen bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Die Kanaleinstellung konnte nicht gespeichert werden (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Die Kanaleinstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Die Kanaleinstellung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; die bisherigen Kanäle bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; es sind keine Kanäle geladen.</translation>
     </message>
 </context>
 <context>
@@ -106,10 +110,6 @@
         <translation>Nichts eingefügt: Der Inhalt der Zwischenablage konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Die Datei %1 konnte nicht geladen werden: Sie fehlt, ist beschädigt oder ist kein gespeicherter Teil einer Konfiguration.</translation>
     </message>
@@ -120,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation>Das Datenlog konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation>Download läuft bereits</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Zielordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Zieldatei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Zieldatei kann nicht geschrieben werden: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Unvollständiger Download: %1 von %2 Bytes empfangen</translation>

@@ -8,14 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -25,14 +17,6 @@
     </message>
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -48,10 +32,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -61,6 +41,30 @@
     </message>
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -106,10 +110,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -119,6 +119,10 @@
     </message>
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation type="unfinished"></translation>

@@ -8,14 +8,6 @@
         <translation>Impossible de charger les canaux. Essayez d&apos;écrire sur un appareil, de relire puis d&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>La base de données des canaux n&apos;a pas pu être écrite&#xa0;; les canaux précédents sont conservés.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>La base de données des canaux n&apos;a pas pu être lue entièrement ; certains canaux, unités ou préférences peuvent manquer.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>La base de données des canaux reçue n&apos;est pas valide ; aucun canal n&apos;est chargé.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>La base de données des canaux n&apos;a pas pu être écrite ; aucun canal n&apos;est chargé.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>La préférence du canal n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Les préférences des canaux n&apos;ont pas pu être lues depuis %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées dans %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Inconnu - %1 %2</translation>
     </message>
@@ -62,6 +42,30 @@
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>La lecture de la base de données des canaux prend trop de temps ; seuls %1 de ses canaux ont été chargés.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites&#xa0;; les préférences précédentes sont conservées</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>La préférence du canal n&apos;a pas pu être enregistrée (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>La préférence du canal n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1&#xa0;; les canaux précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1&#xa0;; aucun canal n&apos;est chargé.</translation>
     </message>
 </context>
 <context>
@@ -106,10 +110,6 @@
         <translation>Rien n&apos;a été collé : le contenu du presse-papiers n&apos;a pas pu être lu.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Impossible de charger le fichier %1 : il est absent, endommagé ou n&apos;est pas une partie enregistrée d&apos;une configuration.</translation>
     </message>
@@ -120,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Impossible de lire le fichier %1 : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
 </context>
 <context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation>Lecture de %1...</translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation>Téléchargement déjà en cours</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Impossible de créer le dossier de destination</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Impossible d&apos;ouvrir le fichier de destination</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier de destination&#xa0;: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Téléchargement incomplet&#xa0;: %1 octets reçus sur %2</translation>

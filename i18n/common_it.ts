@@ -8,14 +8,6 @@
         <translation>Impossibile caricare i canali. Prova a scrivere su un dispositivo, rileggere e poi salvare.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Impossibile scrivere il database dei canali; restano i canali precedenti.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Impossibile leggere per intero il database dei canali; alcuni canali, unità o preferenze potrebbero mancare.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>Il database dei canali ricevuto non è valido; nessun canale è caricato.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Impossibile scrivere il database dei canali; nessun canale è caricato.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Impossibile salvare la preferenza del canale.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Impossibile leggere le preferenze dei canali da %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Impossibile salvare le preferenze dei canali in %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Sconosciuto - %1 %2</translation>
     </message>
@@ -62,6 +42,30 @@
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>La lettura del database dei canali richiede troppo tempo; sono stati caricati solo %1 dei suoi canali.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Impossibile scrivere le preferenze dei canali; restano le preferenze precedenti</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Impossibile salvare la preferenza del canale (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Impossibile salvare le preferenze dei canali</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Impossibile salvare la preferenza del canale</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; restano i canali precedenti.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; nessun canale è caricato.</translation>
     </message>
 </context>
 <context>
@@ -106,10 +110,6 @@
         <translation>Nulla incollato: impossibile leggere il contenuto degli appunti.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Impossibile salvare il file %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Impossibile caricare il file %1: manca, è danneggiato o non è una parte salvata di una configurazione.</translation>
     </message>
@@ -120,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Impossibile leggere il file %1: non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
 </context>
 <context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation>Lettura di %1...</translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation>Impossibile salvare il log dati</translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>Impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation>Download già in corso</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Impossibile creare la cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Impossibile aprire il file di destinazione</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Impossibile creare la cartella %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Impossibile scrivere il file di destinazione: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Download incompleto: ricevuti %1 di %2 byte</translation>

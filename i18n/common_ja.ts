@@ -8,14 +8,6 @@
         <translation>チャンネルを読み込めません。デバイスに書き込んでから読み戻し、保存してみてください。</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>チャンネルデータベースを書き込めませんでした。以前のチャンネルを保持します。</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します。</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>チャンネルデータベースをすべて読み込めませんでした。一部のチャンネル、単位、設定が欠けている可能性があります。</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>受信したチャンネルデータベースが無効です。チャンネルは読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>チャンネルデータベースを書き込めませんでした。チャンネルは読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>チャンネル設定を保存できませんでした。</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>%1 からチャンネル設定を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>チャンネル設定を %1 に保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>不明 - %1 %2</translation>
     </message>
@@ -62,6 +42,30 @@
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>チャンネルデータベースの読み込みに時間がかかりすぎています。読み込めたのは %1 チャンネルのみです。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>チャンネル設定を書き込めませんでした。以前の設定を保持します</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>チャンネル設定を保存できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>チャンネル設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>チャンネル設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1。以前のチャンネルを保持します。</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1。チャンネルは読み込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -106,10 +110,6 @@
         <translation>貼り付けませんでした。クリップボードの内容を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>ファイル %1 を保存できませんでした。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>ファイル %1 を読み込めませんでした。ファイルがないか、破損しているか、構成の保存済みの部分ではありません。</translation>
     </message>
@@ -120,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>ファイル %1 を読み取れませんでした。何も読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>エクスポートに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation>%1 を読み込み中...</translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation>データログを保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 に書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation>ダウンロードはすでに実行中です</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>保存先フォルダーを作成できません</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>保存先ファイルを開けません</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>フォルダー %1 を作成できませんでした (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>保存先ファイルに書き込めません: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>ダウンロードが不完全です: %2 バイト中 %1 バイトを受信</translation>

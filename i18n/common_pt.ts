@@ -8,14 +8,6 @@
         <translation>Não foi possível carregar os canais. Tente gravar em um dispositivo, ler de volta e depois salvar.</translation>
     </message>
     <message>
-        <source>The channel database could not be written; the previous channels are kept.</source>
-        <translation>Não foi possível gravar o banco de dados de canais; os canais anteriores são mantidos.</translation>
-    </message>
-    <message>
-        <source>The channel preferences could not be written; the previous preferences are kept.</source>
-        <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas.</translation>
-    </message>
-    <message>
         <source>The channel database could not be read whole; some channels, units or preferences may be missing.</source>
         <translation>Não foi possível ler todo o banco de dados de canais; alguns canais, unidades ou preferências podem estar faltando.</translation>
     </message>
@@ -26,14 +18,6 @@
     <message>
         <source>The received channel database is not valid; no channels are loaded.</source>
         <translation>O banco de dados de canais recebido é inválido; nenhum canal está carregado.</translation>
-    </message>
-    <message>
-        <source>The channel database could not be written; no channels are loaded.</source>
-        <translation>Não foi possível gravar o banco de dados de canais; nenhum canal está carregado.</translation>
-    </message>
-    <message>
-        <source>The channel preference could not be saved.</source>
-        <translation>Não foi possível salvar a preferência do canal.</translation>
     </message>
     <message>
         <source>The channel preferences could not be read.</source>
@@ -48,10 +32,6 @@
         <translation>Não foi possível ler as preferências de canais de %1.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be saved to %1.</source>
-        <translation>Não foi possível salvar as preferências de canais em %1.</translation>
-    </message>
-    <message>
         <source>Unknown - %1 %2</source>
         <translation>Desconhecido - %1 %2</translation>
     </message>
@@ -62,6 +42,30 @@
     <message>
         <source>The channel database takes too long to read; only %1 of its channels were loaded.</source>
         <translation>A base de dados de canais demora demasiado a ler; só foram carregados %1 dos seus canais.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be written; the previous preferences are kept</source>
+        <translation>Não foi possível gravar as preferências de canais; as preferências anteriores são mantidas</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved (%1)</source>
+        <translation>Não foi possível salvar a preferência de canal (%1)</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be saved</source>
+        <translation>Não foi possível salvar as preferências de canais</translation>
+    </message>
+    <message>
+        <source>The channel preference could not be saved</source>
+        <translation>Não foi possível salvar a preferência do canal</translation>
+    </message>
+    <message>
+        <source>%1; the previous channels are kept.</source>
+        <translation>%1; os canais anteriores são mantidos.</translation>
+    </message>
+    <message>
+        <source>%1; no channels are loaded.</source>
+        <translation>%1; nenhum canal está carregado.</translation>
     </message>
 </context>
 <context>
@@ -106,10 +110,6 @@
         <translation>Nada foi colado: não foi possível ler o conteúdo da área de transferência.</translation>
     </message>
     <message>
-        <source>The file %1 could not be saved.</source>
-        <translation>Não foi possível salvar o arquivo %1.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be loaded: it is missing, damaged or not a saved part of a configuration.</source>
         <translation>Não foi possível carregar o arquivo %1: ele não existe, está danificado ou não é uma parte salva de uma configuração.</translation>
     </message>
@@ -120,6 +120,10 @@
     <message>
         <source>The file %1 could not be read: nothing was loaded.</source>
         <translation>Não foi possível ler o arquivo %1: nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Falha ao exportar</translation>
     </message>
 </context>
 <context>
@@ -219,6 +223,10 @@
         <source>Reading %1...</source>
         <translation>Lendo %1...</translation>
     </message>
+    <message>
+        <source>Could not save the data log</source>
+        <translation>Não foi possível salvar o log de dados</translation>
+    </message>
 </context>
 <context>
     <name>DbcExport</name>
@@ -315,6 +323,21 @@
     </message>
 </context>
 <context>
+    <name>FileWriteFailure</name>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>Não foi possível gravar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDownloadPresenter</name>
     <message>
         <source>The display did not send its list of logs within %1 seconds.</source>
@@ -349,24 +372,16 @@
         <translation>Download já em andamento</translation>
     </message>
     <message>
-        <source>Cannot create destination directory</source>
-        <translation>Não é possível criar a pasta de destino</translation>
-    </message>
-    <message>
-        <source>Unable to open destination file</source>
-        <translation>Não é possível abrir o arquivo de destino</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made (%2)</source>
+        <translation>Não foi possível criar a pasta %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogFileDownload</name>
-    <message>
-        <source>Cannot write destination file: %1</source>
-        <translation>Não é possível gravar o arquivo de destino: %1</translation>
-    </message>
     <message>
         <source>Incomplete download: %1 of %2 bytes received</source>
         <translation>Download incompleto: %1 de %2 bytes recebidos</translation>

@@ -934,10 +934,6 @@
         <translation>die Ebene ist nicht in der Konfiguration</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei endet zu früh, ein Teil fehlt.</translation>
     </message>
@@ -952,6 +948,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>Das Display hat es nicht angenommen (%1); es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2533,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Noch keine PIDs als unterstützt gemeldet (warte auf Antwort des Fahrzeugs...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Der Stil wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -6238,10 +6245,6 @@
         <translation>Das Datenlog konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Das Datenlog konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Datenlog lesen</translation>
     </message>
@@ -6765,6 +6768,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>Die Zeitzone konnte auf dem Display nicht eingestellt werden (%1); es behält seine eigene.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -934,10 +934,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -951,6 +947,10 @@
     </message>
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2532,6 +2532,13 @@
     </message>
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6238,10 +6245,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6764,6 +6767,10 @@
     </message>
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

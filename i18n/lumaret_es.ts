@@ -934,10 +934,6 @@
         <translation>la capa no está en la configuración</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>no se pudo escribir %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>No se ha podido abrir %1: el archivo termina antes de tiempo, falta una parte.</translation>
     </message>
@@ -952,6 +948,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>El display no lo aceptó (%1); no se ha hecho nada.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>No se ha podido guardar la configuración</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2533,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Aún no se ha indicado ningún PID compatible (esperando respuesta del vehículo...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>No se ha guardado el estilo</translation>
     </message>
 </context>
 <context>
@@ -6238,10 +6245,6 @@
         <translation>No se ha podido leer el registro de datos</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>No se ha podido guardar el registro de datos</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leer registro de datos</translation>
     </message>
@@ -6765,6 +6768,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>No se ha podido ajustar la zona horaria en el display (%1); conserva la suya.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

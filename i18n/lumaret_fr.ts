@@ -934,10 +934,6 @@
         <translation>le calque n&apos;est pas dans la configuration</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossible d&apos;ouvrir %1 : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
     </message>
@@ -952,6 +948,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>L&apos;afficheur ne l&apos;a pas accepté (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossible d&apos;enregistrer la configuration</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2533,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Aucun PID signalé comme pris en charge pour l&apos;instant (attente de la réponse du véhicule...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Le style n&apos;a pas été enregistré</translation>
     </message>
 </context>
 <context>
@@ -6238,10 +6245,6 @@
         <translation>Impossible de lire l&apos;enregistrement de données</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Ouvrir un enregistrement de données</translation>
     </message>
@@ -6765,6 +6768,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran (%1)&#xa0;; il garde le sien.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -934,10 +934,6 @@
         <translation>il livello non è nella configurazione</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>non è stato possibile scrivere %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossibile aprire %1: il file finisce troppo presto, ne manca una parte.</translation>
     </message>
@@ -952,6 +948,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>Il display non l&apos;ha accettato (%1); non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossibile salvare la configurazione</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2533,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Nessun PID segnalato ancora come supportato (in attesa di risposta dal veicolo...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Lo stile non è stato salvato</translation>
     </message>
 </context>
 <context>
@@ -6238,10 +6245,6 @@
         <translation>Impossibile leggere il log dati</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossibile salvare il log dati</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leggi log dati</translation>
     </message>
@@ -6765,6 +6768,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>Impossibile impostare il fuso orario sul display (%1); mantiene il proprio.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -933,10 +933,6 @@
         <translation>レイヤーが構成に含まれていません</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 を書き込めませんでした (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1 を開けませんでした: ファイルが途中で終わっており、一部が欠けています。</translation>
     </message>
@@ -951,6 +947,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>ディスプレイが受け付けませんでした (%1)。何も行われていません。</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>構成を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2529,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>対応として報告された PID はまだありません (車両の応答を待っています...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>スタイルを保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -6234,10 +6241,6 @@
         <translation>データログを読み込めませんでした</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>データログを保存できませんでした</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>データログを読み込み</translation>
     </message>
@@ -6761,6 +6764,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>ディスプレイのタイムゾーンを設定できませんでした (%1)。ディスプレイは現在のタイムゾーンを保持します。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

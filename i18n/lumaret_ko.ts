@@ -933,10 +933,6 @@
         <translation>레이어가 구성에 없습니다</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 열 수 없습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
     </message>
@@ -951,6 +947,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>디스플레이가 받아들이지 않았습니다(%1). 아무것도 하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>구성을 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2529,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>아직 지원된다고 보고된 PID가 없습니다 (차량 응답 대기 중...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>스타일을 저장하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -6234,10 +6241,6 @@
         <translation>데이터 로그를 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>데이터 로그를 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>데이터 로그 읽기</translation>
     </message>
@@ -6761,6 +6764,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>디스플레이의 시간대를 설정할 수 없습니다(%1). 디스플레이는 기존 시간대를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -934,10 +934,6 @@
         <translation>a camada não está na configuração</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>não foi possível escrever %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Não foi possível abrir %1: o arquivo termina antes do fim, falta uma parte.</translation>
     </message>
@@ -952,6 +948,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>O display não o aceitou (%1); nada foi feito.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Não foi possível salvar a configuração</translation>
     </message>
 </context>
 <context>
@@ -2533,6 +2533,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Nenhum PID informado como suportado ainda (aguardando resposta do veículo...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>O estilo não foi salvo</translation>
     </message>
 </context>
 <context>
@@ -6238,10 +6245,6 @@
         <translation>Não foi possível ler o log de dados</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Não foi possível salvar o log de dados</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Ler log de dados</translation>
     </message>
@@ -6765,6 +6768,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>Não foi possível definir o fuso horário no display (%1); ele mantém o seu.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -935,10 +935,6 @@
         <translation>слоя нет в конфигурации</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>не удалось записать %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Не удалось открыть %1: файл обрывается, часть его отсутствует.</translation>
     </message>
@@ -953,6 +949,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>Дисплей не принял это (%1); ничего не выполнено.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2537,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>Пока нет PID, отмеченных как поддерживаемые (ожидание ответа автомобиля...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Стиль не сохранён</translation>
     </message>
 </context>
 <context>
@@ -6242,10 +6249,6 @@
         <translation>Не удалось прочитать журнал данных</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Не удалось сохранить журнал данных</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Чтение журнала данных</translation>
     </message>
@@ -6769,6 +6772,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>Не удалось установить часовой пояс на дисплее (%1); он сохраняет свой.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -933,10 +933,6 @@
         <translation>该图层不在配置中</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>无法写入 %1（%2）</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>无法打开 %1：文件提前结束，缺少一部分。</translation>
     </message>
@@ -951,6 +947,10 @@
     <message>
         <source>The display did not take it (%1); nothing was done.</source>
         <translation>显示屏未接受（%1）；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>无法保存配置</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2529,13 @@
     <message>
         <source>No PIDs reported as supported yet (waiting for vehicle response...)</source>
         <translation>尚无报告为支持的 PID (正在等待车辆响应...)</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>样式未保存</translation>
     </message>
 </context>
 <context>
@@ -6234,10 +6241,6 @@
         <translation>无法读取数据日志</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>无法保存数据日志</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>读取数据日志</translation>
     </message>
@@ -6761,6 +6764,10 @@
     <message>
         <source>The time zone could not be set on the display (%1); it keeps its own.</source>
         <translation>无法在显示屏上设置时区（%1）；显示屏保留其自身的时区。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,8 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 /// the cached file. False at the first asset that could not be stored: the import is then not
 /// whole, and the document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
-                  const std::function<void(qint64 done, qint64 total)> &progress)
+                  const std::function<void(qint64 done, qint64 total)> &progress,
+                  QString *failure)
 {
     const QStringList cached = files->deviceFiles();
     // The reader passes only the document and asset names the collections list.
@@ -148,7 +149,7 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
     for (const auto &[name, entry] : assets) {
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
-        } else if (!files->addFileDataToDevice(name, archive.data(*entry))) {
+        } else if (!files->addFileDataToDevice(name, archive.data(*entry), failure)) {
             qInfo() << "Asset could not be stored" << name;
             return false;
         } else {
@@ -199,9 +200,10 @@ ScreenExchange::Read readExport(const QString &localPath, const QString &entry,
         return read;
     }
     report(Step::Unpacking, 1, 1);
-    if (!importAssets(archive, files, [&report](qint64 done, qint64 total) {
-            report(Step::Storing, done, total);
-        })) {
+    if (!importAssets(
+                archive, files,
+                [&report](qint64 done, qint64 total) { report(Step::Storing, done, total); },
+                &read.storeFailure)) {
         read.status = Status::AssetNotStored;
         return read;
     }

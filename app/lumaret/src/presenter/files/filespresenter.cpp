@@ -252,34 +252,38 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
     return reader.size();
 }
 
-bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data)
+bool FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data,
+                                         QString *failure)
 {
-    return m_device->writeFile(filePathWithinDev, data);
+    return m_device->writeFile(filePathWithinDev, data, failure);
 }
 
 bool FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
-                                         const QString &filePathWithinDev, QByteArrayView data)
+                                         const QString &filePathWithinDev, QByteArrayView data,
+                                         QString *failure)
 {
-    return m_device->addToBatch(batch, filePathWithinDev, data);
+    return m_device->addToBatch(batch, filePathWithinDev, data, failure);
 }
 
 bool FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                                const QString &filePathWithinLib)
+                                                const QString &filePathWithinLib,
+                                                QString *failure)
 {
     const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
-    return data && m_device->addToBatch(batch, filePathWithinLib, *data);
+    return data && m_device->addToBatch(batch, filePathWithinLib, *data, failure);
 }
 
-qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
+qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch, QString *failure)
 {
-    return m_device->commitBatch(batch);
+    return m_device->commitBatch(batch, failure);
 }
 
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                                        const std::function<void(qsizetype written)> &written)
+                                        const std::function<void(qsizetype written)> &written,
+                                        QString *failure)
 {
     // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    if (!m_device->replaceAllFiles(files, written))
+    if (!m_device->replaceAllFiles(files, written, failure))
         return false;
     setDeviceFilesNotFetched({});
     return true;

@@ -66,22 +66,26 @@ public:
     QString libraryMediaPath() const { return m_libraryMediaPath; }
     bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
 
-    // For the device presenter and the transfers; safe from any thread.
-    bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
+    // For the device presenter and the transfers; safe from any thread. A write that fails
+    // says in `failure` (when given) which file could not be written and why.
+    bool addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data,
+                             QString *failure = nullptr);
     bool addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
     /// the batch in place, once the disk holds all its files.
     bool addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                             QByteArrayView data);
+                             QByteArrayView data, QString *failure = nullptr);
     /// Copies a library file into `batch` as addFileDataToDevice does; false when the library
     /// file cannot be read or the copy not written.
-    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib);
+    bool addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib,
+                                    QString *failure = nullptr);
     /// How many of the batch's files, in the order added, took their place in the cache.
-    qsizetype commitDeviceFiles(WholeFileBatch &batch);
+    qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr);
     /// Replaces the whole device file cache by `files`, or leaves it as it was.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                            const std::function<void(qsizetype written)> &written = {});
+                            const std::function<void(qsizetype written)> &written = {},
+                            QString *failure = nullptr);
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;

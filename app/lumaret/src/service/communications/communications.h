@@ -270,7 +270,7 @@ private:
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
     bool downloadFile(DownloadRun &run, const DeviceFile &file);
-    bool storeFailed(DownloadRun &run, const QString &name);
+    bool storeFailed(DownloadRun &run, const QString &name, const QString &failure);
     std::shared_ptr<api::DashFunctionConfig> readConfiguration();
     /// Once the display gave everything: puts the read's files into the cache and drops the
     /// cached files the display no longer holds.

@@ -205,8 +205,9 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
-            ok = filesPresenter->addFileToDeviceFromLibrary(run.stored, file.name) ||
-                    storeFailed(run, file.name);
+            QString failure;
+            ok = filesPresenter->addFileToDeviceFromLibrary(run.stored, file.name, &failure) ||
+                    storeFailed(run, file.name, failure);
             if (!ok)
                 break;
             run.storedNames.append(file.name);
@@ -234,13 +235,14 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     // Each file reached the disk while the next ones were coming.
     FilesPresenter *filesPresenter = run.files;
     const qsizetype written = run.storedNames.size();
-    const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored);
+    QString failure;
+    const qsizetype committed = filesPresenter->commitDeviceFiles(run.stored, &failure);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
     filesPresenter->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
-        storeFailed(run, run.storedNames.at(committed));
+        storeFailed(run, run.storedNames.at(committed), failure);
         failRead(run.failure);
         return false;
     }
@@ -248,14 +250,18 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     return true;
 }
 
-bool communications::storeFailed(DownloadRun &run, const QString &name)
+bool communications::storeFailed(DownloadRun &run, const QString &name, const QString &failure)
 {
     // A file the cache cannot take ends the read: a read that went on would report files as
     // read that are not on this computer.
-    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
+    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name << failure;
     run.failure =
             commsText(QT_TR_NOOP("The display's file %1 could not be stored on this computer"))
                     .arg(name);
+    // Which file of the cache, and why: a full disk reads differently from a folder that
+    // cannot be written.
+    if (!failure.isEmpty())
+        run.failure = commsText(QT_TR_NOOP("%1: %2")).arg(run.failure).arg(failure);
     return false;
 }
 
@@ -300,9 +306,11 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
         return false;
     }
     const std::string &data = reply.files(0).data();
+    QString failure;
     if (!run.files->addFileDataToDevice(run.stored, file.name,
-                                        QByteArrayView(data.data(), qsizetype(data.size()))))
-        return storeFailed(run, file.name);
+                                        QByteArrayView(data.data(), qsizetype(data.size())),
+                                        &failure))
+        return storeFailed(run, file.name, failure);
     run.storedNames.append(file.name);
     return true;
 }
