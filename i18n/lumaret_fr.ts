@@ -2685,6 +2685,13 @@
     </message>
 </context>
 <context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Les derniers réglages n&apos;ont pas été enregistrés&#xa0;: %1. Libérez de la place et quittez à nouveau pour les conserver, ou quittez à nouveau pour partir sans eux.</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>

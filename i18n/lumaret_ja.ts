@@ -2681,6 +2681,13 @@
     </message>
 </context>
 <context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>最新の設定を保存できませんでした: %1。空き容量を作ってからもう一度終了すると保存されます。このままもう一度終了すると、保存せずに終了します。</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>

@@ -2681,6 +2681,13 @@
     </message>
 </context>
 <context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>최근 설정을 저장하지 못했습니다: %1. 공간을 확보한 뒤 다시 종료하면 설정이 저장되고, 그대로 다시 종료하면 저장하지 않고 종료합니다.</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>

@@ -2689,6 +2689,13 @@
     </message>
 </context>
 <context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Последние настройки не сохранены: %1. Освободите место и выйдите снова, чтобы сохранить их, или выйдите снова, чтобы закрыть программу без них.</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>

@@ -2681,6 +2681,13 @@
     </message>
 </context>
 <context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>最新设置未保存：%1。腾出空间后再次退出即可保留；直接再次退出则不保存而退出。</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNotesPresenter</name>
     <message>
         <source>Invalid release history</source>

@@ -16,7 +16,9 @@
 #include "objectserializer.h"
 #include "rawfile.h"
 #include "sampleconfig.h"
+#include "settingsstore.h"
 #include "trackfilespresenter.h"
+#include "visibleitems.h"
 #include "windowfixture.h"
 
 #include <cerrno>
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +63,8 @@ private slots:
 
     void everyWriteSaysWhichFileAndWhy_data();
     void everyWriteSaysWhichFileAndWhy();
+    // Last: the quit it asks for is refused, and a second one would end the program.
+    void quitWhileTheSettingsCannotBeSavedIsTold();
 
 private:
     // One place a file is written: the folder it writes into, once made ready (a file the user
@@ -372,6 +377,40 @@ void TestFileWrites::everyWriteSaysWhichFileAndWhy()
                                                         : QStringList()))
                                                  .join(u'\n'))));
     }
+    qInfo().noquote() << told;
+}
+
+void TestFileWrites::quitWhileTheSettingsCannotBeSavedIsTold()
+{
+    // A change the store has not written yet, and a disk that takes no more.
+    const QString file = QSettings().fileName();
+    QVERIFY(m_graph->settingsStore->writeNow());
+    const QByteArray before = TestSupport::readRaw(file);
+    SettingsStore::set(QStringLiteral("miscSetting/lastChange"), QStringLiteral("kept?"));
+    QQuickItem *closeButton = TestSupport::itemNamed(m_graph->view->contentItem(),
+                                                     QStringLiteral("closeButton"));
+    QVERIFY(closeButton);
+    QString told;
+    {
+        TestSupport::LogCapture log;
+        TestSupport::FullDisk full(QFileInfo(file).absolutePath());
+        QVERIFY(full.active());
+        // The title bar's close button, as the user presses it.
+        QTest::mouseClick(m_graph->view.get(), Qt::LeftButton, {},
+                          closeButton->mapToScene(closeButton->boundingRect().center()).toPoint());
+        const QString reason = qt_error_string(ENOSPC);
+        QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const QStringList named = log.userFailures().filter(native(file));
+                             told = named.filter(reason).value(0);
+                             return !told.isEmpty();
+                         },
+                         10000),
+                 qPrintable(log.userFailures().join(u'\n')));
+    }
+    // Told while the window is still there to show it; the file is as it was.
+    QVERIFY(m_graph->view->isVisible());
+    QCOMPARE(TestSupport::readRaw(file), before);
     qInfo().noquote() << told;
 }
 

@@ -31,6 +31,7 @@
 #include "objectserializer.h"
 #include "pagepresenter.h"
 #include "processpresenter.h"
+#include "quitgate.h"
 #include "realtimechanneldata.h"
 #include "releasenotespresenter.h"
 #include "scenegraphbackend.h"
@@ -225,6 +226,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     }
     SceneGraphBackend::settle();
     view = std::make_unique<TvQuickView>(engine.release());
+    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish("quickView", view.get());
     view->rootContext()->setContextProperty(QStringLiteral("isBetaBuild"), frame.betaBuild);
@@ -323,7 +325,7 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 {
     QQmlEngine *engine = view->engine();
     engine->addImportPath(QLatin1String(importPath));
-    QObject::connect(engine, &QQmlEngine::quit, m_frame.application, &QCoreApplication::quit);
+    QObject::connect(engine, &QQmlEngine::quit, quitGate.get(), &QuitGate::request);
     view->setSource(source);
     // The engine keeps the compiled types for as long as the interface uses them.
     m_compiledInterface.reset();
