@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>die Datei enthält keine Messwerte</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>die Datei gibt %1 Kanäle an, die sie nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>Kanal %1 enthält %2 Werte für %3 Zeitstempel</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>die Datei entpackt sich zu mehr, als ein Datenlog fassen kann (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>die Datei ist beschädigt oder kein Datenlog</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>nicht genug Speicher für die Datei</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

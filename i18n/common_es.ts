@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>el archivo no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>el archivo declara %1 canales que no puede contener</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>el canal %1 contiene %2 valores para %3 marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>el archivo se descomprime en más de lo que admite un registro de datos (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>el archivo está dañado o no es un registro de datos</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>no hay memoria suficiente para el archivo</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

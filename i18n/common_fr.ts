@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>le fichier ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>le fichier annonce %1 canaux qu&apos;il ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>le canal %1 contient %2 valeurs pour %3 horodatages</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>le fichier se décompresse en plus qu&apos;un journal de données ne peut contenir (%1 Mio)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>le fichier est endommagé ou n&apos;est pas un journal de données</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>pas assez de mémoire pour le fichier</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

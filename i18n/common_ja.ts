@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>ファイルにサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>ファイルは %1 チャンネルを含むとしていますが、それだけのデータを含めません</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>チャンネル %1 には %3 個のタイムスタンプに対して %2 個の値があります</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>ファイルを展開するとデータログの上限 (%1 MiB) を超えます</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>ファイルが破損しているか、データログではありません</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>ファイルを読み込むためのメモリが足りません</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>파일에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>파일이 담을 수 없는 %1개 채널을 선언합니다</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>채널 %1에 타임스탬프 %3개에 대한 값이 %2개 있습니다</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>파일 압축을 풀면 데이터 로그가 담을 수 있는 크기(%1MiB)를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>파일이 손상되었거나 데이터 로그가 아닙니다</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>파일을 읽을 메모리가 부족합니다</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>o arquivo não contém amostras</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>o arquivo declara %1 canais que não consegue conter</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>o canal %1 contém %2 valores para %3 carimbos de tempo</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>o arquivo descompactado excede o que um registro de dados comporta (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>o arquivo está danificado ou não é um registro de dados</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>memória insuficiente para o arquivo</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>в файле нет отсчётов</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>файл заявляет %1 каналов, которые не может вместить</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>канал %1 содержит %2 значений для %3 отметок времени</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>после распаковки файл больше, чем вмещает журнал данных (%1 МиБ)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>файл повреждён или не является журналом данных</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>недостаточно памяти для файла</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>

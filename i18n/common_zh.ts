@@ -207,6 +207,33 @@
     </message>
 </context>
 <context>
+    <name>DataLogFile</name>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>文件不含任何采样</translation>
+    </message>
+    <message>
+        <source>the file claims %1 channels that it cannot hold</source>
+        <translation>文件声称有 %1 个通道，但容纳不下</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 time stamps</source>
+        <translation>通道 %1 对 %3 个时间戳有 %2 个值</translation>
+    </message>
+    <message>
+        <source>the file unpacks to more than a data log can hold (%1 MiB)</source>
+        <translation>文件解压后超过数据日志所能容纳的大小（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a data log</source>
+        <translation>文件已损坏或不是数据日志</translation>
+    </message>
+    <message>
+        <source>not enough memory for the file</source>
+        <translation>内存不足，无法读取该文件</translation>
+    </message>
+</context>
+<context>
     <name>DataLogger</name>
     <message>
         <source>The display sends more than %1 channels: values of the further channels are not recorded.</source>
