@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -938,10 +934,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,6 +952,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>The device settings read from the display were not opened</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1077,10 @@
     </message>
     <message>
         <source>The display did not take the event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2552,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2690,6 +2703,13 @@
     </message>
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6254,10 +6274,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6723,10 +6739,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6759,10 +6771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>The time zone could not be set on the display; it keeps its own.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>The CAN message could not be received on the display</translation>
     </message>
@@ -6781,6 +6789,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>The firmware could not be uploaded to the display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6815,10 +6835,6 @@
     <message>
         <source>it could not be read</source>
         <translation>it could not be read</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>it could not be stored: %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

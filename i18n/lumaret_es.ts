@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>El display no ha respondido; no se ha hecho nada.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>No se han podido eliminar estas fuentes: %1</translation>
     </message>
@@ -938,10 +934,6 @@
         <translation>la capa no está en la configuración</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>no se pudo escribir %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>No se ha podido abrir %1: el archivo termina antes de tiempo, falta una parte.</translation>
     </message>
@@ -960,6 +952,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Los ajustes del dispositivo leídos del display no se han abierto</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>No se pudieron escribir las preferencias de canales en el display: no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>El display no lo aceptó (%1); no se ha hecho nada.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>No se ha podido guardar la configuración</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>El display no ha aceptado el evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>El display no ha aceptado el evento: %1</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>No se ha guardado el estilo</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2691,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Archivo de preferencias de Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>No se han guardado los últimos ajustes: %1. Libere espacio y vuelva a salir para conservarlos, o vuelva a salir para cerrar sin ellos.</translation>
     </message>
 </context>
 <context>
@@ -6254,10 +6274,6 @@
         <translation>No se ha podido leer el registro de datos</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>No se ha podido guardar el registro de datos</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leer registro de datos</translation>
     </message>
@@ -6723,10 +6739,6 @@
         <translation>Error al desbloquear</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>El display no ha enviado su archivo %1</translation>
     </message>
@@ -6759,10 +6771,6 @@
         <translation>No se ha podido enviar el archivo %1 (%2 de %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>No se pudo establecer la zona horaria en la pantalla; conserva la suya.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>No se pudo recibir el mensaje CAN en la pantalla</translation>
     </message>
@@ -6781,6 +6789,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>No se pudo cargar el firmware en la pantalla</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>no hay ajustes que escribir</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>No se ha podido ajustar la zona horaria en el display (%1); conserva la suya.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -6815,10 +6835,6 @@
     <message>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>no se pudo guardar: %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>L&apos;afficheur n&apos;a pas répondu&#xa0;; rien n&apos;a été fait.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Ces polices n&apos;ont pas pu être supprimées : %1</translation>
     </message>
@@ -938,10 +934,6 @@
         <translation>le calque n&apos;est pas dans la configuration</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossible d&apos;ouvrir %1 : le fichier s&apos;arrête trop tôt, une partie manque.</translation>
     </message>
@@ -960,6 +952,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Les paramètres de l&apos;appareil lus depuis l&apos;afficheur n&apos;ont pas été ouverts</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être écrites sur l&apos;afficheur&#xa0;: %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>L&apos;afficheur ne l&apos;a pas accepté (%1)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossible d&apos;enregistrer la configuration</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>L&apos;afficheur n&apos;a pas accepté l&apos;événement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Le style n&apos;a pas été enregistré</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2691,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Fichier de préférences Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Les derniers réglages n&apos;ont pas été enregistrés&#xa0;: %1. Libérez de la place et quittez à nouveau pour les conserver, ou quittez à nouveau pour partir sans eux.</translation>
     </message>
 </context>
 <context>
@@ -6254,10 +6274,6 @@
         <translation>Impossible de lire l&apos;enregistrement de données</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossible de sauvegarder l&apos;enregistrement de données</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Ouvrir un enregistrement de données</translation>
     </message>
@@ -6723,10 +6739,6 @@
         <translation>Échec du déverrouillage</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>L&apos;afficheur n&apos;a pas envoyé son fichier %1</translation>
     </message>
@@ -6759,10 +6771,6 @@
         <translation>Le fichier %1 (%2 sur %3) n&apos;a pas pu être envoyé à l&apos;afficheur : %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran ; il garde le sien.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Le message CAN n&apos;a pas pu être reçu sur l&apos;écran</translation>
     </message>
@@ -6781,6 +6789,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Le micrologiciel n&apos;a pas pu être téléversé sur l&apos;écran</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>il n&apos;y a aucun réglage à écrire</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Le fuseau horaire n&apos;a pas pu être réglé sur l&apos;écran (%1)&#xa0;; il garde le sien.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -6815,10 +6835,6 @@
     <message>
         <source>it could not be read</source>
         <translation>il n&apos;a pas pu être lu</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>il n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

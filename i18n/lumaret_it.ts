@@ -846,10 +846,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Il display non ha risposto; non è stato fatto nulla.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Impossibile rimuovere questi font: %1</translation>
     </message>
@@ -938,10 +934,6 @@
         <translation>il livello non è nella configurazione</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>non è stato possibile scrivere %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Impossibile aprire %1: il file finisce troppo presto, ne manca una parte.</translation>
     </message>
@@ -960,6 +952,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Le impostazioni del dispositivo lette dal display non sono state aperte</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Non è stato possibile scrivere le preferenze dei canali sul display: impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Il display non l&apos;ha accettato (%1); non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Impossibile salvare la configurazione</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1078,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Il display non ha accettato l&apos;evento</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Il display non ha accettato l&apos;evento: %1</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2558,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Lo stile non è stato salvato</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2691,6 +2704,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>File di preferenze Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Le ultime impostazioni non sono state salvate: %1. Libera spazio ed esci di nuovo per conservarle, oppure esci di nuovo per uscire senza di esse.</translation>
     </message>
 </context>
 <context>
@@ -6254,10 +6274,6 @@
         <translation>Impossibile leggere il log dati</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Impossibile salvare il log dati</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Leggi log dati</translation>
     </message>
@@ -6723,10 +6739,6 @@
         <translation>Sblocco non riuscito</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Il display non ha inviato il suo file %1</translation>
     </message>
@@ -6759,10 +6771,6 @@
         <translation>Impossibile inviare il file %1 (%2 di %3) al display: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Impossibile impostare il fuso orario sul display; mantiene il proprio.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Impossibile ricevere il messaggio CAN sul display</translation>
     </message>
@@ -6781,6 +6789,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Impossibile caricare il firmware sul display</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>non ci sono impostazioni da scrivere</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Impossibile impostare il fuso orario sul display (%1); mantiene il proprio.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -6815,10 +6835,6 @@
     <message>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>non è stato possibile salvarlo: %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>디스플레이가 응답하지 않아 아무 작업도 하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>다음 글꼴을 제거할 수 없습니다: %1</translation>
     </message>
@@ -937,10 +933,6 @@
         <translation>레이어가 구성에 없습니다</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>%1을(를) 열 수 없습니다: 파일이 일찍 끝나 일부가 없습니다.</translation>
     </message>
@@ -959,6 +951,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>디스플레이에서 읽은 장치 설정을 열지 않았습니다</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>채널 환경설정을 디스플레이에 쓸 수 없습니다: %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>디스플레이가 받아들이지 않았습니다(%1). 아무것도 하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>구성을 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1077,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>디스플레이가 이벤트를 받지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>디스플레이가 이벤트를 받지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2554,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>스타일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2687,6 +2700,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel 환경설정 파일 (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>최근 설정을 저장하지 못했습니다: %1. 공간을 확보한 뒤 다시 종료하면 설정이 저장되고, 그대로 다시 종료하면 저장하지 않고 종료합니다.</translation>
     </message>
 </context>
 <context>
@@ -6250,10 +6270,6 @@
         <translation>데이터 로그를 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>데이터 로그를 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>데이터 로그 읽기</translation>
     </message>
@@ -6719,10 +6735,6 @@
         <translation>잠금 해제 실패</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>오류 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>디스플레이가 파일 %1을(를) 보내지 않았습니다</translation>
     </message>
@@ -6755,10 +6767,6 @@
         <translation>파일 %1(%2/%3)을(를) 디스플레이로 보낼 수 없습니다: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>디스플레이에 시간대를 설정할 수 없습니다. 디스플레이는 기존 시간대를 유지합니다.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>디스플레이에서 CAN 메시지를 수신할 수 없습니다</translation>
     </message>
@@ -6777,6 +6785,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>디스플레이에 펌웨어를 업로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>쓸 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>디스플레이의 시간대를 설정할 수 없습니다(%1). 디스플레이는 기존 시간대를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -6811,10 +6831,6 @@
     <message>
         <source>it could not be read</source>
         <translation>읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>저장할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

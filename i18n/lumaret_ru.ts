@@ -847,10 +847,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>Дисплей не ответил; ничего не сделано.</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>Не удалось удалить эти шрифты: %1</translation>
     </message>
@@ -939,10 +935,6 @@
         <translation>слоя нет в конфигурации</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>не удалось записать %1 (%2)</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>Не удалось открыть %1: файл обрывается, часть его отсутствует.</translation>
     </message>
@@ -961,6 +953,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>Настройки устройства, прочитанные с дисплея, не открыты</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>Не удалось записать настройки каналов на дисплей: не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>Дисплей не принял это (%1); ничего не выполнено.</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1079,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>Дисплей не принял событие</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>Дисплей не принял событие: %1</translation>
     </message>
 </context>
 <context>
@@ -2556,6 +2562,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>Стиль не сохранён</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2695,6 +2708,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Файл настроек Tavrel (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>Последние настройки не сохранены: %1. Освободите место и выйдите снова, чтобы сохранить их, или выйдите снова, чтобы закрыть программу без них.</translation>
     </message>
 </context>
 <context>
@@ -6258,10 +6278,6 @@
         <translation>Не удалось прочитать журнал данных</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>Не удалось сохранить журнал данных</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>Чтение журнала данных</translation>
     </message>
@@ -6727,10 +6743,6 @@
         <translation>Ошибка разблокировки</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>Дисплей не отправил свой файл %1</translation>
     </message>
@@ -6763,10 +6775,6 @@
         <translation>Не удалось отправить файл %1 (%2 из %3) на дисплей: %4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>Не удалось установить часовой пояс на дисплее; он сохраняет свой.</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>Не удалось принять CAN-сообщение на дисплее</translation>
     </message>
@@ -6785,6 +6793,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>Не удалось загрузить прошивку на дисплей</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>нет настроек для записи</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>Не удалось установить часовой пояс на дисплее (%1); он сохраняет свой.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -6819,10 +6839,6 @@
     <message>
         <source>it could not be read</source>
         <translation>его не удалось прочитать</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>его не удалось сохранить: %1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

@@ -845,10 +845,6 @@
         </translation>
     </message>
     <message>
-        <source>The display did not answer; nothing was done.</source>
-        <translation>显示屏未响应；未执行任何操作。</translation>
-    </message>
-    <message>
         <source>These fonts could not be removed: %1</source>
         <translation>无法删除以下字体：%1</translation>
     </message>
@@ -937,10 +933,6 @@
         <translation>该图层不在配置中</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>无法写入 %1（%2）</translation>
-    </message>
-    <message>
         <source>Could not open %1: the file ends early, part of it is missing.</source>
         <translation>无法打开 %1：文件提前结束，缺少一部分。</translation>
     </message>
@@ -959,6 +951,16 @@
     <message>
         <source>The device settings read from the display were not opened</source>
         <translation>未打开从显示屏读取的设备设置</translation>
+        <source>The channel preferences could not be written to the display: %1 cannot be read</source>
+        <translation>无法将通道偏好设置写入显示屏：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>The display did not take it (%1); nothing was done.</source>
+        <translation>显示屏未接受（%1）；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>Could not save the configuration</source>
+        <translation>无法保存配置</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1077,10 @@
     <message>
         <source>The display did not take the event</source>
         <translation>显示屏未接受该事件</translation>
+    </message>
+    <message>
+        <source>The display did not take the event: %1</source>
+        <translation>显示屏未接受该事件：%1</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2554,13 @@
     </message>
 </context>
 <context>
+    <name>ObjectSerializer</name>
+    <message>
+        <source>The style was not saved</source>
+        <translation>样式未保存</translation>
+    </message>
+</context>
+<context>
     <name>OdometerSetup</name>
     <message>
         <source>Odometer</source>
@@ -2687,6 +2700,13 @@
     <message>
         <source>Tavrel Preference File (*.tvpref)</source>
         <translation>Tavrel 首选项文件 (*.tvpref)</translation>
+    </message>
+</context>
+<context>
+    <name>QuitGate</name>
+    <message>
+        <source>The latest settings were not saved: %1. Make room and quit again to keep them, or quit again to leave without them.</source>
+        <translation>最新设置未保存：%1。腾出空间后再次退出即可保留；直接再次退出则不保存而退出。</translation>
     </message>
 </context>
 <context>
@@ -6250,10 +6270,6 @@
         <translation>无法读取数据日志</translation>
     </message>
     <message>
-        <source>Could not save the data log</source>
-        <translation>无法保存数据日志</translation>
-    </message>
-    <message>
         <source>Read Data Log</source>
         <translation>读取数据日志</translation>
     </message>
@@ -6719,10 +6735,6 @@
         <translation>解锁失败</translation>
     </message>
     <message>
-        <source>error %1</source>
-        <translation>错误 %1</translation>
-    </message>
-    <message>
         <source>The display did not send its file %1</source>
         <translation>显示屏未发送其文件 %1</translation>
     </message>
@@ -6755,10 +6767,6 @@
         <translation>无法将文件 %1（第 %2 个，共 %3 个）发送到显示屏：%4</translation>
     </message>
     <message>
-        <source>The time zone could not be set on the display; it keeps its own.</source>
-        <translation>无法在显示屏上设置时区；显示屏保留其原有时区。</translation>
-    </message>
-    <message>
         <source>The CAN message could not be received on the display</source>
         <translation>无法在显示屏上接收 CAN 消息</translation>
     </message>
@@ -6777,6 +6785,18 @@
     <message>
         <source>The firmware could not be uploaded to the display</source>
         <translation>无法将固件上传到显示屏</translation>
+    </message>
+    <message>
+        <source>there are no settings to write</source>
+        <translation>没有可写入的设置</translation>
+    </message>
+    <message>
+        <source>The time zone could not be set on the display (%1); it keeps its own.</source>
+        <translation>无法在显示屏上设置时区（%1）；显示屏保留其自身的时区。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -6811,10 +6831,6 @@
     <message>
         <source>it could not be read</source>
         <translation>无法读取</translation>
-    </message>
-    <message>
-        <source>it could not be stored: %1</source>
-        <translation>无法保存：%1</translation>
     </message>
     <message>
         <source>The file %1 was refused: %2.</source>

@@ -912,7 +912,8 @@ void TestConfigPages::eventButtonsTellTheOutcome_data()
     QTest::addColumn<QString>("notice"); // said once the display took the event
     QTest::addColumn<bool>("refused");
 
-    const QString noAnswer = QStringLiteral("The display did not answer; nothing was done.");
+    const QString noAnswer =
+            QStringLiteral("The display did not take it (busy); nothing was done.");
     QTest::newRow("start pairing") << "bluetoothSettings" << "startPairingButton" << 553651163u
                                    << "The display is looking for a device to pair with" << false;
     QTest::newRow("push to talk on") << "voiceCommunicationSetup" << "pushToTalkOn" << 553651159u

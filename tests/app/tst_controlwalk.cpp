@@ -8,6 +8,7 @@
 #include "defaultdevice.h"
 #include "devicepresenter.h"
 #include "devicesimulator.h"
+#include "filepermissions.h"
 #include "fieldkinds.h"
 #include "fifogate.h"
 #include "filespresenter.h"
@@ -28,6 +29,7 @@
 #include "windowfixture.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -716,6 +718,11 @@ private slots:
     // failed: the user is told and the display keeps what it had.
     void failedPageCommands_data();
     void failedPageCommands();
+    // Every file the window writes, through each save dialog a button of a page (or of a dialog
+    // it opens, or the window's Save As) shows, chosen in a folder that cannot be written: the
+    // user must be told which file was not written and why.
+    void savesIntoReadOnlyFolders_data();
+    void savesIntoReadOnlyFolders();
     void everyKindDriven();
     void everyUnitFieldWalked();
     // Each piece of work a page starts that ends after the call that started it (a file read
@@ -897,6 +904,11 @@ private:
     bool toldOfFailure(const TestSupport::LogCapture &log, const QStringList &shownBefore) const;
     QStringList refusalsShown() const;
     void reshowPage();
+    // The save dialog a press opened, if one shows; and, through it, a save into `folder`, which
+    // cannot be written: what is wrong with what the user was told, empty when it named the
+    // file and the reason.
+    QFileDialog *saveDialogShown() const;
+    QString saveRefused(QFileDialog *dialog, const QString &folder);
     // Whether an input of the page's own, none of the configuration, shows under the item.
     bool hasOwnInput(QQuickItem *root) const;
     // A button that sends what the user typed or picked: the presses that open its dialog, the
@@ -4403,6 +4415,180 @@ void TestControlWalk::everyKindEnteredAgain()
             missing.append(name);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Never entered again: ") + missing.join(u',')));
+}
+
+QFileDialog *TestControlWalk::saveDialogShown() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->acceptMode() == QFileDialog::AcceptSave)
+            return dialog;
+    }
+    return nullptr;
+}
+
+QString TestControlWalk::saveRefused(QFileDialog *dialog, const QString &folder)
+{
+    const QString suffix = dialog->defaultSuffix();
+    const QString file = folder + QStringLiteral("/walked")
+            + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    TestSupport::LogCapture log;
+    if (!TestSupport::chooseInFileDialog(file))
+        return QStringLiteral("the save dialog did not take %1").arg(file);
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString reason = qt_error_string(EACCES);
+    const auto told = [&] {
+        for (const QString &text : log.userFailures()) {
+            if (text.contains(shown) && text.contains(reason))
+                return true;
+        }
+        return false;
+    };
+    if (QTest::qWaitFor(told, 10000))
+        return QString();
+    return QStringLiteral("not told which file was not written and why; told: \"%1\"")
+            .arg(log.userFailures().join(QStringLiteral("\", \"")));
+}
+
+void TestControlWalk::savesIntoReadOnlyFolders_data()
+{
+    if (unitsRun()) {
+        QTest::addColumn<QString>("key");
+        QSKIP("The buttons are pressed in the groups of their pages.");
+    }
+    walkPage_data();
+    // The window's own Save As, once over the groups: the last group walks the rest.
+    if (walkGroup() == pageGroups.constLast().first || walkGroup() == QLatin1String("all"))
+        QTest::newRow("Save As") << QStringLiteral("Save As");
+}
+
+void TestControlWalk::savesIntoReadOnlyFolders()
+{
+    QFETCH(QString, key);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString locked = home.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const auto unlock = qScopeGuard([&locked] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    // Held to the folder's permissions even when the walk runs as root; the window writes its
+    // files on this thread.
+    const TestSupport::ScopedFilePermissionChecks permissions;
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QStringList saved;
+
+    if (key == QLatin1String("Save As")) {
+        QVERIFY(m_app.chooseMenuItem(QStringLiteral("fileMenu"), QStringLiteral("saveAsItem")));
+        QFileDialog *dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (dialog = saveDialogShown()) != nullptr; }, 5000));
+        const QString wrong = saveRefused(dialog, locked);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        return;
+    }
+
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+
+    // Presses each button once, on every tab and element the page shows, and each button of a
+    // dialog a press opens; a save dialog a press shows takes a file in the locked folder.
+    QSet<QString> done;
+    const auto press = [&](const QStringList &presses) {
+        const QString where = presses.join(QStringLiteral(" › "));
+        done.insert(where);
+        QString why;
+        if (!pressPath(presses, &why)) {
+            fault(where, why);
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (QFileDialog *dialog = saveDialogShown()) {
+            saved.append(where);
+            const QString wrong = saveRefused(dialog, locked);
+            if (!wrong.isEmpty())
+                fault(where, wrong);
+        }
+    };
+    // A button that hides others as it is pressed (Resume hides the paused panel's Save Log) is
+    // pressed again once the rest are done, to show them again.
+    QSet<QString> pressedAgain;
+    const auto showHidden = [&] {
+        // Named first: a press may make the page anew.
+        QStringList names;
+        for (QQuickItem *button : buttonsIn(m_page))
+            names.append(buttonKey(m_page, button));
+        for (const QString &name : std::as_const(names)) {
+            if (pressedAgain.contains(name) || !findButton(m_page, name))
+                continue;
+            pressedAgain.insert(name);
+            QString why;
+            if (!pressPath({ name }, &why))
+                continue;
+            QCoreApplication::processEvents();
+            closeFileDialogs();
+            for (QQuickItem *shown : buttonsIn(m_page)) {
+                if (!done.contains(buttonKey(m_page, shown)))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int steps = 0;
+    while (steps++ < 400) {
+        QString next;
+        for (QQuickItem *button : buttonsIn(m_page)) {
+            const QString name = buttonKey(m_page, button);
+            if (!done.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page) || showHidden())
+                continue;
+            break;
+        }
+        // As in the button walk: a track file's Delete would leave no track to choose.
+        if (next == QLatin1String("deleteTrackButton")) {
+            done.insert(next);
+            continue;
+        }
+        const QList<QObject *> popupsBefore = openPopups();
+        press({ next });
+        QStringList inner;
+        if (openPopups().size() > popupsBefore.size()) {
+            if (QQuickItem *dialog = popupContent()) {
+                for (QQuickItem *button : buttonsIn(dialog)) {
+                    const QString name = buttonKey(dialog, button);
+                    if (!name.startsWith(QLatin1String("cancel")))
+                        inner.append(name);
+                }
+            }
+        }
+        reshowPage();
+        for (const QString &name : std::as_const(inner)) {
+            press({ next, name });
+            reshowPage();
+        }
+        settle(type);
+    }
+    settle(type);
+    m_report.faults += m_pageFaults;
+    const QString through = saved.isEmpty() ? QStringLiteral("nothing")
+                                            : saved.join(QStringLiteral(", "));
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: saved into a read-only folder through %2")
+                                           .arg(key, through)));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -706,6 +708,48 @@ private slots:
         QVERIFY(!DataLogger::readDataLogFile(path("refused.dlf"), read, &error));
         QCOMPARE(error, reason);
         QVERIFY(read.timestamps.isEmpty());
+    }
+
+    // The reasons speak the user's language: here German, from the catalogue the program loads.
+    void refusalsSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        constexpr quint64 inlineComposite = 7;
+        constexpr quint64 eightBytes = 5;
+        QTest::newRow("no time stamps")
+                << encodePacked("(channels = [(id = 1, values = [])])")
+                << "die Datei enthält keine Messwerte";
+        QTest::newRow("more values than time stamps")
+                << encodePacked("(timestamps = [1, 2], channels = [(id = 1, values = [1, 2, 3])])")
+                << "Kanal 0 enthält 3 Werte für 2 Zeitstempel";
+        QTest::newRow("more channels than the file holds")
+                << packedWords({ structPointer(0, 0, 4), 0, 0, listPointer(1, eightBytes, 1),
+                                 listPointer(1, inlineComposite, 0), 1,
+                                 structPointer(50'000'000, 0, 0) })
+                << "die Datei gibt 50000000 Kanäle an, die sie nicht enthalten kann";
+        QTest::newRow("message past the bound")
+                << QByteArray("\xd0\x01\x20\x03", 4)
+                << "die Datei entpackt sich zu mehr, als ein Datenlog fassen kann (400 MiB)";
+        QTest::newRow("not a data log")
+                << QByteArray("timestamps = [1, 2]\n")
+                << "die Datei ist beschädigt oder kein Datenlog";
+    }
+
+    void refusalsSpeakTheUsersLanguage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(LUMARET_QM_DIR "/common_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto uninstall =
+                qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        QVERIFY(writeRaw(path("refused.dlf"), content));
+        DataLogContent read;
+        QString error;
+        QVERIFY(!DataLogger::readDataLogFile(path("refused.dlf"), read, &error));
+        QCOMPARE(error, reason);
     }
 
     void countsTheFileCannotHoldAreRefusedAtOnce_data()

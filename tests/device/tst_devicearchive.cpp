@@ -209,7 +209,9 @@ void TestDeviceArchive::failedSaveKeepsLocation()
     rig.device.saveConfiguration(QUrl::fromLocalFile(unreachable));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(toasts.count(), 0);
-    QVERIFY2(log.contains(QStringLiteral("Could not save the configuration to ") + unreachable),
+    // Which file, and why.
+    QVERIFY2(log.contains(QStringLiteral("Could not save the configuration: ") + unreachable
+                          + QStringLiteral(" could not be written (No such file or directory)")),
              qPrintable(log.lines().join(u'\n')));
     QCOMPARE(rig.config.currentFilename(), good);
 

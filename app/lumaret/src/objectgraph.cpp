@@ -32,6 +32,7 @@
 #include "pagepresenter.h"
 #include "processpresenter.h"
 #include "published.h"
+#include "quitgate.h"
 #include "realtimechanneldata.h"
 #include "releasenotespresenter.h"
 #include "scenegraphbackend.h"
@@ -226,6 +227,7 @@ ObjectGraph::ObjectGraph(const Frame &frame) : m_frame(frame)
     }
     SceneGraphBackend::settle();
     view = std::make_unique<TvQuickView>(engine.release());
+    quitGate = std::make_unique<QuitGate>(settingsStore.get(), view.get());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     publish(view.get());
     // Whether this is a beta build: the one plain value published beside the objects.
@@ -332,7 +334,7 @@ bool ObjectGraph::loadInterface(const QUrl &source)
 {
     QQmlEngine *engine = view->engine();
     engine->addImportPath(QLatin1String(importPath));
-    QObject::connect(engine, &QQmlEngine::quit, m_frame.application, &QCoreApplication::quit);
+    QObject::connect(engine, &QQmlEngine::quit, quitGate.get(), &QuitGate::request);
     view->setSource(source);
     // The engine keeps the compiled types for as long as the interface uses them.
     m_compiledInterface.reset();

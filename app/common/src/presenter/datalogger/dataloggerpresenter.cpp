@@ -5,6 +5,7 @@
 #include "datalogfile.h"
 #include "datalogger.h"
 #include "displaytouser.h"
+#include "filewritefailure.h"
 
 #include <memory>
 
@@ -395,13 +396,29 @@ void DataLoggerPresenter::readFile(const QUrl &file)
 
 bool DataLoggerPresenter::saveToFile(const QUrl &file)
 {
-    return m_dataLogger->saveDataLogFile(file.toLocalFile());
+    QString error;
+    if (m_dataLogger->saveDataLogFile(file.toLocalFile(), &error))
+        return true;
+    tellSaveFailure(file, error);
+    return false;
 }
 
 bool DataLoggerPresenter::saveVisibleWindowToFile(const QUrl &file)
 {
-    return m_dataLogger->saveDataLogWindow(file.toLocalFile(), TimestampMs(m_windowStartTimeMs),
-                                           TimestampMs(m_windowEndTimeMs));
+    QString error;
+    if (m_dataLogger->saveDataLogWindow(file.toLocalFile(), TimestampMs(m_windowStartTimeMs),
+                                        TimestampMs(m_windowEndTimeMs), &error))
+        return true;
+    tellSaveFailure(file, error);
+    return false;
+}
+
+void DataLoggerPresenter::tellSaveFailure(const QUrl &file, const QString &reason) const
+{
+    qCWarning(displayToUser).noquote()
+            << FileWriteFailure::text(tr("Could not save the data log"),
+                                      file.isLocalFile() ? file.toLocalFile() : file.toString(),
+                                      reason);
 }
 
 void DataLoggerPresenter::onLogFileOpened()

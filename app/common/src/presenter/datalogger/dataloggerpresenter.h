@@ -104,6 +104,8 @@ public slots:
     /// shown when it started and of no other; `dataLogRead` follows. While another file is still
     /// being read the user is told, and nothing is read.
     void readFile(const QUrl &file);
+    /// Write the whole recording, or the samples the window shows, to the file; false, with
+    /// the user told which file was not written and why, when it could not be written.
     bool saveToFile(const QUrl &file);
     bool saveVisibleWindowToFile(const QUrl &file);
 
@@ -134,6 +136,7 @@ private:
     void updateWindow();
     void updateTimePerDivision();
     void clampToLog();
+    void tellSaveFailure(const QUrl &file, const QString &reason) const;
     void setResumeTimeMs(double value);
     void setLoggedStartTimeMs(double value);
     void setLoggedEndTimeMs(double value);

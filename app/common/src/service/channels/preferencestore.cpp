@@ -68,9 +68,12 @@ bool PreferenceStore::exec(const QString &statement, const Bindings &bindings) c
     query.prepare(statement);
     for (const auto &[name, value] : bindings)
         query.bindValue(name, value);
-    if (query.exec())
+    if (query.exec()) {
+        m_lastError.clear();
         return true;
+    }
     qInfo() << query.lastError().text();
+    m_lastError = query.lastError().databaseText();
     return false;
 }
 
@@ -133,6 +136,7 @@ bool PreferenceStore::setExportEnabled(uint channelId, bool enabled) const
     if (query.exec())
         return true;
     qInfo() << "Failed to set export enabled for channel" << channelId << query.lastError().text();
+    m_lastError = query.lastError().databaseText();
     return false;
 }
 

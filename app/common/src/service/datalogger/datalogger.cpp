@@ -541,31 +541,64 @@ std::optional<std::pair<double, double>> DataLogger::storedRange(TavrelId::Raw i
     return *it;
 }
 
-bool DataLogger::saveDataLogFile(const QString &path) const
+bool DataLogger::saveDataLogFile(const QString &path, QString *error) const
 {
     QReadLocker lock(&m_dataLock);
-    return writeFile(path, 0, m_length);
+    return writeFile(path, 0, m_length, error);
 }
 
-bool DataLogger::saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const
+bool DataLogger::saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end,
+                                   QString *error) const
 {
     QReadLocker lock(&m_dataLock);
     const int first = firstAtOrAfter(start);
     int past = first;
     while (past < m_length && m_timestamps.at(ringSlot(past)) <= end)
         ++past;
-    return writeFile(path, first, past - first);
+    return writeFile(path, first, past - first, error);
 }
 
-bool DataLogger::writeFile(const QString &path, int first, int count) const
+namespace {
+
+// The packed message goes through the file's writer, which keeps the system's reason when the
+// disk refuses a byte; the packing stops there.
+class WholeFileStream final : public kj::OutputStream
+{
+public:
+    explicit WholeFileStream(WholeFileWriter &file) : m_file(file) { }
+
+    void write(const void *buffer, size_t size) override
+    {
+        // What the packer flushes while it unwinds goes nowhere.
+        if (m_failed)
+            return;
+        if (!m_file.write(QByteArrayView(static_cast<const char *>(buffer), qsizetype(size)))) {
+            m_failed = true;
+            kj::throwFatalException(kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__,
+                                                  kj::str("the file was not written")));
+        }
+    }
+
+private:
+    WholeFileWriter &m_file;
+    bool m_failed = false;
+};
+
+}
+
+bool DataLogger::writeFile(const QString &path, int first, int count, QString *error) const
 {
     // The previous file stays whole until the new one is complete: the message goes to a
     // temporary file beside it, which replaces it only when everything was written.
-    WholeFileWriter file(path);
-    if (!file.open()) {
-        qInfo() << "Cannot write the data log" << path << ":" << file.errorString();
+    const auto failed = [&path, error](const QString &reason) {
+        qInfo() << "Cannot write the data log" << path << ":" << reason;
+        if (error)
+            *error = reason;
         return false;
-    }
+    };
+    WholeFileWriter file(path);
+    if (!file.open())
+        return failed(file.errorString());
     try {
         capnp::MallocMessageBuilder message(DataLogFile::firstSegmentWords);
         auto root = message.initRoot<dlf::DataLogFile>();
@@ -583,16 +616,17 @@ bool DataLogger::writeFile(const QString &path, int first, int count) const
             for (int i = 0; i < count; ++i)
                 values.set(unsigned(i), raw[ringSlot(first + i)]);
         }
-        capnp::writePackedMessageToFd(file.handle(), message);
+        WholeFileStream stream(file);
+        capnp::writePackedMessage(stream, message);
     } catch (const kj::Exception &e) {
-        qInfo() << "Cannot write the data log" << path << ":" << e.getDescription().cStr();
+        const QString reason = file.errorString().isEmpty()
+                ? QString::fromUtf8(e.getDescription().cStr())
+                : file.errorString();
         file.discard();
-        return false;
+        return failed(reason);
     }
-    if (!file.commit()) {
-        qInfo() << "Cannot write the data log" << path << ":" << file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return failed(file.errorString());
     return true;
 }
 

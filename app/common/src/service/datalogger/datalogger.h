@@ -85,8 +85,12 @@ public:
     void updateHistoricValues(TimestampMs time);
     TimestampMs currentLogTime(int offsetMs) const;
 
-    bool saveDataLogFile(const QString &path) const;
-    bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end) const;
+    /// Write the whole recording, or the samples from start to end, to the file at path; false,
+    /// with the system's reason in error (when given) and the old file kept, when it could not
+    /// be written.
+    bool saveDataLogFile(const QString &path, QString *error = nullptr) const;
+    bool saveDataLogWindow(const QString &path, TimestampMs start, TimestampMs end,
+                           QString *error = nullptr) const;
     bool loadDataLogFile(const QString &path);
     /// Why the last loadDataLogFile refused its file; empty after one that loaded.
     QString loadFailure() const { return m_loadFailure; }
@@ -162,7 +166,7 @@ private:
     void writeSeries(int slot, int first, int last, TimestampMs end, bool newestFirst,
                      const DisplayUnits &display, QList<float> &out, bool withTime) const;
     int nearestSample(int slot, TimestampMs time, int fromOffset) const;
-    bool writeFile(const QString &path, int first, int count) const;
+    bool writeFile(const QString &path, int first, int count, QString *error) const;
 
     ChannelManager *m_channelManager;
 

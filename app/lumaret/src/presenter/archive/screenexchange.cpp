@@ -135,7 +135,8 @@ bool writeExport(const QString &entry, const Document &document, const QStringLi
 /// False at the first asset that could not be stored: the import is then not whole, and the
 /// document must not take it.
 bool importAssets(const TarReader &archive, FilesPresenter *files,
-                  const std::function<void(qint64 done, qint64 total)> &progress)
+                  const std::function<void(qint64 done, qint64 total)> &progress,
+                  QString *failure)
 {
     const QStringList cached = files->deviceFiles();
     // The reader passes only the document and asset names the collections list.
@@ -151,7 +152,7 @@ bool importAssets(const TarReader &archive, FilesPresenter *files,
         if (cached.contains(name)) {
             qInfo() << "Asset already exists" << name;
         } else {
-            switch (files->addFileDataToDevice(name, archive.data(*entry))) {
+            switch (files->addFileDataToDevice(name, archive.data(*entry), failure)) {
             case FilesPresenter::Intake::Failed:
                 qInfo() << "Asset could not be stored" << name;
                 return false;
@@ -208,9 +209,10 @@ ScreenExchange::Read readExport(const QString &localPath, const QString &entry,
         return read;
     }
     report(Step::Unpacking, 1, 1);
-    if (!importAssets(archive, files, [&report](qint64 done, qint64 total) {
-            report(Step::Storing, done, total);
-        })) {
+    if (!importAssets(
+                archive, files,
+                [&report](qint64 done, qint64 total) { report(Step::Storing, done, total); },
+                &read.storeFailure)) {
         read.status = Status::AssetNotStored;
         return read;
     }

@@ -52,6 +52,9 @@ public:
         ImportStatus status = ImportStatus::Unreadable;
         /// The entry larger than a display takes, when TooLarge for that reason.
         QString oversizedEntry;
+        /// Which file of the device file cache could not be written, and why, when
+        /// AssetNotStored.
+        QString storeFailure;
         /// An api::ExportedScreen or api::ExportedLayer when the status is Imported.
         std::shared_ptr<google::protobuf::Message> document;
     };

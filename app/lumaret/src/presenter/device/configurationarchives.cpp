@@ -9,6 +9,7 @@
 #include "devicetransfers.h"
 #include "displaytouser.h"
 #include "filespresenter.h"
+#include "filewritefailure.h"
 #include "messages.pb.h"
 #include "messages_dash.pb.h"
 #include "toastmanager.h"
@@ -69,15 +70,23 @@ void ConfigurationArchives::saveConfiguration(const QUrl &fileUrl)
     dash->set_filename(fileUrl.fileName(QUrl::FullyDecoded).toStdString());
 
     const QString localPath = fileUrl.toLocalFile();
+    QString writeError;
     if (localPath.isEmpty() ||
         !ConfigArchive::save(localPath, *dash, m_channelManager->channelsDatabaseFileData(),
-                             m_filesPresenter)) {
+                             m_filesPresenter, &writeError)) {
         // The previous file, if any, is still whole; the configuration is not saved anywhere new.
         qCWarning(displayToUser).noquote()
-                << QCoreApplication::translate("DevicePresenter",
-                                               "Could not save the configuration to %1")
-                           .arg(localPath.isEmpty() ? fileUrl.toDisplayString()
-                                                    : QDir::toNativeSeparators(localPath));
+                << (writeError.isEmpty()
+                            ? QCoreApplication::translate("DevicePresenter",
+                                                          "Could not save the configuration to %1")
+                                      .arg(localPath.isEmpty()
+                                                   ? fileUrl.toDisplayString()
+                                                   : QDir::toNativeSeparators(localPath))
+                            : FileWriteFailure::text(
+                                      QCoreApplication::translate(
+                                              "DevicePresenter",
+                                              "Could not save the configuration"),
+                                      localPath, writeError));
         return;
     }
     m_saveLocation = fileUrl;
@@ -166,11 +175,13 @@ void ConfigurationArchives::finishLoadingConfiguration(
         break;
     case Status::StoreFailed:
         // Neither the document nor the device files changed.
-        failure = QCoreApplication::translate(
-                          "DevicePresenter",
-                          "Could not open the configuration %1: its files could not be stored on "
-                          "this computer")
-                          .arg(shown);
+        failure = FileWriteFailure::text(
+                QCoreApplication::translate(
+                        "DevicePresenter",
+                        "Could not open the configuration %1: its files could not be stored on "
+                        "this computer")
+                        .arg(shown),
+                QString(), result.storeFailure);
         break;
     case Status::Loaded:
         break;
@@ -244,8 +255,10 @@ void ConfigurationArchives::exportPart(const QString &path, const QUrl &fileUrl,
     const QString localPath = fileUrl.toLocalFile();
     QString writeError;
     if (!write(*config, *part, localPath, m_filesPresenter, &writeError)) {
+        // No reason: the export stopped before its file, and the user was told why.
         qCWarning(displayToUser).noquote()
-                << exportFailure(failed, exportWriteFailure(localPath, writeError));
+                << (writeError.isEmpty() ? failed
+                                         : FileWriteFailure::text(failed, localPath, writeError));
         return;
     }
     qCInfo(displayToUser).noquote() << complete;
@@ -267,17 +280,6 @@ void ConfigurationArchives::exportLayer(const QString &path, const QUrl &fileUrl
             QCoreApplication::translate("DevicePresenter", "the layer is not in the configuration"),
             QCoreApplication::translate("DevicePresenter", "Layer Export Complete"),
             &ScreenExchange::exportLayer);
-}
-
-QString ConfigurationArchives::exportWriteFailure(const QString &localPath, const QString &reason)
-{
-    // No reason: the export stopped before its file, and the user was told why.
-    if (reason.isEmpty())
-        return QString();
-    if (localPath.isEmpty())
-        return reason;
-    return QCoreApplication::translate("DevicePresenter", "%1 could not be written (%2)")
-            .arg(QDir::toNativeSeparators(localPath), reason);
 }
 
 void ConfigurationArchives::importScreen(const QUrl &fileUrl)
@@ -334,8 +336,12 @@ void ConfigurationArchives::finishImport(bool screen, const QString &localPath,
     const QString shown = QDir::toNativeSeparators(localPath);
     switch (read.status) {
     case ScreenExchange::ImportStatus::Unreadable:
-    case ScreenExchange::ImportStatus::AssetNotStored:
         qCWarning(displayToUser).noquote() << failed;
+        return;
+    case ScreenExchange::ImportStatus::AssetNotStored:
+        // Which file of the display's files could not be written, and why.
+        qCWarning(displayToUser).noquote()
+                << FileWriteFailure::text(failed, QString(), read.storeFailure);
         return;
     case ScreenExchange::ImportStatus::TooLarge:
         qInfo().noquote() << failed;

@@ -76,8 +76,6 @@ private:
     template <typename Part, typename Write>
     void exportPart(const QString &path, const QUrl &fileUrl, const QString &failed,
                     const QString &missing, const QString &complete, Write write);
-    /// Which export file could not be written and why; empty without a reason.
-    static QString exportWriteFailure(const QString &localPath, const QString &reason);
 
     ConfigurationPresenter *m_configurationPresenter;
     FilesPresenter *m_filesPresenter;

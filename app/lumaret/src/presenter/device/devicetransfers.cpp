@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QThread>
 
 using DeviceLink::handBack;
@@ -213,7 +214,8 @@ void DeviceTransfers::onConfigurationWriteFailed(const QString &reason)
                        .arg(reason);
 }
 
-void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount)
+void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount,
+                                              const TextParts &failure)
 {
     if (written && changeCount == m_settingsChangeCount)
         setSettingsHeld(true);
@@ -223,8 +225,10 @@ void DeviceTransfers::onDeviceSettingsWritten(bool written, quint64 changeCount)
                                             "Device settings written to the display"),
                 ToastManager::Success, 3000);
     else
-        qCWarning(displayToUser).noquote() << QCoreApplication::translate(
-                "DevicePresenter", "The device settings could not be written");
+        qCWarning(displayToUser).noquote() << communications::failedBecause(
+                QCoreApplication::translate("DevicePresenter",
+                                            "The device settings could not be written"),
+                failure);
 }
 
 void DeviceTransfers::setSettingsHeld(bool held)
@@ -362,10 +366,11 @@ void DeviceTransfers::writeDeviceConfiguration()
             m_comms,
             [comms = m_comms.data(), snapshot, transfers = QPointer<DeviceTransfers>(this),
              changeCount = m_settingsChangeCount] {
-                const bool written = comms->writeDeviceConfig(snapshot);
-                handBack(transfers, [transfers, written, changeCount] {
+                TextParts failure;
+                const bool written = comms->writeDeviceConfig(snapshot, &failure);
+                handBack(transfers, [transfers, written, changeCount, failure] {
                     if (transfers)
-                        transfers->onDeviceSettingsWritten(written, changeCount);
+                        transfers->onDeviceSettingsWritten(written, changeCount, failure);
                 });
             },
             Qt::AutoConnection);
@@ -374,8 +379,17 @@ void DeviceTransfers::writeDeviceConfiguration()
 void DeviceTransfers::writePreferences()
 {
     const QByteArray data = m_channelManager->preferencesDatabaseFileData();
-    if (!data.isEmpty())
-        emit preferencesUploadRequest(data);
+    if (data.isEmpty()) {
+        qCWarning(displayToUser).noquote()
+                << QCoreApplication::translate(
+                           "DevicePresenter",
+                           "The channel preferences could not be written to the display: %1 "
+                           "cannot be read")
+                           .arg(QDir::toNativeSeparators(
+                                   m_channelManager->preferencesDatabasePath()));
+        return;
+    }
+    emit preferencesUploadRequest(data);
 }
 
 void DeviceTransfers::readPreferences()

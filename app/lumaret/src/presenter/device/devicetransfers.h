@@ -82,7 +82,7 @@ private:
     /// Tells the user why a write stopped; the display no longer counts as holding the
     /// configuration.
     void onConfigurationWriteFailed(const QString &reason);
-    void onDeviceSettingsWritten(bool written, quint64 changeCount);
+    void onDeviceSettingsWritten(bool written, quint64 changeCount, const TextParts &failure);
     void setSettingsHeld(bool held);
     void setSync(bool sync);
     void setReadFailure(const TextParts &readFailure);

@@ -142,10 +142,8 @@ QString FilesPresenter::addLocalFile(FileCollection *collection, const QUrl &fil
     const QString name = folderName + u'/' + QFileInfo(localPath).fileName();
     if (QString refusal = AssetCheck::refusal(name, data); !refusal.isEmpty())
         return refusal;
-    QString error;
-    if (!collection->writeFile(name, data, &error))
-        return tr("it could not be stored: %1").arg(error);
-    return {};
+    QString failure;
+    return collection->writeFile(name, data, &failure) ? QString() : failure;
 }
 
 QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
@@ -157,10 +155,8 @@ QString FilesPresenter::copyFile(const FileCollection *from, FileCollection *to,
     // The library is a folder of the user's: what lies there was not always checked.
     if (QString refusal = AssetCheck::refusal(name, *data); !refusal.isEmpty())
         return refusal;
-    QString error;
-    if (!to->writeFile(name, *data, &error))
-        return tr("it could not be stored: %1").arg(error);
-    return {};
+    QString failure;
+    return to->writeFile(name, *data, &failure) ? QString() : failure;
 }
 
 bool FilesPresenter::admitted(const QString &name, QByteArrayView data)
@@ -173,11 +169,11 @@ bool FilesPresenter::admitted(const QString &name, QByteArrayView data)
 }
 
 FilesPresenter::Intake FilesPresenter::store(FileCollection *collection, const QString &name,
-                                             QByteArrayView data)
+                                             QByteArrayView data, QString *failure)
 {
     if (!admitted(name, data))
         return Intake::Refused;
-    return collection->writeFile(name, data) ? Intake::Stored : Intake::Failed;
+    return collection->writeFile(name, data, failure) ? Intake::Stored : Intake::Failed;
 }
 
 QString FilesPresenter::addFileToLibrary(const QUrl &filePath, const QString &libFolderName)
@@ -290,36 +286,40 @@ QSize FilesPresenter::readImageSize(const QString &fileName) const
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToDevice(const QString &filePathWithinDev,
-                                                           const QByteArray &data)
+                                                           const QByteArray &data,
+                                                           QString *failure)
 {
-    return store(m_device, filePathWithinDev, data);
+    return store(m_device, filePathWithinDev, data, failure);
 }
 
 FilesPresenter::Intake FilesPresenter::addFileDataToDevice(WholeFileBatch &batch,
                                                            const QString &filePathWithinDev,
-                                                           QByteArrayView data)
+                                                           QByteArrayView data, QString *failure)
 {
     if (!admitted(filePathWithinDev, data))
         return Intake::Refused;
-    return m_device->addToBatch(batch, filePathWithinDev, data) ? Intake::Stored : Intake::Failed;
+    return m_device->addToBatch(batch, filePathWithinDev, data, failure) ? Intake::Stored
+                                                                         : Intake::Failed;
 }
 
 FilesPresenter::Intake FilesPresenter::addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                                                  const QString &filePathWithinLib)
+                                                                  const QString &filePathWithinLib,
+                                                                  QString *failure)
 {
     const std::optional<QByteArray> data = m_library->loadFile(filePathWithinLib);
     if (!data)
         return Intake::Failed;
-    return addFileDataToDevice(batch, filePathWithinLib, *data);
+    return addFileDataToDevice(batch, filePathWithinLib, *data, failure);
 }
 
-qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch)
+qsizetype FilesPresenter::commitDeviceFiles(WholeFileBatch &batch, QString *failure)
 {
-    return m_device->commitBatch(batch);
+    return m_device->commitBatch(batch, failure);
 }
 
 bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                                        const std::function<void(qsizetype written)> &written)
+                                        const std::function<void(qsizetype written)> &written,
+                                        QString *failure)
 {
     QList<std::pair<QString, QByteArrayView>> admittedFiles;
     for (const auto &file : files) {
@@ -327,7 +327,7 @@ bool FilesPresenter::replaceDeviceFiles(const QList<std::pair<QString, QByteArra
             admittedFiles.append(file);
     }
     // The cache now holds what the user chose as a whole: a write makes the display hold it.
-    if (!m_device->replaceAllFiles(admittedFiles, written))
+    if (!m_device->replaceAllFiles(admittedFiles, written, failure))
         return false;
     setDeviceFilesNotFetched({});
     return true;

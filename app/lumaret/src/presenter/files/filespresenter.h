@@ -69,23 +69,27 @@ public:
     bool libraryAssetsAvailable() const { return m_libraryAssetsAvailable; }
 
     // For the device presenter and the transfers; safe from any thread. Every file is checked
-    // as what its name says before it is written.
-    Intake addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data);
+    // as what its name says before it is written; a write that fails says in `failure` (when
+    // given) which file could not be written and why.
+    Intake addFileDataToDevice(const QString &filePathWithinDev, const QByteArray &data,
+                               QString *failure = nullptr);
     Intake addFileDataToLibrary(const QString &filePathWithinLib, const QByteArray &data);
     /// Writes a device file apart into `batch`; it joins the cache when commitDeviceFiles puts
     /// the batch in place, once the disk holds all its files.
     Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                               QByteArrayView data) override;
+                               QByteArrayView data, QString *failure = nullptr) override;
     /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
     /// file cannot be read or the copy not written.
-    Intake addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib) override;
+    Intake addFileToDeviceFromLibrary(WholeFileBatch &batch, const QString &filePathWithinLib,
+                                      QString *failure = nullptr) override;
     /// How many of the batch's files, in the order added, took their place in the cache.
-    qsizetype commitDeviceFiles(WholeFileBatch &batch) override;
+    qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr) override;
     /// Replaces the whole device file cache by `files`, or leaves it as it was. A file that is
     /// not what its name says is left out, and the user told which and why.
     /// `written` is told, on the calling thread, after each new file is on disk.
     bool replaceDeviceFiles(const QList<std::pair<QString, QByteArrayView>> &files,
-                            const std::function<void(qsizetype written)> &written = {});
+                            const std::function<void(qsizetype written)> &written = {},
+                            QString *failure = nullptr);
     /// The device file's bytes, or nothing when it cannot be read (unlike readDeviceFile, an
     /// empty file and a failure differ).
     std::optional<QByteArray> loadDeviceFile(const QString &filePathWithinDev) const;
@@ -189,7 +193,8 @@ private:
     static QString copyFile(const FileCollection *from, FileCollection *to, const QString &name);
     /// Whether `data` may enter a collection as `name`; when not, the user is told why.
     static bool admitted(const QString &name, QByteArrayView data);
-    static Intake store(FileCollection *collection, const QString &name, QByteArrayView data);
+    static Intake store(FileCollection *collection, const QString &name, QByteArrayView data,
+                        QString *failure = nullptr);
 
     FileCollection *m_library;
     FileCollection *m_device;

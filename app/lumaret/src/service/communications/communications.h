@@ -180,8 +180,8 @@ signals:
     /// why, for the user.
     void lockRequestFinished(bool accepted, const QString &refusal);
     void lockStatusReceived(bool isLocked);
-    /// The outcome of broadcastEvent: whether the display took the event.
-    void eventBroadcastFinished(int id, bool sent);
+    /// The outcome of broadcastEvent: whether the display took the event, and if not, why.
+    void eventBroadcastFinished(int id, bool sent, const QString &reason);
     void finished();
 
 public slots:
@@ -196,8 +196,9 @@ public slots:
     void readFunctionConfig(DeviceFileStore *files);
     void sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
                            DeviceFileStore *files);
-    /// True when the display took the settings.
-    bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config);
+    /// True when the display took the settings; why it did not goes to `failure` (when given).
+    bool writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config,
+                           TextParts *failure = nullptr);
     void readDeviceConfig();
 
     // Device control.
@@ -208,6 +209,8 @@ public slots:
     void sendCanMessage(const QString &device, int address, const QList<uint> &data);
     /// Whether the display took the event.
     bool broadcastEvent(int id, double value);
+    /// As broadcastEvent; why the display did not take it goes to `failure` (when given).
+    bool sendEvent(int id, double value, TextParts *failure);
     void sendRs232Line(const QByteArray &data);
     void hardReset();
     void setDateTime(const QString &iso8601);
@@ -267,7 +270,7 @@ private:
                          const QHash<QString, QString> &libraryHashes,
                          const QHash<QString, QString> &cacheHashes);
     bool downloadFile(DownloadRun &run, const DeviceFile &file);
-    bool storeFailed(DownloadRun &run, const QString &name);
+    bool storeFailed(DownloadRun &run, const QString &name, const QString &failure);
     std::shared_ptr<api::DashFunctionConfig> readConfiguration();
     /// Once the display gave everything: puts the read's files into the cache and drops the
     /// cached files the display no longer holds.

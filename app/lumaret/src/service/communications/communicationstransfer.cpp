@@ -19,19 +19,6 @@
 
 using namespace CommunicationsDetail;
 
-namespace {
-
-// The status as the user reads it: the display's message, or the code when it gave none.
-TextParts statusText(const grpc::Status &status)
-{
-    const QString message = text(status.error_message());
-    return message.isEmpty() ? commsText(QT_TRANSLATE_NOOP("communications", "error %1"))
-                                       .arg(qint64(status.error_code()))
-                             : TextParts::plain(message);
-}
-
-}
-
 // Configuration and file transfer: the steps of a read, the write and the device settings.
 
 bool communications::heldWith(const QHash<QString, QString> &hashes, const DeviceFile &file)
@@ -218,9 +205,10 @@ bool communications::readDeviceFiles(DownloadRun &run, const QList<DeviceFile> &
     bool ok = true;
     for (const DeviceFile &file : deviceFiles) {
         if (heldWith(libraryHashes, file)) {
+            QString failure;
             const DeviceFileStore::Intake intake =
-                    files->addFileToDeviceFromLibrary(run.stored, file.name);
-            ok = intake != DeviceFileStore::Intake::Failed || storeFailed(run, file.name);
+                    files->addFileToDeviceFromLibrary(run.stored, file.name, &failure);
+            ok = intake != DeviceFileStore::Intake::Failed || storeFailed(run, file.name, failure);
             if (!ok)
                 break;
             if (intake == DeviceFileStore::Intake::Stored)
@@ -249,13 +237,14 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     // Each file reached the disk while the next ones were coming.
     DeviceFileStore *files = run.files;
     const qsizetype written = run.storedNames.size();
-    const qsizetype committed = files->commitDeviceFiles(run.stored);
+    QString failure;
+    const qsizetype committed = files->commitDeviceFiles(run.stored, &failure);
     const QSet<QString> inCache(run.storedNames.cbegin(), run.storedNames.cbegin() + committed);
     files->setDeviceFilesNotFetched(notHeld(deviceFiles, cacheHashes, inCache));
     if (committed < written) {
         // Nothing is dropped: the files the display no longer holds may still be what the
         // configuration on screen names.
-        storeFailed(run, run.storedNames.at(committed));
+        storeFailed(run, run.storedNames.at(committed), failure);
         failRead(run.failure);
         return false;
     }
@@ -263,14 +252,18 @@ bool communications::keepReadFiles(DownloadRun &run, const QList<DeviceFile> &de
     return true;
 }
 
-bool communications::storeFailed(DownloadRun &run, const QString &name)
+bool communications::storeFailed(DownloadRun &run, const QString &name, const QString &failure)
 {
     // A file the cache cannot take ends the read: a read that went on would report files as
     // read that are not on this computer.
-    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name;
+    qCInfo(serviceCommunications) << "Device file could not be stored: file=" << name << failure;
     run.failure =
             commsText(QT_TR_NOOP("The display's file %1 could not be stored on this computer"))
                     .arg(name);
+    // Which file of the cache, and why: a full disk reads differently from a folder that
+    // cannot be written.
+    if (!failure.isEmpty())
+        run.failure = commsText(QT_TR_NOOP("%1: %2")).arg(run.failure).arg(failure);
     return false;
 }
 
@@ -300,7 +293,7 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
                 << "error=" << text(status.error_message()) << "code=" << int(status.error_code());
         run.failure = commsText(QT_TR_NOOP("The display's file %1 could not be read: %2"))
                               .arg(file.name)
-                              .arg(statusText(status));
+                              .arg(callFailure(status));
         return false;
     }
 
@@ -317,10 +310,12 @@ bool communications::downloadFile(DownloadRun &run, const DeviceFile &file)
     const std::string &data = reply.files(0).data();
     // A file that is not what its name says stays on the display alone (the user is told): the
     // cache lacks it through no choice of the user, and the read goes on.
+    QString failure;
     switch (run.files->addFileDataToDevice(run.stored, file.name,
-                                           QByteArrayView(data.data(), qsizetype(data.size())))) {
+                                           QByteArrayView(data.data(), qsizetype(data.size())),
+                                           &failure)) {
     case DeviceFileStore::Intake::Failed:
-        return storeFailed(run, file.name);
+        return storeFailed(run, file.name, failure);
     case DeviceFileStore::Intake::Refused:
         return true;
     case DeviceFileStore::Intake::Stored:
@@ -370,18 +365,27 @@ void communications::readDeviceConfig()
         emit deviceConfigReceived(config);
 }
 
-bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config)
+bool communications::writeDeviceConfig(std::shared_ptr<api::DashDeviceConfig> config,
+                                       TextParts *failure)
 {
     Q_ASSERT(thread() == QThread::currentThread());
-    if (!m_connectionContext || !config)
+    if (!m_connectionContext || !config) {
+        if (failure)
+            *failure = m_connectionContext ? commsText(QT_TR_NOOP("there are no settings to write"))
+                                           : notConnected();
         return false;
+    }
     google::protobuf::Empty response;
     grpc::Status status;
     {
         CallContext call(this, WriteDeadline);
         status = m_connectionContext->dashStub->WriteDeviceConfig(call.get(), *config, &response);
     }
-    return checkRpcStatus("WriteDeviceConfig", status);
+    if (checkRpcStatus("WriteDeviceConfig", status))
+        return true;
+    if (failure)
+        *failure = callFailure(status);
+    return false;
 }
 
 void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> config,
@@ -412,7 +416,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("ListFiles", status);
         failWrite(tr("The display's file list could not be read: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     QHash<QString, QString> onDevice;
@@ -476,7 +480,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
                               .arg(extraNames.first(Named).join(QStringLiteral(", ")))
                               .arg(extraNames.size() - Named);
             failWrite(tr("The display did not remove %1: %2")
-                              .arg(names, statusText(status).toString()));
+                              .arg(names, callFailure(status).toString()));
             return;
         }
     }
@@ -489,7 +493,7 @@ void communications::sendConfiguration(std::shared_ptr<api::DashFunctionConfig> 
     if (!status.ok()) {
         logRpcFailure("PutConfig", status);
         failWrite(tr("The display did not take the configuration: %1")
-                          .arg(statusText(status).toString()));
+                          .arg(callFailure(status).toString()));
         return;
     }
     emit configurationAndImagesSent(true);
@@ -530,7 +534,7 @@ std::optional<QString> communications::uploadFile(DeviceFileStore *files,
                 .arg(path)
                 .arg(n)
                 .arg(m)
-                .arg(statusText(status).toString());
+                .arg(callFailure(status).toString());
     }
     return std::nullopt;
 }

@@ -37,14 +37,16 @@ public:
     /// Writes a device file apart into `batch`, once checked as what its name says; it joins the
     /// device files when commitDeviceFiles puts the batch in place.
     virtual Intake addFileDataToDevice(WholeFileBatch &batch, const QString &filePathWithinDev,
-                                       QByteArrayView data) = 0;
+                                       QByteArrayView data, QString *failure = nullptr) = 0;
     /// Copies a library file into `batch` as addFileDataToDevice does; Failed when the library
-    /// file cannot be read or the copy not written.
+    /// file cannot be read or the copy not written. A write that fails says in `failure` (when
+    /// given) which file could not be written and why.
     virtual Intake addFileToDeviceFromLibrary(WholeFileBatch &batch,
-                                              const QString &filePathWithinLib) = 0;
+                                              const QString &filePathWithinLib,
+                                              QString *failure = nullptr) = 0;
     /// How many of the batch's files, in the order added, took their place among the device
     /// files.
-    virtual qsizetype commitDeviceFiles(WholeFileBatch &batch) = 0;
+    virtual qsizetype commitDeviceFiles(WholeFileBatch &batch, QString *failure = nullptr) = 0;
     virtual bool removeFileFromDevice(const QString &filePathWithinDev) = 0;
     /// A device file's bytes into `data`, whose storage is reused; false on failure.
     virtual bool loadDeviceFileInto(const QString &filePathWithinDev, std::string &data) const = 0;
