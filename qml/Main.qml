@@ -23,6 +23,8 @@ Rectangle {
     // Presses of the developer key chord so far.
     property int debugCounter: 0
     readonly property int debugChordPresses: 5
+    // The chord is Ctrl+Shift+D.
+    readonly property int debugChordModifiers: Qt.ControlModifier | Qt.ShiftModifier
     property alias notificationsVisible: notificationIcon.notificationsVisible
     property alias notificationsModelList: notificationIcon.notificationsModelList
     // The window has put its first frame on screen.
@@ -38,7 +40,7 @@ Rectangle {
     // or redid one (a part with a history of its own, such as an input or a screen, keeps it while
     // the focus is elsewhere, as after F4 took it to write the configuration, or on a button that
     // takes none); the page's own history otherwise.
-    function undoContext() {
+    function undoContext(): Item {
         for (var item = Published.config.lastContext; item; item = item.parent) {
             if (item === pageScope)
                 return Published.config.lastContext
@@ -47,13 +49,13 @@ Rectangle {
     }
 
     // Shows the page of a key in the page area; a key that names no page shows the error.
-    function showPage(key) {
+    function showPage(key: string) {
         pageLoader.sourceComponent = pageComponent(key)
     }
 
     // The component of a page key, or null for a key that names no page. The home page, shown at
     // start, is made without waiting for the table of all pages.
-    function pageComponent(key) {
+    function pageComponent(key: string): Component {
         if (key === "home" && !pageTable.item)
             return homePage
         const table = key ? pageTable.need() : null
@@ -86,78 +88,64 @@ Rectangle {
         Published.device.writeConfiguration()
     }
 
-    function isModifierKey(key) {
+    function isModifierKey(key: int): bool {
         return key === Qt.Key_Control || key === Qt.Key_Shift || key === Qt.Key_Alt
                 || key === Qt.Key_Meta || key === Qt.Key_AltGr
-    }
-
-    // Window-wide keys, for the keys that no focused item accepted.
-    // What the window's keys do, kept apart from the key arithmetic below.
-    function forceDeveloperAccess() {
-        Published.access.forceAccessLevel(AccessLevel.Developer)
-    }
-
-    function showPreviousPage() {
-        Published.pagePresenter.goBack()
-    }
-
-    function showNextPage() {
-        Published.pagePresenter.goForward()
     }
 
     function toggleLiveDrawer() {
         Published.settingsPresenter.liveDrawerClosed = !Published.settingsPresenter.liveDrawerClosed
     }
 
-    function undoLastChange() {
-        Published.config.undo(root.undoContext())
-    }
+    // The window's undo keys: on the history undoContext() names when the key comes.
+    ConfigEdit { id: lastPart }
 
-    function redoLastChange() {
-        Published.config.redo(root.undoContext())
-    }
-
-    function handleWindowKey(event) {
-        if (isModifierKey(event.key)) {
-            event.accepted = false
-            return
-        }
-        const modifiers = event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier)
-        if (event.key === Qt.Key_D && modifiers === (Qt.ControlModifier | Qt.ShiftModifier)) {
-            if (++debugCounter >= debugChordPresses) {
-                debugCounter = 0
-                root.forceDeveloperAccess()
+    // Window-wide keys, for the keys that no focused item accepted, by the key, which of Ctrl,
+    // Shift and Alt are held, and whether it is an undo or redo key: whether the window took it.
+    function windowKey(key: int, modifiers: int, undo: bool, redo: bool): bool {
+        if (root.isModifierKey(key))
+            return false
+        if (key === Qt.Key_D && modifiers === root.debugChordModifiers) {
+            root.debugCounter = root.debugCounter + 1
+            if (root.debugCounter >= root.debugChordPresses) {
+                root.debugCounter = 0
+                Published.access.forceAccessLevel(AccessLevel.Developer)
                 debugIcon.visible = true
             }
-            event.accepted = true
-            return
+            return true
         }
-        debugCounter = 0
+        root.debugCounter = 0
         debugIcon.visible = false
 
-        event.accepted = true
-        if (event.key === Qt.Key_Left && modifiers === Qt.AltModifier)
-            root.showPreviousPage()
-        else if (event.key === Qt.Key_Right && modifiers === Qt.AltModifier)
-            root.showNextPage()
-        else if (event.key === Qt.Key_F7)
-            leftMenuVisible = !leftMenuVisible
-        else if (event.key === Qt.Key_F8)
+        if (key === Qt.Key_Left && modifiers === Qt.AltModifier)
+            Published.pagePresenter.goBack()
+        else if (key === Qt.Key_Right && modifiers === Qt.AltModifier)
+            Published.pagePresenter.goForward()
+        else if (key === Qt.Key_F7)
+            root.leftMenuVisible = !root.leftMenuVisible
+        else if (key === Qt.Key_F8)
             root.toggleLiveDrawer()
-        else if (event.key === Qt.Key_F4)
-            writeToDisplay() // consumed even when it may not write
+        else if (key === Qt.Key_F4)
+            root.writeToDisplay() // consumed even when it may not write
         // The history of the part of the page last worked in.
-        else if (UndoKeys.isUndo(event))
-            root.undoLastChange()
-        else if (UndoKeys.isRedo(event))
-            root.redoLastChange()
-        else
-            event.accepted = false
+        else if (undo || redo) {
+            lastPart.context = root.undoContext()
+            if (undo)
+                lastPart.undo()
+            else
+                lastPart.redo()
+        } else
+            return false
+        return true
     }
 
     color: Style.colorAppBackground
     focus: true
-    Keys.onPressed: (event) => handleWindowKey(event)
+    Keys.onPressed: (event) => {
+        event.accepted = root.windowKey(event.key,
+                                        event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.AltModifier),
+                                        UndoKeys.isUndo(event), UndoKeys.isRedo(event))
+    }
 
     // A display that comes online fills an empty editor with its configuration.
     Connections {

@@ -13,8 +13,8 @@ Control {
 
     signal rightClicked(int colorIndex)
 
-    function addToHistory(color) {
-        ColorHistoryModel.append(color)
+    function addToHistory(chosen: color) {
+        ColorHistoryModel.append(chosen)
     }
 
     onHistorySizeChanged: ColorHistoryModel.historySize = root.historySize

@@ -16,7 +16,7 @@ Control {
     signal editFinished()
     signal valueModified(real newValue)
 
-    function modify(newValue) {
+    function modify(newValue: real) {
         root.valueModified(Math.min(1, Math.max(0, newValue)))
     }
 

@@ -12,10 +12,12 @@ TvPage {
     id: page
     sections: [ "constantChannelValues" ]
 
+    ConfigEdit { id: configEdit }
+
     // Writes a detail channel's value (a text, or a number in the channel's base unit), adding
     // the channel's entry when it is first given one: the entry and its value are one undo step,
     // so that an undo leaves no entry without a value.
-    function writeValue(channelId, isString, value) {
+    function writeValue(channelId: int, isString: bool, value: var) {
         // A number typed half ("-", ".") is none.
         if (!isString && value !== "" && isNaN(value))
             return
@@ -25,14 +27,14 @@ TvPage {
         if (adding) {
             if (value === "")
                 return
-            Published.config.startUndoGroup(page)
-            Published.config.modify(page, ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
+            configEdit.startGesture()
+            configEdit.modify(ConfigurationCommand.Append, "constantChannelValues", { "channelId": channelId })
             index = Published.config.size("constantChannelValues") - 1
         }
         const path = "constantChannelValues[" + index + "]." + (isString ? "valueStr" : "value")
-        Published.config.modify(page, ConfigurationCommand.Edit, path, isString ? value : value === "" ? 0 : value)
+        configEdit.modify(ConfigurationCommand.Edit, path, isString ? value : value === "" ? 0 : value)
         if (adding)
-            Published.config.endUndoGroup(page)
+            configEdit.endGesture()
     }
 
     ColumnLayout {

@@ -27,11 +27,14 @@ TvPage {
                 model: Published.device.availableTimeZones
                 textRole: "display"
                 currentIndex: count > 0 ? find(Published.device.timeZone) : -1
-                function chooseZone(index) {
+                function chooseZone(index: int) {
                     Published.device.setTimeZone(zones.textAt(index))
                 }
-                // The display reports the zone back once it has taken it.
-                onActivated: index => zones.chooseZone(index)
+            }
+            // The display reports the zone back once it has taken it.
+            Connections {
+                target: zones
+                function onActivated(index: int) { zones.chooseZone(index) }
             }
             TvText {
                 visible: !Published.device.connected

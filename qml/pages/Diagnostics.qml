@@ -27,12 +27,12 @@ TvPage {
     property var outcomes: ({})
     property var refusals: ({})
 
-    function sendEvent(eventId) {
+    function sendEvent(eventId: int) {
         page.setOutcome(eventId, "sending")
         Published.device.broadcastEvent(eventId, 0)
     }
 
-    function setOutcome(eventId, outcome) {
+    function setOutcome(eventId: int, outcome: string) {
         const next = Object.assign({}, page.outcomes)
         next[eventId] = outcome
         page.outcomes = next

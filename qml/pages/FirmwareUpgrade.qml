@@ -46,7 +46,7 @@ TvPage {
         Published.device.startSoftwareUpdate(image)
     }
 
-    function readReport(message) {
+    function readReport(message: string) {
         let report
         try {
             report = JSON.parse(message).result
@@ -81,12 +81,15 @@ TvPage {
         }
     }
 
+    Connections {
+        target: installSocket
+        function onTextMessageReceived(message: string) { page.readReport(message) }
+    }
     WebSocket {
         id: installSocket
         objectName: "installSocket"
         url: page.installSocketUrl
         active: page.installing && Published.device.connected
-        onTextMessageReceived: message => page.readReport(message)
         onStatusChanged: {
             // Without a report channel the upload still goes ahead; only its reports are missed.
             if (installSocket.status === WebSocket.Open || installSocket.status === WebSocket.Error)

@@ -15,7 +15,7 @@ TvPage {
     /// The track file an export is asked for.
     property string exporting: ""
     // The files presenter under a name the file dialog's own "files" does not hide.
-    readonly property var collections: Published.files
+    readonly property FilesPresenter collections: Published.files
 
     TvFileDialog {
         id: importDialog
@@ -67,9 +67,7 @@ TvPage {
     // The track file whose record the details show, by its full path; empty for none.
     property string selectedPath: ""
 
-    function setStartupFile(context, name) {
-        Published.config.modify(context, ConfigurationCommand.Edit, "lapTimingConfig.startupFileName", name)
-    }
+    ConfigEdit { id: configEdit }
     property int recordRevision: 0
     readonly property var record: {
         recordRevision
@@ -186,7 +184,8 @@ TvPage {
                             visible: page.specificFile
                             text: qsTr("Startup File")
                             checked: startupFile.value === row.fileName
-                            onToggled: page.setStartupFile(this, checked ? row.fileName : "")
+                            onToggled: configEdit.modify(ConfigurationCommand.Edit, "lapTimingConfig.startupFileName",
+                                                  checked ? row.fileName : "")
                         }
                         TvButton {
                             objectName: "exportTrackButton"

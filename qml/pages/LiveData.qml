@@ -22,12 +22,12 @@ TvPage {
         presenter: Published.dataLoggerPresenter
         hasSettings: true
 
-        // The settings read and written apart from the loops below, which qmllint cannot follow.
-        function storedSetting(key) {
+        // The plot's settings, kept under its number.
+        function storedSetting(key: string): var {
             return Published.settingsPresenter.read("liveplot" + livePlot.number + key)
         }
 
-        function storeSetting(key, text) {
+        function storeSetting(key: string, text: string) {
             Published.settingsPresenter.write("liveplot" + livePlot.number + key, text)
         }
         Layout.fillWidth: true

@@ -8,33 +8,29 @@ TvPage {
     id: page
     sections: [ "logging" ]
 
-    // The read and the change of addChannel() and addEvent(), made here: qmllint cannot follow the
-    // searches of the lists there.
-    function configValue(path) {
+    function configValue(path: string): var {
         return ConfigSchema.value(Published.config.root, path)
     }
 
-    function append(path, element) {
-        Published.config.modify(page, ConfigurationCommand.Append, path, element)
-    }
+    ConfigEdit { id: configEdit }
 
     // Adds a channel to a group unless the group holds it: at the rate of the group's last channel.
-    function addChannel(groupPath, channelId, rate) {
+    function addChannel(groupPath: string, channelId: int, rate: var): bool {
         const channels = ConfigSchema.value(Published.config.root, groupPath + ".channels") || []
         if (channels.some(c => (c.channelId || 0) === channelId))
             return false
         const entry = { "channelId": channelId }
         const lastRate = channels.length > 0 ? page.configValue(groupPath + ".channels[-1].rate") : 0
         entry.rate = rate !== undefined ? rate : (lastRate || 0)
-        page.append(groupPath + ".channels", entry)
+        configEdit.modify(ConfigurationCommand.Append, groupPath + ".channels", entry)
         return true
     }
 
-    function addEvent(groupPath, eventId) {
+    function addEvent(groupPath: string, eventId: int): bool {
         const events = ConfigSchema.value(Published.config.root, groupPath + ".events") || []
         if (events.some(e => (e.eventId || 0) === eventId))
             return false
-        page.append(groupPath + ".events", { "eventId": eventId })
+        configEdit.modify(ConfigurationCommand.Append, groupPath + ".events", { "eventId": eventId })
         return true
     }
 

@@ -13,16 +13,16 @@ TvPage {
     readonly property string rowsPath: "shiftPattern.shiftPatternPoints"
 
     // n gears and neutral: the list resized to n + 1, element i numbered i.
-    function setGearCount(gears) {
-        Published.config.startUndoGroup(page)
-        Published.config.modify(page, ConfigurationCommand.Resize, gearsPath, gears + 1)
+    function setGearCount(gears: int) {
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Resize, gearsPath, gears + 1)
         for (var i = 0; i <= gears; ++i)
-            Published.config.modify(page, ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
-        Published.config.endUndoGroup(page)
+            configEdit.modify(ConfigurationCommand.Edit, gearsPath + "[" + i + "].gear", i)
+        configEdit.endGesture()
     }
 
     // The input value of row i of a pattern of n rows: 1, then even steps up to 99 and 100.
-    function patternValue(i, n) {
+    function patternValue(i: int, n: int): int {
         if (i === 0)
             return 1
         if (i === n - 2)
@@ -32,20 +32,17 @@ TvPage {
         return Math.floor(i * 100 / (n - 2) + 0.5)
     }
 
-    function setPatternSize(rows) {
-        Published.config.startUndoGroup(page)
-        Published.config.modify(page, ConfigurationCommand.Resize, rowsPath, rows)
+    function setPatternSize(rows: int) {
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Resize, rowsPath, rows)
         for (var i = 0; i < rows; ++i)
-            Published.config.modify(page, ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
-        Published.config.endUndoGroup(page)
+            configEdit.modify(ConfigurationCommand.Edit, rowsPath + "[" + i + "].value", patternValue(i, rows))
+        configEdit.endGesture()
     }
 
-    // One field set to a value, made from inside a delegate or a popup of the page.
-    function setField(path, value) {
-        Published.config.modify(page, ConfigurationCommand.Edit, path, value)
-    }
+    ConfigEdit { id: configEdit }
 
-    function fieldValue(path) {
+    function fieldValue(path: string): var {
         return ConfigSchema.value(Published.config.root, path)
     }
 
@@ -77,7 +74,7 @@ TvPage {
                 color = current ? current : "black"
                 open()
             }
-            onAccepted: page.setField(page.choosingPath, color.toString().toLowerCase())
+            onAccepted: configEdit.modify(ConfigurationCommand.Edit, page.choosingPath, color.toString().toLowerCase())
             onClosed: chooser.active = false
         }
     }
@@ -256,7 +253,7 @@ TvPage {
                             onDropped: (event) => {
                                 const name = event.getDataAsString("application/x-color")
                                 if (name)
-                                    page.setField(led.fieldPath, name.toLowerCase())
+                                    configEdit.modify(ConfigurationCommand.Edit, led.fieldPath, name.toLowerCase())
                             }
                         }
                     }

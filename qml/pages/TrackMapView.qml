@@ -12,6 +12,8 @@ import Tavrel.UIComponents
 ColumnLayout {
     id: view
 
+    ConfigEdit { id: configEdit }
+
     // The track's path; empty when no track is selected.
     property string trackPath
     property int selectedLine: -1
@@ -48,22 +50,21 @@ ColumnLayout {
     readonly property real detectionRadius: startupMethod.value === 2 ? (detectionRadiusField.value || 0) : 0
     readonly property real mapZoom: track.mapZoom || 0
 
-    // The number of the type of the line at a path, read apart from withPaths(), whose copying
-    // of the elements qmllint cannot follow.
-    function lineType(path) {
+    // The number of the type of the line at a path.
+    function lineType(path: string): int {
         return ConfigSchema.value(Published.config.root, path + ".lineType") || 0
     }
 
     // A position picked on the map, one step of the undo history.
-    function placeAt(path, latitude, longitude) {
-        Published.config.startUndoGroup(map)
+    function placeAt(path: string, latitude: real, longitude: real) {
+        configEdit.startGesture()
         view.setPosition(path, latitude, longitude)
-        Published.config.endUndoGroup(map)
+        configEdit.endGesture()
     }
 
     // Each element with the path of its message, for the map to report positions by; a line also
     // with its type's number (the document's text names it).
-    function withPaths(list, name) {
+    function withPaths(list: var, name: string): var {
         const result = []
         const elements = list || []
         for (let i = 0; i < elements.length; ++i) {
@@ -76,17 +77,17 @@ ColumnLayout {
         return result
     }
 
-    function setPosition(path, latitude, longitude) {
-        Published.config.modify(map, ConfigurationCommand.Edit, path + ".lat", latitude)
-        Published.config.modify(map, ConfigurationCommand.Edit, path + ".long", longitude)
+    function setPosition(path: string, latitude: real, longitude: real) {
+        configEdit.modify(ConfigurationCommand.Edit, path + ".lat", latitude)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".long", longitude)
     }
 
-    function stepZoom(step) {
+    function stepZoom(step: int) {
         const zoom = Math.min(maxZoom, Math.max(minZoom, Math.round(mapZoom) + step))
-        Published.config.modify(map, ConfigurationCommand.Edit, trackPath + ".mapZoom", zoom)
+        configEdit.modify(ConfigurationCommand.Edit, trackPath + ".mapZoom", zoom)
     }
 
-    function pick(path) {
+    function pick(path: string) {
         map.pickTarget = map.pickTarget === path ? "" : path
     }
 
@@ -183,13 +184,8 @@ ColumnLayout {
         vehicleLatitude: gnssLatitude.valid ? Number(gnssLatitude.value) : 0
         vehicleLongitude: gnssLongitude.valid ? Number(gnssLongitude.value) : 0
 
-        onPositionPicked: (path, latitude, longitude) => {
-            view.placeAt(path, latitude, longitude)
-            map.pickTarget = ""
-        }
-        onDragStarted: Published.config.startUndoGroup(map)
-        onPositionDragged: (path, latitude, longitude) => view.setPosition(path, latitude, longitude)
-        onDragFinished: Published.config.endUndoGroup(map)
+        onDragStarted: configEdit.startGesture()
+        onDragFinished: configEdit.endGesture()
 
         Keys.onEscapePressed: (event) => {
             if (map.pickTarget === "") {
@@ -246,6 +242,16 @@ ColumnLayout {
                 ToolTip.text: qsTr("Centre on the Track")
                 onClicked: map.recentre()
             }
+        }
+    }
+    Connections {
+        target: map
+        function onPositionPicked(path: string, latitude: real, longitude: real) {
+            view.placeAt(path, latitude, longitude)
+            map.pickTarget = ""
+        }
+        function onPositionDragged(path: string, latitude: real, longitude: real) {
+            view.setPosition(path, latitude, longitude)
         }
     }
 }

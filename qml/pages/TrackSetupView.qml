@@ -21,29 +21,27 @@ TvPage {
     property int selectedZone: -1
     property int selectedVertex: -1
 
+    ConfigEdit { id: configEdit }
+
     // Removes a track; a default location that named it names none from then on.
-    function removeTrack(index) {
+    function removeTrack(index: int) {
         const id = ConfigSchema.value(Published.config.root, "location.locations[" + index + "].id") || 0
         const defaultId = ConfigSchema.value(Published.config.root, "location.defaultLocationId") || 0
         if (id === defaultId)
-            Published.config.modify(page, ConfigurationCommand.Edit, "location.defaultLocationId", -1)
-        Published.config.modify(page, ConfigurationCommand.Remove, "location.locations[" + index + "]")
+            configEdit.modify(ConfigurationCommand.Edit, "location.defaultLocationId", -1)
+        configEdit.modify(ConfigurationCommand.Remove, "location.locations[" + index + "]")
     }
 
     // Replaces the track's lines by the start and sector lines of a GeoJSON track map, in one
     // step of the page's undo history.
-    function appendLine(trackPath, line) {
-        Published.config.modify(page, ConfigurationCommand.Append, trackPath + ".lines", line)
+    function importLines(trackPath: string, text: string) {
+        configEdit.startGesture()
+        page.addLines(trackPath, text)
+        configEdit.endGesture()
     }
 
-    function importLines(trackPath, text) {
-        Published.config.startUndoGroup(page)
-        addLines(trackPath, text)
-        Published.config.endUndoGroup(page)
-    }
-
-    function addLines(trackPath, text) {
-        Published.config.modify(page, ConfigurationCommand.Resize, trackPath + ".lines", 0)
+    function addLines(trackPath: string, text: string) {
+        configEdit.modify(ConfigurationCommand.Resize, trackPath + ".lines", 0)
         let document
         try {
             document = JSON.parse(text)
@@ -69,7 +67,7 @@ TvPage {
             if (lower !== "start" && lower.indexOf("sector") !== 0)
                 continue
             const a = geometry.coordinates[0], b = geometry.coordinates[1]
-            page.appendLine(trackPath, {
+            configEdit.modify(ConfigurationCommand.Append, trackPath + ".lines", {
                 "name": name, "lineType": lower === "start" ? 0 : 3,
                 "a.lat": a[1], "a.long": a[0], "b.lat": b[1], "b.long": b[0] })
         }

@@ -28,15 +28,13 @@ ColumnLayout {
         return sets.hexadecimal ? "0x" + Number(id >>> 0).toString(16).toUpperCase() : String(id)
     }
 
-    // A value of the document, read for the functions and bindings here that qmllint cannot
-    // follow.
-    function configValue(path) {
+    function configValue(path: string): var {
         return ConfigSchema.value(Published.config.root, path)
     }
 
     // The start values of a new signal: the first one's are fixed; a further one continues the last
     // signal of the message.
-    function newSignal(signalsPath, count) {
+    function newSignal(signalsPath: string, count: int): var {
         if (count === 0)
             return { "channelId": 0, "bitStart": 0, "length": 16, "endianness": 0, "factor": 1,
                      "isSigned": false, "offset": 0, "multiplexing": 0, "multiplexor": false,
@@ -82,8 +80,9 @@ ColumnLayout {
             TvButton {
                 objectName: "clearDbcName"
                 text: qsTr("Clear")
-                onClicked: Published.config.modify(line, ConfigurationCommand.Edit, line.path + ".dbcSignalName", "")
+                onClicked: lineEdit.modify(ConfigurationCommand.Edit, line.path + ".dbcSignalName", "")
             }
+            ConfigEdit { id: lineEdit }
         }
     }
 

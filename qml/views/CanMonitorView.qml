@@ -14,17 +14,17 @@ Item {
     property string sendError
     readonly property alias table: tableView
 
-    function numberText(value) {
+    function numberText(value: int): string {
         return hexadecimal ? value.toString(16).toUpperCase() : value.toString()
     }
 
     // A data byte: two hexadecimal digits ("0D"), or its decimal value.
-    function byteText(value) {
+    function byteText(value: int): string {
         return hexadecimal ? ("0" + value.toString(16).toUpperCase()).slice(-2) : value.toString()
     }
 
     // A number in the chosen base, or NaN for anything else.
-    function parseNumber(text) {
+    function parseNumber(text: string): real {
         const t = text.trim()
         if (!(hexadecimal ? /^[0-9a-fA-F]+$/ : /^[0-9]+$/).test(t))
             return NaN
@@ -32,7 +32,7 @@ Item {
     }
 
     // The frame of the form, or a reason why it cannot be sent.
-    function frameOf(bus, addressText, dataText) {
+    function frameOf(bus: string, addressText: string, dataText: string): var {
         if (bus.length === 0)
             return { error: qsTr("Choose a bus") }
         const address = parseNumber(addressText)
@@ -57,7 +57,6 @@ Item {
         if (sendError.length === 0)
             sendFrame(frame.bus, frame.address, frame.data)
     }
-    // Apart from the frame's untyped fields, so that qmllint checks the call.
     function sendFrame(bus: string, address: int, data) {
         Published.device.sendCanMessage(bus, address, data)
     }

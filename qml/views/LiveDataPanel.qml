@@ -15,7 +15,7 @@ Rectangle {
 
     color: Style.colorBackground
 
-    function statusColor(status) {
+    function statusColor(status: int): color {
         return status === 2 ? Style.colorError : status === 1 ? Style.colorWarning
                                                               : Style.colorForegroundActive
     }

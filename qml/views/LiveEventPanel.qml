@@ -13,7 +13,7 @@ Rectangle {
 
     color: Style.colorBackground
 
-    function ageText(ageMs) {
+    function ageText(ageMs: real): string {
         if (ageMs < 1000)
             return qsTr("just now")
         if (ageMs < 60000)

@@ -17,7 +17,7 @@ ColumnLayout {
 
     // The channel of the service at a position of the list: the first service's channel with the
     // position, counted from 1, as its instance; services past the sixteenth have none.
-    function serviceChannel(firstServiceId, position) {
+    function serviceChannel(firstServiceId: real, position: int): real {
         if (position < 0 || position >= 16)
             return 0
         return ((firstServiceId & ~0x00FF0000) | ((position + 1) << 16)) >>> 0

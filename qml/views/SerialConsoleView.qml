@@ -22,7 +22,7 @@ Item {
     readonly property alias output: outputList
 
     // NMEA 0183: the XOR of the character codes, upper-case hexadecimal, at least two digits.
-    function nmeaChecksum(body) {
+    function nmeaChecksum(body: string): string {
         let sum = 0
         for (let i = 0; i < body.length; ++i)
             sum ^= body.charCodeAt(i)
@@ -30,7 +30,7 @@ Item {
         return hex.length < 2 ? "0" + hex : hex
     }
 
-    function lineColor(text, direction) {
+    function lineColor(text: string, direction: int): string {
         if (direction === 1)
             return "#80ff80"
         const dollar = text.indexOf("$")

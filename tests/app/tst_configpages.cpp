@@ -988,19 +988,19 @@ void TestConfigPages::compileErrorChannel()
     QFETCH(bool, named);
     QQuickItem *page = m_app.showPage(QStringLiteral("mathConfig"));
     QVERIFY(page);
-    QVariant first;
-    QVariant channel;
-    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, first),
-                                      Q_ARG(QVariant, 1)));
-    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(QVariant, channel),
-                                      Q_ARG(QVariant, index)));
-    const quint32 id = channel.toUInt();
+    double first = 0;
+    double channel = 0;
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(double, first),
+                                      Q_ARG(int, 1)));
+    QVERIFY(QMetaObject::invokeMethod(page, "compileErrorChannel", Q_RETURN_ARG(double, channel),
+                                      Q_ARG(int, index)));
+    const quint32 id = quint32(channel);
     if (!named) {
         QCOMPARE(id, 0u);
         return;
     }
     QCOMPARE((id >> 16) & 0xFF, quint32(index));
-    QCOMPARE(id & ~0x00FF0000u, first.toUInt() & ~0x00FF0000u);
+    QCOMPARE(id & ~0x00FF0000u, quint32(first) & ~0x00FF0000u);
 }
 
 // A file whose table declares far more columns and rows than an axis holds, with live axis

@@ -3069,11 +3069,11 @@ bool TestControlWalk::selectElement(const QString &listPath, int index, QString 
             for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
                 if (up->property("listPath").toString() != listPath)
                     continue;
-                QVariant row;
-                if (up->metaObject()->indexOfMethod("viewRow(QVariant)") >= 0
-                    && QMetaObject::invokeMethod(up, "viewRow", Q_RETURN_ARG(QVariant, row),
-                                                 Q_ARG(QVariant, index)))
-                    shownRow = row.toInt();
+                int row = index;
+                if (up->metaObject()->indexOfMethod("viewRow(int)") >= 0
+                    && QMetaObject::invokeMethod(up, "viewRow", Q_RETURN_ARG(int, row),
+                                                 Q_ARG(int, index)))
+                    shownRow = row;
                 break;
             }
             QMetaObject::invokeMethod(item, "positionViewAtIndex", Q_ARG(int, shownRow), Q_ARG(int, 4));

@@ -113,8 +113,14 @@ public slots:
         ++closes;
         setActive(false);
     }
-    void undo(QQuickItem *context) { replays << "undo " + context->property("undoTag").toString(); }
-    void redo(QQuickItem *context) { replays << "redo " + context->property("undoTag").toString(); }
+    void undo(QQuickItem *context) override
+    {
+        replays << "undo " + context->property("undoTag").toString();
+    }
+    void redo(QQuickItem *context) override
+    {
+        replays << "redo " + context->property("undoTag").toString();
+    }
 
 signals:
     void activeChanged(bool active);

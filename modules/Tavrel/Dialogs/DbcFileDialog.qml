@@ -38,10 +38,15 @@ TvFileDialog {
             currentFile = folder + "/" + groupName + ".dbc"
     }
 
+    ConfigEdit {
+        id: configEdit
+        context: dialog.context
+    }
+
     // An import reads the file off the window's thread; the status bar shows it being read.
     onAccepted: {
         if (mode === "export")
-            Published.config.modify(dialog.context, ConfigurationCommand.DBCExport, path, file)
+            configEdit.modify(ConfigurationCommand.DBCExport, path, file)
         else
             Published.config.importDbcFile(dialog.context, mode === "enums" ? "userEnums.enums" : path, file)
     }

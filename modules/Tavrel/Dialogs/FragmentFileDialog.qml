@@ -57,8 +57,8 @@ TvFileDialog {
     nameFilters: [ kindFilters[kind] ]
 
     ConfigEdit {
-        id: edit
+        id: configEdit
         context: dialog.context
     }
-    onAccepted: edit.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad, path, file)
+    onAccepted: configEdit.modify(saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad, path, file)
 }

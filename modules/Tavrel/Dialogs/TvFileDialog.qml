@@ -35,13 +35,12 @@ Platform.FileDialog {
 
     folder: Published.settingsPresenter.dialogFolder(settingFolder)
 
-    // The setting's property written by its name: qmllint cannot follow that, nor what comes
-    // after it in a function, so it stands apart.
-    function setSettingProperty(folder) {
+    // The folder kept in the settings' property of that name.
+    function setSettingProperty(folder: string) {
         Published.settingsPresenter[folderSetting] = folder
     }
 
-    function keepFolder(folder) {
+    function keepFolder(folder: string) {
         if (!settingIsProperty) {
             Published.settingsPresenter.write(folderSetting, folder)
             keptRevision++

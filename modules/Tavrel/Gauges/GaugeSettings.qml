@@ -59,17 +59,19 @@ ColumnLayout {
         }
     }
 
-    function fitToImage(fileName) {
+    function fitToImage(fileName: string) {
         const size = Published.files.readImageSize(fileName)
         if (size.width <= 0 || size.height <= 0
                 || (size.width === (ConfigSchema.value(Published.config.root, settings.path + ".w") || 0)
                     && size.height === (ConfigSchema.value(Published.config.root, settings.path + ".h") || 0)))
             return
-        Published.config.startUndoGroup(settings)
-        Published.config.modify(settings, ConfigurationCommand.Edit, settings.path + ".w", size.width)
-        Published.config.modify(settings, ConfigurationCommand.Edit, settings.path + ".h", size.height)
-        Published.config.endUndoGroup(settings)
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Edit, settings.path + ".w", size.width)
+        configEdit.modify(ConfigurationCommand.Edit, settings.path + ".h", size.height)
+        configEdit.endGesture()
     }
+
+    ConfigEdit { id: configEdit }
 
     ConfigMessageEditor {
         objectName: "gaugeProperties"

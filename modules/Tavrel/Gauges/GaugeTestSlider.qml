@@ -15,7 +15,7 @@ RowLayout {
 
     spacing: Style.dimensionSpacing * 2
 
-    ConfigEdit { id: edit }
+    ConfigEdit { id: configEdit }
     ConfigField {
         id: testValue
         root: Published.config.root
@@ -50,14 +50,14 @@ RowLayout {
         value: testValue.value || 0
         onMoved: {
             if (pressed && !row.grouping) {
-                edit.startGesture()
+                configEdit.startGesture()
                 row.grouping = true
             }
-            edit.modify(ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
+            configEdit.modify(ConfigurationCommand.Edit, row.path + ".testValue", Math.round(value * 100) / 100)
         }
         onPressedChanged: {
             if (!pressed && row.grouping) {
-                edit.endGesture()
+                configEdit.endGesture()
                 row.grouping = false
             }
         }

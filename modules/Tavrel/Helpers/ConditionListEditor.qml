@@ -20,7 +20,7 @@ ColumnLayout {
     spacing: Style.dimensionSpacing
 
     ConfigEdit {
-        id: edit
+        id: configEdit
         configType: conditions.configType
     }
 
@@ -73,7 +73,7 @@ ColumnLayout {
                     iconPixelSize: 16
                     glyph: "\ue872"
                     toolTipText: qsTr("Delete")
-                    onClicked: edit.modify(ConfigurationCommand.Remove, entry.path, null)
+                    onClicked: configEdit.modify(ConfigurationCommand.Remove, entry.path, null)
                 }
             }
             ConfigEnumPicker {
@@ -90,6 +90,6 @@ ColumnLayout {
     TvButton {
         objectName: "addCondition"
         text: qsTr("Add Condition")
-        onClicked: edit.modify(ConfigurationCommand.Append, conditions.listPath, null)
+        onClicked: configEdit.modify(ConfigurationCommand.Append, conditions.listPath, null)
     }
 }

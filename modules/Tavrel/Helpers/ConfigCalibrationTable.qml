@@ -63,11 +63,11 @@ ColumnLayout {
 
     // Sets the number of points. New points continue the last step of the table (a rising step
     // of 1 where there is none), so that they never fall below the points before them.
-    function resize(wanted) {
+    function resize(wanted: int) {
         const values = ConfigSchema.value(calibration.root, calibration.valuesPath) || []
         const n = values.length
         if (wanted <= n) {
-            calibration.change(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
+            configEdit.modify(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
             return
         }
         const input = i => Number(values[i].input || 0)
@@ -76,29 +76,20 @@ ColumnLayout {
         let step = n > 0 ? [ 1, 0 ] : [ 1, 1 ]
         if (n >= 2 && input(n - 1) > input(n - 2))
             step = [ input(n - 1) - input(n - 2), output(n - 1) - output(n - 2) ]
-        calibration.startGroup()
-        calibration.change(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Resize, calibration.valuesPath, wanted)
         for (let i = n; i < wanted; ++i) {
             last = [ last[0] + step[0], last[1] + step[1] ]
             const point = calibration.valuesPath + "[" + i + "]"
-            calibration.change(ConfigurationCommand.Edit, point + ".input", last[0])
-            calibration.change(ConfigurationCommand.Edit, point + ".output", last[1])
+            configEdit.modify(ConfigurationCommand.Edit, point + ".input", last[0])
+            configEdit.modify(ConfigurationCommand.Edit, point + ".output", last[1])
         }
-        calibration.endGroup()
+        configEdit.endGesture()
     }
 
-    // The changes of resize() and of the cells, made here: qmllint cannot follow the arithmetic
-    // on the points there.
-    function change(command, path, value) {
-        Published.config.modify(calibration, command, path, value, calibration.configType)
-    }
-
-    function startGroup() {
-        Published.config.startUndoGroup(calibration)
-    }
-
-    function endGroup() {
-        Published.config.endUndoGroup(calibration)
+    ConfigEdit {
+        id: configEdit
+        configType: calibration.configType
     }
 
     FragmentFileDialog {
@@ -229,7 +220,7 @@ ColumnLayout {
                             const typed = Number(text)
                             // A number that reads as the one shown leaves the point as it is.
                             if (!isNaN(typed) && !ConfigSchema.sameNumber(typed, outputText.shownValue, outputText.places))
-                                calibration.change(ConfigurationCommand.Edit, point.path + ".output",
+                                configEdit.modify(ConfigurationCommand.Edit, point.path + ".output",
                                                    outputUnits.toStored(typed))
                             text = Qt.binding(() => outputText.shownText)
                         }

@@ -74,24 +74,23 @@ FocusScope {
         }
         const grouped = effects.length > 0
         if (grouped)
-            control.startStep()
-        control.store(control.path, newValue)
-        for (let j = 0; j < effects.length; ++j)
-            control.store(effects[j][0], effects[j][1])
+            controlEdit.startGesture()
+        controlEdit.modify(ConfigurationCommand.Edit, control.path, newValue)
+        for (const [path, value] of effects)
+            controlEdit.modify(ConfigurationCommand.Edit, path, value)
         if (grouped)
-            control.endStep()
+            controlEdit.endGesture()
         control.edited(newValue)
     }
 
-    // The calls on the configuration in functions of their own, where qmllint checks them.
     function variableNameOf(channelId: int): string {
         return Published.channelManager.variableName(channelId)
     }
-    function store(path: string, value) {
-        Published.config.modify(control, ConfigurationCommand.Edit, path, value, control.configType)
+
+    ConfigEdit {
+        id: controlEdit
+        configType: control.configType
     }
-    function startStep() { Published.config.startUndoGroup(control) }
-    function endStep() { Published.config.endUndoGroup(control) }
 
     ConfigField {
         id: field

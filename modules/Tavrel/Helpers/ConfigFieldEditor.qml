@@ -26,7 +26,6 @@ Loader {
     function load() {
         const row = ConfigSchema.fieldKind(editor.kind)
         const source = editor.wanted ? row.control : ""
-        // Read here, before the rest, so that qmllint checks each name read from the row.
         const oneValue = row.oneValue
         const list = row.list
         if (source === "") {

@@ -11,7 +11,7 @@ ConfigControl {
     // The kinds this control offers files of. Another kind (a row of the field kinds given this
     // control without its files here) offers none and says so, rather than another kind's files.
     readonly property bool knownKind: fileKind === "image" || fileKind === "font" || fileKind === "trackFile"
-    readonly property var names: fileKind === "image" ? Published.files.deviceImages
+    readonly property list<string> names: fileKind === "image" ? Published.files.deviceImages
                                : fileKind === "font" ? Published.files.deviceFonts
                                : fileKind === "trackFile" ? Published.files.deviceLapTimings
                                : []
@@ -46,6 +46,9 @@ ConfigControl {
         enabled: !control.readOnly
         model: control.choices.map(name => name === "" ? qsTr("None") : name)
         currentIndex: control.choices.indexOf(control.current)
-        onActivated: (index) => control.write(control.choices[index])
+    }
+    Connections {
+        target: box
+        function onActivated(index: int) { control.write(control.choices[index]) }
     }
 }

@@ -93,11 +93,11 @@ Item {
     property int groupOrder: 0
 
     // The title's row among the titles shown, of an element's row in the list, and back.
-    function viewRow(sourceRow) {
+    function viewRow(sourceRow: int): int {
         list.groupOrder
         return list.groupBy !== "" ? grouped.mapFromSource(sourceRow) : sourceRow
     }
-    function sourceRow(viewRow) {
+    function sourceRow(viewRow: int): int {
         list.groupOrder
         return list.groupBy !== "" ? grouped.mapToSource(viewRow) : viewRow
     }
@@ -114,7 +114,7 @@ Item {
     property real paneWidth: 240
     readonly property real paneMinimumWidth: 120
 
-    function setPaneWidth(width) {
+    function setPaneWidth(width: real) {
         list.paneWidth = Math.max(list.paneMinimumWidth,
                                   Math.min(width, Math.max(list.paneMinimumWidth, list.width - 200)))
     }
@@ -122,7 +122,7 @@ Item {
         if (list.paneWidthKey !== "")
             Published.settingsPresenter.write(list.paneWidthKey, list.paneWidth)
     }
-    function keptPaneWidth() {
+    function keptPaneWidth(): var {
         return Published.settingsPresenter.read(list.paneWidthKey)
     }
     Component.onCompleted: {
@@ -135,48 +135,40 @@ Item {
     signal pasted(int index)
 
     // A field whose control edits more than one value cannot be a cell of a row.
-    function isBlockKind(kind) {
+    function isBlockKind(kind: string): bool {
         const row = ConfigSchema.fieldKind(kind)
         return row.control !== "" && !row.oneValue
     }
 
-    function modify(command, path, value) {
-        if (value === undefined)
-            Published.config.modify(list, command, path, null, list.configType)
-        else
-            Published.config.modify(list, command, path, value, list.configType)
+    ConfigEdit {
+        id: configEdit
+        configType: list.configType
     }
 
     // Whatever a verb of the list changes, with what the page does after it, is one step of the
     // page's undo history.
-    function oneStep(change) {
-        Published.config.startUndoGroup(list)
+    function oneStep(change: var) {
+        configEdit.startGesture()
         change()
-        list.endStep()
-    }
-
-    // Apart from oneStep(): qmllint cannot follow the call of the change handed in, nor what
-    // comes after it.
-    function endStep() {
-        Published.config.endUndoGroup(list)
+        configEdit.endGesture()
     }
 
     // The name of a channel, for the titles of the elements.
-    function channelNameOf(id) {
+    function channelNameOf(id: int): string {
         return Published.channelManager.name(id)
     }
 
     function add() {
         list.oneStep(() => {
             const before = list.count
-            list.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
+            configEdit.modify(ConfigurationCommand.Append, list.listPath, list.newElement(before))
             if (list.count > before) {
                 // Lists of the new element that the display cannot use empty start with entries.
                 const lists = list.hints.newLists || {}
                 for (const name in lists) {
                     const path = ConfigPaths.element(list.listPath, before) + "." + name
                     for (const entry of lists[name])
-                        list.modify(ConfigurationCommand.Append, path, entry)
+                        configEdit.modify(ConfigurationCommand.Append, path, entry)
                 }
                 list.currentIndex = list.count - 1
                 list.added(list.currentIndex)
@@ -189,7 +181,7 @@ Item {
             return
         list.oneStep(() => {
             const before = list.count
-            list.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
+            configEdit.modify(ConfigurationCommand.Duplicate, list.currentPath, {})
             if (list.count > before)
                 list.currentIndex = list.count - 1
         })
@@ -203,26 +195,26 @@ Item {
             if (list.removeElement)
                 list.removeElement(index)
             else
-                list.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
+                configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(list.listPath, index))
         })
         list.currentIndex = Math.min(index, list.count - 1)
     }
 
-    function move(step) {
+    function move(step: int) {
         list.moveTo(list.currentIndex, list.currentIndex + step)
     }
 
     // One move of one element, wherever it lands: a single step of the page's undo history.
-    function moveTo(from, to) {
+    function moveTo(from: int, to: int) {
         if (from < 0 || from >= list.count || to < 0 || to >= list.count || from === to)
             return
-        list.modify(ConfigurationCommand.Move, ConfigPaths.element(list.listPath, from), to)
+        configEdit.modify(ConfigurationCommand.Move, ConfigPaths.element(list.listPath, from), to)
         list.currentIndex = to
     }
 
     function copy() {
         if (list.currentIndex >= 0)
-            list.modify(ConfigurationCommand.Copy, list.currentPath)
+            configEdit.modify(ConfigurationCommand.Copy, list.currentPath)
     }
 
     // Cut is a copy, then a remove.
@@ -237,7 +229,7 @@ Item {
         list.oneStep(() => {
             const before = list.count
             const at = list.pasteAtEnd ? -1 : list.currentIndex
-            list.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
+            configEdit.modify(ConfigurationCommand.Paste, at >= 0 ? list.currentPath : list.listPath)
             if (list.count > before) {
                 list.currentIndex = at >= 0 ? at + 1 : list.count - 1
                 list.pasted(list.currentIndex)
@@ -302,7 +294,7 @@ Item {
     readonly property ConfigProblemModel elementProblems:
             list.coveringPage ? list.coveringPage.problems : ownProblems
 
-    function holdsProblem(index) {
+    function holdsProblem(index: int): bool {
         return list.layout === "detail" && list.elementProblems.revision >= 0
                 && list.elementProblems.holdsUnder(ConfigPaths.element(list.listPath, index))
     }

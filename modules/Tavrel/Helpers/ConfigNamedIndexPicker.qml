@@ -49,6 +49,9 @@ ConfigControl {
                     return i
             return -1
         }
-        onActivated: (index) => control.write(control.entries[index].value)
+    }
+    Connections {
+        target: box
+        function onActivated(index: int) { control.write(control.entries[index].value) }
     }
 }

@@ -30,6 +30,9 @@ ConfigControl {
         enabled: !control.readOnly
         model: control.options.map(option => ConfigPaths.text(option.text))
         currentIndex: control.indexOf(control.value)
-        onActivated: (index) => control.write(control.options[index].value)
+    }
+    Connections {
+        target: box
+        function onActivated(index: int) { control.write(control.options[index].value) }
     }
 }

@@ -26,7 +26,7 @@ Flickable {
     PointHandler {
         id: pointer
     }
-    function showFocused(item) {
+    function showFocused(item: Item) {
         if (pointer.active)
             return
         let inside = item

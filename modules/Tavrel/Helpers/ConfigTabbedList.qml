@@ -35,51 +35,49 @@ ColumnLayout {
     // An element added with what the page adds to it, or removed with what the page removes
     // with it, is one step of the page's undo history.
     function add() {
+        tabbed.append(tabbed.newElement(tabbed.count))
+    }
+
+    function append(element: var) {
         const before = tabbed.count
-        Published.config.startUndoGroup(tabbed)
-        tabbed.appendElement(tabbed.newElement(before))
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Append, tabbed.listPath, element)
         if (tabbed.count > before) {
             tabbed.currentIndex = tabbed.count - 1
             tabbed.added(tabbed.currentIndex)
         }
-        tabbed.endGroup()
-    }
-
-    // The changes of add() and remove(), made here: qmllint cannot follow the calls of the
-    // functions handed in, nor what comes after them.
-    function appendElement(element) {
-        Published.config.modify(tabbed, ConfigurationCommand.Append, tabbed.listPath, element,
-                      tabbed.configType)
-    }
-
-    function removeElementAt(index) {
-        Published.config.modify(tabbed, ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index),
-                      null, tabbed.configType)
-    }
-
-    function endGroup() {
-        Published.config.endUndoGroup(tabbed)
+        configEdit.endGesture()
     }
 
     function remove() {
         const index = tabbed.currentIndex
         if (index < 0)
             return
-        Published.config.startUndoGroup(tabbed)
-        if (tabbed.removeElement)
-            tabbed.removeElement(index)
-        else
-            tabbed.removeElementAt(index)
-        tabbed.endGroup()
+        configEdit.startGesture()
+        tabbed.removeAt(index)
+        configEdit.endGesture()
         tabbed.currentIndex = Math.min(index, tabbed.count - 1)
     }
 
-    function move(step) {
+    function removeAt(index: int) {
+        if (!tabbed.removeElement) {
+            configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(tabbed.listPath, index))
+            return
+        }
+        tabbed.removeElement(index)
+    }
+
+    function move(step: int) {
         const to = tabbed.currentIndex + step
         if (tabbed.currentIndex < 0 || to < 0 || to >= tabbed.count)
             return
-        Published.config.modify(tabbed, ConfigurationCommand.Move, tabbed.currentPath, to, tabbed.configType)
+        configEdit.modify(ConfigurationCommand.Move, tabbed.currentPath, to)
         tabbed.currentIndex = to
+    }
+
+    ConfigEdit {
+        id: configEdit
+        configType: tabbed.configType
     }
 
     ConfigListModel {

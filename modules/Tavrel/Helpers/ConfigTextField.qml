@@ -11,10 +11,6 @@ import "ConfigPaths.js" as ConfigPaths
 ConfigControl {
     id: control
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     readonly property bool secret: info.kind === "secret"
     readonly property bool multiline: info.kind === "multiline"
     readonly property string shown: value === undefined || value === null ? "" : String(value)
@@ -94,6 +90,8 @@ ConfigControl {
             border.width: area.activeFocus ? 2 : 1
             border.color: area.activeFocus ? Style.colorFocusHint : Style.colorBorder
 
+            ConfigEdit { id: areaEdit }
+
             Flickable {
                 id: flick
                 anchors.fill: parent
@@ -143,11 +141,11 @@ ConfigControl {
                             const typed = area.text !== control.shown
                             area.text = Qt.binding(() => control.shown)
                             if (!typed)
-                                control.undoIn(control)
+                                areaEdit.undo()
                             event.accepted = true
                         } else if (UndoKeys.isRedo(event)) {
                             area.text = Qt.binding(() => control.shown)
-                            control.redoIn(control)
+                            areaEdit.redo()
                             event.accepted = true
                         }
                     }

@@ -23,15 +23,9 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing
 
-    // The changes the rows and the picker make, taken from their handlers, which qmllint cannot
-    // follow.
-    function removeValue(index) {
-        Published.config.modify(values, ConfigurationCommand.Remove, ConfigPaths.element(values.listPath, index), null,
-                      values.configType)
-    }
-
-    function appendValue(value) {
-        Published.config.modify(values, ConfigurationCommand.Append, values.listPath, value, values.configType)
+    ConfigEdit {
+        id: configEdit
+        configType: values.configType
     }
 
     ConfigFieldListModel {
@@ -81,7 +75,7 @@ ColumnLayout {
                 iconPixelSize: 16
                 glyph: "\ue872"
                 toolTipText: qsTr("Remove")
-                onClicked: values.removeValue(entry.index)
+                onClicked: configEdit.modify(ConfigurationCommand.Remove, ConfigPaths.element(values.listPath, entry.index))
             }
         }
     }
@@ -96,17 +90,19 @@ ColumnLayout {
             enabled: !values.full
             Layout.preferredWidth: 260
             channelId: 0
-            onPicked: (id) => {
-                if (id !== 0)
-                    values.appendValue(id)
+        }
+        Connections {
+            target: picker
+            function onPicked(channelId: var) {
+                if (channelId !== 0)
+                    configEdit.modify(ConfigurationCommand.Append, values.listPath, channelId)
             }
         }
         TvButton {
             objectName: "addValue"
             visible: !values.channels
             text: qsTr("Add")
-            onClicked: Published.config.modify(values, ConfigurationCommand.Append, values.listPath, 0,
-                                     values.configType)
+            onClicked: configEdit.modify(ConfigurationCommand.Append, values.listPath, 0)
         }
         TvText {
             visible: values.full && values.listInfo.maxTip !== undefined

@@ -15,10 +15,6 @@ import "ConfigPaths.js" as ConfigPaths
 ColumnLayout {
     id: table
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     property string path
     property int configType: ConfigurationPresenter.Function
     // Decimal places of the cells, such as the output channel's.
@@ -32,30 +28,21 @@ ColumnLayout {
     property int selX2: -1
     property int selY2: -1
 
-    function select(column1, row1, column2, row2) {
+    function select(column1: int, row1: int, column2: int, row2: int) {
         selX1 = column1
         selY1 = row1
         selX2 = column2 + 1
         selY2 = row2 + 1
     }
 
-    function cellPath(row, column) {
-        return table.path + ".rows[" + row + "].columns[" + column + "]"
+    function setCell(row: int, column: int, value: real) {
+        configEdit.modify(ConfigurationCommand.Edit, table.path + ".rows[" + row + "].columns[" + column + "]",
+                    value)
     }
 
-    // The changes the cells and the plot make, taken here from their handlers, where qmllint
-    // checks them.
-    function setCell(context, row, column, value) {
-        Published.config.modify(context, ConfigurationCommand.Edit, table.cellPath(row, column), value,
-                      table.configType)
-    }
-
-    function startGroup(context) {
-        Published.config.startUndoGroup(context)
-    }
-
-    function endGroup(context) {
-        Published.config.endUndoGroup(context)
+    ConfigEdit {
+        id: configEdit
+        configType: table.configType
     }
 
     spacing: Style.dimensionSpacing * 2
@@ -88,7 +75,7 @@ ColumnLayout {
     }
 
     // A value in fixed notation; one too large for it (from a file) in the number's own form.
-    function fixedText(value, decimals) {
+    function fixedText(value: var, decimals: int): string {
         const number = Number(value)
         return Math.abs(number) < 1e21 ? number.toFixed(decimals) : String(number)
     }
@@ -274,20 +261,20 @@ ColumnLayout {
                             // the cell as it is.
                             if (!isNaN(number) && (cell.display === undefined
                                     || !ConfigSchema.sameNumber(number, Number(cell.display), table.decimals)))
-                                table.setCell(cell, cell.row, cell.column, number)
+                                table.setCell(cell.row, cell.column, number)
                             text = Qt.binding(() => input.shown)
                         }
                         Keys.onPressed: (event) => {
                             if (UndoKeys.isUndo(event)) {
-                                // Typing not yet taken goes first, then the page's last edit.
+                                // Typing not yet taken goes first, then the page's last configEdit.
                                 const typed = input.text !== input.shown
                                 input.text = Qt.binding(() => input.shown)
                                 if (!typed)
-                                    table.undoIn(cell)
+                                    configEdit.undo()
                                 event.accepted = true
                             } else if (UndoKeys.isRedo(event)) {
                                 input.text = Qt.binding(() => input.shown)
-                                table.redoIn(cell)
+                                configEdit.redo()
                                 event.accepted = true
                             }
                         }
@@ -323,20 +310,26 @@ ColumnLayout {
                 activeX: cells.columnChannelId !== 0 && columnLive.valid ? Number(columnLive.value) : NaN
                 activeY: cells.rowChannelId !== 0 && rowLive.valid ? Number(rowLive.value) : NaN
 
-                onCellClicked: (column, row) => table.select(column, row, column, row)
-                onCellRangeClicked: (column1, row1, column2, row2) => table.select(column1, row1, column2, row2)
-                onCellValueDragStarted: (column, row) => {
+                onCellValueDragFinished: configEdit.endGesture()
+            }
+            Connections {
+                target: surface
+                function onCellClicked(column: int, row: int) {
                     table.select(column, row, column, row)
-                    table.startGroup(surface)
                 }
-                onCellValueDragged: (column, row, delta) => {
+                function onCellRangeClicked(column1: int, row1: int, column2: int, row2: int) {
+                    table.select(column1, row1, column2, row2)
+                }
+                function onCellValueDragStarted(column: int, row: int) {
+                    table.select(column, row, column, row)
+                    configEdit.startGesture()
+                }
+                function onCellValueDragged(column: int, row: int, delta: real) {
                     // A cell of a table that shrank during the drag is not there to write.
                     if (row >= cells.rowCount() || column >= cells.columnCount())
                         return
-                    const current = Number(cells.data(cells.index(row, column)))
-                    table.setCell(surface, row, column, current + delta)
+                    table.setCell(row, column, Number(cells.data(cells.index(row, column))) + delta)
                 }
-                onCellValueDragFinished: table.endGroup(surface)
             }
 
             // A table without cells draws nothing: the pane says why rather than stand empty.

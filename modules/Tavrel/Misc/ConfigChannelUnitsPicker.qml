@@ -11,6 +11,8 @@ TvComboBox {
     id: root
 
     property int channelId: 0
+    // The units are kept per base channel, the instance bits cleared.
+    readonly property int baseChannelId: channelId & 0xffff
     property ChannelPreferencesPresenter presenter: Published.channelPreferencesPresenter
 
     // The channel's current unit, kept current when it changes.
@@ -22,7 +24,6 @@ TvComboBox {
 
     // The base unit and every unit it converts into; nothing while the channel has no unit.
     readonly property list<string> choices: root.units !== "" ? root.unitsOf(root.channelId) : []
-    // Here, where qmllint checks the call.
     function unitsOf(channelId: int): list<string> {
         return Published.channelManager.availableUnits(channelId)
     }
@@ -31,5 +32,10 @@ TvComboBox {
     currentIndex: root.choices.indexOf(root.units)
     displayText: units
 
-    onActivated: (index) => presenter.overrideChannelUnit(channelId & 0xffff, textAt(index))
+    Connections {
+        target: root
+        function onActivated(index: int) {
+            root.presenter.overrideChannelUnit(root.baseChannelId, root.textAt(index))
+        }
+    }
 }

@@ -18,7 +18,7 @@ ColumnLayout {
 
     spacing: Style.dimensionSpacing * 2
 
-    ConfigEdit { id: edit }
+    ConfigEdit { id: configEdit }
 
     ConfigListModel {
         id: inputs
@@ -54,12 +54,17 @@ ColumnLayout {
             text: qsTr("Input Count")
         }
         TvComboBox {
+            id: inputCount
             objectName: "inputCount"
             Layout.preferredWidth: 120
             model: editor.countTexts
             currentIndex: inputs.length
-            // The chosen count is the current one by now.
-            onActivated: edit.modify(ConfigurationCommand.Resize, editor.path + ".inputs", currentIndex)
+        }
+        Connections {
+            target: inputCount
+            function onActivated(index: int) {
+                configEdit.modify(ConfigurationCommand.Resize, editor.path + ".inputs", index)
+            }
         }
     }
 
@@ -168,7 +173,7 @@ ColumnLayout {
                     completing = false
                     if (!activeFocus) {
                         if (expressionInput.text !== expressionInput.shown)
-                            edit.modify(ConfigurationCommand.Edit, expression.path, expressionInput.text)
+                            configEdit.modify(ConfigurationCommand.Edit, expression.path, expressionInput.text)
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                     }
                 }
@@ -186,17 +191,17 @@ ColumnLayout {
                         expressionInput.completing = false
                         event.accepted = true
                     } else if (UndoKeys.isUndo(event)) {
-                        // Typing not yet taken goes first, then the page's last edit.
+                        // Typing not yet taken goes first, then the page's last configEdit.
                         const typed = expressionInput.text !== expressionInput.shown
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
                         if (!typed)
-                            edit.undo()
+                            configEdit.undo()
                         event.accepted = true
                     } else if (UndoKeys.isRedo(event)) {
                         expressionInput.text = Qt.binding(() => expressionInput.shown)
                         expressionInput.completing = false
-                        edit.redo()
+                        configEdit.redo()
                         event.accepted = true
                     }
                 }

@@ -15,17 +15,17 @@ TvPage {
 
     // The smallest compile-error index that no expression of any group uses, as the rules give
     // it; 0 is never given. A copied expression that repeats another's takes a new one there too.
-    function newErrorChannelIndex(listPath) {
+    function newErrorChannelIndex(listPath: string): var {
         return ConfigSchema.newIdentifier(Published.config.root, listPath, "errorChannelIndex")
     }
 
-    function openLink(link) {
+    function openLink(link: string) {
         Published.helpPresenter.openAddress(link)
     }
 
     // The display's compile-error channel of an expression: the first instance's id with the index
     // in the instance bits; only indices the 8 instance bits hold name a channel.
-    function compileErrorChannel(index) {
+    function compileErrorChannel(index: int): real {
         if (index < 1 || index > 255)
             return 0
         return ((TavrelIds.idMathCompileError2 & ~0x00FF0000) | (index << 16)) >>> 0
@@ -36,13 +36,17 @@ TvPage {
 
         // The definition of the language the expressions are written in, in the system browser.
         TvText {
+            id: languageLink
             objectName: "expressionLanguageLink"
             readonly property string address: "https://expr-lang.org/docs/language-definition"
             textFormat: Text.StyledText
             linkColor: Style.colorPrimary
             text: "<a href=\"" + address + "\">" + qsTr("Expression Language Documentation") + "</a>"
-            onLinkActivated: (link) => page.openLink(link)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+        Connections {
+            target: languageLink
+            function onLinkActivated(link: string) { page.openLink(link) }
         }
 
         ConfigFieldRow {

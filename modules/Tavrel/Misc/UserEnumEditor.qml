@@ -15,7 +15,7 @@ TvPage {
     function newEnumId() {
         return ConfigSchema.newIdentifier(Published.config.root, "userEnums.enums", "id")
     }
-    function newValue(listPath) {
+    function newValue(listPath: string): var {
         return ConfigSchema.newIdentifier(Published.config.root, listPath, "value")
     }
 

@@ -9,21 +9,19 @@ FocusScope {
 
     required property string undoTag
 
-    ConfigEdit { id: edit }
+    ConfigEdit { id: configEdit }
 
     // Reverts or restores an edit of the scope for its undo or redo key; false for another key.
-    function undoKey(event): bool {
-        if (UndoKeys.isUndo(event))
-            edit.undo()
-        else if (UndoKeys.isRedo(event))
-            edit.redo()
-        else
-            return false
-        return true
+    function undoKey(undo: bool, redo: bool): bool {
+        if (undo)
+            configEdit.undo()
+        else if (redo)
+            configEdit.redo()
+        return undo || redo
     }
 
     Keys.onPressed: (event) => {
-        if (scope.undoKey(event))
+        if (scope.undoKey(UndoKeys.isUndo(event), UndoKeys.isRedo(event)))
             event.accepted = true
     }
 }

@@ -24,12 +24,12 @@ RowLayout {
     spacing: Style.dimensionSpacing * 2
 
     // The stored form of a colour.
-    function textOf(color) {
-        return color.toString().toLowerCase()
+    function textOf(chosen: color): string {
+        return String(chosen).toLowerCase()
     }
 
-    function choose(color) {
-        edit.colorChosen(textOf(color))
+    function choose(chosen: color) {
+        edit.colorChosen(edit.textOf(chosen))
     }
 
     Rectangle {

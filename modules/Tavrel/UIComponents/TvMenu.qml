@@ -14,7 +14,7 @@ Menu {
 
     // Makes the lines now, or with `inBackground` a little at a time between frames; a menu about
     // to open finishes them at once.
-    function populate(inBackground) {
+    function populate(inBackground: bool) {
         if (lines === null || internal.taken)
             return
         if (!inBackground)

@@ -60,7 +60,7 @@ MenuBar {
         openMenu(lastOpenedMenu !== null ? lastOpenedMenu : menuAt(0))
     }
 
-    function moveToNeighbour(step) {
+    function moveToNeighbour(step: int) {
         const from = openedIndex()
         if (from < 0)
             return

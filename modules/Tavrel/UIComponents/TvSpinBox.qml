@@ -13,7 +13,7 @@ SpinBox {
     font.pixelSize: Style.fontSizeNormalPx
     editable: true
 
-    ConfigEdit { id: edit }
+    ConfigEdit { id: configEdit }
 
     // The user typed into the box; the number is taken when the box loses the focus or commit()
     // is called.
@@ -92,9 +92,9 @@ SpinBox {
             text = Qt.binding(() => box.displayText)
             box.typedText = ""
             if (undo && !typed)
-                edit.undo()
+                configEdit.undo()
             else if (!undo)
-                edit.redo()
+                configEdit.redo()
             event.accepted = true
         }
     }

@@ -7,12 +7,12 @@ import Tavrel
 TextField {
     id: field
 
-    // Here rather than in the key handler, so that qmllint checks these calls.
-    function undoIn(context: QtObject) { Published.config.undo(context) }
-    function redoIn(context: QtObject) { Published.config.redo(context) }
-
     // The item whose undo tag the keys use; the field itself unless a control wraps it.
     property Item undoContext: field
+    ConfigEdit {
+        id: configEdit
+        context: field.undoContext
+    }
     // A field that edits no configuration (a code typed for the display) keeps its own undo.
     property bool undoesConfiguration: true
     // The text shown while the field is not being edited; written back when editing ends without
@@ -65,11 +65,11 @@ TextField {
             const typed = field.text !== field.shownText
             showCurrent()
             if (!typed)
-                field.undoIn(field.undoContext)
+                configEdit.undo()
             event.accepted = true
         } else if (UndoKeys.isRedo(event)) {
             showCurrent()
-            field.redoIn(field.undoContext)
+            configEdit.redo()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape && field.text !== field.shownText) {
             showCurrent()

@@ -43,12 +43,16 @@ RowLayout {
     }
 
     TvComboBox {
+        id: autoscaleChoice
         objectName: "autoscaleChoice"
         Layout.preferredWidth: 120
         model: Array.from({ length: row.plot.slotCount + 1 },
                           (_, i) => i === 0 ? qsTr("Off") : qsTr("Channel %1").arg(i))
         currentIndex: row.plot.autoscaleIndex >= 0 && row.plot.autoscaleIndex < row.plot.slotCount
                       ? row.plot.autoscaleIndex + 1 : 0
-        onActivated: index => row.plot.autoscaleIndex = index - 1
+    }
+    Connections {
+        target: autoscaleChoice
+        function onActivated(index: int) { row.plot.autoscaleIndex = index - 1 }
     }
 }

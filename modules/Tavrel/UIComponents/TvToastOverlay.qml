@@ -34,7 +34,7 @@ Item {
             addToast(request.message, request.type, request.durationMs)
     }
 
-    function addToast(message, type, durationMs) {
+    function addToast(message: string, type: int, durationMs: int) {
         const kind = (type >= ToastManager.Success && type <= ToastManager.Info) ? type : ToastManager.Info
         if (toastModel.count >= maximumToasts)
             toastModel.remove(toastModel.count - 1)
@@ -49,7 +49,7 @@ Item {
         }
     }
 
-    function removeToast(toastId) {
+    function removeToast(toastId: int) {
         for (let i = 0; i < toastModel.count; ++i) {
             if (toastModel.get(i).toastId === toastId) {
                 toastModel.remove(i)
@@ -58,7 +58,7 @@ Item {
         }
     }
 
-    function setLogOpen(open) {
+    function setLogOpen(open: bool) {
         logOpen = open
         if (open)
             unseenCount = 0

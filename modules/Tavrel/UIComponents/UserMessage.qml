@@ -7,6 +7,6 @@ import QtQml
 QtObject {
     readonly property LoggingCategory category: LoggingCategory { name: "displayToUser" }
 
-    function notice(text) { console.info(category, text) }
-    function failure(text) { console.warn(category, text) }
+    function notice(text: string) { console.info(category, text) }
+    function failure(text: string) { console.warn(category, text) }
 }

@@ -24,7 +24,7 @@ Item {
     readonly property FilesPresenter collections: Published.files
     readonly property string fontCachePath: Published.files.fontCachePath
 
-    function fileUrl(collectionPath, name) {
+    function fileUrl(collectionPath: string, name: string) {
         return collectionPath + "/" + category + "/" + name
     }
 

@@ -15,21 +15,14 @@ TvPage {
         return ConfigSchema.newIdentifier(Published.config.root, "screens.layers", "layerId")
     }
 
-    // Reads and changes of the functions and handlers here that qmllint cannot follow.
-    function configValue(path) {
+    function configValue(path: string): var {
         return ConfigSchema.value(Published.config.root, path)
     }
 
-    function removeAt(path) {
-        Published.config.modify(page, ConfigurationCommand.Remove, path)
-    }
-
-    function duplicate(path, element) {
-        Published.config.modify(page, ConfigurationCommand.Duplicate, path, element)
-    }
+    ConfigEdit { id: configEdit }
 
     // Removes a layer after the layer-group entries of every screen that name it.
-    function removeLayer(index) {
+    function removeLayer(index: int) {
         const layerId = ConfigSchema.value(Published.config.root, "screens.layers[" + index + "].layerId") || 0
         for (const list of [ "screens.screenConfigs", "screens.staticScreenConfigs" ]) {
             const screens = page.configValue(list) || []
@@ -40,12 +33,12 @@ TvPage {
                     // From the end, so the positions of the entries still to go stay as read.
                     for (let e = entries.length - 1; e >= 0; --e) {
                         if ((entries[e].layerId || 0) === layerId)
-                            page.removeAt(list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
+                            configEdit.modify(ConfigurationCommand.Remove, list + "[" + s + "].gaugeConfigs[" + g + "].layerGroupConfig.layerConfigs[" + e + "]")
                     }
                 }
             }
         }
-        page.removeAt("screens.layers[" + index + "]")
+        configEdit.modify(ConfigurationCommand.Remove, "screens.layers[" + index + "]")
     }
 
     ConfigScrollArea {
@@ -81,7 +74,7 @@ TvPage {
                 onClicked: {
                     const before = layers.count
                     const name = page.configValue(layers.currentPath + ".name") || ""
-                    page.duplicate(layers.currentPath, { "name": qsTr("Copy of ") + name })
+                    configEdit.modify(ConfigurationCommand.Duplicate, layers.currentPath, { "name": qsTr("Copy of ") + name })
                     if (layers.count > before)
                         layers.currentIndex = layers.count - 1
                 }

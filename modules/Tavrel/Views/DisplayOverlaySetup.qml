@@ -12,11 +12,7 @@ TvPage {
                                         "timeoutSeconds": 3, "decimalPlaces": 1,
                                         "backgroundColor": "#FFFFFF", "foregroundColor": "#000000" })
 
-    // A new overlay comes with one configuration.
-    function addFirstConfig(index) {
-        Published.config.modify(page, ConfigurationCommand.Append, "screens.overlays[" + index + "].configs",
-                      page.newConfig)
-    }
+    ConfigEdit { id: configEdit }
 
     ConfigScrollArea {
         anchors.fill: parent
@@ -32,7 +28,8 @@ TvPage {
                 return { "name": qsTr("New Overlay"), "x": 450, "y": 150, "width": 1000, "height": 400,
                          "opacity": 100, "shadowOpacity": 80 }
             }
-            onAdded: (index) => page.addFirstConfig(index)
+            // A new overlay comes with one configuration.
+            onAdded: configEdit.modify(ConfigurationCommand.Append, overlays.currentPath + ".configs", page.newConfig)
 
             content: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2

@@ -58,24 +58,19 @@ GridLayout {
         return typeText + " - " + editor.channelName(channel)
     }
 
-    // What the titles and the editing code ask of the published objects, in functions of their
-    // own so that qmllint checks each call.
     function typeText(type: int): string {
         return qsTranslate("SchemaHints", ConfigSchema.enumText(Published.config.root, "GaugeType", type))
     }
     function channelKnown(channel: int): bool { return Published.channelManager.hasChannel(channel) }
     function channelName(channel: int): string { return Published.channelManager.name(channel) }
     function imageSize(fileName: string) { return Published.files.readImageSize(fileName) }
-    function valueAt(path: string) { return ConfigSchema.value(Published.config.root, path) }
-    function store(context: QtObject, path: string, value) {
-        Published.config.modify(context, ConfigurationCommand.Edit, path, value)
-    }
-    function startStep() { Published.config.startUndoGroup(editor) }
-    function endStep() { Published.config.endUndoGroup(editor) }
+    function valueAt(path: string): var { return ConfigSchema.value(Published.config.root, path) }
+
+    ConfigEdit { id: configEdit }
 
     // The menu of a gauge type, or null when the type has none: a dial's pivot, or the size of
     // what a gauge sized to its image, images or layers shows.
-    function menuOf(type) {
+    function menuOf(type: int): TvMenu {
         if (type === GaugeType.Dial)
             return pivotMenu
         const sizing = GaugeKinds.of(type).sizing
@@ -87,7 +82,7 @@ GridLayout {
 
     // Overlapping gauges each hear a right click: only the last one's menu stays open, and it is
     // the gauge selected last.
-    function openMenu(parentItem, x, y) {
+    function openMenu(parentItem: Item, x: real, y: real) {
         pivotMenu.close()
         sizeMenu.close()
         const menu = menuOf(readGauge("type") || 0)
@@ -97,34 +92,34 @@ GridLayout {
 
     // The values a gauge of its type needs to draw at all (a font size, a colour), as choosing the
     // type in the settings writes them.
-    function withStartValues(gauge) {
+    function withStartValues(gauge: var): var {
         return ConfigSchema.withSets(Published.config.root, editor.listPath + "[0].type", gauge)
     }
 
-    function readGauge(field) {
+    function readGauge(field: string): var {
         return ConfigSchema.value(Published.config.root, gauges.currentPath + "." + field)
     }
 
     // Edits of the selected gauge as one undo step; fields left undefined stay as they are.
-    function writeGauge(values) {
+    function writeGauge(values: var) {
         const path = gauges.currentPath
         if (path === "")
             return
-        editor.startStep()
+        configEdit.startGesture()
         for (const field in values) {
             if (values[field] !== undefined)
-                editor.store(editor, path + "." + field, values[field])
+                configEdit.modify(ConfigurationCommand.Edit, path + "." + field, values[field])
         }
-        editor.endStep()
+        configEdit.endGesture()
     }
 
-    function centrePivot(horizontal, vertical) {
+    function centrePivot(horizontal: bool, vertical: bool) {
         writeGauge({ "dialConfig.pivotX": horizontal ? (readGauge("w") || 0) / 2 : undefined,
                      "dialConfig.pivotY": vertical ? (readGauge("h") || 0) / 2 : undefined })
     }
 
     // The pivot stays on the half-pixel grid.
-    function movePivot(dx, dy) {
+    function movePivot(dx: real, dy: real) {
         const halfPixel = v => Math.round(v * 2) / 2
         writeGauge({ "dialConfig.pivotX": dx !== 0 ? halfPixel((readGauge("dialConfig.pivotX") || 0) + dx) : undefined,
                      "dialConfig.pivotY": dy !== 0 ? halfPixel((readGauge("dialConfig.pivotY") || 0) + dy) : undefined })
@@ -133,7 +128,7 @@ GridLayout {
     // The size of what the selected gauge shows, as its type's sizing says: an image's pixel size,
     // the largest width and height among its images, or among its layers (a layer id that no
     // layer has counts as 0 by 0; 200 by 200 when no entry names a layer). Null when unknown.
-    function naturalSize() {
+    function naturalSize(): var {
         const traits = GaugeKinds.of(readGauge("type") || 0)
         if (traits.sizing === GaugeSizing.ToImage) {
             const size = editor.imageSize(readGauge(traits.sizedBy) || "")
@@ -236,8 +231,11 @@ GridLayout {
                 areaHeight: editor.areaHeight
                 snapToGrid: snap.checked
                 currentIndex: gauges.currentIndex
-                onSelected: (index) => gauges.currentIndex = index
-                onMenuRequested: (index, x, y) => editor.openMenu(canvas, x, y)
+            }
+            Connections {
+                target: canvas
+                function onSelected(index: int) { gauges.currentIndex = index }
+                function onMenuRequested(index: int, x: real, y: real) { editor.openMenu(canvas, x, y) }
             }
         }
 
@@ -292,7 +290,7 @@ GridLayout {
             onPasted: (index) => {
                 const path = editor.listPath + "[" + index + "]"
                 for (const field of [ "xPos", "yPos" ])
-                    editor.store(gauges, path + "." + field, (editor.valueAt(path + "." + field) || 0) + 20)
+                    configEdit.modify(ConfigurationCommand.Edit, path + "." + field, (editor.valueAt(path + "." + field) || 0) + 20)
             }
         }
     }

@@ -14,7 +14,7 @@ FocusScope {
     readonly property LogDownloadPresenter presenter: Published.logDownloadPresenter
 
     // Runs a call into the presenter; a script error becomes a notice instead of a broken page.
-    function attempt(action, failure) {
+    function attempt(action: var, failure: string): var {
         try {
             return action()
         } catch (error) {
@@ -24,11 +24,11 @@ FocusScope {
         }
     }
 
-    function sizeText(size) {
+    function sizeText(size: real): string {
         return size > 0 ? Math.round(size / 1024) + " KB" : qsTr("Unknown size")
     }
 
-    function durationText(seconds) {
+    function durationText(seconds: int): string {
         return qsTr("%n second(s)", "", seconds)
     }
 

@@ -31,11 +31,11 @@ ColumnLayout {
     readonly property var c: trigger.data || ({})
     readonly property real scale: 0.5
 
-    ConfigEdit { id: edit }
+    ConfigEdit { id: configEdit }
 
     // Sets a field of the overlay by its name.
     function setField(name: string, value: int) {
-        edit.modify(ConfigurationCommand.Edit, preview.overlayPath + "." + name, value)
+        configEdit.modify(ConfigurationCommand.Edit, preview.overlayPath + "." + name, value)
     }
 
     RowLayout {
@@ -142,10 +142,10 @@ ColumnLayout {
                 property real startY
                 onActiveChanged: {
                     if (!active) {
-                        edit.endGesture()
+                        configEdit.endGesture()
                         return
                     }
-                    edit.startGesture()
+                    configEdit.startGesture()
                     startX = preview.o.x || 0
                     startY = preview.o.y || 0
                 }
@@ -174,10 +174,10 @@ ColumnLayout {
                     property real start
                     onActiveChanged: {
                         if (!active) {
-                            edit.endGesture()
+                            configEdit.endGesture()
                             return
                         }
-                        edit.startGesture()
+                        configEdit.startGesture()
                         start = preview.o[modelData] || 0
                     }
                     onTranslationChanged: {

@@ -38,47 +38,41 @@ Rectangle {
     readonly property string currentPath: canvas.currentIndex >= 0
                                           ? canvas.listPath + "[" + canvas.currentIndex + "]" : ""
     readonly property int currentType: canvas.currentItem ? canvas.currentItem.gaugeType : GaugeType.NoGauge
-    function snap(v) {
+    function snap(v: real): real {
         return canvas.snapToGrid ? Math.round(v / 10) * 10 : Math.round(v)
     }
 
-    function moveTo(path, x, y, w, h) {
+    function moveTo(path: string, x: real, y: real, w: real, h: real) {
         const nx = Math.max(10 - w, Math.min(canvas.areaWidth - 10, canvas.snap(x)))
         const ny = Math.max(10 - h, Math.min(canvas.areaHeight - 10, canvas.snap(y)))
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", nx)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", ny)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".xPos", nx)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".yPos", ny)
     }
 
     // The changes the handlers below make, kept apart from the event arithmetic they follow.
-    function nudge(path, dx, dy) {
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos",
-                      (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + dx)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos",
-                      (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + dy)
+    function nudge(path: string, dx: int, dy: int) {
+        configEdit.modify(ConfigurationCommand.Edit, path + ".xPos",
+                    (ConfigSchema.value(Published.config.root, path + ".xPos") || 0) + dx)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".yPos",
+                    (ConfigSchema.value(Published.config.root, path + ".yPos") || 0) + dy)
     }
 
-    function setBounds(path, left, top, right, bottom) {
-        Published.config.startUndoGroup(canvas)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".xPos", left)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".yPos", top)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".w", right - left)
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path + ".h", bottom - top)
-        Published.config.endUndoGroup(canvas)
+    function setBounds(path: string, left: real, top: real, right: real, bottom: real) {
+        configEdit.startGesture()
+        configEdit.modify(ConfigurationCommand.Edit, path + ".xPos", left)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".yPos", top)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".w", right - left)
+        configEdit.modify(ConfigurationCommand.Edit, path + ".h", bottom - top)
+        configEdit.endGesture()
     }
 
-    function dropTo(path, x, y, w, h) {
-        Published.config.startUndoGroup(canvas)
+    function dropTo(path: string, x: real, y: real, w: real, h: real) {
+        configEdit.startGesture()
         canvas.moveTo(path, x, y, w, h)
-        Published.config.endUndoGroup(canvas)
+        configEdit.endGesture()
     }
 
-    function startGroup() {
-        Published.config.startUndoGroup(canvas)
-    }
-
-    function edit(path, value) {
-        Published.config.modify(canvas, ConfigurationCommand.Edit, path, value)
-    }
+    ConfigEdit { id: configEdit }
 
     Keys.onPressed: (event) => {
         if (canvas.currentIndex < 0)
@@ -172,7 +166,7 @@ Rectangle {
 
                 // The sides after moving this edge by `moved` canvas pixels: the edge stays inside the
                 // area and never crosses the opposite one.
-                function sides(moved) {
+                function sides(moved: point): var {
                     const s = Object.assign({}, grip.start)
                     const side = grip.modelData
                     const along = (grip.horizontal ? moved.x : moved.y) / view.scaleFactor
@@ -238,7 +232,7 @@ Rectangle {
                     canvas.forceActiveFocus()
                     pivot.start = Qt.point(pivot.pivotX, pivot.pivotY)
                 } else if (pivot.grouping) {
-                    Published.config.endUndoGroup(canvas)
+                    configEdit.endGesture()
                     pivot.grouping = false
                 }
             }
@@ -249,13 +243,13 @@ Rectangle {
                 const nx = halfPixel(pivot.start.x + translation.x / view.scaleFactor)
                 const ny = halfPixel(pivot.start.y + translation.y / view.scaleFactor)
                 if ((nx !== pivot.pivotX || ny !== pivot.pivotY) && !pivot.grouping) {
-                    canvas.startGroup()
+                    configEdit.startGesture()
                     pivot.grouping = true
                 }
                 if (nx !== pivot.pivotX)
-                    canvas.edit(canvas.currentPath + ".dialConfig.pivotX", nx)
+                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotX", nx)
                 if (ny !== pivot.pivotY)
-                    canvas.edit(canvas.currentPath + ".dialConfig.pivotY", ny)
+                    configEdit.modify(ConfigurationCommand.Edit, canvas.currentPath + ".dialConfig.pivotY", ny)
             }
         }
     }

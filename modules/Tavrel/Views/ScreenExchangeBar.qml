@@ -77,7 +77,10 @@ RowLayout {
         // the screen, to find its current value.
         valueRole: "name"
         currentIndex: bar.currentIndex < elements.length ? bar.currentIndex : -1
-        onActivated: (index) => bar.chosen(index)
+    }
+    Connections {
+        target: chooser
+        function onActivated(index: int) { bar.chosen(index) }
     }
     TvButton {
         objectName: "exportButton"

@@ -8,10 +8,7 @@ TvPage {
     id: page
     sections: [ "tableChannels" ]
 
-    // A new table channel starts with a table of one cell.
-    function addFirstCell() {
-        Published.config.modify(tables, ConfigurationCommand.TableResize, tables.currentPath + ".table", Qt.size(1, 1))
-    }
+    ConfigEdit { id: configEdit }
 
     ConfigScrollArea {
         anchors.fill: parent
@@ -29,7 +26,8 @@ TvPage {
             listPath: "tableChannels.tableChannels"
             paneWidthKey: "TableSelectWidth"
             addText: qsTr("Add Table")
-            onAdded: page.addFirstCell()
+            // A new table channel starts with a table of one cell.
+            onAdded: configEdit.modify(ConfigurationCommand.TableResize, tables.currentPath + ".table", Qt.size(1, 1))
             detail: ColumnLayout {
                 spacing: Style.dimensionSpacing * 2
                 ConfigField {

@@ -16,11 +16,11 @@ Item {
 
     implicitHeight: 28
 
-    function xOf(time) {
+    function xOf(time: real): real {
         return bar.x + Math.max(0, Math.min(1, (time - loggedStart) / loggedSpan)) * bar.width
     }
 
-    function timeAt(x) {
+    function timeAt(x: real): real {
         return loggedStart + Math.max(0, Math.min(1, (x - bar.x) / bar.width)) * loggedSpan
     }
 
@@ -73,16 +73,16 @@ Item {
         property real startAtPress: 0
         property real endAtPress: 0
 
-        onPressed: mouse => {
-            pressTime = root.timeAt(mouse.x + bar.x)
+        onPressed: {
+            pressTime = root.timeAt(mouseX + bar.x)
             startAtPress = root.presenter.windowStartTimeMs
             endAtPress = root.presenter.windowEndTimeMs
             // A window over the whole log cannot move; a drag across it selects a new one.
             moving = pressTime >= startAtPress && pressTime <= endAtPress
                     && endAtPress - startAtPress < root.loggedSpan
         }
-        onPositionChanged: mouse => {
-            const now = root.timeAt(mouse.x + bar.x)
+        onPositionChanged: {
+            const now = root.timeAt(mouseX + bar.x)
             if (moving) {
                 // The whole window moves, kept inside the logged span.
                 const span = endAtPress - startAtPress

@@ -16,7 +16,7 @@ Item {
     readonly property string errorString: presenter ? presenter.errorString : ""
 
     // The notes are Markdown; their headings read as bold lines in this narrow list.
-    function markdown(text) {
+    function markdown(text: string): string {
         return text.replace(/^[ \t]*#{1,6}[ \t]+(.*?)[ \t#]*$/gm, "**$1**")
     }
 

@@ -123,9 +123,10 @@ public:
     Q_INVOKABLE std::string getPartialConfigSerializedString(const QString &path);
     /// Undo and redo act on the history of the context's undo tag; the group calls bracket
     /// changes that one undo reverts together. Every verb that changes a document is recorded,
-    /// list changes included, and a record acts on the element it was recorded on.
-    Q_INVOKABLE void undo(QQuickItem *context);
-    Q_INVOKABLE void redo(QQuickItem *context);
+    /// list changes included, and a record acts on the element it was recorded on. Virtual for
+    /// the window's tests, which count the undo keys' calls.
+    Q_INVOKABLE virtual void undo(QQuickItem *context);
+    Q_INVOKABLE virtual void redo(QQuickItem *context);
     Q_INVOKABLE void startUndoGroup(QQuickItem *context);
     Q_INVOKABLE void endUndoGroup(QQuickItem *context);
     Q_INVOKABLE void clearUndoStack();
