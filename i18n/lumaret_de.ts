@@ -1441,6 +1441,14 @@
         <source>New Gauge</source>
         <translation>Neues Instrument</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Drehpunktmenü</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Größenmenü</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6839,6 +6847,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Ein Dialog</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 wurde geschlossen: Die Konfiguration, für die er geöffnet wurde, wurde durch eine andere ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 wurde geschlossen: Die Konfiguration, für die er geöffnet wurde, wurde geschlossen.</translation>
     </message>
 </context>
 </TS>

@@ -1441,6 +1441,14 @@
         <source>New Gauge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Pivot menu</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Size menu</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6839,6 +6847,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>The file %1 was refused: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>A dialog</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 was closed: the configuration it was opened for was replaced by another.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 was closed: the configuration it was opened for was closed.</translation>
     </message>
 </context>
 </TS>

@@ -1441,6 +1441,14 @@
         <source>New Gauge</source>
         <translation>Nuevo indicador</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menú del pivote</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menú del tamaño</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6839,6 +6847,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Se rechazó el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Un cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 se cerró: la configuración para la que se abrió fue sustituida por otra.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 se cerró: la configuración para la que se abrió se cerró.</translation>
     </message>
 </context>
 </TS>

@@ -1441,6 +1441,14 @@
         <source>New Gauge</source>
         <translation>Nouvelle jauge</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menu du pivot</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menu de la taille</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6839,6 +6847,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 a été fermé : la configuration pour laquelle il avait été ouvert a été remplacée par une autre.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 a été fermé : la configuration pour laquelle il avait été ouvert a été fermée.</translation>
     </message>
 </context>
 </TS>

@@ -1440,6 +1440,14 @@
         <source>New Gauge</source>
         <translation>新しいゲージ</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>ピボットメニュー</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>サイズメニュー</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6835,6 +6843,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 を閉じました: 開いた対象の構成が別の構成に置き換えられました。</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 を閉じました: 開いた対象の構成が閉じられました。</translation>
     </message>
 </context>
 </TS>

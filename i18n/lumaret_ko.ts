@@ -1440,6 +1440,14 @@
         <source>New Gauge</source>
         <translation>새 게이지</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>피벗 메뉴</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>크기 메뉴</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6835,6 +6843,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1이(가) 닫혔습니다: 이 대화 상자를 연 구성이 다른 구성으로 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1이(가) 닫혔습니다: 이 대화 상자를 연 구성이 닫혔습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1441,6 +1441,14 @@
         <source>New Gauge</source>
         <translation>Novo indicador</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Menu do pivô</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Menu do tamanho</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6839,6 +6847,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Uma caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 foi fechada: a configuração para a qual foi aberta foi substituída por outra.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 foi fechada: a configuração para a qual foi aberta foi fechada.</translation>
     </message>
 </context>
 </TS>

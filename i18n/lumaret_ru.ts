@@ -1442,6 +1442,14 @@
         <source>New Gauge</source>
         <translation>Новый индикатор</translation>
     </message>
+    <message>
+        <source>Pivot menu</source>
+        <translation>Меню оси вращения</translation>
+    </message>
+    <message>
+        <source>Size menu</source>
+        <translation>Меню размера</translation>
+    </message>
 </context>
 <context>
     <name>GaugeTestSlider</name>
@@ -6843,6 +6851,21 @@
     <message>
         <source>The file %1 was refused: %2.</source>
         <translation>Файл %1 отклонён: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBound</name>
+    <message>
+        <source>A dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was replaced by another.</source>
+        <translation>%1 закрыт: конфигурация, для которой он был открыт, заменена другой.</translation>
+    </message>
+    <message>
+        <source>%1 was closed: the configuration it was opened for was closed.</source>
+        <translation>%1 закрыт: конфигурация, для которой он был открыт, закрыта.</translation>
     </message>
 </context>
 </TS>

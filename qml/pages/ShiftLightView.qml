@@ -72,6 +72,7 @@ TvPage {
         active: false
         sourceComponent: TvColorPicker {
             title: qsTr("Please choose a color")
+            DocumentBound.type: ConfigurationPresenter.Function
             Component.onCompleted: {
                 const current = page.fieldValue(page.choosingPath)
                 color = current ? current : "black"

@@ -17,6 +17,8 @@ QtObject {
 
     readonly property SaveConfig saveDialog: SaveConfig {
         objectName: "saveConfigDialog"
+        // Saves the configuration open when it was opened, or none.
+        DocumentBound.type: ConfigurationPresenter.Function
         onAccepted: Published.device.saveConfiguration(file)
         // Only the user's own moves count: a missing folder opens at the nearest one above it.
         onFolderChanged: if (visible) Published.settingsPresenter.configPath = folder

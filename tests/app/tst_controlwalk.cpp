@@ -731,6 +731,12 @@ private slots:
     void lateWorkMeetsAnotherDocument_data();
     void lateWorkMeetsAnotherDocument();
     void everyLateWorkMet();
+    // Each dialog a page opens (a file dialog or a popup, from a button, a channel picker or a
+    // colour swatch), with the configuration read again from the display while it shows: one
+    // opened for the configuration closes and says why, one of other files stays.
+    void dialogsCloseWithTheirDocument_data();
+    void dialogsCloseWithTheirDocument();
+    void everyDialogMet();
     // Every kind of field a user types or chooses a value of had its shown value entered again in
     // another form somewhere, and that changed nothing.
     void everyKindEnteredAgain();
@@ -945,6 +951,14 @@ private:
     bool readDisplayAgain(QString *why);
     // Each piece of work changed under, as "page › button (change)", over the process.
     QStringList m_lateWork;
+    // Each dialog shown while another configuration took the place of its own, as
+    // "page › opener: dialog (closed|stayed)", over the process.
+    QStringList m_dialogsMet;
+    // The dialog showing now, a file dialog or a popup that is no list of a box, and its name.
+    QObject *dialogShown(QString *name) const;
+    // Reads the display's configuration again under the dialog shown after `opener`, and checks
+    // that it closed and said why, or stayed where the page's files are not the configuration's.
+    void replaceUnderDialog(const QString &opener);
     // What the user typed or picked last.
     QString m_typed;
     // The buttons the button walk met, enabled or not, as "page › button".
@@ -4382,6 +4396,194 @@ void TestControlWalk::everyLateWorkMet()
     for (const char *change : { "(read from the display)", "(closed)", "(recording cleared)" })
         QVERIFY2(!met.filter(QLatin1String(change)).isEmpty(),
                  qPrintable(QStringLiteral("No late work met ") + QLatin1String(change)));
+}
+
+// ---- dialogs opened for a document -------------------------------------------------------------
+
+QObject *TestControlWalk::dialogShown(QString *name) const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+            *name = dialog->windowTitle();
+            return dialog;
+        }
+    }
+    // A popup belongs to the item it is declared in, which a list's delegate or a loader may
+    // hold apart from the window's own objects: it is found through the items that show.
+    for (QQuickItem *item : visibleItems(window()->contentItem())) {
+        if (item->inherits("QQuickComboBox"))
+            continue;
+        for (QObject *popup : item->children()) {
+            if (!popup->inherits("QQuickPopup") || !popup->property("opened").toBool())
+                continue;
+            const QString title = popup->property("title").toString();
+            *name = !title.isEmpty() ? title : popup->objectName();
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+void TestControlWalk::replaceUnderDialog(const QString &opener)
+{
+    QString name;
+    const QPointer<QObject> dialog = dialogShown(&name);
+    if (!dialog)
+        return;
+    // The dialogs of files and things of their own, not the configuration's: the collections of
+    // images, fonts, media and track files, the channel preferences (both of whose dialogs are
+    // titled "Load"), the firmware and the display's lock.
+    static const QSet<QString> ofTheirOwn = {
+        QStringLiteral("Add to the library"), QStringLiteral("Add to the display's files"),
+        QStringLiteral("Import Track File"), QStringLiteral("Export Track File"),
+        QStringLiteral("Load Tavrel Preferences"), QStringLiteral("Choose a firmware image"),
+        QStringLiteral("Lock Device"),
+    };
+    const bool ofConfiguration = !ofTheirOwn.contains(name);
+    const auto shows = [&dialog] {
+        if (!dialog)
+            return false;
+        if (auto *widget = qobject_cast<QWidget *>(dialog.data()))
+            return widget->isVisible();
+        return dialog->property("visible").toBool();
+    };
+    const QString where = QStringLiteral("%1: %2").arg(opener, name);
+    TestSupport::LogCapture log;
+    QString why;
+    if (!readDisplayAgain(&why)) {
+        fault(where, why);
+    } else if (ofConfiguration) {
+        awaitState([&] { return !shows(); }, 5000);
+        if (shows())
+            fault(where, QStringLiteral("it stayed open for the configuration read in place of its own"));
+        else if (log.userFailures().filter(QStringLiteral("was closed")).isEmpty())
+            fault(where, QStringLiteral("it closed without a word (%1)").arg(log.userFailures().join(u'|')));
+    } else if (!shows()) {
+        fault(where, QStringLiteral("a dialog of the page's own files closed with the configuration"));
+    }
+    m_dialogsMet.append(QStringLiteral("%1 › %2 (%3)")
+                                .arg(m_pageKey, where, shows() ? QStringLiteral("stayed")
+                                                               : QStringLiteral("closed")));
+    closeFileDialogs();
+    closePopups();
+}
+
+void TestControlWalk::dialogsCloseWithTheirDocument_data()
+{
+    failedButtonCalls_data();
+}
+
+void TestControlWalk::dialogsCloseWithTheirDocument()
+{
+    QFETCH(QString, key);
+    m_pageKey = key;
+    m_pageFaults.clear();
+    m_selected.clear();
+    QVERIFY(settle(ConfigurationPresenter::Function));
+    m_page = m_app.showPage(key);
+    QVERIFY(m_page);
+    awaitState([this] { return m_page->isVisible() && m_page->width() > 0; });
+    const int type = m_page->property("configType").toInt();
+    QVERIFY(settle(type));
+    const auto restoreOpener = qScopeGuard([] { WebBrowser::setOpener({}); });
+    WebBrowser::setOpener([](const QUrl &) { return true; });
+    const int before = m_dialogsMet.size();
+
+    // Every button, on every tab and element the page shows.
+    QSet<QString> done;
+    int steps = 0;
+    while (steps++ < 400) {
+        QString next;
+        for (QQuickItem *button : buttonsIn(m_page)) {
+            const QString name = buttonKey(m_page, button);
+            if (!done.contains(name)) {
+                next = name;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            if (selectNext(m_page))
+                continue;
+            break;
+        }
+        done.insert(next);
+        // As in the button walk: it would leave the later walks no track to choose.
+        if (next == QLatin1String("deleteTrackButton"))
+            continue;
+        QString why;
+        if (!pressPath({ next }, &why)) {
+            fault(next, why);
+            reshowPage();
+            continue;
+        }
+        QCoreApplication::processEvents();
+        replaceUnderDialog(next);
+        reshowPage();
+    }
+
+    // The first channel picker and colour swatch the page shows, whose lists and dialogs are
+    // popups of their own.
+    reshowPage();
+    for (const char *face : { "channelPickerFace", "colourSwatch" }) {
+        for (QQuickItem *item : visibleItems(m_page)) {
+            if (item->objectName() != QLatin1String(face) || !item->isEnabled()
+                || item->parentItem()->property("readOnly").toBool())
+                continue;
+            (void)showInView(item);
+            click(pointIn(item, 0));
+            QString name;
+            awaitState([&] { return dialogShown(&name) != nullptr; }, 20000);
+            if (!dialogShown(&name))
+                fault(QLatin1String(face), QStringLiteral("a click on it opened nothing"));
+            replaceUnderDialog(QLatin1String(face));
+            reshowPage();
+            break;
+        }
+    }
+    QString why;
+    awaitComms();
+    if (!synced(ConfigurationPresenter::Function) && !readDisplayAgain(&why))
+        fault(QStringLiteral("(page)"), why);
+    m_report.faults += m_pageFaults;
+    {
+        QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(walkGroup())));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(QJsonArray::fromStringList(m_dialogsMet)).toJson());
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("%1: read the configuration again under %2 dialogs (%3 faults)")
+                                           .arg(key).arg(m_dialogsMet.size() - before).arg(m_pageFaults.size())));
+    std::fflush(stdout);
+    QVERIFY2(m_pageFaults.isEmpty(), qPrintable(u'\n' + m_pageFaults.join(u'\n')));
+}
+
+void TestControlWalk::everyDialogMet()
+{
+    const QString group = walkGroup();
+    QStringList met = m_dialogsMet;
+    if (group == QLatin1String("summary")) {
+        for (const auto &pages : pageGroups) {
+            QFile file(QDir::current().filePath(QStringLiteral("controlwalk-dialogs-%1.json").arg(pages.first)));
+            QVERIFY2(file.open(QIODevice::ReadOnly),
+                     qPrintable(QStringLiteral("The group %1 left no report of its dialogs").arg(pages.first)));
+            for (const QJsonValue &dialog : QJsonDocument::fromJson(file.readAll()).array())
+                met.append(dialog.toString());
+        }
+    } else if (group != QLatin1String("all")) {
+        QSKIP("The summary run checks the dialogs over all groups.");
+    }
+    std::printf("%s\n", qPrintable(QStringLiteral("Read the configuration again under %1 dialogs:").arg(met.size())));
+    for (const QString &dialog : std::as_const(met))
+        std::printf("  %s\n", qPrintable(dialog));
+    std::fflush(stdout);
+    // Every kind of dialog a configuration's page opens: one from a button, a list of channels
+    // and a colour dialog from a field.
+    const QStringList closed = met.filter(QStringLiteral("(closed)"));
+    const QStringList fromFields[] = { closed.filter(QStringLiteral("channelPickerFace: ")),
+                                       closed.filter(QStringLiteral("colourSwatch: ")) };
+    QVERIFY2(!fromFields[0].isEmpty(), "No list of channels closed with its configuration");
+    QVERIFY2(!fromFields[1].isEmpty(), "No colour dialog closed with its configuration");
+    QVERIFY2(closed.size() > fromFields[0].size() + fromFields[1].size(),
+             "No dialog a button opened closed with its configuration");
 }
 
 void TestControlWalk::everyKindEnteredAgain()

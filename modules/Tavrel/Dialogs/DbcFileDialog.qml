@@ -24,6 +24,8 @@ TvFileDialog {
          : mode === "import" ? (transmit ? qsTr("Import CAN Tx Data Set from DBC")
                                          : qsTr("Import CAN Rx Data Set from DBC"))
          : qsTr("Select DBC File")
+    // Opened for the configuration open now: another one taking its place closes it.
+    DocumentBound.type: ConfigurationPresenter.Function
     fileMode: mode === "export" ? Platform.FileDialog.SaveFile : Platform.FileDialog.OpenFile
     nameFilters: mode === "enums" ? [ qsTr("DBC files (*.dbc)"), qsTr("All files (*)") ]
                                   : [ qsTr("DBC files (*.dbc)") ]

@@ -92,6 +92,7 @@ ColumnLayout {
         TvChannelPicker {
             id: picker
             objectName: "addChannel"
+            configType: values.configType
             visible: values.channels
             enabled: !values.full
             Layout.preferredWidth: 260

@@ -14,6 +14,8 @@ Item {
     // "channel" offers the value channels, "event" the events.
     property string mode: "channel"
     property bool readOnly: false
+    // The configuration whose field the picker sets: its list closes when another takes its place.
+    property int configType: ConfigurationPresenter.Function
     // The channel chosen is one the display cannot use here.
     property bool faulty: false
 
@@ -106,6 +108,7 @@ Item {
     Popup {
         id: popup
         objectName: "channelPickerPopup"
+        DocumentBound.type: picker.configType
         y: picker.height + 2
         width: Math.max(picker.width, 320)
         // Kept inside the window: pushed up, and shorter in a short window.

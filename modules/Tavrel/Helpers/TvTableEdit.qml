@@ -361,6 +361,7 @@ ColumnLayout {
         sourceComponent: TvTableAxisSetup {
             path: table.path
             configType: table.configType
+            DocumentBound.type: table.configType
             Component.onCompleted: open()
             onClosed: axisSetup.active = false
         }

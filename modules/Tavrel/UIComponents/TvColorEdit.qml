@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel
 
 // The colour field of the configuration pages: a swatch with the colour's text beside it. A click
 // on the swatch opens the colour dialog with the colour; a colour typed as six or eight
@@ -15,6 +16,8 @@ RowLayout {
     property string colorText
     // The item whose undo tag the field's undo keys use.
     property Item undoContext: edit
+    // The configuration the colour is a field of: its dialog closes when another takes its place.
+    property int configType: ConfigurationPresenter.Function
 
     signal colorChosen(string colorText)
 
@@ -100,6 +103,7 @@ RowLayout {
         id: dialog
         active: false
         sourceComponent: TvColorPicker {
+            DocumentBound.type: edit.configType
             Component.onCompleted: {
                 color = edit.colorText !== "" ? edit.colorText : "black"
                 open()
