@@ -10,6 +10,7 @@
 #include "pagecontrols.h"
 #include "pagekeys.h"
 #include "pagepresenter.h"
+#include "protofill.h"
 #include "sampleconfig.h"
 #include "tvquickview.h"
 #include "visibleitems.h"
@@ -21,6 +22,8 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <QFile>
+#include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
@@ -228,6 +231,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void pageSettingsReachTheirControls();
+    void headingsShowOnce();
     void everyKindHasAControl();
     void canSignalFactorAndOffset_data();
     void canSignalFactorAndOffset();
@@ -338,6 +342,74 @@ void TestControls::pageSettingsReachTheirControls()
     // The walk met the pages' own settings of every kind that changes what a control does.
     for (const char *setting : { "transform", "options", "excludeValues", "hexDigits", "label", "max" })
         QVERIFY2(pageSettings.contains(QLatin1String(setting)), setting);
+}
+
+// Every page, with every field of the schema set and every list holding two elements, each of its
+// tabs in turn: no heading shows twice, as a group's heading does above each part of its fields
+// when they stand apart.
+void TestControls::headingsShowOnce()
+{
+    auto filled = std::make_shared<api::DashFunctionConfig>();
+    TestSupport::fillMessage(filled.get(), 6, 7);
+    m_app.mount(filled);
+    QQmlComponent style(m_app.window()->engine());
+    style.setData("import QtQuick\nimport Tavrel.UIComponents\nQtObject {\n"
+                  "property int size: Style.fontSizeNormalPx\n"
+                  "property string icons: Style.fontFamilyIcons\n"
+                  "property list<color> colours: [ Style.colorPrimary, Style.colorForegroundActive ] }",
+                  QUrl());
+    const std::unique_ptr<QObject> look(style.create());
+    QVERIFY2(look, qPrintable(style.errorString()));
+    const int normalSize = look->property("size").toInt();
+    const QString icons = look->property("icons").toString();
+    QList<QColor> colours;
+    for (const QVariant &colour : look->property("colours").toList())
+        colours.append(colour.value<QColor>());
+    // A heading: a text of the page that stands out as the pages' headings do (in the accent or
+    // the bright colour, bold or larger than the pages' own), no icon nor the label of a control.
+    const auto isHeading = [&](QQuickItem *item, QQuickItem *page) {
+        if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty())
+            return false;
+        const QFont font = item->property("font").value<QFont>();
+        if (font.family() == icons || !colours.contains(item->property("color").value<QColor>())
+            || (!font.bold() && font.pixelSize() <= normalSize))
+            return false;
+        for (QQuickItem *up = item->parentItem(); up && up != page; up = up->parentItem()) {
+            if (up->inherits("QQuickControl"))
+                return false;
+        }
+        return true;
+    };
+    // What a heading heads: the nearest editor of a part of the document around it, else the page.
+    const auto partOf = [](QQuickItem *item, QQuickItem *page) {
+        for (QQuickItem *up = item->parentItem(); up && up != page; up = up->parentItem()) {
+            if (!up->property("path").toString().isEmpty())
+                return up;
+        }
+        return page;
+    };
+    int headings = 0;
+    QStringList twice;
+    for (const QString &key : pageKeys) {
+        QQuickItem *page = m_app.showPage(key);
+        QVERIFY2(page, qPrintable(key));
+        QCoreApplication::processEvents();
+        inEveryTab(page, [&] {
+            QHash<QPair<QQuickItem *, QString>, int> shown;
+            for (QQuickItem *item : visibleItems(page)) {
+                if (isHeading(item, page))
+                    ++shown[{ partOf(item, page), item->property("text").toString() }];
+            }
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+                headings += it.value();
+                if (it.value() > 1)
+                    twice.append(QStringLiteral("%1: \"%2\" %3 times").arg(key, it.key().second).arg(it.value()));
+            }
+        });
+    }
+    twice.removeDuplicates();
+    qInfo("%d headings checked", headings);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
 }
 
 // The field editor has a control for every kind a field can have, and each row of the table of
