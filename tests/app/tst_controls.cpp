@@ -31,6 +31,7 @@
 #include <QQmlEngine>
 #include <QQmlFile>
 #include <QJsonValue>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QSet>
 #include <QSettings>
@@ -1023,11 +1024,17 @@ void TestControls::channelPickerByKeys()
     QObject *popup = picker->findChild<QObject *>(QStringLiteral("channelPickerPopup"));
     QVERIFY(popup);
 
-    const auto open = [&] {
-        picker->forceActiveFocus();
-        QTest::keyClick(m_app.window(), Qt::Key_Return);
+    const auto open = [&](Qt::Key key = Qt::Key_Return) {
+        picker->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_app.window(), key);
         return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); });
     };
+    // Each key that opens a list of choices opens it; Escape closes it again.
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down }) {
+        QVERIFY2(open(key), qPrintable(QKeySequence(key).toString()));
+        QTest::keyClick(m_app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
     // One match.
     QVERIFY(open());
     typeInto(m_app.window(), QStringLiteral("Fuel Used L"));
